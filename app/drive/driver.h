@@ -1,0 +1,61 @@
+#pragma once
+// Runs walkthrough scripts against the real program, headless, on the
+// virtual clock: one fresh temporary store per `start`.
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace platform {
+class Runtime;
+class LevelProbe;
+class AppProbe;
+class Stage;
+}  // namespace platform
+
+namespace drive {
+
+class Driver {
+public:
+  Driver();
+  ~Driver();
+
+  // Runs every line of a script; returns the failures, one line each.
+  std::vector<std::string> runFile(const std::string& path);
+  std::vector<std::string> runText(const std::string& text, const std::string& name = "script");
+  // One script line; "" on success, else why it failed.
+  std::string runLine(const std::string& line);
+
+  platform::Runtime* runtime() const { return runtime_.get(); }
+  // A dot path as the scripts write it, or null.
+  platform::DisplayObject* resolve(const std::string& path) const;
+
+private:
+  std::string start(bool fresh);
+  void stop();
+  platform::AppProbe* app() const;
+  platform::LevelProbe* level() const;
+  std::string reach(const std::string& target);
+  std::string tapAt(platform::DisplayObject* obj, const std::string& path, bool press, bool release);
+  void settle();
+  std::string expect(const std::string& what);
+
+  std::unique_ptr<platform::Runtime> runtime_;
+  std::string dataDir_;
+  std::map<std::string, std::string> settings_;
+  struct Seed {
+    std::string record, key, json;
+  };
+  std::vector<Seed> seeds_;
+};
+
+// Writes the screen as a PNG; "" or why not.
+std::string shot(platform::Stage& stage, const std::string& file);
+
+// Where a press on `obj` would land on it through the real hit testing, if anywhere.
+std::optional<platform::Point> reachablePoint(const platform::DisplayObject& obj);
+
+}  // namespace drive

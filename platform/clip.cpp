@@ -1,0 +1,212 @@
+#include "platform/clip.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+
+namespace platform {
+
+int Timeline::frameOf(const std::string& label) const {
+  for (auto& [frame, l] : labels)
+    if (l == label) return frame;
+  return 0;
+}
+
+bool Fields::getBool(const std::string& key, bool fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* b = std::get_if<bool>(&it->second)) return *b;
+  return fallback;
+}
+
+double Fields::getNum(const std::string& key, double fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* d = std::get_if<double>(&it->second)) return *d;
+  return fallback;
+}
+
+std::string Fields::getStr(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+  return fallback;
+}
+
+Clip::Clip() = default;
+Clip::~Clip() = default;
+
+std::string Clip::currentLabel() const {
+  auto& labels = timeline_.labels;
+  auto it = labels.upper_bound(frame_);
+  if (it == labels.begin()) return "";
+  return std::prev(it)->second;
+}
+
+std::string Clip::currentFrameLabel() const {
+  auto it = timeline_.labels.find(frame_);
+  return it == timeline_.labels.end() ? "" : it->second;
+}
+
+int Clip::resolve(const std::string& label) const {
+  int f = timeline_.frameOf(label);
+  if (f == 0) trace("clip " + name + ": no label \"" + label + "\"");
+  return f;
+}
+
+void Clip::gotoAndStop(int frame) {
+  playing_ = false;
+  enter(frame);
+}
+void Clip::gotoAndPlay(int frame) {
+  playing_ = true;
+  enter(frame);
+}
+void Clip::gotoAndStop(const std::string& label) {
+  playing_ = false;
+  if (int f = resolve(label)) enter(f);
+}
+void Clip::gotoAndPlay(const std::string& label) {
+  playing_ = true;
+  if (int f = resolve(label)) enter(f);
+}
+void Clip::nextFrame() {
+  playing_ = false;
+  if (frame_ < totalFrames()) enter(frame_ + 1);
+}
+void Clip::prevFrame() {
+  playing_ = false;
+  if (frame_ > 1) enter(frame_ - 1);
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
+
+void Clip::addFrameScript(const std::string& label, std::function<void()> script) {
+  if (int f = timeline_.frameOf(label))
+    scripts_[f] = std::move(script);
+  else
+    trace("clip " + name + ": script for missing label \"" + label + "\"");
+}
+
+void Clip::start() {
+  if (frame_ == 0) enter(1);
+}
+
+void Clip::advanceFrame() {
+  if (!playing_ || frame_ == 0 || totalFrames() <= 1) return;
+  enter(frame_ < totalFrames() ? frame_ + 1 : 1);
+}
+
+// Children that the timeline placed sit in table order of depth; a placement
+// goes before the first placed child that lies deeper than it, and children
+// added by scripts stay on top.
+void Clip::enter(int frame) {
+  frame = std::clamp(frame, 1, std::max(1, totalFrames()));
+  if (frame == frame_) return;
+  unsigned entry = ++entry_;
+  auto keep = self();
+  frame_ = frame;
+
+  const auto& placements = timeline_.placements;
+  // Off with the children this frame does not have.
+  for (std::size_t i = 0; i < placed_.size();) {
+    auto [index, child] = placed_[i];
+    const Placement& p = placements[static_cast<std::size_t>(index)];
+    bool stays = frame >= p.from && frame <= p.to && child->parent() == this;
+    if (stays) {
+      ++i;
+      continue;
+    }
+    placed_.erase(placed_.begin() + static_cast<long>(i));
+    if (child->parent() == this) removeChild(child);
+    if (entry != entry_) return;
+  }
+  // On with the children it has and the previous frame did not.
+  for (std::size_t index = 0; index < placements.size(); ++index) {
+    const Placement& p = placements[index];
+    if (frame < p.from || frame > p.to) continue;
+    bool present = std::any_of(placed_.begin(), placed_.end(),
+                               [&](auto& pc) { return pc.first == static_cast<int>(index); });
+    if (present) continue;
+    DisplayPtr made = library_ ? library_->make(p.symbol) : nullptr;
+    if (!made) {
+      trace("clip " + name + ": no symbol \"" + p.symbol + "\"");
+      continue;
+    }
+    made->name = p.name;
+    made->x = p.x;
+    made->y = p.y;
+    if (p.w > 0) made->setWidth(p.w);
+    if (p.h > 0) made->setHeight(p.h);
+    std::size_t at = numChildren();
+    for (auto& [otherIndex, other] : placed_) {
+      if (placements[static_cast<std::size_t>(otherIndex)].depth > p.depth) {
+        int i = getChildIndex(other);
+        if (i >= 0) at = std::min(at, static_cast<std::size_t>(i));
+      }
+    }
+    // Script-added children stay above timeline ones.
+    if (at == numChildren()) {
+      for (std::size_t i = 0; i < numChildren(); ++i) {
+        DisplayObject* c = getChildAt(i);
+        bool timeline = std::any_of(placed_.begin(), placed_.end(), [&](auto& pc) { return pc.second == c; });
+        if (!timeline) {
+          at = i;
+          break;
+        }
+      }
+    }
+    placed_.emplace_back(static_cast<int>(index), made.get());
+    addChildAt(made, at);
+    if (entry != entry_) return;
+    if (auto* clip = dynamic_cast<Clip*>(made.get())) {
+      clip->start();
+      if (entry != entry_) return;
+    }
+  }
+  auto script = scripts_.find(frame);
+  if (script != scripts_.end()) {
+    auto run = script->second;  // the script may replace itself
+    run();
+  }
+}
+
+const Symbol* Library::find(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+DisplayPtr Library::make(const std::string& name) {
+  const Symbol* s = find(name);
+  if (!s) return nullptr;
+  DisplayPtr d = s->make ? s->make() : std::make_shared<Clip>();
+  if (!d) return nullptr;
+  d->symbol = name;
+  if (d->look.kind == LookKind::None) d->look = s->look;
+  if (auto* clip = dynamic_cast<Clip*>(d.get())) {
+    if (clip->timeline_.placements.empty() && clip->timeline_.totalFrames <= 1 && clip->timeline_.labels.empty())
+      clip->timeline_ = s->timeline;
+    clip->library_ = this;
+    if (s->stopped) clip->playing_ = false;
+    clip->init();
+  }
+  return d;
+}
+
+DisplayPtr Library::create(const std::string& name) {
+  DisplayPtr d = make(name);
+  if (!d) {
+    trace("library: no symbol \"" + name + "\"");
+    return nullptr;
+  }
+  if (auto* clip = dynamic_cast<Clip*>(d.get())) clip->start();
+  return d;
+}
+
+std::vector<std::string> Library::names() const {
+  std::vector<std::string> out;
+  for (auto& [n, s] : symbols_) out.push_back(n);
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Loads a level module by number from the level folder and unloads it with
+// everything it started. Loading completes on a later turn of the loop.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace platform {
+
+// The one C entry point a level module exports: it makes the level's root.
+using LevelEntry = void (*)(DisplayPtr* root);
+constexpr const char* kLevelEntry = "roomescape_level_root";
+
+#define ROOMESCAPE_LEVEL(makeRoot)                                                        \
+  extern "C" __attribute__((visibility("default"))) void roomescape_level_root(          \
+      ::platform::DisplayPtr* root) {                                                     \
+    *root = makeRoot();                                                                   \
+  }
+
+class Loader {
+public:
+  using Done = std::function<void(DisplayPtr root)>;
+  using Failed = std::function<void(const std::string& why)>;
+
+  Loader(std::string folder, std::string extension) : folder_(std::move(folder)), ext_(std::move(extension)) {}
+  ~Loader();
+
+  // Loads "level-" + n + extension. The root is added to `container` before
+  // `done` runs. A number outside 1..30, a missing file or a broken module
+  // reaches `failed`, never a crash. A load in flight is replaced by a new one.
+  void load(int level, DisplayObject& container, Done done, Failed failed);
+  // Ends the level's timers, tweens, listeners (on the whole stage) and sounds,
+  // takes its root off the display, and lets the module go.
+  void unload();
+  int loaded() const { return level_; }  // 0: none
+  DisplayObject* root() const { return root_.get(); }
+  std::string fileFor(int level) const;
+
+private:
+  void release();
+  void closePending();
+  struct Pending {
+    void* handle;
+    std::weak_ptr<DisplayObject> root;
+  };
+  std::vector<Pending> pending_;
+  std::weak_ptr<DisplayObject> rootWatch_;
+  std::string folder_, ext_;
+  void* handle_ = nullptr;
+  int level_ = 0;
+  DisplayPtr root_;
+  std::uint64_t ticket_ = 0;  // a newer load or an unload cancels an older completion
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// What the headless driver asks of a running game: the engines and the shell
+// implement these beside their clips, from the tables they run on.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class DisplayObject;
+
+struct NavLink {
+  std::string path;   // dot-separated instance names from the game clip
+  std::string scene;  // the scene label it leads to
+};
+
+class LevelProbe {
+public:
+  virtual ~LevelProbe();
+  virtual std::string sceneLabel() const = 0;
+  // The navigation buttons a scene shows and where each leads.
+  virtual std::vector<NavLink> navigation(const std::string& scene) const = 0;
+  // A scene label for a frame number, for "#N" targets.
+  virtual std::string sceneOfFrame(int frame) const = 0;
+  // The scene that holds an object of this instance or symbol name, or "".
+  virtual std::string sceneHolding(const std::string& name) const = 0;
+  // A flag of the flag table as JSON text, or nothing when unknown.
+  virtual std::optional<std::string> flag(const std::string& name) const = 0;
+  // The inventory holder or strip entry showing an item, or null.
+  virtual DisplayObject* itemHolder(const std::string& id) const = 0;
+};
+
+class AppProbe {
+public:
+  virtual ~AppProbe();
+  virtual int coins() const = 0;
+  virtual std::string screenLabel() const = 0;
+  // The level root's "gameMc", or null outside a level.
+  virtual DisplayObject* gameClip() const = 0;
+};
+
+}  // namespace platform

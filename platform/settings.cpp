@@ -1,0 +1,119 @@
+#include "platform/settings.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+const std::map<std::string, std::string>& builtIn() {
+  static const std::map<std::string, std::string> values = {
+      {"levelFolder", "../levels"},
+      {"levelExtension", ".so"},
+      {"dataFolder", "~/.local/share/roomescape"},
+  };
+  return values;
+}
+
+bool isFolder(const std::string& key) { return key.ends_with("Folder"); }
+
+std::string home() {
+  if (const char* h = std::getenv("HOME"); h && *h) return h;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "";
+}
+
+// Folders are named relative to the settings file, so a build tree or an
+// installed copy finds its own levels wherever it is started from.
+std::string resolve(const std::string& value, const fs::path& base) {
+  if (value.empty()) return value;
+  fs::path p(value);
+  if (value[0] == '~' && (value.size() == 1 || value[1] == '/')) {
+    std::string h = home();
+    if (h.empty()) return value;
+    p = fs::path(h + value.substr(1));
+  }
+  if (p.is_relative()) p = base / p;
+  return p.lexically_normal().string();
+}
+
+// Strings stay as written; numbers and Booleans become the text they print as.
+bool asText(const nlohmann::json& v, std::string& out) {
+  if (v.is_null()) return false;
+  out = v.is_string() ? v.get<std::string>() : v.dump();
+  return true;
+}
+
+void readFile(const std::string& file, std::map<std::string, std::string>& values) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "settings: cannot read " << file << "; using the built-in defaults\n";
+    return;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    std::cerr << "settings: " << file << " is not a JSON object; using the built-in defaults\n";
+    return;
+  }
+  for (const auto& [key, v] : j.items()) {
+    std::string text;
+    if (asText(v, text)) values[key] = text;
+  }
+}
+
+}  // namespace
+
+Settings::Settings(const std::string& file, const std::map<std::string, std::string>& overrides)
+    : values_(builtIn()) {
+  std::error_code ec;
+  fs::path base = file.empty() ? fs::current_path(ec) : fs::absolute(file, ec).parent_path();
+  if (!file.empty()) readFile(file, values_);
+  for (const auto& [key, value] : overrides) values_[key] = value;
+  for (auto& [key, value] : values_)
+    if (isFolder(key)) value = resolve(value, base);
+}
+
+std::string Settings::get(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const {
+  static const std::map<std::string, bool> words = {
+      {"on", true},   {"true", true},   {"1", true},  {"yes", true},
+      {"off", false}, {"false", false}, {"0", false}, {"no", false}, {"", false},
+  };
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  auto w = words.find(it->second);
+  return w == words.end() ? fallback : w->second;
+}
+
+double Settings::getNum(const std::string& key, double fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const std::string& s = it->second;
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? v : fallback;
+}
+
+bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
+
+std::string Settings::defaultFile() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "settings.json";
+  return (exe.parent_path() / "settings.json").string();
+}
+
+}  // namespace platform

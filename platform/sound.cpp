@@ -1,0 +1,87 @@
+#include "platform/sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace platform {
+
+namespace {
+
+// Volumes come from sliders and stored records; keep whatever arrives inside 0..1.
+double clampVolume(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
+
+}  // namespace
+
+Sound::Sound() = default;
+Sound::~Sound() = default;
+
+ChannelId Sound::play(const std::string& linkage, double volume, int loops) {
+  auto it = names_.find(linkage);
+  if (it == names_.end()) {
+    if (unknown_.insert(linkage).second) trace("sound: no sound named \"" + linkage + "\"");
+    return 0;
+  }
+  reconcile();
+  const double v = clampVolume(volume);
+  const int n = loops < 0 ? -1 : loops;
+  const ChannelId id = next_++;
+  if (!start(id, it->second, effectiveVolume(v), n)) return 0;
+  current_[id] = Playing{linkage, v, n, currentOwner()};
+  return id;
+}
+
+void Sound::stop(ChannelId id) {
+  reconcile();
+  if (current_.erase(id) != 0) halt(id);
+}
+
+void Sound::setVolume(ChannelId id, double v) {
+  reconcile();
+  auto it = current_.find(id);
+  if (it == current_.end()) return;
+  it->second.volume = clampVolume(v);
+  volume(id, effectiveVolume(it->second.volume));
+}
+
+bool Sound::playing(ChannelId id) const {
+  reconcile();
+  return current_.count(id) != 0;
+}
+
+double Sound::outputVolume(ChannelId id) const { return playing(id) ? level(id) : 0.0; }
+
+void Sound::stopAll() {
+  reconcile();
+  // Halting may call back into finished(); work from a copy of the ids.
+  std::vector<ChannelId> ids;
+  for (const auto& [id, p] : current_) ids.push_back(id);
+  current_.clear();
+  for (ChannelId id : ids) halt(id);
+}
+
+void Sound::stopOwner(Owner owner) {
+  reconcile();
+  std::vector<ChannelId> ids;
+  for (const auto& [id, p] : current_)
+    if (p.owner == owner) ids.push_back(id);
+  for (ChannelId id : ids) {
+    current_.erase(id);
+    halt(id);
+  }
+}
+
+void Sound::setMuted(bool m) {
+  reconcile();
+  muted_ = m;
+  for (const auto& [id, p] : current_) volume(id, effectiveVolume(p.volume));
+  applyMute(m);
+}
+
+void Sound::reconcile() const {
+  std::erase_if(current_, [this](const auto& entry) { return over(entry.first); });
+}
+
+}  // namespace platform

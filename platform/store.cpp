@@ -1,0 +1,321 @@
+#include "platform/store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+void warn(const std::string& what) { std::cerr << "store: " << what << "\n"; }
+
+// Waiting longer than this for another process's write lock would stall a frame;
+// the flush fails instead and the record stays dirty for the next one.
+constexpr int kBusyMs = 500;
+
+class Stmt {
+public:
+  Stmt(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
+  }
+  ~Stmt() { sqlite3_finalize(s_); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+
+  bool ok() const { return s_ != nullptr; }
+  sqlite3_stmt* get() { return s_; }
+  // Binds 1-based text parameters in order; the statement is reset first so it can be reused.
+  bool bind(std::initializer_list<const std::string*> texts) {
+    if (!s_) return false;
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+    int i = 1;
+    for (const std::string* t : texts) {
+      if (sqlite3_bind_text(s_, i++, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        return false;
+    }
+    return true;
+  }
+  int step() { return s_ ? sqlite3_step(s_) : sqlite3_errcode(db_); }
+  std::string text(int col) {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(s_, col))) : std::string();
+  }
+  bool isNull(int col) { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
+
+private:
+  sqlite3* db_;
+  sqlite3_stmt* s_ = nullptr;
+};
+
+bool exec(sqlite3* db, const char* sql) {
+  char* err = nullptr;
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) warn(std::string(sql) + ": " + (err ? err : sqlite3_errstr(rc)));
+  sqlite3_free(err);
+  return rc == SQLITE_OK;
+}
+
+enum class Opened { ok, notAStore, failed };
+
+// Codes that say the bytes on disk are not a database we can read, as opposed to
+// a file we may not touch (permissions, locks, I/O).
+bool unreadable(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT;
+}
+
+// Reads only: a file that turns out not to be ours must still be set aside unchanged.
+Opened check(sqlite3* db) {
+  {
+    Stmt s(db, "PRAGMA quick_check");
+    if (!s.ok()) return unreadable(sqlite3_errcode(db)) ? Opened::notAStore : Opened::failed;
+    int rc = s.step();
+    if (rc != SQLITE_ROW) return unreadable(rc) ? Opened::notAStore : Opened::failed;
+    if (s.text(0) != "ok") return Opened::notAStore;
+  }
+  Stmt cols(db, "SELECT name, pk FROM pragma_table_info('entries') ORDER BY cid");
+  if (!cols.ok()) return Opened::failed;
+  std::vector<std::pair<std::string, int>> shape;
+  int rc;
+  while ((rc = cols.step()) == SQLITE_ROW) shape.emplace_back(cols.text(0), sqlite3_column_int(cols.get(), 1));
+  if (rc != SQLITE_DONE) return unreadable(rc) ? Opened::notAStore : Opened::failed;
+  if (shape.empty()) {
+    // An empty database becomes ours; one holding other tables belongs to someone else.
+    Stmt tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    if (!tables.ok() || tables.step() != SQLITE_ROW) return Opened::failed;
+    return sqlite3_column_int(tables.get(), 0) == 0 ? Opened::ok : Opened::notAStore;
+  }
+  const std::vector<std::pair<std::string, int>> expected = {{"record", 1}, {"key", 2}, {"value", 0}};
+  return shape == expected ? Opened::ok : Opened::notAStore;
+}
+
+Opened openDb(const std::string& path, sqlite3** out) {
+  *out = nullptr;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    warn("cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    sqlite3_close(db);
+    return unreadable(rc) ? Opened::notAStore : Opened::failed;
+  }
+  // SQLite quietly opens a write-protected file read-only; every flush would fail.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    warn("cannot write " + path);
+    sqlite3_close(db);
+    return Opened::failed;
+  }
+  sqlite3_busy_timeout(db, kBusyMs);
+  Opened result = check(db);
+  if (result == Opened::ok) {
+    // WAL with NORMAL keeps every commit atomic across a killed process; only a
+    // power cut can lose the last few commits, never leave half of one.
+    bool ready = exec(db, "PRAGMA journal_mode=WAL") && exec(db, "PRAGMA synchronous=NORMAL") &&
+                 exec(db,
+                      "CREATE TABLE IF NOT EXISTS entries(record TEXT NOT NULL, key TEXT NOT NULL, "
+                      "value TEXT NOT NULL, PRIMARY KEY(record, key))");
+    if (!ready) result = Opened::failed;
+  } else if (result == Opened::failed) {
+    warn("cannot read " + path + ": " + sqlite3_errmsg(db));
+  }
+  if (result != Opened::ok) {
+    sqlite3_close(db);
+    return result;
+  }
+  *out = db;
+  return result;
+}
+
+bool present(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Moves the file and its WAL companions to the first free ".corrupt" name.
+// Returns the new name, or "" when nothing could be moved.
+std::string moveAside(const std::string& path) {
+  static const char* const companions[] = {"-wal", "-shm"};
+  for (int n = 0; n < 1000; ++n) {
+    std::string dest = path + ".corrupt" + (n ? "." + std::to_string(n) : "");
+    bool taken = present(dest);
+    for (const char* c : companions) taken = taken || present(dest + c);
+    if (taken) continue;
+    std::error_code ec;
+    fs::rename(path, dest, ec);
+    if (ec) {
+      warn("cannot move " + path + " aside: " + ec.message());
+      return "";
+    }
+    for (const char* c : companions) {
+      if (!present(path + c)) continue;
+      fs::rename(path + c, dest + c, ec);
+      if (ec) {
+        // A stale WAL beside a fresh file could be replayed into it.
+        warn("cannot move " + path + c + " aside: " + ec.message());
+        return "";
+      }
+    }
+    return dest;
+  }
+  warn("no free name to move " + path + " aside");
+  return "";
+}
+
+Json parseValue(const std::string& text) { return Json::parse(text, nullptr, false); }
+
+std::string dumpValue(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
+
+struct Store::Db {
+  sqlite3* handle = nullptr;
+  ~Db() { sqlite3_close_v2(handle); }
+};
+
+Store::Store(std::string path) : path_(std::move(path)), db_(std::make_unique<Db>()) {
+  fs::path file(path_);
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    warn("cannot create the folder of " + path_ + " (" + ec.message() + "); keeping records in memory");
+    return;
+  }
+  if (present(file) && !fs::is_regular_file(file, ec)) {
+    warn(path_ + " is not a file; keeping records in memory");
+    return;
+  }
+  sqlite3* db = nullptr;
+  Opened r = openDb(path_, &db);
+  if (r == Opened::notAStore) {
+    setAside_ = moveAside(path_);
+    if (setAside_.empty()) {
+      warn("keeping records in memory");
+      return;
+    }
+    warn(path_ + " was not a readable store; moved to " + setAside_);
+    r = openDb(path_, &db);
+  }
+  if (r != Opened::ok) {
+    warn("keeping records in memory");
+    return;
+  }
+  db_->handle = db;
+}
+
+Store::~Store() = default;
+
+bool Store::writable() const { return db_ && db_->handle; }
+
+Record& Store::record(const std::string& name) {
+  auto it = records_.find(name);
+  if (it != records_.end()) return *it->second;
+  std::unique_ptr<Record> r(new Record(*this, name));
+  if (writable()) {
+    Stmt s(db_->handle, "SELECT key, value FROM entries WHERE record = ?1");
+    s.bind({&name});
+    int rc;
+    while ((rc = s.step()) == SQLITE_ROW) {
+      if (s.isNull(0) || s.isNull(1)) continue;
+      Json v = parseValue(s.text(1));
+      // One damaged row must not cost the rest of the record.
+      if (v.is_discarded()) {
+        warn("record " + name + " key " + s.text(0) + " holds no JSON value; read as missing");
+        continue;
+      }
+      r->values_[s.text(0)] = std::move(v);
+    }
+    if (rc != SQLITE_DONE) warn("reading record " + name + ": " + sqlite3_errmsg(db_->handle));
+  }
+  return *records_.emplace(name, std::move(r)).first->second;
+}
+
+bool Store::flushAll() {
+  bool all = true;
+  for (auto& [name, r] : records_)
+    if (r->dirty() && !write(*r)) all = false;
+  return all;
+}
+
+bool Store::write(Record& r) {
+  if (!r.dirty()) return true;
+  if (!writable()) return false;
+  sqlite3* db = db_->handle;
+  if (!exec(db, "BEGIN IMMEDIATE")) return false;
+  bool ok = true;
+  if (r.cleared_) {
+    Stmt s(db, "DELETE FROM entries WHERE record = ?1");
+    ok = s.bind({&r.name_}) && s.step() == SQLITE_DONE;
+  }
+  {
+    Stmt put(db,
+             "INSERT INTO entries(record, key, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(record, key) DO UPDATE SET value = excluded.value");
+    Stmt drop(db, "DELETE FROM entries WHERE record = ?1 AND key = ?2");
+    for (auto k = r.changed_.begin(); ok && k != r.changed_.end(); ++k) {
+      auto v = r.values_.find(*k);
+      if (v != r.values_.end()) {
+        std::string text = dumpValue(v->second);
+        ok = put.bind({&r.name_, &*k, &text}) && put.step() == SQLITE_DONE;
+      } else {
+        ok = drop.bind({&r.name_, &*k}) && drop.step() == SQLITE_DONE;
+      }
+    }
+    if (!ok) warn("writing record " + r.name_ + ": " + sqlite3_errmsg(db));
+  }
+  if (ok) ok = exec(db, "COMMIT");
+  if (!ok) {
+    // A failed COMMIT may leave the transaction open; end it so the next flush starts clean.
+    if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    return false;
+  }
+  r.changed_.clear();
+  r.cleared_ = false;
+  return true;
+}
+
+std::optional<Json> Record::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Record::set(const std::string& key, Json value) {
+  values_[key] = std::move(value);
+  changed_.insert(key);
+}
+
+void Record::remove(const std::string& key) {
+  values_.erase(key);
+  changed_.insert(key);
+}
+
+void Record::clear() {
+  values_.clear();
+  changed_.clear();
+  cleared_ = true;
+}
+
+bool Record::flush() { return store_.write(*this); }
+
+bool Record::getBool(const std::string& key, bool fallback) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.is_boolean() ? it->second.get<bool>() : fallback;
+}
+
+double Record::getNum(const std::string& key, double fallback) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.is_number() ? it->second.get<double>() : fallback;
+}
+
+std::string Record::getStr(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.is_string() ? it->second.get<std::string>() : fallback;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// Named records of JSON-typed values on one SQLite file. A record is read
+// whole when first asked for; its changed keys are written in one transaction
+// by flush(), so a killed game never leaves half a flush behind.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+class Store;
+
+class Record {
+public:
+  const std::string& name() const { return name_; }
+  // A key never written reads as missing.
+  std::optional<Json> get(const std::string& key) const;
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  void set(const std::string& key, Json value);
+  void remove(const std::string& key);
+  void clear();  // every key gone, at the next flush
+  bool flush();  // false when the file could not be written (logged)
+  bool dirty() const { return cleared_ || !changed_.empty(); }
+  const std::map<std::string, Json>& values() const { return values_; }
+
+  // Typed reads: a missing key or one of another type gives the fallback.
+  bool getBool(const std::string& key, bool fallback = false) const;
+  double getNum(const std::string& key, double fallback = 0) const;
+  std::string getStr(const std::string& key, const std::string& fallback = "") const;
+
+private:
+  friend class Store;
+  Record(Store& store, std::string name) : store_(store), name_(std::move(name)) {}
+  Store& store_;
+  std::string name_;
+  std::map<std::string, Json> values_;
+  std::set<std::string> changed_;
+  bool cleared_ = false;
+};
+
+class Store {
+public:
+  // Opens or creates the file. A file that is not a readable store is renamed
+  // aside (path + ".corrupt", then ".corrupt.1" ...) and a fresh one started.
+  explicit Store(std::string path);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  Record& record(const std::string& name);
+  bool flushAll();  // every dirty record
+  const std::string& path() const { return path_; }
+  bool writable() const;  // false after a failed open: records stay in memory
+  const std::string& setAside() const { return setAside_; }  // where a corrupt file went, or ""
+
+private:
+  friend class Record;
+  struct Db;
+  bool write(Record& r);
+  std::string path_;
+  std::string setAside_;
+  std::unique_ptr<Db> db_;
+  std::map<std::string, std::unique_ptr<Record>> records_;
+};
+
+}  // namespace platform

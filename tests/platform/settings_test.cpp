@@ -1,0 +1,201 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+using platform::Settings;
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("roomescape-settings-") + info->test_suite_name() + "-" + info->name() +
+                       "-" + std::to_string(getpid());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ = fs::temp_directory_path() / name;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "bin");
+    file_ = (dir_ / "bin" / "settings.json").string();
+    const char* h = std::getenv("HOME");
+    savedHome_ = h ? std::optional<std::string>(h) : std::nullopt;
+    setenv("HOME", "/home/player", 1);
+  }
+  void TearDown() override {
+    if (savedHome_)
+      setenv("HOME", savedHome_->c_str(), 1);
+    else
+      unsetenv("HOME");
+    fs::remove_all(dir_);
+  }
+  void write(const std::string& text) { std::ofstream(file_) << text; }
+  std::string bin(const std::string& rest = "") const { return (dir_ / "bin" / rest).lexically_normal().string(); }
+
+  fs::path dir_;
+  std::string file_;
+  std::optional<std::string> savedHome_;
+};
+
+TEST_F(SettingsTest, MissingFileGivesTheDefaultsResolvedBesideIt) {
+  testing::internal::CaptureStderr();
+  Settings s(file_, {});
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s.get("levelFolder"), (dir_ / "levels").string());
+  EXPECT_EQ(s.get("levelExtension"), ".so");
+  EXPECT_EQ(s.get("dataFolder"), "/home/player/.local/share/roomescape");
+  EXPECT_FALSE(s.has("network"));
+  EXPECT_EQ(s.get("network", "on"), "on");
+  EXPECT_NE(err.find(file_), std::string::npos) << err;
+}
+
+struct Broken {
+  const char* what;
+  const char* text;
+};
+
+class SettingsBroken : public SettingsTest, public testing::WithParamInterface<Broken> {};
+
+TEST_P(SettingsBroken, LeavesTheDefaultsAndSaysSoOnce) {
+  write(GetParam().text);
+  testing::internal::CaptureStderr();
+  Settings s(file_, {{"network", "off"}});
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s.get("levelExtension"), ".so");
+  EXPECT_EQ(s.get("levelFolder"), (dir_ / "levels").string());
+  EXPECT_EQ(s.get("network"), "off") << "overrides still apply";
+  EXPECT_FALSE(s.has("adverts"));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsBroken,
+                         testing::Values(Broken{"notJson", "{\"adverts\": \"on\", "},
+                                         Broken{"array", "[\"adverts\", \"on\"]"},
+                                         Broken{"text", "\"adverts\""}, Broken{"empty", ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SettingsTest, FileValuesBecomeText) {
+  write(R"({"levelExtension": ".module", "bannerId": "unit-7", "count": 3, "volume": 0.5,
+            "adverts": true, "network": false, "nothing": null})");
+  Settings s(file_, {});
+  EXPECT_EQ(s.get("levelExtension"), ".module");
+  EXPECT_EQ(s.get("bannerId"), "unit-7");
+  EXPECT_EQ(s.get("count"), "3");
+  EXPECT_EQ(s.get("volume"), "0.5");
+  EXPECT_EQ(s.get("adverts"), "true");
+  EXPECT_EQ(s.get("network"), "false");
+  EXPECT_TRUE(s.getBool("adverts"));
+  EXPECT_FALSE(s.getBool("network", true));
+  EXPECT_EQ(s.getNum("volume"), 0.5);
+  EXPECT_FALSE(s.has("nothing"));
+  EXPECT_EQ(s.get("dataFolder"), "/home/player/.local/share/roomescape") << "defaults not in the file stay";
+}
+
+TEST_F(SettingsTest, OverridesWinOverFileAndDefaults) {
+  write(R"({"network": "on", "levelExtension": ".module"})");
+  Settings s(file_, {{"network", "off"}, {"levelExtension", ".dll"}, {"date", "2026-03-05"}});
+  EXPECT_EQ(s.get("network"), "off");
+  EXPECT_EQ(s.get("levelExtension"), ".dll");
+  EXPECT_EQ(s.get("date"), "2026-03-05");
+  s.set("network", "on");
+  EXPECT_TRUE(s.getBool("network"));
+}
+
+struct Folder {
+  const char* what;
+  const char* key;
+  const char* value;
+  std::string expected;  // "@" stands for the folder of the settings file
+};
+
+class SettingsFolders : public SettingsTest, public testing::WithParamInterface<Folder> {};
+
+TEST_P(SettingsFolders, ResolvedAgainstTheFileFolder) {
+  const auto& c = GetParam();
+  std::string expected = c.expected;
+  if (expected.starts_with("@")) expected = bin(expected.substr(1));
+  // From the file and from an override alike.
+  write(std::string("{\"") + c.key + "\": \"" + c.value + "\"}");
+  EXPECT_EQ(Settings(file_, {}).get(c.key), expected) << "file";
+  write("{}");
+  EXPECT_EQ(Settings(file_, {{c.key, c.value}}).get(c.key), expected) << "override";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsFolders,
+    testing::Values(Folder{"relative", "levelFolder", "lv", "@lv"},
+                    Folder{"parent", "levelFolder", "../lv/", "@../lv/"},
+                    Folder{"dot", "dataFolder", ".", "@"},
+                    Folder{"absolute", "dataFolder", "/var/games/re", "/var/games/re"},
+                    Folder{"home", "dataFolder", "~", "/home/player"},
+                    Folder{"belowHome", "dataFolder", "~/saves", "/home/player/saves"},
+                    Folder{"tildeInside", "dataFolder", "a~/b", "@a~/b"},
+                    Folder{"anyFolderKey", "cacheFolder", "cache", "@cache"},
+                    Folder{"notAFolderKey", "levelExtension", "lv", "lv"},
+                    Folder{"folderWordInside", "folderName", "lv", "lv"},
+                    Folder{"empty", "dataFolder", "", ""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct BoolCase {
+  const char* text;
+  int expected;  // -1: the fallback
+};
+
+class SettingsBool : public SettingsTest, public testing::WithParamInterface<BoolCase> {};
+
+TEST_P(SettingsBool, Words) {
+  Settings s(file_, {{"k", GetParam().text}});
+  if (GetParam().expected < 0) {
+    EXPECT_TRUE(s.getBool("k", true));
+    EXPECT_FALSE(s.getBool("k", false));
+  } else {
+    EXPECT_EQ(s.getBool("k", true), GetParam().expected == 1);
+    EXPECT_EQ(s.getBool("k", false), GetParam().expected == 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingsBool,
+                         testing::Values(BoolCase{"on", 1}, BoolCase{"true", 1}, BoolCase{"1", 1},
+                                         BoolCase{"yes", 1}, BoolCase{"off", 0}, BoolCase{"false", 0},
+                                         BoolCase{"0", 0}, BoolCase{"no", 0}, BoolCase{"", 0},
+                                         BoolCase{"maybe", -1}, BoolCase{"2", -1}, BoolCase{" on", -1}));
+
+TEST_F(SettingsTest, MissingKeysGiveTheFallback) {
+  Settings s(file_, {});
+  EXPECT_TRUE(s.getBool("adverts", true));
+  EXPECT_FALSE(s.getBool("adverts", false));
+  EXPECT_EQ(s.getNum("count", 9), 9);
+  EXPECT_EQ(s.get("count", "nine"), "nine");
+}
+
+struct NumCase {
+  const char* text;
+  double expected;  // with fallback -1
+};
+
+class SettingsNum : public SettingsTest, public testing::WithParamInterface<NumCase> {};
+
+TEST_P(SettingsNum, Parses) { EXPECT_EQ(Settings(file_, {{"k", GetParam().text}}).getNum("k", -1), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingsNum,
+                         testing::Values(NumCase{"5", 5}, NumCase{"0.25", 0.25}, NumCase{"-3", -3},
+                                         NumCase{"1e3", 1000}, NumCase{"", -1}, NumCase{"abc", -1},
+                                         NumCase{"3x", -1}, NumCase{" 3", -1}));
+
+TEST(SettingsDefaultFile, SitsBesideTheProgram) {
+  fs::path f = Settings::defaultFile();
+  EXPECT_TRUE(f.is_absolute());
+  EXPECT_EQ(f.filename(), "settings.json");
+  EXPECT_TRUE(fs::exists(f.parent_path() / fs::path(testing::internal::GetArgvs()[0]).filename()));
+}
+
+}  // namespace

@@ -1,0 +1,459 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::Json;
+using platform::Store;
+
+namespace {
+
+class StoreTest : public testing::Test {
+protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("roomescape-store-") + info->test_suite_name() + "-" + info->name() + "-" +
+                       std::to_string(getpid());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ = fs::temp_directory_path() / name;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = (dir_ / "data" / "store.db").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<Store> open() { return std::make_unique<Store>(file_); }
+
+  static void writeBytes(const std::string& path, const std::string& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Runs SQL on the file behind the store's back, as another program (or damage) would.
+  static void sql(const std::string& path, const std::string& statements) {
+    fs::create_directories(fs::path(path).parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err);
+    std::string msg = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << msg;
+  }
+
+  fs::path dir_;
+  std::string file_;
+};
+
+// ---- values ----
+
+struct RoundTrip {
+  const char* what;
+  Json value;
+};
+
+class StoreRoundTrip : public StoreTest, public testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(StoreRoundTrip, ValueComesBackAfterReopen) {
+  const Json& value = GetParam().value;
+  {
+    auto store = open();
+    ASSERT_TRUE(store->writable());
+    auto& r = store->record("room1");
+    r.set("k", value);
+    EXPECT_EQ(r.get("k"), value) << "before flush";
+    ASSERT_TRUE(r.flush());
+    EXPECT_FALSE(r.dirty());
+  }
+  auto store = open();
+  auto got = store->record("room1").get("k");
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, value);
+  EXPECT_EQ(got->type(), value.type());
+  EXPECT_TRUE(store->setAside().empty());
+}
+
+Json hintarr() {
+  Json a = Json::array({""});
+  for (int i = 1; i <= 30; ++i) a.push_back(Json::array({""}));
+  a[7][3] = 1;
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoreRoundTrip,
+    testing::Values(RoundTrip{"zero", 0}, RoundTrip{"integer", 500}, RoundTrip{"negative", -17},
+                    RoundTrip{"fraction", 0.1}, RoundTrip{"huge", 1e300}, RoundTrip{"true", true},
+                    RoundTrip{"false", false}, RoundTrip{"emptyText", ""}, RoundTrip{"text", "saved"},
+                    RoundTrip{"quotes", "it's \"quoted\"; DROP TABLE entries; --"},
+                    RoundTrip{"unicode", "Thimbleroot \xc3\xbc \xe2\x82\xac"},
+                    RoundTrip{"emptyArray", Json::array()},
+                    RoundTrip{"nested", Json::array({"", Json::array({""}), Json::array({1, ""})})},
+                    RoundTrip{"inventorySlot", Json::array({true, false, 12, "i12"})},
+                    RoundTrip{"hintarr", hintarr()}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StoreTest, KeyNeverWrittenIsMissing) {
+  auto store = open();
+  auto& r = store->record("abcd@1");
+  r.set("saved", "saved");
+  ASSERT_TRUE(r.flush());
+  EXPECT_FALSE(r.get("labelname").has_value());
+  EXPECT_FALSE(r.has("labelname"));
+  EXPECT_EQ(r.getNum("timeCount", 7), 7);
+  EXPECT_FALSE(store->record("neverUsed").get("saved").has_value());
+}
+
+struct TypedRead {
+  const char* what;
+  Json stored;
+  double num;          // getNum(.., -1)
+  int boolean;         // getBool(.., fallback) for both fallbacks: -1 means the fallback comes back
+  const char* str;     // getStr(.., "fallback")
+};
+
+class StoreTypedRead : public StoreTest, public testing::WithParamInterface<TypedRead> {};
+
+TEST_P(StoreTypedRead, OtherTypesGiveTheFallback) {
+  const auto& c = GetParam();
+  auto store = open();
+  auto& r = store->record("room1");
+  r.set("k", c.stored);
+  EXPECT_EQ(r.getNum("k", -1), c.num);
+  if (c.boolean < 0) {
+    EXPECT_TRUE(r.getBool("k", true));
+    EXPECT_FALSE(r.getBool("k", false));
+  } else {
+    EXPECT_EQ(r.getBool("k", !c.boolean), c.boolean == 1);
+  }
+  EXPECT_EQ(r.getStr("k", "fallback"), c.str);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StoreTypedRead,
+                         testing::Values(TypedRead{"number", 500, 500, -1, "fallback"},
+                                         TypedRead{"fraction", 2.5, 2.5, -1, "fallback"},
+                                         TypedRead{"one", 1, 1, -1, "fallback"},
+                                         TypedRead{"boolTrue", true, -1, 1, "fallback"},
+                                         TypedRead{"boolFalse", false, -1, 0, "fallback"},
+                                         TypedRead{"text", "saved", -1, -1, "saved"},
+                                         TypedRead{"numericText", "12", -1, -1, "12"},
+                                         TypedRead{"trueText", "true", -1, -1, "true"},
+                                         TypedRead{"emptyText", "", -1, -1, ""},
+                                         TypedRead{"array", Json::array({1}), -1, -1, "fallback"},
+                                         TypedRead{"null", nullptr, -1, -1, "fallback"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// ---- flushing ----
+
+TEST_F(StoreTest, OnlyFlushedValuesReachTheFile) {
+  {
+    auto store = open();
+    auto& r = store->record("room1");
+    r.set("coinPoint", 10);
+    ASSERT_TRUE(r.flush());
+    r.set("coinPoint", 20);
+    r.set("mycoinvar", 1);
+    EXPECT_TRUE(r.dirty());
+  }
+  auto store = open();
+  auto& r = store->record("room1");
+  EXPECT_EQ(r.get("coinPoint"), Json(10));
+  EXPECT_FALSE(r.has("mycoinvar"));
+}
+
+TEST_F(StoreTest, FlushedValuesAreVisibleToAnotherStoreAtOnce) {
+  auto writer = open();
+  writer->record("room1").set("coinPoint", 30);
+  ASSERT_TRUE(writer->record("room1").flush());
+  auto reader = open();
+  EXPECT_EQ(reader->record("room1").getNum("coinPoint"), 30);
+}
+
+TEST_F(StoreTest, RemovedKeyIsGoneAfterReopen) {
+  {
+    auto store = open();
+    auto& r = store->record("abcd@1");
+    r.set("a", 1);
+    r.set("b", 2);
+    ASSERT_TRUE(r.flush());
+    r.remove("a");
+    EXPECT_FALSE(r.has("a"));
+    ASSERT_TRUE(r.flush());
+  }
+  auto store = open();
+  auto& r = store->record("abcd@1");
+  EXPECT_FALSE(r.has("a"));
+  EXPECT_EQ(r.get("b"), Json(2));
+}
+
+TEST_F(StoreTest, ClearThenFlushDeletesEveryKeyButLaterSets) {
+  {
+    auto store = open();
+    auto& r = store->record("abcd@1");
+    r.set("saved", "saved");
+    r.set("open11", true);
+    ASSERT_TRUE(r.flush());
+    r.clear();
+    EXPECT_TRUE(r.values().empty());
+    EXPECT_TRUE(r.dirty());
+    r.set("langvar", 1);
+    ASSERT_TRUE(r.flush());
+    EXPECT_FALSE(r.dirty());
+  }
+  auto store = open();
+  auto& r = store->record("abcd@1");
+  EXPECT_EQ(r.values(), (std::map<std::string, Json>{{"langvar", 1}}));
+}
+
+TEST_F(StoreTest, ClearWithoutFlushLeavesTheFile) {
+  {
+    auto store = open();
+    auto& r = store->record("abcd@1");
+    r.set("saved", "saved");
+    ASSERT_TRUE(r.flush());
+    r.clear();
+  }
+  auto store = open();
+  EXPECT_EQ(store->record("abcd@1").getStr("saved"), "saved");
+}
+
+TEST_F(StoreTest, FlushAllWritesEveryDirtyRecord) {
+  {
+    auto store = open();
+    store->record("room1").set("coinPoint", 5);
+    store->record("abcd@3").set("saved", "saved");
+    store->record("abcd@4");
+    ASSERT_TRUE(store->flushAll());
+    EXPECT_FALSE(store->record("room1").dirty());
+    EXPECT_FALSE(store->record("abcd@3").dirty());
+  }
+  auto store = open();
+  EXPECT_EQ(store->record("room1").getNum("coinPoint"), 5);
+  EXPECT_EQ(store->record("abcd@3").getStr("saved"), "saved");
+}
+
+TEST_F(StoreTest, RecordIsOneObjectPerName) {
+  auto store = open();
+  store->record("room1").set("giftDay", 3);
+  EXPECT_EQ(&store->record("room1"), &store->record("room1"));
+  EXPECT_EQ(store->record("room1").getNum("giftDay"), 3);
+}
+
+TEST_F(StoreTest, FailedFlushWritesNothingAndStaysDirty) {
+  {
+    auto store = open();
+    ASSERT_TRUE(store->record("abcd@1").flush());
+  }
+  // Damage that hits the second key of a flush: the first must not land either.
+  sql(file_,
+      "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'bad' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  {
+    auto store = open();
+    ASSERT_TRUE(store->writable());
+    auto& r = store->record("abcd@1");
+    r.set("a", 1);
+    r.set("bad", 2);
+    EXPECT_FALSE(r.flush());
+    EXPECT_TRUE(r.dirty());
+    EXPECT_EQ(r.get("a"), Json(1)) << "memory keeps the values";
+    sql(file_, "DROP TRIGGER refuse;");
+    EXPECT_TRUE(r.flush()) << "the next flush tries again";
+  }
+  auto store = open();
+  EXPECT_EQ(store->record("abcd@1").get("a"), Json(1));
+  EXPECT_EQ(store->record("abcd@1").get("bad"), Json(2));
+}
+
+TEST_F(StoreTest, FlushFailsWhileAnotherProgramHoldsTheWriteLock) {
+  auto store = open();
+  auto& r = store->record("room1");
+  r.set("coinPoint", 40);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(r.flush());
+  EXPECT_TRUE(r.dirty());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(r.flush());
+  EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 40);
+}
+
+// ---- records apart ----
+
+TEST_F(StoreTest, RecordsWithEqualKeysNeverMeet) {
+  {
+    auto store = open();
+    store->record("abcd@1").set("saved", "one");
+    store->record("abcd@2").set("saved", "two");
+    store->record("abcd@2").set("open11", true);
+    ASSERT_TRUE(store->flushAll());
+    store->record("abcd@1").clear();
+    ASSERT_TRUE(store->record("abcd@1").flush());
+  }
+  auto store = open();
+  EXPECT_TRUE(store->record("abcd@1").values().empty());
+  EXPECT_EQ(store->record("abcd@2").getStr("saved"), "two");
+  EXPECT_TRUE(store->record("abcd@2").getBool("open11"));
+  EXPECT_FALSE(store->record("abcd").has("saved"));
+}
+
+TEST_F(StoreTest, NamesAreDataNotSql) {
+  const std::string record = "x'); DROP TABLE entries; --";
+  const std::string key = "k\" OR 1=1; --";
+  {
+    auto store = open();
+    store->record("room1").set("coinPoint", 1);
+    store->record(record).set(key, "v");
+    ASSERT_TRUE(store->flushAll());
+  }
+  auto store = open();
+  EXPECT_TRUE(store->setAside().empty());
+  EXPECT_EQ(store->record(record).getStr(key), "v");
+  EXPECT_EQ(store->record("room1").getNum("coinPoint"), 1);
+  EXPECT_EQ(store->record("x").values().size(), 0u);
+}
+
+// ---- files that are not ours ----
+
+struct NotAStore {
+  const char* what;
+  std::string sql;    // run on a fresh file; empty: write garbage bytes instead
+};
+
+class StoreSetAside : public StoreTest, public testing::WithParamInterface<NotAStore> {};
+
+TEST_P(StoreSetAside, FileIsMovedAsideIntactAndAFreshStoreStarts) {
+  std::string garbage;
+  for (int i = 0; i < 5000; ++i) garbage.push_back(static_cast<char>((i * 37 + 11) % 256));
+  if (GetParam().sql.empty())
+    writeBytes(file_, garbage);
+  else
+    sql(file_, GetParam().sql);
+  const std::string before = readBytes(file_);
+  {
+    auto store = open();
+    EXPECT_EQ(store->setAside(), file_ + ".corrupt");
+    EXPECT_EQ(readBytes(file_ + ".corrupt"), before);
+    ASSERT_TRUE(store->writable());
+    auto& r = store->record("room1");
+    EXPECT_TRUE(r.values().empty());
+    r.set("coinPoint", 10);
+    ASSERT_TRUE(r.flush());
+  }
+  auto store = open();
+  EXPECT_TRUE(store->setAside().empty());
+  EXPECT_EQ(store->record("room1").getNum("coinPoint"), 10);
+  EXPECT_EQ(readBytes(file_ + ".corrupt"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreSetAside,
+    testing::Values(NotAStore{"garbage", ""},
+                    NotAStore{"otherColumns", "CREATE TABLE entries(a TEXT, b TEXT); INSERT INTO entries VALUES(1,2);"},
+                    NotAStore{"otherKey", "CREATE TABLE entries(record TEXT, key TEXT, value TEXT, PRIMARY KEY(key));"},
+                    NotAStore{"otherTables", "CREATE TABLE scores(name TEXT, points INTEGER);"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StoreTest, SetAsideTakesTheNextFreeNameAndItsCompanions) {
+  writeBytes(file_ + ".corrupt", "first");
+  writeBytes(file_, "not a database, second");
+  writeBytes(file_ + "-wal", "wal of the second");
+  auto store = open();
+  EXPECT_EQ(store->setAside(), file_ + ".corrupt.1");
+  EXPECT_EQ(readBytes(file_ + ".corrupt"), "first");
+  EXPECT_EQ(readBytes(file_ + ".corrupt.1"), "not a database, second");
+  EXPECT_EQ(readBytes(file_ + ".corrupt.1-wal"), "wal of the second");
+  EXPECT_TRUE(store->writable());
+  EXPECT_TRUE(store->record("room1").values().empty());
+}
+
+TEST_F(StoreTest, EmptyFileBecomesAStore) {
+  writeBytes(file_, "");
+  auto store = open();
+  EXPECT_TRUE(store->setAside().empty());
+  EXPECT_TRUE(store->writable());
+  store->record("room1").set("coinPoint", 1);
+  EXPECT_TRUE(store->record("room1").flush());
+}
+
+TEST_F(StoreTest, RowThatIsNotJsonReadsAsMissing) {
+  {
+    auto store = open();
+    store->record("room1").set("coinPoint", 10);
+    store->record("room1").set("giftDay", 4);
+    ASSERT_TRUE(store->flushAll());
+  }
+  sql(file_, "UPDATE entries SET value = '{not json' WHERE key = 'coinPoint';");
+  {
+    auto store = open();
+    EXPECT_TRUE(store->setAside().empty());
+    auto& r = store->record("room1");
+    EXPECT_FALSE(r.has("coinPoint"));
+    EXPECT_EQ(r.getNum("giftDay"), 4);
+    r.set("coinPoint", 12);
+    ASSERT_TRUE(r.flush());
+  }
+  EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 12);
+}
+
+// ---- no file at all ----
+
+struct Unopenable {
+  const char* what;
+  void (*prepare)(const fs::path& dir);
+  const char* path;  // below dir
+};
+
+class StoreInMemory : public StoreTest, public testing::WithParamInterface<Unopenable> {};
+
+TEST_P(StoreInMemory, RecordsWorkButNothingIsWritten) {
+  GetParam().prepare(dir_);
+  const std::string path = (dir_ / GetParam().path).string();
+  Store store(path);
+  EXPECT_FALSE(store.writable());
+  EXPECT_TRUE(store.setAside().empty());
+  auto& r = store.record("room1");
+  r.set("coinPoint", 15);
+  EXPECT_EQ(r.getNum("coinPoint"), 15);
+  EXPECT_FALSE(r.flush());
+  EXPECT_TRUE(r.dirty());
+  EXPECT_FALSE(store.flushAll());
+  r.clear();
+  EXPECT_FALSE(r.flush());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, StoreInMemory,
+    testing::Values(
+        // A plain file where the folder should be: no one, not even root, can create below it.
+        Unopenable{"folderIsAFile", [](const fs::path& d) { std::ofstream(d / "blocker") << "x"; },
+                   "blocker/sub/store.db"},
+        Unopenable{"pathIsAFolder", [](const fs::path& d) { fs::create_directories(d / "store.db"); },
+                   "store.db"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StoreTest, PathThatIsAFolderIsNotMovedAside) {
+  fs::create_directories(dir_ / "store.db" / "inside");
+  Store store((dir_ / "store.db").string());
+  EXPECT_FALSE(store.writable());
+  EXPECT_TRUE(fs::is_directory(dir_ / "store.db" / "inside"));
+  EXPECT_FALSE(fs::exists(dir_ / "store.db.corrupt"));
+}
+
+}  // namespace
