@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -11,19 +13,29 @@
 
 namespace platform {
 
-Loader::~Loader() {
-  release();
-  closePending();
-}
+Loader::~Loader() { release(); }
 
-// A module goes only once nothing of it is left alive; one that is still
-// referenced stays mapped rather than pull code from under its objects.
-void Loader::closePending() {
-  std::erase_if(pending_, [](const Pending& p) {
-    if (!p.root.expired()) return false;
-    dlclose(p.handle);
-    return true;
-  });
+// Each load maps its own copy of the module file, so its statics start fresh
+// even though an earlier copy of the same level is still mapped. Copies are
+// never closed: objects of a level can outlive it by a weak reference (their
+// shared control blocks run the module's code), and unmapping that code would
+// turn such a reference into a crash. A copy costs a few megabytes at most.
+static void* openCopy(const std::string& file, std::string& error) {
+  namespace fs = std::filesystem;
+  static int serial = 0;
+  fs::path dir = fs::temp_directory_path() / ("roomescape-levels-" + std::to_string(::getpid()));
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  fs::path copy = dir / (fs::path(file).stem().string() + "." + std::to_string(++serial) + fs::path(file).extension().string());
+  if (ec || !fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec)) {
+    error = "cannot copy " + file + ": " + ec.message();
+    return nullptr;
+  }
+  void* handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) error = dlerror();
+  fs::remove(copy, ec);
+  fs::remove(dir, ec);  // only when empty
+  return handle;
 }
 
 std::string Loader::fileFor(int level) const {
@@ -46,13 +58,11 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
     if (level < 1 || level > 30) return fail("no such level");
     std::string file = fileFor(level);
     if (!std::filesystem::exists(file)) return fail("missing " + file);
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return fail(dlerror());
+    std::string error;
+    void* handle = openCopy(file, error);
+    if (!handle) return fail(error);
     auto entry = reinterpret_cast<LevelEntry>(dlsym(handle, kLevelEntry));
-    if (!entry) {
-      dlclose(handle);
-      return fail("no entry point in " + file);
-    }
+    if (!entry) return fail("no entry point in " + file);
     handle_ = handle;
     level_ = level;
     {
@@ -64,7 +74,6 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
         return fail("no root from " + file);
       }
       root_ = root;
-      rootWatch_ = root;
       box->addChild(root);
     }
     if (done) done(root_);
@@ -82,17 +91,14 @@ void Loader::unload() {
   if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
   root_.reset();
   level_ = 0;
-  // The module's code may still be on the call stack (a handler of the level
-  // that asked to leave), so it goes on the next turn, after the objects did.
-  pending_.push_back({handle_, rootWatch_});
   handle_ = nullptr;
-  rt().loop().post([this] { closePending(); });
+  // Nothing of the pointer's state may keep the level's objects in reach.
+  rt().stage().resetPointer();
 }
 
 void Loader::release() {
   root_.reset();
   level_ = 0;
-  if (handle_) dlclose(handle_);
   handle_ = nullptr;
 }
 

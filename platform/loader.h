@@ -41,13 +41,7 @@ public:
 
 private:
   void release();
-  void closePending();
-  struct Pending {
-    void* handle;
-    std::weak_ptr<DisplayObject> root;
-  };
-  std::vector<Pending> pending_;
-  std::weak_ptr<DisplayObject> rootWatch_;
+
   std::string folder_, ext_;
   void* handle_ = nullptr;
   int level_ = 0;

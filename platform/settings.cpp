@@ -89,8 +89,8 @@ std::string Settings::get(const std::string& key, const std::string& fallback) c
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
   static const std::map<std::string, bool> words = {
-      {"on", true},   {"true", true},   {"1", true},  {"yes", true},
-      {"off", false}, {"false", false}, {"0", false}, {"no", false}, {"", false},
+      {"on", true},     {"true", true}, {"1", true},   {"yes", true}, {"off", false},
+      {"false", false}, {"0", false},   {"no", false}, {"", false},
   };
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -55,11 +56,7 @@ double Sound::outputVolume(ChannelId id) const { return playing(id) ? level(id) 
 
 void Sound::stopAll() {
   reconcile();
-  // Halting may call back into finished(); work from a copy of the ids.
-  std::vector<ChannelId> ids;
-  for (const auto& [id, p] : current_) ids.push_back(id);
-  current_.clear();
-  for (ChannelId id : ids) halt(id);
+  for (const auto& [id, p] : std::exchange(current_, {})) halt(id);
 }
 
 void Sound::stopOwner(Owner owner) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/runtime.h"
 #include "platform/sound.h"
 
 namespace platform {
@@ -55,8 +56,8 @@ std::vector<std::uint8_t> wav(const std::vector<std::int16_t>& pcm) {
 int mixVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
 
 class MixerSound final : public Sound {
-public:
-  MixerSound(std::array<Mix_Chunk*, kVoices> chunks) : chunks_(chunks) { owner_.fill(0); }
+ public:
+  explicit MixerSound(std::array<Mix_Chunk*, kVoices> chunks) : chunks_(chunks) { owner_.fill(0); }
   ~MixerSound() override {
     Mix_HaltChannel(-1);
     for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
@@ -64,11 +65,14 @@ public:
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-protected:
+ protected:
   bool start(ChannelId id, Voice v, double volume, int loops) override {
     std::erase_if(channels_, [this](const auto& entry) { return over(entry.first); });
     const int ch = Mix_PlayChannel(-1, chunks_[static_cast<std::size_t>(v)], loops);
-    if (ch < 0 || ch >= kChannels) return false;
+    if (ch < 0 || ch >= kChannels) {
+      trace("sound: no free mixer channel");
+      return false;
+    }
     Mix_Volume(ch, mixVolume(volume));
     owner_[static_cast<std::size_t>(ch)] = id;
     channels_[id] = ch;
@@ -91,7 +95,7 @@ protected:
     return ch < 0 ? 0.0 : static_cast<double>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
   }
 
-private:
+ private:
   // The mixer channel still playing for id, or -1 once another play has taken it over.
   int channelOf(ChannelId id) const {
     auto it = channels_.find(id);
@@ -104,28 +108,29 @@ private:
   std::map<ChannelId, int> channels_;
 };
 
-std::unique_ptr<Sound> fail(const char* what) {
+// Says why (while SDL still holds the reason), gives back what was taken, and goes silent.
+std::unique_ptr<Sound> fail(const char* what, bool initialised, bool opened) {
   std::cerr << "sound: " << what << ": " << SDL_GetError() << "; playing silently\n";
+  if (opened) Mix_CloseAudio();
+  if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return Sound::makeSilent();
 }
 
 }  // namespace
 
 std::unique_ptr<Sound> Sound::makeMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio");
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return fail("no audio device");
-  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio", false, false);
+  // No format changes allowed: SDL converts the mixed stream for the device, so a looped chunk
+  // is never resampled on its own and its seam stays seamless.
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+    return fail("no audio device", true, false);
   std::array<Mix_Chunk*, kVoices> chunks{};
   for (std::size_t v = 0; v < kVoices; ++v) {
     const std::vector<std::uint8_t> file = wav(synthesise(static_cast<Voice>(v)));
     chunks[v] = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (chunks[v] == nullptr) {
       for (Mix_Chunk* c : chunks) Mix_FreeChunk(c);
-      Mix_CloseAudio();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return fail("cannot make the sounds");
+      return fail("cannot make the sounds", true, true);
     }
   }
   Mix_AllocateChannels(kChannels);

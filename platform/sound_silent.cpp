@@ -25,14 +25,15 @@ const std::array<double, kVoices>& voiceLengthsMs() {
 }
 
 class SilentSound final : public Sound {
-protected:
+ protected:
   bool start(ChannelId id, Voice v, double volume, int loops) override {
     std::erase_if(channels_, [this](const auto& entry) { return over(entry.first); });
     constexpr double kNever = std::numeric_limits<double>::infinity();
     double ends = kNever;
     // Without a runtime there is no clock to run out on: a one-shot plays until stopped.
     if (loops >= 0 && hasRuntime())
-      ends = rt().loop().now() + voiceLengthsMs()[static_cast<std::size_t>(v)] * (static_cast<double>(loops) + 1);
+      ends = rt().loop().now() +
+             voiceLengthsMs()[static_cast<std::size_t>(v)] * (static_cast<double>(loops) + 1);
     channels_[id] = {ends, volume};
     return true;
   }
@@ -51,7 +52,7 @@ protected:
     return it == channels_.end() ? 0.0 : it->second.level;
   }
 
-private:
+ private:
   struct Channel {
     double endsMs;
     double level;

@@ -203,3 +203,13 @@ void Stage::forget(DisplayObject* gone) {
 }
 
 }  // namespace platform
+
+namespace platform {
+void Stage::resetPointer() {
+  hoverChain_.clear();
+  pressed_.reset();
+  dragged_.reset();
+  dragLimits_.reset();
+  focus_ = nullptr;
+}
+}  // namespace platform

@@ -38,6 +38,8 @@ public:
 
   // Called when an object leaves the tree, so no input state points at it.
   void forget(DisplayObject* gone);
+  // Drops hover, press, drag and focus: a screen went away.
+  void resetPointer();
 
 private:
   friend class DisplayObject;

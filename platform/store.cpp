@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -20,7 +22,7 @@ void warn(const std::string& what) { std::cerr << "store: " << what << "\n"; }
 constexpr int kBusyMs = 500;
 
 class Stmt {
-public:
+ public:
   Stmt(sqlite3* db, const char* sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
   }
@@ -49,7 +51,7 @@ public:
   }
   bool isNull(int col) { return sqlite3_column_type(s_, col) == SQLITE_NULL; }
 
-private:
+ private:
   sqlite3* db_;
   sqlite3_stmt* s_ = nullptr;
 };
@@ -84,7 +86,8 @@ Opened check(sqlite3* db) {
   if (!cols.ok()) return Opened::failed;
   std::vector<std::pair<std::string, int>> shape;
   int rc;
-  while ((rc = cols.step()) == SQLITE_ROW) shape.emplace_back(cols.text(0), sqlite3_column_int(cols.get(), 1));
+  while ((rc = cols.step()) == SQLITE_ROW)
+    shape.emplace_back(cols.text(0), sqlite3_column_int(cols.get(), 1));
   if (rc != SQLITE_DONE) return unreadable(rc) ? Opened::notAStore : Opened::failed;
   if (shape.empty()) {
     // An empty database becomes ours; one holding other tables belongs to someone else.
@@ -96,8 +99,22 @@ Opened check(sqlite3* db) {
   return shape == expected ? Opened::ok : Opened::notAStore;
 }
 
+// Decided before SQLite sees the file: on a failed open SQLite may delete a -wal
+// it cannot make sense of, and those bytes must go aside with the file.
+bool foreign(const std::string& path) {
+  static const char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec || size == 0) return false;  // missing or empty: SQLite makes a fresh store of it
+  char head[sizeof magic] = {};
+  std::ifstream in(path, std::ios::binary);
+  return !in.read(head, sizeof head) || !std::equal(head, head + sizeof head, magic);
+}
+
 Opened openDb(const std::string& path, sqlite3** out) {
   *out = nullptr;
+  if (foreign(path)) return Opened::notAStore;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -112,6 +129,8 @@ Opened openDb(const std::string& path, sqlite3** out) {
     return Opened::failed;
   }
   sqlite3_busy_timeout(db, kBusyMs);
+  // Until the file is known to be ours, closing must not fold its WAL into it.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Opened result = check(db);
   if (result == Opened::ok) {
     // WAL with NORMAL keeps every commit atomic across a killed process; only a
@@ -121,6 +140,7 @@ Opened openDb(const std::string& path, sqlite3** out) {
                       "CREATE TABLE IF NOT EXISTS entries(record TEXT NOT NULL, key TEXT NOT NULL, "
                       "value TEXT NOT NULL, PRIMARY KEY(record, key))");
     if (!ready) result = Opened::failed;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   } else if (result == Opened::failed) {
     warn("cannot read " + path + ": " + sqlite3_errmsg(db));
   }

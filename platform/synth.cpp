@@ -68,9 +68,15 @@ void render(std::vector<double>& buf, const Note& n, bool wrap, Noise& noise) {
     const double hz = n.fromHz + (n.toHz - n.fromHz) * t / static_cast<double>(count);
     double s = 0;
     switch (n.wave) {
-      case Wave::Sine: s = std::sin(phase); break;
-      case Wave::Square: s = phase < std::numbers::pi ? 0.6 : -0.6; break;
-      case Wave::Noise: s = noise.next(); break;
+      case Wave::Sine:
+        s = std::sin(phase);
+        break;
+      case Wave::Square:
+        s = phase < std::numbers::pi ? 0.6 : -0.6;
+        break;
+      case Wave::Noise:
+        s = noise.next();
+        break;
     }
     buf[at] += n.amp * env * s;
     phase = std::fmod(phase + kTwoPi * hz / kSampleRate, kTwoPi);
@@ -89,13 +95,16 @@ const std::vector<Recipe>& effects() {
     std::vector<Recipe> r(static_cast<std::size_t>(Voice::Music));
     auto at = [&r](Voice v) -> Recipe& { return r[static_cast<std::size_t>(v)]; };
     at(Voice::Click) = {60, {{0, 60, 1800, 1500, Wave::Sine, 0.30, 12}, {0, 20, 0, 0, Wave::Noise, 0.08, 5}}};
-    at(Voice::Pick) = {180, {{0, 80, 880, 880, Wave::Sine, 0.28, 60}, {70, 110, 1320, 1320, Wave::Sine, 0.28, 60}}};
-    at(Voice::Open) = {250, {{0, 250, 300, 620, Wave::Sine, 0.30, 120}, {0, 120, 0, 0, Wave::Noise, 0.05, 40}}};
+    at(Voice::Pick) = {
+        180, {{0, 80, 880, 880, Wave::Sine, 0.28, 60}, {70, 110, 1320, 1320, Wave::Sine, 0.28, 60}}};
+    at(Voice::Open) = {250,
+                       {{0, 250, 300, 620, Wave::Sine, 0.30, 120}, {0, 120, 0, 0, Wave::Noise, 0.05, 40}}};
     at(Voice::Close) = {220,
                         {{0, 220, 560, 240, Wave::Sine, 0.30, 90}, {150, 70, 110, 80, Wave::Sine, 0.30, 30}}};
-    at(Voice::Wrong) = {350,
-                        {{0, 160, 233, 233, Wave::Square, 0.22, 120}, {170, 180, 196, 185, Wave::Square, 0.22, 120}},
-                        0.25};
+    at(Voice::Wrong) = {
+        350,
+        {{0, 160, 233, 233, Wave::Square, 0.22, 120}, {170, 180, 196, 185, Wave::Square, 0.22, 120}},
+        0.25};
     std::vector<Note> right;
     pluck(right, 0, 150, 72, 0.24, 120);
     pluck(right, 110, 150, 76, 0.24, 120);
@@ -106,11 +115,12 @@ const std::vector<Recipe>& effects() {
                         {0, 350, 95, 70, Wave::Sine, 0.30, 110},
                         {60, 300, 420, 380, Wave::Sine, 0.05, 150}},
                        0.08};
-    at(Voice::Slide) = {300, {{0, 300, 0, 0, Wave::Noise, 0.30, 400}, {0, 300, 180, 260, Wave::Sine, 0.06, 400}},
-                        0.12};
-    at(Voice::Coin) = {300,
-                       {{0, 80, 988, 988, Wave::Square, 0.16, 200}, {80, 220, 1319, 1319, Wave::Square, 0.16, 90}},
-                       0.45};
+    at(Voice::Slide) = {
+        300, {{0, 300, 0, 0, Wave::Noise, 0.30, 400}, {0, 300, 180, 260, Wave::Sine, 0.06, 400}}, 0.12};
+    at(Voice::Coin) = {
+        300,
+        {{0, 80, 988, 988, Wave::Square, 0.16, 200}, {80, 220, 1319, 1319, Wave::Square, 0.16, 90}},
+        0.45};
     std::vector<Note> win;
     const int fanfare[] = {72, 76, 79};
     for (int i = 0; i < 3; ++i) pluck(win, i * 100.0, 140, fanfare[i], 0.22, 140);

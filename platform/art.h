@@ -1,0 +1,98 @@
+#pragma once
+// The art vocabulary: one drawing per LookKind, in one palette and one font.
+// The renderer sets up the object's transform and calls draw(); everything
+// here works in the object's local units.
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/look.h"
+
+typedef struct _cairo cairo_t;
+
+namespace platform::art {
+
+// One palette across the game: warm wood and parchment, dark ink, one accent.
+namespace palette {
+constexpr Colour kBackdrop = 0x1E1611;  // behind everything
+constexpr Colour kWood = 0x8B5A2B;
+constexpr Colour kWoodDark = 0x5C3A1E;
+constexpr Colour kWoodLight = 0xB07A45;
+constexpr Colour kParchment = 0xF1E4C6;
+constexpr Colour kParchmentDark = 0xD9C8A9;
+constexpr Colour kInk = 0x2B2118;
+constexpr Colour kAccent = 0x2F8F83;
+constexpr Colour kGold = 0xE3B23C;
+constexpr Colour kGoldDark = 0x9C7414;
+constexpr Colour kShadow = 0x120C08;
+constexpr Colour kLamp = 0xE8D36A;  // a switch that is on
+constexpr Colour kOff = 0x6B5D50;
+}  // namespace palette
+
+// What a drawing needs: the object, its look and, for clips, the frame shown.
+struct Context {
+  cairo_t* cr;
+  const DisplayObject& obj;
+  const Look& look;
+  int frame = 1;
+  int total = 1;
+  Rect box;  // the look's area in local units (centred or from the top-left)
+
+  // 0 on frame 1, 1 on the last frame: how far a door, box or switch is open.
+  double progress() const { return total > 1 ? double(frame - 1) / double(total - 1) : 0; }
+  // The text for the current frame, or the caption when there is none.
+  const std::string& frameText() const;
+};
+
+// Draws the object's own look (not its children).
+void draw(cairo_t* cr, const DisplayObject& obj);
+// A soft outer glow around the object's own look, or its bounds when it has none.
+void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g);
+// The area a look covers in local units.
+Rect lookBox(const Look& look);
+// True when the look may draw outside its box (unsized text).
+bool drawsUnbounded(const DisplayObject& obj);
+
+// --- shared pieces for the kind files
+void setColour(cairo_t* cr, Colour c, double alpha = 1);
+void roundedRect(cairo_t* cr, Rect r, double radius);
+void ellipse(cairo_t* cr, Rect r);
+Rect inset(Rect r, double by);
+Colour mix(Colour a, Colour b, double t);  // t = 0: a, 1: b
+Colour lighter(Colour c, double t);
+Colour darker(Colour c, double t);
+Colour contrastInk(Colour background);  // ink or parchment, whichever reads better
+
+enum class Align { Left, Centre };
+struct TextStyle {
+  double size = 16;
+  Colour ink = palette::kInk;
+  bool bold = false;
+  Align align = Align::Centre;
+  bool middle = true;  // centre the lines vertically in the box
+  bool shrink = true;  // smaller type until the text fits the box
+};
+// Word-wrapped text in the box; '\n' breaks lines. A box of width 0 does not wrap.
+void text(cairo_t* cr, const std::string& s, Rect box, const TextStyle& style);
+// Width of one line of text at the style's size.
+double textWidth(cairo_t* cr, const std::string& s, double size, bool bold);
+
+// The kinds, by group (one file each).
+void drawPanel(const Context& c);
+void drawRoom(const Context& c);
+void drawButton(const Context& c);
+void drawArrow(const Context& c);
+void drawHotSpot(const Context& c);
+void drawCoin(const Context& c);
+void drawDoor(const Context& c);
+void drawBox(const Context& c);
+void drawSwitch(const Context& c);
+void drawDial(const Context& c);
+void drawWheel(const Context& c);
+void drawItem(const Context& c);
+void drawClue(const Context& c);
+void drawLabel(const Context& c);
+void drawShape(const Context& c);
+void drawTextField(cairo_t* cr, const TextField& field);
+
+}  // namespace platform::art

@@ -1,0 +1,256 @@
+// The pieces every kind is drawn with, and the table from kind to drawing.
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+#include "platform/art.h"
+#include "platform/clip.h"
+
+namespace platform::art {
+
+namespace {
+
+cairo_font_face_t* face(bool bold) {
+  // Made once: selecting a toy font by name on every text costs a font lookup.
+  static cairo_font_face_t* const regular =
+      cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  static cairo_font_face_t* const heavy =
+      cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  return bold ? heavy : regular;
+}
+
+void useFont(cairo_t* cr, double size, bool bold) {
+  cairo_set_font_face(cr, face(bold));
+  cairo_set_font_size(cr, size);
+}
+
+struct Layout {
+  double size = 16;
+  double lineHeight = 19;
+  double ascent = 15;
+  std::vector<std::string> lines;
+  std::vector<double> widths;
+};
+
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    std::size_t end = line.find(' ', at);
+    if (end == std::string::npos) end = line.size();
+    if (end > at) out.push_back(line.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+void wrap(cairo_t* cr, const std::string& s, double width, bool bold, Layout& out) {
+  out.lines.clear();
+  out.widths.clear();
+  std::size_t at = 0;
+  while (true) {
+    std::size_t end = s.find('\n', at);
+    std::string para = s.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    std::string line;
+    for (const std::string& w : words(para)) {
+      std::string longer = line.empty() ? w : line + " " + w;
+      if (width > 0 && !line.empty() && textWidth(cr, longer, out.size, bold) > width) {
+        out.lines.push_back(line);
+        line = w;
+      } else {
+        line = longer;
+      }
+    }
+    out.lines.push_back(line);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+}
+
+// Layouts repeat every frame; measuring text is the costly part of drawing.
+const Layout& layoutOf(cairo_t* cr, const std::string& s, Rect box, const TextStyle& st) {
+  static std::unordered_map<std::string, Layout> cache;
+  std::string key = s;
+  key += '\x1f';
+  for (double v : {st.size, box.w, box.h}) key += std::to_string(v) + ",";
+  key += st.bold ? 'b' : 'r';
+  key += st.shrink ? 's' : 'k';
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() > 4096) cache.clear();
+
+  Layout l;
+  l.size = std::max(1.0, st.size);
+  while (true) {
+    useFont(cr, l.size, st.bold);
+    wrap(cr, s, box.w, st.bold, l);
+    l.widths.clear();
+    double widest = 0;
+    for (auto& line : l.lines) {
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, line.c_str(), &e);
+      l.widths.push_back(e.x_advance);
+      widest = std::max(widest, e.x_advance);
+    }
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    l.ascent = fe.ascent;
+    l.lineHeight = fe.ascent + fe.descent;
+    double tall = l.lineHeight * double(l.lines.size());
+    bool fits = (box.w <= 0 || widest <= box.w) && (box.h <= 0 || tall <= box.h);
+    if (fits || !st.shrink || l.size <= 7) break;
+    l.size = std::max(7.0, l.size * 0.9);
+  }
+  return cache.emplace(std::move(key), std::move(l)).first->second;
+}
+
+using DrawFn = void (*)(const Context&);
+
+// Indexed by LookKind; None draws nothing.
+constexpr std::array<DrawFn, 16> kDrawings = {
+    nullptr,   drawPanel, drawRoom,   drawButton, drawArrow, drawHotSpot, drawDoor,  drawDial,
+    drawSwitch, drawBox,  drawItem,   drawCoin,   drawLabel, drawShape,   drawClue,  drawWheel,
+};
+static_assert(static_cast<int>(LookKind::Wheel) == 15, "one drawing per kind");
+
+bool isRound(const Look& l) {
+  return l.kind == LookKind::Coin || l.kind == LookKind::Wheel || (l.kind == LookKind::Shape && l.variant == 1);
+}
+
+}  // namespace
+
+const std::string& Context::frameText() const {
+  std::size_t i = static_cast<std::size_t>(std::max(frame, 1) - 1);
+  return i < look.texts.size() ? look.texts[i] : look.caption;
+}
+
+Rect lookBox(const Look& look) {
+  return look.centred ? Rect{-look.w / 2, -look.h / 2, look.w, look.h} : Rect{0, 0, look.w, look.h};
+}
+
+bool drawsUnbounded(const DisplayObject& obj) {
+  bool texty = obj.look.kind == LookKind::Label || dynamic_cast<const TextField*>(&obj) != nullptr;
+  return texty && (obj.look.w <= 0 || obj.look.h <= 0);
+}
+
+void draw(cairo_t* cr, const DisplayObject& obj) {
+  if (auto* field = dynamic_cast<const TextField*>(&obj)) {
+    drawTextField(cr, *field);
+    return;
+  }
+  auto kind = static_cast<std::size_t>(obj.look.kind);
+  if (kind >= kDrawings.size() || !kDrawings[kind]) return;
+  Context c{cr, obj, obj.look};
+  if (auto* clip = dynamic_cast<const Clip*>(&obj)) {
+    c.total = std::max(1, clip->totalFrames());
+    c.frame = std::clamp(clip->currentFrame(), 1, c.total);
+  }
+  c.box = lookBox(obj.look);
+  cairo_save(cr);
+  kDrawings[kind](c);
+  cairo_restore(cr);
+}
+
+void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g) {
+  Rect box = obj.look.w > 0 && obj.look.h > 0 ? lookBox(obj.look) : obj.localBounds();
+  if (box.empty()) return;
+  // Keep the halo the same size on screen whatever the object's scale.
+  double ux = 1, uy = 0;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  double unit = std::hypot(ux, uy);
+  if (!(unit > 0)) return;
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  double strength = std::clamp(g.strength, 0.0, 4.0);
+  for (double width : {22.0, 16.0, 11.0, 6.0}) {
+    if (isRound(obj.look))
+      ellipse(cr, box);
+    else
+      roundedRect(cr, box, std::min(8.0, std::min(box.w, box.h) / 4));
+    setColour(cr, g.colour, std::min(1.0, 0.16 * strength));
+    cairo_set_line_width(cr, width / unit);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void setColour(cairo_t* cr, Colour c, double alpha) {
+  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
+}
+
+void roundedRect(cairo_t* cr, Rect r, double radius) {
+  radius = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
+  if (radius <= 0) {
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    return;
+  }
+  constexpr double q = std::numbers::pi / 2;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.x + r.w - radius, r.y + radius, radius, -q, 0);
+  cairo_arc(cr, r.x + r.w - radius, r.y + r.h - radius, radius, 0, q);
+  cairo_arc(cr, r.x + radius, r.y + r.h - radius, radius, q, 2 * q);
+  cairo_arc(cr, r.x + radius, r.y + radius, radius, 2 * q, 3 * q);
+  cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, Rect r) {
+  if (r.empty()) return;
+  cairo_save(cr);
+  cairo_translate(cr, r.x + r.w / 2, r.y + r.h / 2);
+  cairo_scale(cr, r.w / 2, r.h / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+Rect inset(Rect r, double by) {
+  by = std::min(by, std::min(r.w, r.h) / 2);
+  return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
+
+Colour mix(Colour a, Colour b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  Colour out = 0;
+  for (int shift : {16, 8, 0}) {
+    double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+    out |= static_cast<Colour>(std::lround(ca + (cb - ca) * t)) << shift;
+  }
+  return out;
+}
+Colour lighter(Colour c, double t) { return mix(c, 0xFFFFFF, t); }
+Colour darker(Colour c, double t) { return mix(c, 0x000000, t); }
+
+Colour contrastInk(Colour bg) {
+  double lum = 0.299 * ((bg >> 16) & 0xFF) + 0.587 * ((bg >> 8) & 0xFF) + 0.114 * (bg & 0xFF);
+  return lum > 140 ? palette::kInk : palette::kParchment;
+}
+
+double textWidth(cairo_t* cr, const std::string& s, double size, bool bold) {
+  useFont(cr, size, bold);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  return e.x_advance;
+}
+
+void text(cairo_t* cr, const std::string& s, Rect box, const TextStyle& st) {
+  if (s.empty()) return;
+  const Layout& l = layoutOf(cr, s, box, st);
+  useFont(cr, l.size, st.bold);
+  setColour(cr, st.ink);
+  double tall = l.lineHeight * double(l.lines.size());
+  double top = st.middle && box.h > 0 ? box.y + (box.h - tall) / 2 : box.y;
+  if (st.middle && box.h <= 0) top = box.y - tall / 2;
+  for (std::size_t i = 0; i < l.lines.size(); ++i) {
+    double lx = box.x;
+    if (st.align == Align::Centre) lx = box.w > 0 ? box.x + (box.w - l.widths[i]) / 2 : box.x - l.widths[i] / 2;
+    cairo_move_to(cr, lx, top + l.ascent + l.lineHeight * double(i));
+    cairo_show_text(cr, l.lines[i].c_str());
+  }
+  cairo_new_path(cr);
+}
+
+}  // namespace platform::art

@@ -1,0 +1,98 @@
+// What the player taps: buttons, navigation arrows, hot spots, the coin counter.
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+#include "platform/art.h"
+
+namespace platform::art {
+
+void drawButton(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = inset(c.box, 1);
+  if (r.empty()) return;
+  double radius = std::min(12.0, r.h / 2);
+  roundedRect(cr, r, radius);
+  setColour(cr, c.look.fill);
+  cairo_fill_preserve(cr);
+  setColour(cr, c.look.ink);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  // A light top edge so it reads as raised.
+  roundedRect(cr, {r.x + 3, r.y + 3, r.w - 6, std::max(0.0, r.h * 0.35)}, std::max(0.0, radius - 3));
+  setColour(cr, 0xFFFFFF, 0.18);
+  cairo_fill(cr);
+  text(cr, c.frameText(), inset(r, std::min(8.0, r.h / 5)), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+}
+
+void drawArrow(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = c.box;
+  if (r.empty()) return;
+  // Left, right, up, down; drawn pointing right, then turned.
+  constexpr std::array<double, 4> kTurn = {std::numbers::pi, 0, -std::numbers::pi / 2, std::numbers::pi / 2};
+  int v = std::clamp(c.look.variant, 0, 3);
+  bool across = v < 2;
+  double line = 2;
+  double len = (across ? r.w : r.h) - 2 * line, thick = (across ? r.h : r.w) - 2 * line;
+  if (len <= 0 || thick <= 0) return;
+  double head = std::min(len * 0.55, thick * 0.9), shaft = thick * 0.22;
+  cairo_save(cr);
+  cairo_translate(cr, r.x + r.w / 2, r.y + r.h / 2);
+  cairo_rotate(cr, kTurn[static_cast<std::size_t>(v)]);
+  cairo_move_to(cr, -len / 2, -shaft);
+  cairo_line_to(cr, len / 2 - head, -shaft);
+  cairo_line_to(cr, len / 2 - head, -thick / 2);
+  cairo_line_to(cr, len / 2, 0);
+  cairo_line_to(cr, len / 2 - head, thick / 2);
+  cairo_line_to(cr, len / 2 - head, shaft);
+  cairo_line_to(cr, -len / 2, shaft);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  setColour(cr, palette::kAccent);
+  cairo_fill_preserve(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, line);
+  setColour(cr, palette::kParchment);
+  cairo_stroke(cr);
+}
+
+void drawHotSpot(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = inset(c.box, 1.5);
+  if (r.empty()) return;
+  double radius = std::min(8.0, std::min(r.w, r.h) / 4);
+  roundedRect(cr, r, radius);
+  setColour(cr, palette::kAccent, 0.14);
+  cairo_fill_preserve(cr);
+  const double dash[] = {7, 5};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 2.5);
+  setColour(cr, palette::kAccent, 0.9);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  if (!c.look.caption.empty())
+    text(cr, c.look.caption, inset(r, 4), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+}
+
+void drawCoin(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = inset(c.box, 1);
+  if (r.empty()) return;
+  double rim = std::clamp(std::min(r.w, r.h) * 0.08, 1.5, 5.0);
+  ellipse(cr, r);
+  setColour(cr, palette::kGold);
+  cairo_fill_preserve(cr);
+  setColour(cr, palette::kGoldDark);
+  cairo_set_line_width(cr, rim);
+  cairo_stroke(cr);
+  ellipse(cr, inset(r, rim * 2));
+  setColour(cr, palette::kGoldDark, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  text(cr, c.frameText(), inset(r, rim * 2.5), {.size = c.look.fontSize, .ink = palette::kInk, .bold = true});
+}
+
+}  // namespace platform::art
