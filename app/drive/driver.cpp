@@ -87,7 +87,9 @@ bool seenOnStage(const DisplayObject* d) {
 std::string describe(const DisplayObject* d) {
   if (!d) return "nothing";
   std::string s = d->name.empty() ? "<" + d->symbol + ">" : d->name;
-  if (d->parent() && d->parent()->parent()) s = describe(d->parent()) + "." + s;
+  // Written as a script path: from below the application's root.
+  const DisplayObject* up = d->parent();
+  if (up && up->parent() && up->parent()->parent()) s = describe(up) + "." + s;
   return s;
 }
 
@@ -150,7 +152,13 @@ std::string Driver::start(bool fresh) {
     r.flush();
   }
   seeds_.clear();
-  startApp(*runtime_);
+  if (makeApp_) {
+    auto root = makeApp_();
+    runtime_->stage().setRoot(root);
+    if (auto* clip = dynamic_cast<Clip*>(root.get())) clip->start();
+  } else {
+    startApp(*runtime_);
+  }
   settle();
   return "";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs walkthrough scripts against the real program, headless, on the
 // virtual clock: one fresh temporary store per `start`.
+#include <functional>
 #include <map>
 #include <optional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
   std::string runLine(const std::string& line);
 
   platform::Runtime* runtime() const { return runtime_.get(); }
+  // What `start` puts on the stage; the shell unless a test gives its own.
+  void setApp(std::function<platform::DisplayPtr()> make) { makeApp_ = std::move(make); }
   // A dot path as the scripts write it, or null.
   platform::DisplayObject* resolve(const std::string& path) const;
 
@@ -44,6 +47,7 @@ private:
   std::string expect(const std::string& what);
 
   std::unique_ptr<platform::Runtime> runtime_;
+  std::function<platform::DisplayPtr()> makeApp_;
   std::string dataDir_;
   std::map<std::string, std::string> settings_;
   struct Seed {
