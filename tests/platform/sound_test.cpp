@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-const Voice kEffects[] = {Voice::Click, Voice::Pick, Voice::Open, Voice::Close, Voice::Wrong,
+const Voice kEffects[] = {Voice::Click, Voice::Pick, Voice::Open,  Voice::Close, Voice::Wrong,
                           Voice::Right, Voice::Door, Voice::Slide, Voice::Coin,  Voice::Win};
 
 double lengthMs(const std::vector<std::int16_t>& pcm) {
@@ -97,7 +97,7 @@ TEST(Synth, MusicIsAGentleSeamlessLoop) {
 }
 
 class SilentSound : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     sound->define("click", Voice::Click);
     sound->define("itemcollect", Voice::Pick);
@@ -184,8 +184,8 @@ TEST_F(SilentSound, VolumesStayWithinZeroToOne) {
   struct Case {
     double asked, kept;
   };
-  const Case cases[] = {{0, 0}, {0.25, 0.25}, {1, 1}, {-0.5, 0}, {3, 1},
-                        {std::numeric_limits<double>::quiet_NaN(), 0}};
+  const Case cases[] = {{0, 0},    {0.25, 0.25}, {1, 1},
+                        {-0.5, 0}, {3, 1},       {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
     const ChannelId played = sound->play("click", c.asked);
@@ -227,11 +227,22 @@ TEST_F(SilentSound, WithoutAClockAOneShotPlaysUntilStopped) {
   EXPECT_FALSE(sound->playing(effect));
 }
 
+// Makes a mixer through the named SDL audio driver, leaving the environment as it was.
+std::unique_ptr<Sound> mixerThrough(const char* driver) {
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = was ? was : "";
+  ::setenv("SDL_AUDIODRIVER", driver, 1);
+  std::unique_ptr<Sound> sound = Sound::makeMixer();
+  if (was)
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    ::unsetenv("SDL_AUDIODRIVER");
+  return sound;
+}
+
 TEST(MixerSound, FallsBackToSilenceWithoutAnAudioDevice) {
   // No device can open through a driver that does not exist.
-  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  std::unique_ptr<Sound> sound = Sound::makeMixer();
-  ::unsetenv("SDL_AUDIODRIVER");
+  std::unique_ptr<Sound> sound = mixerThrough("no-such-driver");
   ASSERT_NE(sound, nullptr);
   sound->define("click", Voice::Click);
   const ChannelId id = sound->play("click", 0.5);
@@ -242,9 +253,7 @@ TEST(MixerSound, FallsBackToSilenceWithoutAnAudioDevice) {
 
 // SDL's dummy driver takes samples like a device without a speaker behind it.
 TEST(MixerSound, ChannelsAreNeverMixedUp) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::unique_ptr<Sound> sound = Sound::makeMixer();
-  ::unsetenv("SDL_AUDIODRIVER");
+  std::unique_ptr<Sound> sound = mixerThrough("dummy");
   sound->define("soundBg", Voice::Music);
   std::vector<ChannelId> held;
   for (int i = 0; i < 32; ++i) {
@@ -282,7 +291,7 @@ RuntimeOptions headlessOnVirtualClock() {
 
 // The runtime's own sound, on its virtual clock.
 class ClockedSound : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     sound.define("click", Voice::Click);
     sound.define("win", Voice::Win);
