@@ -1,0 +1,66 @@
+// Frame tick cost of a busy stage, and the time a level module takes to load.
+#include <benchmark/benchmark.h>
+
+#include "platform/clip.h"
+#include "platform/loader.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+
+using namespace platform;
+
+namespace {
+
+DisplayPtr busyStage(int objects) {
+  auto root = make<Clip>();
+  for (int i = 0; i < objects; ++i) {
+    auto c = make<Clip>();
+    Timeline t;
+    t.totalFrames = 12;
+    c->setTimeline(t);
+    c->look = Look{.kind = LookKind::Box, .w = 30, .h = 30};
+    c->x = (i * 37) % 800;
+    c->y = (i * 53) % 480;
+    c->on(Ev::EnterFrame, "spin", [raw = c.get()](Event&) { raw->rotation += 1; });
+    root->addChild(c);
+    c->start();
+  }
+  return root;
+}
+
+void FrameTick(benchmark::State& state) {
+  Runtime runtime({.headless = true, .virtualClock = true});
+  runtime.stage().setRoot(busyStage(static_cast<int>(state.range(0))));
+  for (auto _ : state) runtime.frame();
+}
+BENCHMARK(FrameTick)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void PointerMove(benchmark::State& state) {
+  Runtime runtime({.headless = true, .virtualClock = true});
+  runtime.stage().setRoot(busyStage(300));
+  double x = 0;
+  for (auto _ : state) {
+    x = x > 790 ? 0 : x + 7;
+    runtime.stage().pointerMove(x, 240);
+  }
+}
+BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond);
+
+// Needs the test module next to the programs (built with the tests).
+void LevelLoad(benchmark::State& state) {
+  Runtime runtime({.headless = true,
+                   .virtualClock = true,
+                   .overrides = {{"levelFolder", std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels"},
+                                 {"dataFolder", "/tmp/roomescape-bench"}}});
+  auto box = make<DisplayObject>();
+  runtime.stage().setRoot(box);
+  for (auto _ : state) {
+    bool ok = false;
+    runtime.loader().load(3, *box, [&](DisplayPtr) { ok = true; }, {});
+    runtime.advance(0);
+    if (!ok) state.SkipWithError("the test module did not load");
+    runtime.loader().unload();
+  }
+}
+BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
