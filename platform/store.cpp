@@ -56,10 +56,17 @@ class Stmt {
   sqlite3_stmt* s_ = nullptr;
 };
 
-bool exec(sqlite3* db, const char* sql) {
+// Failures go to *error when given, else straight to the log.
+bool exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
   char* err = nullptr;
   int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-  if (rc != SQLITE_OK) warn(std::string(sql) + ": " + (err ? err : sqlite3_errstr(rc)));
+  if (rc != SQLITE_OK) {
+    std::string msg = std::string(sql) + ": " + (err ? err : sqlite3_errstr(rc));
+    if (error)
+      *error = msg;
+    else
+      warn(msg);
+  }
   sqlite3_free(err);
   return rc == SQLITE_OK;
 }
@@ -109,6 +116,7 @@ bool foreign(const std::string& path) {
   if (ec || size == 0) return false;  // missing or empty: SQLite makes a fresh store of it
   char head[sizeof magic] = {};
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return false;  // not ours to judge: SQLite will fail to open it too
   return !in.read(head, sizeof head) || !std::equal(head, head + sizeof head, magic);
 }
 
@@ -158,9 +166,11 @@ bool present(const fs::path& p) {
 }
 
 // Moves the file and its WAL companions to the first free ".corrupt" name.
-// Returns the new name, or "" when nothing could be moved.
-std::string moveAside(const std::string& path) {
+// Returns the new name of the file, or "" when it could not be moved; whole is
+// false when a companion stayed behind.
+std::string moveAside(const std::string& path, bool& whole) {
   static const char* const companions[] = {"-wal", "-shm"};
+  whole = false;
   for (int n = 0; n < 1000; ++n) {
     std::string dest = path + ".corrupt" + (n ? "." + std::to_string(n) : "");
     bool taken = present(dest);
@@ -172,13 +182,13 @@ std::string moveAside(const std::string& path) {
       warn("cannot move " + path + " aside: " + ec.message());
       return "";
     }
+    whole = true;
     for (const char* c : companions) {
       if (!present(path + c)) continue;
       fs::rename(path + c, dest + c, ec);
       if (ec) {
-        // A stale WAL beside a fresh file could be replayed into it.
         warn("cannot move " + path + c + " aside: " + ec.message());
-        return "";
+        whole = false;
       }
     }
     return dest;
@@ -195,6 +205,7 @@ std::string dumpValue(const Json& v) { return v.dump(-1, ' ', false, Json::error
 
 struct Store::Db {
   sqlite3* handle = nullptr;
+  bool failing = false;  // the last flush failed
   ~Db() { sqlite3_close_v2(handle); }
 };
 
@@ -213,12 +224,14 @@ Store::Store(std::string path) : path_(std::move(path)), db_(std::make_unique<Db
   sqlite3* db = nullptr;
   Opened r = openDb(path_, &db);
   if (r == Opened::notAStore) {
-    setAside_ = moveAside(path_);
-    if (setAside_.empty()) {
+    bool whole = false;
+    setAside_ = moveAside(path_, whole);
+    if (!setAside_.empty()) warn(path_ + " was not a readable store; moved to " + setAside_);
+    // A stale WAL left beside a fresh file could be replayed into it.
+    if (!whole) {
       warn("keeping records in memory");
       return;
     }
-    warn(path_ + " was not a readable store; moved to " + setAside_);
     r = openDb(path_, &db);
   }
   if (r != Opened::ok) {
@@ -266,13 +279,13 @@ bool Store::write(Record& r) {
   if (!r.dirty()) return true;
   if (!writable()) return false;
   sqlite3* db = db_->handle;
-  if (!exec(db, "BEGIN IMMEDIATE")) return false;
-  bool ok = true;
-  if (r.cleared_) {
+  std::string error;
+  bool ok = exec(db, "BEGIN IMMEDIATE", &error);
+  if (ok && r.cleared_) {
     Stmt s(db, "DELETE FROM entries WHERE record = ?1");
     ok = s.bind({&r.name_}) && s.step() == SQLITE_DONE;
   }
-  {
+  if (ok) {
     Stmt put(db,
              "INSERT INTO entries(record, key, value) VALUES(?1, ?2, ?3) "
              "ON CONFLICT(record, key) DO UPDATE SET value = excluded.value");
@@ -286,14 +299,19 @@ bool Store::write(Record& r) {
         ok = drop.bind({&r.name_, &*k}) && drop.step() == SQLITE_DONE;
       }
     }
-    if (!ok) warn("writing record " + r.name_ + ": " + sqlite3_errmsg(db));
   }
-  if (ok) ok = exec(db, "COMMIT");
+  if (!ok && error.empty()) error = sqlite3_errmsg(db);
+  if (ok) ok = exec(db, "COMMIT", &error);
   if (!ok) {
     // A failed COMMIT may leave the transaction open; end it so the next flush starts clean.
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    // Flushes are retried every frame: say it when the trouble starts, not sixty times a second.
+    if (!db_->failing) warn("cannot write record " + r.name_ + " (kept in memory, will retry): " + error);
+    db_->failing = true;
     return false;
   }
+  if (db_->failing) warn("writing again");
+  db_->failing = false;
   r.changed_.clear();
   r.cleared_ = false;
   return true;

@@ -2,6 +2,7 @@
 // roll over/out, drag and the hit tests between objects.
 #include <gtest/gtest.h>
 
+#include "platform/button.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 
@@ -177,4 +178,28 @@ TEST_F(Input, ModalOverlayPanelTakesEveryPress) {
   EXPECT_EQ(stage.hitTarget(10, 10), under);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Input, ButtonStatesFollowThePointer) {
+  auto b = makeButton("ok", "OK", 100, 100);
+  root->addChild(b);
+  using S = SimpleButton::State;
+  struct Step {
+    char what;
+    double x;
+    S state;
+  };
+  std::vector<Step> steps{{'m', 110, S::Over}, {'d', 110, S::Down}, {'u', 110, S::Over}, {'m', 500, S::Up},
+                          {'d', 110, S::Down}, {'m', 500, S::Up}};
+  for (auto& s : steps) {
+    if (s.what == 'm') stage.pointerMove(s.x, 110);
+    if (s.what == 'd') stage.pointerDown(s.x, 110);
+    if (s.what == 'u') stage.pointerUp(s.x, 110);
+    EXPECT_EQ(b->state(), s.state) << s.what << s.x;
+  }
+  EXPECT_FALSE(stage.handCursor());
+  stage.pointerMove(110, 110);
+  EXPECT_TRUE(stage.handCursor());
+}
 }  // namespace

@@ -16,7 +16,7 @@ using platform::Settings;
 namespace {
 
 class SettingsTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("roomescape-settings-") + info->test_suite_name() + "-" + info->name() +
@@ -30,6 +30,7 @@ protected:
     const char* h = std::getenv("HOME");
     savedHome_ = h ? std::optional<std::string>(h) : std::nullopt;
     setenv("HOME", "/home/player", 1);
+    write("{}");
   }
   void TearDown() override {
     if (savedHome_)
@@ -39,7 +40,9 @@ protected:
     fs::remove_all(dir_);
   }
   void write(const std::string& text) { std::ofstream(file_) << text; }
-  std::string bin(const std::string& rest = "") const { return (dir_ / "bin" / rest).lexically_normal().string(); }
+  std::string bin(const std::string& rest = "") const {
+    return (dir_ / "bin" / rest).lexically_normal().string();
+  }
 
   fs::path dir_;
   std::string file_;
@@ -47,6 +50,7 @@ protected:
 };
 
 TEST_F(SettingsTest, MissingFileGivesTheDefaultsResolvedBesideIt) {
+  fs::remove(file_);
   testing::internal::CaptureStderr();
   Settings s(file_, {});
   std::string err = testing::internal::GetCapturedStderr();
@@ -62,6 +66,7 @@ struct Broken {
   const char* what;
   const char* text;
 };
+void PrintTo(const Broken& c, std::ostream* os) { *os << '"' << c.what << '"'; }
 
 class SettingsBroken : public SettingsTest, public testing::WithParamInterface<Broken> {};
 
@@ -116,6 +121,7 @@ struct Folder {
   const char* value;
   std::string expected;  // "@" stands for the folder of the settings file
 };
+void PrintTo(const Folder& c, std::ostream* os) { *os << '"' << c.what << '"'; }
 
 class SettingsFolders : public SettingsTest, public testing::WithParamInterface<Folder> {};
 
@@ -130,25 +136,25 @@ TEST_P(SettingsFolders, ResolvedAgainstTheFileFolder) {
   EXPECT_EQ(Settings(file_, {{c.key, c.value}}).get(c.key), expected) << "override";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SettingsFolders,
-    testing::Values(Folder{"relative", "levelFolder", "lv", "@lv"},
-                    Folder{"parent", "levelFolder", "../lv/", "@../lv/"},
-                    Folder{"dot", "dataFolder", ".", "@"},
-                    Folder{"absolute", "dataFolder", "/var/games/re", "/var/games/re"},
-                    Folder{"home", "dataFolder", "~", "/home/player"},
-                    Folder{"belowHome", "dataFolder", "~/saves", "/home/player/saves"},
-                    Folder{"tildeInside", "dataFolder", "a~/b", "@a~/b"},
-                    Folder{"anyFolderKey", "cacheFolder", "cache", "@cache"},
-                    Folder{"notAFolderKey", "levelExtension", "lv", "lv"},
-                    Folder{"folderWordInside", "folderName", "lv", "lv"},
-                    Folder{"empty", "dataFolder", "", ""}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Values, SettingsFolders,
+                         testing::Values(Folder{"relative", "levelFolder", "lv", "@lv"},
+                                         Folder{"parent", "levelFolder", "../lv/", "@../lv/"},
+                                         Folder{"dot", "dataFolder", ".", "@"},
+                                         Folder{"absolute", "dataFolder", "/var/games/re", "/var/games/re"},
+                                         Folder{"home", "dataFolder", "~", "/home/player"},
+                                         Folder{"belowHome", "dataFolder", "~/saves", "/home/player/saves"},
+                                         Folder{"tildeInside", "dataFolder", "a~/b", "@a~/b"},
+                                         Folder{"anyFolderKey", "cacheFolder", "cache", "@cache"},
+                                         Folder{"notAFolderKey", "levelExtension", "lv", "lv"},
+                                         Folder{"folderWordInside", "folderName", "lv", "lv"},
+                                         Folder{"empty", "dataFolder", "", ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct BoolCase {
   const char* text;
   int expected;  // -1: the fallback
 };
+void PrintTo(const BoolCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class SettingsBool : public SettingsTest, public testing::WithParamInterface<BoolCase> {};
 
@@ -181,10 +187,13 @@ struct NumCase {
   const char* text;
   double expected;  // with fallback -1
 };
+void PrintTo(const NumCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class SettingsNum : public SettingsTest, public testing::WithParamInterface<NumCase> {};
 
-TEST_P(SettingsNum, Parses) { EXPECT_EQ(Settings(file_, {{"k", GetParam().text}}).getNum("k", -1), GetParam().expected); }
+TEST_P(SettingsNum, Parses) {
+  EXPECT_EQ(Settings(file_, {{"k", GetParam().text}}).getNum("k", -1), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsNum,
                          testing::Values(NumCase{"5", 5}, NumCase{"0.25", 0.25}, NumCase{"-3", -3},

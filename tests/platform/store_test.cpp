@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,8 +18,33 @@ using platform::Store;
 
 namespace {
 
+// Another program on the same file.
+class Other {
+ public:
+  explicit Other(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) error_ = "cannot open";
+  }
+  ~Other() { sqlite3_close(db_); }
+  Other(const Other&) = delete;
+  Other& operator=(const Other&) = delete;
+
+  // "" or the error.
+  std::string exec(const std::string& statements) {
+    if (!error_.empty()) return error_;
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, statements.c_str(), nullptr, nullptr, &err);
+    std::string msg = rc == SQLITE_OK ? "" : err ? err : "failed";
+    sqlite3_free(err);
+    return msg;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string error_;
+};
+
 class StoreTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("roomescape-store-") + info->test_suite_name() + "-" + info->name() + "-" +
@@ -45,14 +71,7 @@ protected:
   // Runs SQL on the file behind the store's back, as another program (or damage) would.
   static void sql(const std::string& path, const std::string& statements) {
     fs::create_directories(fs::path(path).parent_path());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err);
-    std::string msg = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << msg;
+    EXPECT_EQ(Other(path).exec(statements), "");
   }
 
   fs::path dir_;
@@ -65,6 +84,7 @@ struct RoundTrip {
   const char* what;
   Json value;
 };
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.what; }
 
 class StoreRoundTrip : public StoreTest, public testing::WithParamInterface<RoundTrip> {};
 
@@ -83,7 +103,7 @@ TEST_P(StoreRoundTrip, ValueComesBackAfterReopen) {
   auto got = store->record("room1").get("k");
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(*got, value);
-  EXPECT_EQ(got->type(), value.type());
+  EXPECT_STREQ(got->type_name(), value.type_name());
   EXPECT_TRUE(store->setAside().empty());
 }
 
@@ -121,10 +141,11 @@ TEST_F(StoreTest, KeyNeverWrittenIsMissing) {
 struct TypedRead {
   const char* what;
   Json stored;
-  double num;          // getNum(.., -1)
-  int boolean;         // getBool(.., fallback) for both fallbacks: -1 means the fallback comes back
-  const char* str;     // getStr(.., "fallback")
+  double num;       // getNum(.., -1)
+  int boolean;      // getBool(.., fallback) for both fallbacks: -1 means the fallback comes back
+  const char* str;  // getStr(.., "fallback")
 };
+void PrintTo(const TypedRead& c, std::ostream* os) { *os << c.what; }
 
 class StoreTypedRead : public StoreTest, public testing::WithParamInterface<TypedRead> {};
 
@@ -143,19 +164,17 @@ TEST_P(StoreTypedRead, OtherTypesGiveTheFallback) {
   EXPECT_EQ(r.getStr("k", "fallback"), c.str);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, StoreTypedRead,
-                         testing::Values(TypedRead{"number", 500, 500, -1, "fallback"},
-                                         TypedRead{"fraction", 2.5, 2.5, -1, "fallback"},
-                                         TypedRead{"one", 1, 1, -1, "fallback"},
-                                         TypedRead{"boolTrue", true, -1, 1, "fallback"},
-                                         TypedRead{"boolFalse", false, -1, 0, "fallback"},
-                                         TypedRead{"text", "saved", -1, -1, "saved"},
-                                         TypedRead{"numericText", "12", -1, -1, "12"},
-                                         TypedRead{"trueText", "true", -1, -1, "true"},
-                                         TypedRead{"emptyText", "", -1, -1, ""},
-                                         TypedRead{"array", Json::array({1}), -1, -1, "fallback"},
-                                         TypedRead{"null", nullptr, -1, -1, "fallback"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, StoreTypedRead,
+    testing::Values(TypedRead{"number", 500, 500, -1, "fallback"},
+                    TypedRead{"fraction", 2.5, 2.5, -1, "fallback"}, TypedRead{"one", 1, 1, -1, "fallback"},
+                    TypedRead{"boolTrue", true, -1, 1, "fallback"},
+                    TypedRead{"boolFalse", false, -1, 0, "fallback"},
+                    TypedRead{"text", "saved", -1, -1, "saved"}, TypedRead{"numericText", "12", -1, -1, "12"},
+                    TypedRead{"trueText", "true", -1, -1, "true"}, TypedRead{"emptyText", "", -1, -1, ""},
+                    TypedRead{"array", Json::array({1}), -1, -1, "fallback"},
+                    TypedRead{"null", nullptr, -1, -1, "fallback"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // ---- flushing ----
 
@@ -271,6 +290,7 @@ TEST_F(StoreTest, FailedFlushWritesNothingAndStaysDirty) {
     EXPECT_FALSE(r.flush());
     EXPECT_TRUE(r.dirty());
     EXPECT_EQ(r.get("a"), Json(1)) << "memory keeps the values";
+    EXPECT_FALSE(Store(file_).record("abcd@1").has("a")) << "half a flush reached the file";
     sql(file_, "DROP TRIGGER refuse;");
     EXPECT_TRUE(r.flush()) << "the next flush tries again";
   }
@@ -283,13 +303,12 @@ TEST_F(StoreTest, FlushFailsWhileAnotherProgramHoldsTheWriteLock) {
   auto store = open();
   auto& r = store->record("room1");
   r.set("coinPoint", 40);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_FALSE(r.flush());
-  EXPECT_TRUE(r.dirty());
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  {
+    Other other(file_);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), "");
+    EXPECT_FALSE(r.flush());
+    EXPECT_TRUE(r.dirty());
+  }
   EXPECT_TRUE(r.flush());
   EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 40);
 }
@@ -331,18 +350,23 @@ TEST_F(StoreTest, NamesAreDataNotSql) {
 
 // ---- files that are not ours ----
 
+std::string garbage(std::string head = "") {
+  for (int i = 0; i < 5000; ++i) head.push_back(static_cast<char>((i * 37 + 11) % 256));
+  return head;
+}
+
 struct NotAStore {
   const char* what;
-  std::string sql;    // run on a fresh file; empty: write garbage bytes instead
+  std::string sql;  // run on a fresh file; empty: write the bytes instead
+  std::string bytes;
 };
+void PrintTo(const NotAStore& c, std::ostream* os) { *os << c.what; }
 
 class StoreSetAside : public StoreTest, public testing::WithParamInterface<NotAStore> {};
 
 TEST_P(StoreSetAside, FileIsMovedAsideIntactAndAFreshStoreStarts) {
-  std::string garbage;
-  for (int i = 0; i < 5000; ++i) garbage.push_back(static_cast<char>((i * 37 + 11) % 256));
   if (GetParam().sql.empty())
-    writeBytes(file_, garbage);
+    writeBytes(file_, GetParam().bytes);
   else
     sql(file_, GetParam().sql);
   const std::string before = readBytes(file_);
@@ -364,21 +388,27 @@ TEST_P(StoreSetAside, FileIsMovedAsideIntactAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StoreSetAside,
-    testing::Values(NotAStore{"garbage", ""},
-                    NotAStore{"otherColumns", "CREATE TABLE entries(a TEXT, b TEXT); INSERT INTO entries VALUES(1,2);"},
-                    NotAStore{"otherKey", "CREATE TABLE entries(record TEXT, key TEXT, value TEXT, PRIMARY KEY(key));"},
-                    NotAStore{"otherTables", "CREATE TABLE scores(name TEXT, points INTEGER);"}),
+    testing::Values(NotAStore{"garbage", "", garbage()},
+                    NotAStore{"sqliteHeaderThenGarbage", "", garbage(std::string("SQLite format 3\0", 16))},
+                    NotAStore{"otherColumns",
+                              "CREATE TABLE entries(a TEXT, b TEXT); INSERT INTO entries VALUES(1,2);", ""},
+                    NotAStore{"otherKey",
+                              "CREATE TABLE entries(record TEXT, key TEXT, value TEXT, PRIMARY KEY(key));",
+                              ""},
+                    NotAStore{"otherTables", "CREATE TABLE scores(name TEXT, points INTEGER);", ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(StoreTest, SetAsideTakesTheNextFreeNameAndItsCompanions) {
   writeBytes(file_ + ".corrupt", "first");
   writeBytes(file_, "not a database, second");
   writeBytes(file_ + "-wal", "wal of the second");
+  writeBytes(file_ + "-shm", "shm of the second");
   auto store = open();
   EXPECT_EQ(store->setAside(), file_ + ".corrupt.1");
   EXPECT_EQ(readBytes(file_ + ".corrupt"), "first");
   EXPECT_EQ(readBytes(file_ + ".corrupt.1"), "not a database, second");
   EXPECT_EQ(readBytes(file_ + ".corrupt.1-wal"), "wal of the second");
+  EXPECT_EQ(readBytes(file_ + ".corrupt.1-shm"), "shm of the second");
   EXPECT_TRUE(store->writable());
   EXPECT_TRUE(store->record("room1").values().empty());
 }
@@ -419,6 +449,7 @@ struct Unopenable {
   void (*prepare)(const fs::path& dir);
   const char* path;  // below dir
 };
+void PrintTo(const Unopenable& c, std::ostream* os) { *os << c.what; }
 
 class StoreInMemory : public StoreTest, public testing::WithParamInterface<Unopenable> {};
 
@@ -447,6 +478,23 @@ INSTANTIATE_TEST_SUITE_P(
         Unopenable{"pathIsAFolder", [](const fs::path& d) { fs::create_directories(d / "store.db"); },
                    "store.db"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StoreTest, UnreadableFileIsNotMovedAside) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  {
+    auto store = open();
+    store->record("room1").set("coinPoint", 10);
+    ASSERT_TRUE(store->flushAll());
+  }
+  fs::permissions(file_, fs::perms::none);
+  {
+    auto store = open();
+    EXPECT_FALSE(store->writable());
+    EXPECT_TRUE(store->setAside().empty());
+  }
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 10);
+}
 
 TEST_F(StoreTest, PathThatIsAFolderIsNotMovedAside) {
   fs::create_directories(dir_ / "store.db" / "inside");
