@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "platform/look.h"
+#include "platform/render.h"
 
 typedef struct _cairo cairo_t;
 
@@ -14,7 +15,7 @@ namespace platform::art {
 
 // One palette across the game: warm wood and parchment, dark ink, one accent.
 namespace palette {
-constexpr Colour kBackdrop = 0x1E1611;  // behind everything
+constexpr Colour kBackdrop = platform::kBackdrop;  // behind everything
 constexpr Colour kWood = 0x8B5A2B;
 constexpr Colour kWoodDark = 0x5C3A1E;
 constexpr Colour kWoodLight = 0xB07A45;

@@ -143,12 +143,11 @@ void draw(cairo_t* cr, const DisplayObject& obj) {
   }
   auto kind = static_cast<std::size_t>(obj.look.kind);
   if (kind >= kDrawings.size() || !kDrawings[kind]) return;
-  Context c{cr, obj, obj.look};
+  Context c{cr, obj, obj.look, 1, 1, lookBox(obj.look)};
   if (auto* clip = dynamic_cast<const Clip*>(&obj)) {
     c.total = std::max(1, clip->totalFrames());
     c.frame = std::clamp(clip->currentFrame(), 1, c.total);
   }
-  c.box = lookBox(obj.look);
   cairo_save(cr);
   kDrawings[kind](c);
   cairo_restore(cr);

@@ -82,7 +82,7 @@ void drawCoin(const Context& c) {
   Rect r = inset(c.box, 1);
   if (r.empty()) return;
   double rim = std::clamp(std::min(r.w, r.h) * 0.08, 1.5, 5.0);
-  ellipse(cr, r);
+  ellipse(cr, inset(r, rim / 2));
   setColour(cr, palette::kGold);
   cairo_fill_preserve(cr);
   setColour(cr, palette::kGoldDark);

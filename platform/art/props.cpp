@@ -63,8 +63,13 @@ void drawDrawer(const Context& c, Rect r, double p, Colour wood) {
   double grow = r.w * 0.04 * p;
   Rect front{slot.x - grow, slot.y + (r.y + r.h - slot.y - slot.h) * p, slot.w + 2 * grow, slot.h};
   if (p > 0) {
-    cairo_rectangle(cr, front.x + 3, slot.y, front.w - 6, front.y - slot.y);
+    // Its sides, and between them the dark inside seen from above.
+    double deep = front.y - slot.y;
+    cairo_rectangle(cr, front.x + 3, slot.y, front.w - 6, deep);
     setColour(cr, darker(wood, 0.45));
+    cairo_fill(cr);
+    cairo_rectangle(cr, front.x + 8, slot.y + 2, front.w - 16, std::max(0.0, deep - 2));
+    setColour(cr, palette::kShadow);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, front.x, front.y, front.w, front.h);
@@ -164,7 +169,7 @@ void drawSwitch(const Context& c) {
   cairo_arc(cr, end.x, end.y, knob, 0, 2 * std::numbers::pi);
   outlined(cr, palette::kAccent, palette::kInk, 1.5);
   // The lamp says on or off without reading the lever.
-  double lamp = std::max(2.0, knob * 0.7);
+  double lamp = knob;
   cairo_arc(cr, top.x + top.w - lamp * 2, top.y + lamp * 2, lamp, 0, 2 * std::numbers::pi);
   outlined(cr, p >= 1 ? palette::kLamp : palette::kOff, palette::kInk, 1);
   if (labelled)

@@ -1,0 +1,116 @@
+// roomescape: the game in a window. The stage is stretched to the window,
+// the loop runs on the real clock, and closing the window ends it cleanly.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/game/input.h"
+#include "app/game/start.h"
+#include "app/game/window.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+#include "platform/store.h"
+
+namespace {
+
+constexpr const char* kNoDisplay = "roomescape: no display found (set DISPLAY, or run it under xvfb-run)";
+
+struct Options {
+  double quitAfterMs = -1;  // for tests: close the window on its own after this long
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quit-after") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      o.quitAfterMs = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(o.quitAfterMs >= 0)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// SDL falls back to an invisible off-screen window when it finds no display;
+// a player would see nothing, so that counts as no display unless asked for.
+bool displayReachable() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Checked before SDL looks, so its probing leaves no noise beside our one line.
+  if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if (name.empty() || ((name == "offscreen" || name == "dummy") && !(asked && name == asked))) {
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
+// Sends the same close event the window's close button does.
+void pushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+int play(game::Window& window, const Options& options) {
+  platform::RuntimeOptions real;
+  real.headless = false;
+  real.virtualClock = false;
+  platform::Runtime runtime(real);
+  platform::Stage& stage = runtime.stage();
+  platform::Loop& loop = runtime.loop();
+  stage.setRoot(game::makeGame());
+  if (options.quitAfterMs >= 0) loop.setTimeout(options.quitAfterMs, pushQuit);
+
+  game::Input input(window);
+  window.present(stage);
+  while (!input.quit() && !runtime.quitRequested()) {
+    auto frames = loop.frames();
+    loop.runDue();
+    if (loop.frames() != frames || input.takeRedraw()) window.present(stage);
+    input.follow();
+    double wait = std::clamp(std::ceil(loop.nextDue() - loop.now()), 0.0, 250.0);
+    SDL_Event e;
+    bool got = wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) != 0 : SDL_PollEvent(&e) != 0;
+    while (got) {
+      input.handle(e);
+      got = SDL_PollEvent(&e) != 0;
+    }
+  }
+  runtime.store().flushAll();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: roomescape\n");
+    return 2;
+  }
+  if (!displayReachable()) {
+    std::puts(kNoDisplay);
+    return 1;
+  }
+  int status = 1;
+  {
+    game::Window window;
+    if (window.open("Room Escape", static_cast<int>(platform::kStageWidth), static_cast<int>(platform::kStageHeight)))
+      status = play(window, options);
+    else
+      std::puts(kNoDisplay);
+  }
+  SDL_Quit();
+  return status;
+}

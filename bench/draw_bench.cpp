@@ -1,0 +1,97 @@
+// Draw time of one frame at the design size for a stage of a few hundred
+// objects of every kind, as a level with its room, props and inventory shows.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/clip.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr LookKind kKinds[] = {LookKind::Panel, LookKind::Button, LookKind::Arrow, LookKind::HotSpot,
+                               LookKind::Door,  LookKind::Dial,   LookKind::Switch, LookKind::Box,
+                               LookKind::Item,  LookKind::Coin,   LookKind::Label,  LookKind::Shape,
+                               LookKind::Clue,  LookKind::Wheel};
+
+// A room backdrop, then `count` objects in a grid, a scrolled inventory column
+// and a fading panel, the things that cost most to draw.
+DisplayPtr scene(Library& lib, int count) {
+  auto root = make<DisplayObject>();
+  Look room;
+  room.kind = LookKind::Room;
+  room.w = kStageWidth;
+  room.h = kStageHeight;
+  root->addChild(makeShape("room", room));
+  for (int i = 0; i < count; ++i) {
+    Look l;
+    l.kind = kKinds[i % std::size(kKinds)];
+    l.w = 44;
+    l.h = 30;
+    l.caption = "Item " + std::to_string(i);
+    l.texts = {"1", "2", "3", "4"};
+    l.fontSize = 11;
+    Symbol s;
+    s.look = l;
+    s.timeline.totalFrames = 4;
+    s.stopped = true;
+    std::string name = "k" + std::to_string(i);
+    lib.add(name, s);
+    auto clip = lib.createAs<Clip>(name);
+    clip->gotoAndStop(1 + i % 4);
+    clip->x = 10 + (i % 16) * 48;
+    clip->y = 10 + (i / 16 % 13) * 35;
+    clip->rotation = i % 7 == 0 ? 10 : 0;
+    root->addChild(clip);
+  }
+  auto column = make<DisplayObject>();
+  column->x = 720;
+  column->y = 20;
+  column->scrollRect = Rect{0, 30, 70, 400};
+  for (int i = 0; i < 10; ++i) {
+    Look l;
+    l.kind = LookKind::Item;
+    l.w = 64;
+    l.h = 64;
+    l.caption = "Key " + std::to_string(i);
+    column->addChild(makeShape("slot", l, 3, i * 70));
+  }
+  root->addChild(column);
+  Look dialog;
+  dialog.kind = LookKind::Panel;
+  dialog.w = 300;
+  dialog.h = 200;
+  dialog.caption = "Paused";
+  auto fading = makeShape("dialog", dialog, 250, 140);
+  fading->alpha = 0.6;
+  fading->glow = Glow{};
+  root->addChild(fading);
+  return root;
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / "roomescape-draw-bench";
+  std::filesystem::create_directories(dir);
+  {
+    Runtime runtime{{.headless = true, .virtualClock = true, .settingsFile = "",
+                     .overrides = {{"dataFolder", dir.string()}}}};
+    Library lib;
+    runtime.stage().setRoot(scene(lib, static_cast<int>(state.range(0))));
+    Bitmap screen;
+    for (auto _ : state) {
+      screen.drawStage(runtime.stage());
+      benchmark::DoNotOptimize(screen.pixel(400, 240));
+    }
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    runtime.stage().setRoot(nullptr);
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawFrame)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// The level's flag table: statics only. The engine is linked into every level
+// module, so each level (and each load of it) has a table of its own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/display.h"
+#include "platform/sound.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+class Data {
+public:
+  // A level flag: its name (also its key in the save record), its default
+  // (false, or a number such as the plate slots' 1) and whether a continue
+  // restores it.
+  struct Flag {
+    std::string name;
+    Json def = false;
+    bool restored = true;
+  };
+
+  // --- common members
+  static std::string gsound;  // linkage of the music, once created
+  static platform::ChannelId sound;
+  static double volumse;
+  static bool bgsoundon;
+  static bool effctsound;
+  static bool vilambaram;
+  static int timeCount;
+  static int langvar;
+  static std::string currentlabel;
+
+  // The game clip, target of the input lock.
+  static void setStageIns(platform::DisplayObject* game);
+  static platform::DisplayObject* stageIns();
+
+  // --- the level's flags
+  static void declare(std::vector<Flag> flags);
+  static const std::vector<Flag>& flags();
+  static bool known(const std::string& name);
+  static Json value(const std::string& name);  // null when unknown
+  static bool flag(const std::string& name);
+  static int number(const std::string& name);
+  static void set(const std::string& name, Json v);
+
+  // Every member back to its default except the music, its channel, the game
+  // clip and vilambaram.
+  static void resets();
+
+  // --- input lock: one switch, not a counter.
+  static void enablefalse(const platform::DisplayObject* by = nullptr);
+  static void enabletrue();
+  static bool locked();
+  // Who turned the lock on, when it was a clip that said so.
+  static std::weak_ptr<const platform::DisplayObject> lockedBy();
+};
+
+// Builds the families of a flag table: prefix1 .. prefixN.
+std::vector<Data::Flag> family(const std::string& prefix, int count, Json def = false, bool restored = true);
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include <functional>
+
+#include "flagtable/game.h"
+#include "flagtable/var.h"
+
+namespace flagtable {
+
+std::string FlagTableGame::sceneLabel() const { return currentLabel(); }
+
+std::vector<platform::NavLink> FlagTableGame::navigation(const std::string& label) const {
+  std::vector<platform::NavLink> out;
+  if (label == "start") return {{"playbtn", "inst"}};
+  if (label == "inst") return {{"nextbtn", "p1"}};
+  if (label == "gover") return {{"playAgain", "start"}};
+  int k = sceneIndex(label);
+  if (k == 0) return out;
+  const Scene& s = tables_.scenes[static_cast<std::size_t>(k - 1)];
+  switch (s.form) {
+    case Form::Room:
+      for (auto& h : s.hotspots) out.push_back({"mv" + std::to_string(h.n), h.target});
+      // The arrows run along the room chain only; the room scripts hide the rest.
+      if (k != 1 && k <= 4) out.push_back({"left_btn", sceneName(k - 1)});
+      if (k != tables_.rooms && k < 4) out.push_back({"right_btn", sceneName(k + 1)});
+      break;
+    case Form::Zoom:
+      if (auto it = tables_.back.find(label); it != tables_.back.end()) out.push_back({"back_btn", it->second});
+      break;
+    case Form::CloseUp:
+      if (std::string from = sceneOfFrame(Var::cframe); !from.empty() && Var::cframe >= kFirstSceneFrame)
+        out.push_back({"closebtn", from});
+      break;
+  }
+  return out;
+}
+
+std::string FlagTableGame::sceneOfFrame(int frame) const {
+  auto& labels = timeline().labels;
+  auto it = labels.upper_bound(frame);
+  if (it == labels.begin()) return "";
+  return std::prev(it)->second;
+}
+
+std::string FlagTableGame::sceneHolding(const std::string& name) const {
+  const platform::Library* lib = library();
+  std::function<bool(const std::string&, int)> holds = [&](const std::string& symbol, int depth) {
+    if (!lib || depth > 6) return false;
+    const platform::Symbol* s = lib->find(symbol);
+    if (!s) return false;
+    for (auto& p : s->timeline.placements)
+      if (p.name == name || p.symbol == name || holds(p.symbol, depth + 1)) return true;
+    return false;
+  };
+  for (std::size_t k = 1; k <= tables_.scenes.size(); ++k) {
+    int f = sceneFrame(static_cast<int>(k));
+    for (auto& p : timeline().placements) {
+      if (p.from != f || p.to != f) continue;  // a scene's own clips, not the play screen's
+      if (p.name == name || p.symbol == name || holds(p.symbol, 0)) return tables_.scenes[k - 1].label;
+    }
+  }
+  return "";
+}
+
+std::optional<std::string> FlagTableGame::flag(const std::string& name) const { return Var::json(name); }
+
+platform::DisplayObject* FlagTableGame::itemHolder(const std::string& id) const {
+  for (std::size_t i = 1; i < invArr.size(); ++i)
+    if (invArr[i] && invArr[i]->name == id) return invArr[i].get();
+  return nullptr;
+}
+
+}  // namespace flagtable

@@ -1,0 +1,199 @@
+#include <deque>
+
+#include "flagtable/art.h"
+#include "flagtable/kinds/kinds.h"
+#include "flagtable/level.h"
+#include "platform/stage.h"
+
+namespace flagtable {
+
+using platform::LookKind;
+using platform::Placement;
+
+namespace {
+
+// The mute toggle: frame 1 sound on, frame 2 sound off.
+class MuteButton : public platform::Clip {
+public:
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      look.caption = "Sound: on";
+    });
+    addFrameScript(2, [this] {
+      stop();
+      look.caption = "Sound: off";
+    });
+  }
+};
+
+enum Depth { kBackdrop = 0, kSceneClips = 10, kHotspots = 20, kNav = 40, kStripDepth = 50, kHud = 60, kWalk = 70, kPause = 80 };
+
+std::string backdropSymbol(const std::string& label) { return "ft_scene_" + label; }
+std::string hotspotSymbol(int n) { return "ft_hotspot_mv" + std::to_string(n); }
+
+void addStrip(platform::Library& lib) {
+  // The strip's own art is its child 0; items rest on it at x 75, 175 ...
+  addShape(lib, "ft_strip_art", look(LookKind::Shape, 3000, 90));
+  platform::Timeline strip;
+  strip.placements = {place("ft_strip_art", "art", 25, -45)};
+  addClip(lib, "ft_strip", [] { return platform::make<Strip>(); }, strip, {});
+  addShape(lib, "ft_strip_frame", look(LookKind::Panel, 800, 95));
+  platform::Look left = look(LookKind::Arrow, 50, 60);
+  left.variant = 0;
+  platform::Look right = left;
+  right.variant = 1;
+  addShape(lib, "ft_strip_left", left);
+  addShape(lib, "ft_strip_right", right);
+  platform::Timeline inv;
+  inv.placements = {place("ft_strip_frame", "frame", 0, layout::kSceneBottom),
+                    place("ft_strip_left", "Lbtn", 10, 400), place("ft_strip_right", "Rbtn", 680, 400),
+                    place("ft_strip", "mc", 70, 432)};
+  addClip(lib, "ft_invMc", nullptr, inv, {});
+}
+
+void addWalkPanel(platform::Library& lib, const Tables& t) {
+  platform::Timeline content;
+  for (std::size_t i = 0; i < t.walkthrough.size(); ++i) {
+    std::string sym = "ft_walk_line" + std::to_string(i + 1);
+    addShape(lib, sym, look(LookKind::Label, 540, 26, t.walkthrough[i]));
+    content.placements.push_back(place(sym, "line" + std::to_string(i + 1), 0, 28.0 * static_cast<double>(i)));
+  }
+  addClip(lib, "ft_walk_content", nullptr, content, {});
+  addShape(lib, "ft_walk_window", look(LookKind::None, 540, 280));
+  addShape(lib, "ft_walk_track", look(LookKind::Shape, 10, 240));
+  addShape(lib, "ft_walk_thumb", look(LookKind::Button, 30, 40));
+  addShape(lib, "ft_walk_close", look(LookKind::Button, 100, 30, "Close"));
+  addShape(lib, "ft_walk_title", look(LookKind::Label, 300, 26, "Walkthrough"));
+  platform::Timeline walk;
+  walk.placements = {place("ft_walk_title", "title", 20, 8),       place("ft_walk_window", "window", 20, 40),
+                     place("ft_walk_content", "content", 20, 40),  place("ft_walk_track", "track", 620, 40),
+                     place("ft_walk_thumb", "thumb", 610, 40),     place("ft_walk_close", "closeBtn", 570, 5)};
+  addClip(lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk,
+          look(LookKind::Panel, 680, 340, ""));
+}
+
+}  // namespace
+
+void addTemplateSymbols(platform::Library& lib, const Tables& t) {
+  const double W = layout::kWidth;
+  // Title, instructions, score screen.
+  addShape(lib, "ft_title", look(LookKind::Panel, W, 480, t.title));
+  addShape(lib, "ft_playbtn", look(LookKind::Button, 140, 50, "Play"));
+  addShape(lib, "ft_moregames", look(LookKind::Button, 140, 40, "More games"));
+  addShape(lib, "ft_inst", clueLook(600, 300, t.instructions, "How to play"));
+  addShape(lib, "ft_nextbtn", look(LookKind::Button, 140, 50, "Next"));
+  addShape(lib, "ft_gover", look(LookKind::Panel, W, 480, "You escaped! Score"));
+  addText(lib, "ft_score_txt", look(LookKind::Label, 200, 40), "0");
+  addShape(lib, "ft_playAgain", look(LookKind::Button, 180, 50, "Play again"));
+  // Play screen.
+  addShape(lib, "ft_topbar", look(LookKind::Shape, W, layout::kSceneTop));
+  addText(lib, "ft_time_txt", look(LookKind::Label, 100, 24), "00:00");
+  addShape(lib, "ft_walkthrough", look(LookKind::Button, 110, 30, "Walkthrough"));
+  addShape(lib, "ft_pauseBtn", look(LookKind::Button, 90, 30, "Pause"));
+  platform::Timeline mute;
+  mute.totalFrames = 2;
+  addClip(lib, "ft_mute", [] { return platform::make<MuteButton>(); }, mute, look(LookKind::Button, 90, 30));
+  platform::Look left = look(LookKind::Arrow, 50, 60);
+  platform::Look right = left;
+  right.variant = 1;
+  addShape(lib, "ft_left_btn", left);
+  addShape(lib, "ft_right_btn", right);
+  addShape(lib, "ft_back_btn", look(LookKind::Button, 100, 40, "Back"));
+  addShape(lib, "ft_closebtn", look(LookKind::Button, 100, 36, "Close"));
+  addShape(lib, "ft_pause_btn", look(LookKind::Button, 140, 50, "Resume"));
+  platform::Timeline pause;
+  pause.placements = {place("ft_pause_btn", "btn", 330, 260)};
+  addClip(lib, "ft_pauseMc", nullptr, pause, look(LookKind::Panel, W, 480, "Paused"));
+  addShape(lib, "ft_none", look(LookKind::None, 0, 0));
+  addStrip(lib);
+  addWalkPanel(lib, t);
+  // Scene backdrops and hotspots.
+  for (auto& s : t.scenes) {
+    LookKind kind = s.form == Form::Room ? LookKind::Room : LookKind::Panel;
+    addShape(lib, backdropSymbol(s.label), look(kind, W, layout::kSceneBottom - layout::kSceneTop, s.title));
+    for (auto& h : s.hotspots) addShape(lib, hotspotSymbol(h.n), look(LookKind::HotSpot, h.area.w, h.area.h, h.caption));
+  }
+}
+
+platform::Timeline gameTimeline(const Tables& t) {
+  platform::Timeline tl;
+  tl.totalFrames = kLastFrame;
+  tl.labels = {{kStartFrame, "start"}, {kInstFrame, "inst"}, {kInitFrame, "init"}, {kGoverFrame, "gover"}};
+  const int playFrom = kInitFrame, playTo = kGoverFrame - 1;
+  auto& p = tl.placements;
+  // Title.
+  p.push_back(place("ft_title", "title", 0, 0, kStartFrame, kInstFrame - 1, kBackdrop));
+  p.push_back(place("ft_playbtn", "playbtn", 330, 250, kStartFrame, kInstFrame - 1, kHud));
+  p.push_back(place("ft_moregames", "moregames", 330, 320, kStartFrame, kInstFrame - 1, kHud));
+  // Instructions.
+  p.push_back(place("ft_inst", "inst", 100, 50, kInstFrame, kInitFrame - 1, kBackdrop));
+  p.push_back(place("ft_nextbtn", "nextbtn", 330, 380, kInstFrame, kInitFrame - 1, kHud));
+  // Play screen.
+  p.push_back(place("ft_topbar", "topbar", 0, 0, playFrom, playTo, kHud));
+  p.push_back(place("ft_time_txt", "time_txt", 10, 8, playFrom, playTo, kHud));
+  p.push_back(place("ft_walkthrough", "walkthrough", 480, 5, playFrom, playTo, kHud));
+  p.push_back(place("ft_pauseBtn", "pauseBtn", 600, 5, playFrom, playTo, kHud));
+  p.push_back(place("ft_mute", "mute", 700, 5, playFrom, playTo, kHud));
+  p.push_back(place("ft_left_btn", "left_btn", 10, 180, playFrom, playTo, kNav));
+  p.push_back(place("ft_right_btn", "right_btn", 740, 180, playFrom, playTo, kNav));
+  p.push_back(place("ft_back_btn", "back_btn", 350, 335, playFrom, playTo, kNav));
+  p.push_back(place("ft_closebtn", "closebtn", 690, 48, playFrom, playTo, kNav));
+  p.push_back(place("ft_invMc", "invMc", 0, 0, playFrom, playTo, kStripDepth));
+  p.push_back(place("ft_walk", "walk", -700, layout::kSceneTop, playFrom, playTo, kWalk));
+  p.push_back(place("ft_pauseMc", "pauseMc", 0, 0, playFrom, playTo, kPause));
+  for (auto* n : {"hand", "black_mc", "effect_mc"}) p.push_back(place("ft_none", n, 0, 0, playFrom, playTo, kHud));
+  // Scenes.
+  for (std::size_t i = 0; i < t.scenes.size(); ++i) {
+    const Scene& s = t.scenes[i];
+    int f = sceneFrame(static_cast<int>(i) + 1);
+    tl.labels[f] = s.label;
+    p.push_back(place(backdropSymbol(s.label), "scene", 0, layout::kSceneTop, f, f, kBackdrop));
+    for (Placement c : s.clips) {
+      c.from = c.to = f;
+      if (c.depth == 0) c.depth = kSceneClips;
+      p.push_back(c);
+    }
+    for (auto& h : s.hotspots)
+      p.push_back(place(hotspotSymbol(h.n), "mv" + std::to_string(h.n), h.area.x, h.area.y, f, f, kHotspots));
+  }
+  // Score screen.
+  p.push_back(place("ft_gover", "goverbg", 0, 0, kGoverFrame, kLastFrame, kBackdrop));
+  p.push_back(place("ft_score_txt", "score_txt", 300, 190, kGoverFrame, kLastFrame, kHud));
+  p.push_back(place("ft_playAgain", "playAgain", 310, 270, kGoverFrame, kLastFrame, kHud));
+  p.push_back(place("ft_moregames", "moregames", 330, 340, kGoverFrame, kLastFrame, kHud));
+  return tl;
+}
+
+void LevelRoot::onAddedToStage() {
+  if (done_) return;
+  done_ = true;
+  platform::Stage* st = stage();
+  if (!st) return;
+  // The shell's loading animation, wherever the shell keeps it.
+  std::deque<platform::DisplayObject*> todo{st};
+  while (!todo.empty()) {
+    platform::DisplayObject* d = todo.front();
+    todo.pop_front();
+    if (d->name == "LoaderAnim") {
+      d->visible = false;
+      return;
+    }
+    for (auto& c : d->children()) todo.push_back(c.get());
+  }
+}
+
+platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables, const std::string& gameSymbol,
+                                   std::function<std::shared_ptr<FlagTableGame>()> make) {
+  if (!lib.has(gameSymbol)) {
+    addTemplateSymbols(lib, tables);
+    addClip(lib, gameSymbol, [make] { return std::static_pointer_cast<platform::DisplayObject>(make()); },
+            gameTimeline(tables), {});
+    platform::Timeline root;
+    root.placements = {place(gameSymbol, "gameMc", 0, 0)};
+    addClip(lib, "ft_root", [] { return platform::make<LevelRoot>(); }, root, {});
+  }
+  return lib.create("ft_root");
+}
+
+}  // namespace flagtable

@@ -1,0 +1,206 @@
+// Level 19's clips: one row per clip, by kind.
+#include "flagtable/art.h"
+#include "flagtable/kinds/kinds.h"
+#include "levels/level19/level19.h"
+
+namespace level19 {
+
+using flagtable::addClip;
+using flagtable::addShape;
+using flagtable::animTimeline;
+using flagtable::clueLook;
+using flagtable::look;
+using flagtable::place;
+using platform::LookKind;
+using platform::Placement;
+
+namespace {
+
+template <class T, class... A>
+std::function<platform::DisplayPtr()> maker(A... args) {
+  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
+}
+
+void addItems(platform::Library& lib) {
+  for (auto& [id, caption] : tables().itemNames) flagtable::addItem(lib, id + "Item", caption);
+}
+
+// Item holders: the clip stands where its item lies.
+void addHolders(platform::Library& lib) {
+  const std::pair<const char*, const char*> holders[] = {
+      {"Symbol121_45", "stone1"}, {"Symbol123_47", "stone2"}, {"Symbol125_103", "stone3"}, {"Symbol127_105", "stone4"},
+      {"Symbol129_138", "stone5"}, {"Symbol146_140", "pot1"},  {"Symbol149_142", "clue1"},
+  };
+  for (auto [symbol, item] : holders) {
+    platform::Timeline t;
+    t.placements = {place(std::string(item) + "Item", item, 0, 0)};
+    addClip(lib, symbol, maker<flagtable::ItemHolder>(std::string(item)), t, {});
+  }
+}
+
+// The clue cards: every answer the locks want is on a wall somewhere.
+void addClues(platform::Library& lib) {
+  addShape(lib, "Poster19", clueLook(320, 210, {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, "Poster"));
+  addShape(lib, "Blackboard19",
+           clueLook(380, 220, {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"}, "Blackboard"));
+  addShape(lib, "Painting19", clueLook(380, 160, {"Desk drawer:", "21 - 14 - 9 - 20"}, "Painting"));
+  addShape(lib, "Notice19", clueLook(380, 160, {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, "Notice"));
+  addShape(lib, "Calendar19", clueLook(380, 160, {"Safe:", "7 - 4 - 9 - 2"}, "Calendar"));
+  addShape(lib, "Note19", clueLook(400, 200, {"Cabinet:", "9 - 10 - 4"}, "Note"));
+  addShape(lib, "Shelf19", look(LookKind::Shape, 500, 20));
+}
+
+struct LockRow {
+  const char* symbol;
+  const char* caption;
+  std::vector<int> answer;
+  int dialFrames;
+  const char* gate;
+  const char* solved;
+  const char* clue;
+  const char* reward;
+  int frames;
+  double w;
+};
+
+void addLocks(platform::Library& lib) {
+  const LockRow locks[] = {
+      {"Symbol8copy9_94", "Desk drawer", {21, 14, 9, 20}, 24, "check5", "check6", "", "axe", 15, 400},
+      {"zcx_29", "Chest", {7, 3, 2, 8, 3, 7}, 9, "check7", "check8", "", "piece5", 16, 540},
+      {"zcxZACZ_33", "Safe", {7, 4, 9, 2}, 9, "check9", "check10", "", "piece6", 16, 400},
+      {"cbxzc_36", "Cabinet lock", {9, 10, 4}, 12, "anim_played2", "check11", "clue1", "piece8", 14, 340},
+      {"Symbol11copy3_135", "Lock box", {4, 3, 2, 7}, 9, "piece9_hitted", "check12", "", "key1", 14, 300},
+  };
+  for (auto& row : locks) {
+    std::string dial = std::string(row.symbol) + "_dial";
+    flagtable::addDial(lib, dial, row.dialFrames);
+    std::vector<Placement> parts;
+    double step = 84, first = row.w / 2 - step * (static_cast<double>(row.answer.size()) - 1) / 2;
+    for (std::size_t k = 0; k < row.answer.size(); ++k)
+      parts.push_back(place(dial, "b" + std::to_string(k + 1), first + step * static_cast<double>(k), 90, 1, 1));
+    parts.push_back(place(std::string(row.reward) + "Item", row.reward, row.w / 2, 170, row.frames, row.frames));
+    flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, row.clue, row.reward};
+    addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(row.frames, parts),
+            look(LookKind::Box, row.w, 240, row.caption));
+  }
+}
+
+// Twelve tiles on a 4 x 3 board; each starts on its partner's marker.
+void addSwapPuzzle(platform::Library& lib) {
+  const int frames = 15;
+  std::vector<Placement> parts;
+  auto centre = [](int k) {
+    int c = (k - 1) % 4, r = (k - 1) / 4;
+    return platform::Point{65.0 + 90.0 * c, 60.0 + 80.0 * r};
+  };
+  addShape(lib, "Symbol1copy22_107_marker", look(LookKind::Shape, 62, 62, "", true));
+  for (int k = 1; k <= 12; ++k) {
+    auto m = centre(k);
+    parts.push_back(place("Symbol1copy22_107_marker", "m" + std::to_string(k), m.x, m.y, 1, frames - 1, 0));
+  }
+  for (int k = 1; k <= 12; ++k) {
+    std::string sym = "Symbol1copy22_107_tile" + std::to_string(k);
+    addShape(lib, sym, look(LookKind::Button, 50, 50, std::string(1, static_cast<char>('A' + k - 1)), true));
+    int partner = k % 2 == 1 ? k + 1 : k - 1;
+    auto p = centre(partner);
+    parts.push_back(place(sym, "b" + std::to_string(k), p.x, p.y, 1, frames - 1, 1));
+  }
+  parts.push_back(place("piece1Item", "piece1", 200, 135, frames, frames, 2));
+  addClip(lib, "Symbol1copy22_107", maker<flagtable::SwapPuzzle>(flagtable::SwapSpec{12, "check1", "check2", "piece1"}),
+          animTimeline(frames, parts), look(LookKind::Box, 400, 270, "Tile board"));
+}
+
+void addCounter(platform::Library& lib) {
+  const int frames = 13;
+  std::vector<Placement> parts;
+  for (int k = 1; k <= 4; ++k) {
+    std::string sym = "zxvcv_18_button" + std::to_string(k);
+    flagtable::addSwitch(lib, sym, std::string(1, static_cast<char>('A' + k - 1)), 70, 70);
+    parts.push_back(place(sym, "mc" + std::to_string(k), 65.0 + 90.0 * (k - 1), 90, 1, 1));
+  }
+  parts.push_back(place("piece3Item", "piece3", 200, 170, frames, frames));
+  addClip(lib, "zxvcv_18", maker<flagtable::ClickCounter>(flagtable::CounterSpec{{3, 2, 5, 7}, "check3", "check4", "piece3"}),
+          animTimeline(frames, parts), look(LookKind::Box, 400, 240, "Cupboard"));
+}
+
+void addTargets(platform::Library& lib) {
+  // The altar: five stone sockets.
+  std::vector<Placement> altar;
+  addShape(lib, "CC_87_socket", look(LookKind::Shape, 54, 54, "", true));
+  for (int k = 1; k <= 5; ++k) {
+    double x = 50.0 * k;
+    altar.push_back(place("CC_87_socket", "socket" + std::to_string(k), x, 60, 1, 16, 0));
+    altar.push_back(place("stone" + std::to_string(k) + "Item", "stone" + std::to_string(k), x, 60, 1, 16, 1));
+  }
+  altar.push_back(place("piece2Item", "piece2", 150, 170, 16, 16, 2));
+  addClip(lib, "CC_87", maker<flagtable::SetReceiver>(std::string("stone"), 5, std::string("piece2")),
+          animTimeline(16, altar), look(LookKind::Box, 300, 250, "Altar: five stones"));
+
+  addClip(lib, "zxcz_101", maker<flagtable::SingleReceiver>(std::string("axe_hitted"), std::string("piece4")),
+          animTimeline(40, {place("piece4Item", "piece4", 150, 170, 40, 40)}),
+          look(LookKind::Box, 300, 250, "Nailed crate"));
+
+  // The picture frame: eight pieces make a picture of the lock box's code.
+  std::vector<Placement> frame;
+  for (int k = 1; k <= 8; ++k) {
+    std::string sym = "Symbol9copy6_8_part" + std::to_string(k);
+    addShape(lib, sym, look(LookKind::Item, 70, 70, "Piece " + std::to_string(k), true));
+    int c = (k - 1) % 4, r = (k - 1) / 4;
+    frame.push_back(place(sym, "piece" + std::to_string(k), 55.0 + 84.0 * c, 55.0 + 80.0 * r, 1, 12, 1));
+  }
+  addShape(lib, "Symbol9copy6_8_picture", clueLook(300, 70, {"4 - 3 - 2 - 7"}, "The picture"));
+  frame.push_back(place("Symbol9copy6_8_picture", "picture", 30, 190, 12, 12, 2));
+  addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
+          animTimeline(12, frame), look(LookKind::Box, 360, 270, "Picture frame: eight pieces"));
+
+  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(), animTimeline(62), look(LookKind::Door, 200, 280, "Exit"));
+}
+
+void addAnimations(platform::Library& lib) {
+  addClip(lib, "Symbol11copy2_146", maker<flagtable::OneShot>(std::string("anim_played2"), std::string()),
+          animTimeline(14), look(LookKind::Door, 250, 270, "Curtain"), false);
+  addClip(lib, "cxvv_144", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("piece7")),
+          animTimeline(17, {place("piece7Item", "piece7", 150, 170, 17, 17)}),
+          look(LookKind::Box, 300, 250, "The pot"), false);
+}
+
+// The small clips without rules: a lamp that flickers back, scenery.
+class Lamp : public flagtable::TapBack {
+public:
+  void init() override {
+    TapBack::init();
+    on(platform::Ev::Click, "lamp", [this](platform::Event&) {
+      if (currentFrame() == 1) gotoAndStop(2);
+    });
+  }
+};
+
+void addScenery(platform::Library& lib) {
+  platform::Timeline two;
+  two.totalFrames = 2;
+  addClip(lib, "Symbol136_20", maker<Lamp>(), two, look(LookKind::Switch, 60, 60, "Lamp", true));
+  addClip(lib, "kmc150_49", maker<flagtable::InvisibleHit>(), {}, look(LookKind::Shape, 120, 80));
+  addClip(lib, "xvz157_50", maker<flagtable::HandCursorClip>(), {}, look(LookKind::Box, 90, 60, "Toolbox"));
+  addClip(lib, "xvz172_58", maker<flagtable::HiddenClip>(), {}, look(LookKind::Shape, 40, 40));
+  addClip(lib, "xvz176_6", maker<flagtable::Untouchable>(true, false, 0), {}, look(LookKind::Shape, 60, 30));
+  addClip(lib, "xvz177_74", maker<flagtable::Untouchable>(false, true, 0), {}, look(LookKind::Shape, 160, 50, "Rug"));
+  platform::Timeline fan;
+  fan.totalFrames = 14;
+  addClip(lib, "xvz88_72", maker<flagtable::Untouchable>(false, true, 14), fan, look(LookKind::Shape, 80, 60, "Fan"));
+}
+
+}  // namespace
+
+void addClips(platform::Library& lib) {
+  addItems(lib);
+  addHolders(lib);
+  addClues(lib);
+  addLocks(lib);
+  addSwapPuzzle(lib);
+  addCounter(lib);
+  addTargets(lib);
+  addAnimations(lib);
+  addScenery(lib);
+}
+
+}  // namespace level19

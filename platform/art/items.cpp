@@ -1,0 +1,129 @@
+// Cards: pickups and inventory icons with the item's name, and clue cards that
+// show what a puzzle needs (codes, orders, colours).
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "platform/art.h"
+
+namespace platform::art {
+
+namespace {
+
+void card(cairo_t* cr, Rect r, Colour fill) {
+  roundedRect(cr, r, std::min(9.0, std::min(r.w, r.h) / 5));
+  setColour(cr, fill);
+  cairo_fill_preserve(cr);
+  setColour(cr, palette::kWoodDark);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// Emblems an item may pick by variant, each inside the square s.
+void disc(cairo_t* cr, Rect s) { ellipse(cr, s); }
+void block(cairo_t* cr, Rect s) { roundedRect(cr, inset(s, s.w * 0.06), s.w * 0.12); }
+void diamond(cairo_t* cr, Rect s) {
+  Point o = s.centre();
+  cairo_move_to(cr, o.x, s.y);
+  cairo_line_to(cr, s.x + s.w, o.y);
+  cairo_line_to(cr, o.x, s.y + s.h);
+  cairo_line_to(cr, s.x, o.y);
+  cairo_close_path(cr);
+}
+void key(cairo_t* cr, Rect s) {
+  double ring = s.w * 0.24;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, s.x + ring + 1, s.y + s.h / 2, ring, 0, 2 * std::numbers::pi);
+  cairo_close_path(cr);
+  double bar = s.w * 0.12;
+  cairo_rectangle(cr, s.x + ring * 1.8, s.y + s.h / 2 - bar / 2, s.w - ring * 1.8, bar);
+  cairo_rectangle(cr, s.x + s.w * 0.72, s.y + s.h / 2, bar, s.h * 0.2);
+  cairo_rectangle(cr, s.x + s.w * 0.88, s.y + s.h / 2, bar, s.h * 0.26);
+}
+void star(cairo_t* cr, Rect s) {
+  Point o = s.centre();
+  for (int i = 0; i < 10; ++i) {
+    double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    double rad = (i % 2 ? 0.21 : 0.5) * s.w;
+    double px = o.x + rad * std::cos(a), py = o.y + rad * std::sin(a);
+    i == 0 ? cairo_move_to(cr, px, py) : cairo_line_to(cr, px, py);
+  }
+  cairo_close_path(cr);
+}
+using Emblem = void (*)(cairo_t*, Rect);
+constexpr std::array<Emblem, 5> kEmblems = {disc, block, diamond, key, star};
+
+}  // namespace
+
+void drawItem(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = inset(c.box, 1);
+  if (r.empty()) return;
+  card(cr, r, palette::kParchment);
+  Rect inner = inset(r, std::min(6.0, std::min(r.w, r.h) * 0.08));
+  const std::string& name = c.look.caption;
+  double nameH = name.empty() ? 0 : std::min(inner.h * 0.4, c.look.fontSize * 2.4);
+  Rect pic{inner.x, inner.y, inner.w, inner.h - nameH};
+  double side = std::min(pic.w, pic.h);
+  if (side > 2) {
+    Rect s{pic.x + (pic.w - side) / 2, pic.y + (pic.h - side) / 2, side, side};
+    Colour colour = !c.look.swatches.empty()      ? c.look.swatches[0]
+                    : c.look.fill == Look{}.fill ? palette::kAccent
+                                                 : c.look.fill;
+    auto v = static_cast<std::size_t>(std::max(0, c.look.variant)) % kEmblems.size();
+    kEmblems[v](cr, s);
+    setColour(cr, colour);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  if (!name.empty())
+    text(cr, name, {inner.x, inner.y + inner.h - nameH, inner.w, nameH},
+         {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+}
+
+void drawClue(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = inset(c.box, 1);
+  if (r.empty()) return;
+  card(cr, r, c.look.fill == Look{}.fill ? palette::kParchment : c.look.fill);
+  Rect body = inset(r, std::min(10.0, std::min(r.w, r.h) * 0.1));
+  if (!c.look.caption.empty()) {
+    double headH = std::min(body.h * 0.3, c.look.fontSize * 1.6);
+    text(cr, c.look.caption, {body.x, body.y, body.w, headH},
+         {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+    body.y += headH;
+    body.h -= headH;
+  }
+  const auto& sw = c.look.swatches;
+  if (!sw.empty()) {
+    double rowH = c.look.texts.empty() ? body.h : body.h * 0.45;
+    double gap = 4;
+    double side = std::min(rowH, (body.w - gap * double(sw.size() - 1)) / double(sw.size()));
+    if (side > 1) {
+      double rowW = side * double(sw.size()) + gap * double(sw.size() - 1);
+      double x = body.x + (body.w - rowW) / 2, y = body.y + body.h - rowH + (rowH - side) / 2;
+      for (Colour colour : sw) {
+        roundedRect(cr, {x, y, side, side}, side * 0.15);
+        setColour(cr, colour);
+        cairo_fill_preserve(cr);
+        setColour(cr, palette::kInk);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        x += side + gap;
+      }
+    }
+    body.h -= rowH;
+  }
+  if (!c.look.texts.empty()) {
+    std::string lines;
+    for (auto& t : c.look.texts) lines += (lines.empty() ? "" : "\n") + t;
+    text(cr, lines, body, {.size = c.look.fontSize * 1.4, .ink = c.look.ink, .bold = true});
+  }
+}
+
+}  // namespace platform::art

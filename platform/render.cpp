@@ -1,0 +1,92 @@
+#include "platform/render.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/art.h"
+#include "platform/stage.h"
+
+namespace platform {
+
+namespace {
+
+bool usable(double scale) { return std::isfinite(scale) && std::abs(scale) > 1e-9; }
+
+// Whether everything the subtree draws stays inside its bounds, so an alpha
+// group can be limited to them instead of covering the whole surface.
+bool sizedTree(const DisplayObject& d) {
+  if (!d.visible) return true;
+  if (art::drawsUnbounded(d)) return false;
+  for (auto& c : d.children())
+    if (!sizedTree(*c)) return false;
+  return true;
+}
+
+void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
+  double alpha = force ? 1 : std::min(1.0, d.alpha);
+  if (!force && (!d.visible || !(alpha > 0))) return;
+  if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.rotation) || !usable(d.scaleX) ||
+      !usable(d.scaleY))
+    return;
+  cairo_save(cr);
+  cairo_translate(cr, d.x, d.y);
+  if (d.rotation != 0) cairo_rotate(cr, d.rotation * std::numbers::pi / 180);
+  if (d.scaleX != 1 || d.scaleY != 1) cairo_scale(cr, d.scaleX, d.scaleY);
+  bool group = alpha < 1;
+  if (group) {
+    if (sizedTree(d)) {
+      // Margin for glow and stroke widths that reach past the bounds.
+      Rect b = d.localBounds();
+      cairo_rectangle(cr, b.x - 24, b.y - 24, b.w + 48, b.h + 48);
+      cairo_clip(cr);
+    }
+    cairo_push_group(cr);
+  }
+  if (d.scrollRect) {
+    const Rect& s = *d.scrollRect;
+    cairo_translate(cr, -s.x, -s.y);
+    cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+    cairo_clip(cr);
+  }
+  // A motion-blurred object draws as itself: a still frame reads better than a smear.
+  if (d.glow) art::glow(cr, d, *d.glow);
+  art::draw(cr, d);
+  for (auto& c : d.children()) drawTree(cr, *c, false);
+  if (group) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void renderObject(cairo_t* cr, const DisplayObject& obj, bool force) { drawTree(cr, obj, force); }
+
+void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
+  cairo_save(cr);
+  art::setColour(cr, kBackdrop);
+  cairo_paint(cr);
+  if (usable(scaleX) && usable(scaleY)) {
+    cairo_scale(cr, scaleX, scaleY);
+    for (auto& c : stage.children()) drawTree(cr, *c, false);
+  }
+  cairo_restore(cr);
+}
+
+bool writePng(const Stage& stage, const std::string& path) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
+  cairo_t* cr = cairo_create(surface);
+  render(cr, stage, 1, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+// Hints (10 coins a page, once) and walkthroughs (40 coins a level, free
+// once the level is completed).
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "shell/costs.h"
+#include "shell/hint_pages.h"
+#include "shell/links.h"
+#include "shell/main.h"
+
+namespace shell {
+
+using namespace platform;
+
+namespace {
+constexpr double kPanelX = 389, kPanelShownY = 230, kPanelHiddenY = -1000;
+}  // namespace
+
+// Which page explains the game clip's scene. The lookup leaves the panel's
+// pages alone: a panel on show keeps the page it was opened on.
+bool Main::hintcheckfun() {
+  Clip* game = gameMc();
+  hintFrame_ = game ? hintPageFor(lev_, game->currentLabel()) : 0;
+  hintFound_ = hintFrame_ > 0;
+  return hintFound_;
+}
+
+void Main::hint_btfun() {
+  Clip* game = gameMc();
+  if (!game || game->currentLabel() == "start") return;
+  if (!hintcheckfun()) return;
+  Updatefun();
+  show("hintbox", true);
+  wire("hintbox.close_bt", Ev::MouseDown, "close", [this] { show("hintbox", false); });
+  if (progress_.hintBought(lev_, hintFrame_)) {
+    show("hintbox", false);
+    hintfuncomman();
+    return;
+  }
+  auto* opt = as<Clip>("hintbox.opt");
+  if (!opt) return;
+  if (progress_.coinPoint >= kHintCost) {
+    opt->gotoAndStop(1);
+    wire("hintbox.opt.btnok", Ev::MouseDown, "hintbtnok_btfun1", [this] { hintbtnok_btfun1(); });
+  } else {
+    opt->gotoAndStop(2);
+    wire("hintbox.opt.btnearn", Ev::MouseDown, "earn", [this] {
+      show("hintbox", false);
+      purchaseEarn();
+    });
+  }
+}
+
+void Main::hintbtnok_btfun1() {
+  if (progress_.coinPoint < kHintCost) return;
+  // The scene may have changed under the dialog: buy the page it shows now,
+  // never a page that is not there or is already paid for.
+  if (!hintcheckfun()) return;
+  show("hintbox", false);
+  if (!progress_.hintBought(lev_, hintFrame_)) {
+    progress_.coinPoint -= kHintCost;
+    progress_.buyHint(lev_, hintFrame_);
+    storeobject1();
+    Updatefun();
+  }
+  hintfuncomman();
+}
+
+void Main::hintfuncomman() {
+  auto* panel = as<Clip>("hintboxpanel");
+  if (!panel) return;
+  panel->x = kPanelX;
+  panel->y = kPanelShownY;
+  if (isLevel(lev_)) panel->gotoAndStop(lev_);
+  auto* pages = as<Clip>("hintboxpanel.ss");
+  if (hintcheckfun() && pages) {
+    pages->gotoAndStop(hintFrame_);
+  } else {
+    panel->y = kPanelHiddenY;
+  }
+  wire("hintboxpanel.close_bt", Ev::MouseDown, "close", [this] { place("hintboxpanel", kPanelX, kPanelHiddenY); });
+}
+
+void Main::walkthrough_Func() {
+  show("optionPanel", false);
+  Updatefun();
+  show("walkpanel", true);
+  wire("walkpanel.close_bt", Ev::MouseDown, "close", [this] { show("walkpanel", false); });
+  if (isLevel(lev_) && progress_.Walkthrough[lev_]) {
+    show("walkpanel", false);
+    walkfuncomman();
+    return;
+  }
+  auto* opt = as<Clip>("walkpanel.opt");
+  if (!opt) return;
+  if (progress_.coinPoint >= kWalkthroughCost) {
+    opt->gotoAndStop(1);
+    wire("walkpanel.opt.btnok", Ev::MouseDown, "btnok_btfun1", [this] { btnok_btfun1(); });
+  } else {
+    opt->gotoAndStop(2);
+    wire("walkpanel.opt.btnearn", Ev::MouseDown, "earn", [this] {
+      show("walkpanel", false);
+      purchaseEarn();
+    });
+  }
+}
+
+void Main::btnok_btfun1() {
+  if (!isLevel(lev_) || progress_.Walkthrough[lev_] || progress_.coinPoint < kWalkthroughCost) return;
+  show("walkpanel", false);
+  progress_.coinPoint -= kWalkthroughCost;
+  progress_.Walkthrough[lev_] = true;
+  storeobject1();
+  Updatefun();
+  walkfuncomman();
+}
+
+void Main::walkfuncomman() {
+  std::string link = walkthroughLink(lev_);
+  if (!link.empty()) rt().services().openUrl(link);
+}
+
+}  // namespace shell

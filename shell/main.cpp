@@ -1,0 +1,162 @@
+#include "shell/main.h"
+
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "platform/store.h"
+#include "shell/links.h"
+#include "shell/main_app.h"
+#include "shell/symbols.h"
+#include "shell/today.h"
+
+namespace shell {
+
+using namespace platform;
+
+Main::Main() : lib_(std::make_unique<Library>()), slot_(loaderSlot()) {
+  name = "root";
+  symbol = "Main";
+  addSymbols(*lib_);
+  setLibrary(lib_.get());
+  setTimeline(mainTimeline());
+  buildTimeline();
+}
+
+// Children go before the library that made them.
+Main::~Main() {
+  if (hasRuntime() && currentFrame() == 4 && slot_) slot_->unload();
+  removeChildren();
+}
+
+void Main::buildTimeline() {
+  addFrameScript(1, [this] { frame1(); });
+  addFrameScript(2, [this] { frame2(); });
+  addFrameScript(3, [this] { frame3(); });
+  addFrameScript(4, [this] { frame4(); });
+  addFrameScript(5, [this] { frame5(); });
+  addFrameScript(6, [this] { frame6(); });
+}
+
+void Main::onAddedToStage() {
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  rt().loop().post([self] {
+    if (auto keep = self.lock()) static_cast<Main*>(keep.get())->start();
+  });
+}
+
+void Main::construct() {
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  rt().services().onApp([self](AppEvent e) {
+    if (auto keep = self.lock()) static_cast<Main*>(keep.get())->handleKeys(static_cast<int>(e));
+  });
+  progress_.read(rt().store().record(kProgressRecord));
+  // The day is taken once: a game left running past midnight keeps its day.
+  today_ = todayDay(rt().settings().get("date"));
+}
+
+DisplayObject* Main::at(const std::string& path) const {
+  const DisplayObject* d = this;
+  std::size_t from = 0;
+  while (d && from <= path.size()) {
+    std::size_t dot = path.find('.', from);
+    std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+    d = d->getChildByName(part);
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  return const_cast<DisplayObject*>(d);
+}
+
+void Main::later(double ms, std::function<void()> task) {
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  unsigned visit = visit_;
+  rt().loop().setTimeout(ms, [self, visit, task = std::move(task)] {
+    auto keep = self.lock();
+    if (!keep || static_cast<Main*>(keep.get())->visit_ != visit) return;
+    task();
+  });
+}
+
+void Main::wire(const std::string& path, Ev type, const std::string& key, std::function<void()> fn) {
+  if (DisplayObject* d = at(path)) d->on(type, key, [fn = std::move(fn)](Event&) { fn(); });
+}
+
+void Main::unwire(const std::string& path, Ev type, const std::string& key) {
+  if (DisplayObject* d = at(path)) d->off(type, key);
+}
+
+void Main::show(const std::string& path, bool shown) {
+  if (DisplayObject* d = at(path)) d->visible = shown;
+}
+
+void Main::place(const std::string& path, double x, double y) {
+  if (DisplayObject* d = at(path)) {
+    d->x = x;
+    d->y = y;
+  }
+}
+
+void Main::showBalance(const std::string& path) {
+  if (auto* t = as<TextField>(path)) t->text = std::to_string(progress_.coinPoint);
+}
+
+void Main::storeobject() { progress_.storeobject(rt().store().record(kProgressRecord)); }
+void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgressRecord)); }
+
+// --- screens without a part of their own
+
+void Main::frame1() {
+  ++visit_;
+  setUpServices();
+}
+
+void Main::frame2() {
+  ++visit_;
+  stop();
+  rt().sound().stopAll();
+  wire("play_btnm", Ev::MouseDown, "play_btnfunm", [this] {
+    ad_play();
+    gotoAndStop("level");
+  });
+  wire("more_btn", Ev::Click, "nsrClick", [this] { nsrClick(); });
+  // The more-games panel and its three products.
+  wire("Symbol26copy2_66", Ev::MouseDown, "open", [this] { show("moregamespanel", true); });
+  wire("moregamespanel.close_bt", Ev::MouseDown, "close", [this] { show("moregamespanel", false); });
+  const std::pair<const char*, const char*> products[] = {
+      {"Symbol22_24", "productPage1"}, {"Symbol22copy2_28", "productPage2"}, {"Symbol22copy_26", "productPage3"}};
+  for (auto [button, key] : products) {
+    std::string link = key;
+    wire(std::string("moregamespanel.") + button, Ev::MouseDown, "open",
+         [link] { rt().services().openUrl(linkSetting(link)); });
+  }
+}
+
+void Main::frame5() {
+  ++visit_;
+  stop();
+  rt().sound().stopAll();
+  wire("playag", Ev::Click, "playag", [this] { gotoAndStop("mainpage"); });
+  wire("more_btn", Ev::Click, "nsrClick", [this] { nsrClick(); });
+}
+
+void Main::frame6() {
+  ++visit_;
+  stop();
+  gotoAndStop("mainpage");
+}
+
+Main* mainOf(const DisplayObject* d) {
+  for (; d; d = d->parent())
+    if (auto* m = dynamic_cast<const Main*>(d)) return const_cast<Main*>(m);
+  return nullptr;
+}
+
+DisplayPtr makeMain() {
+  auto main = make<Main>();
+  main->construct();
+  return main;
+}
+
+}  // namespace shell

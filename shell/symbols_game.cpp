@@ -1,0 +1,87 @@
+// The level host: the container, the loading screen, the in-game bar, the
+// option panel, the hint and walkthrough dialogs and the hint panel.
+#include "platform/art.h"
+#include "platform/stage.h"
+#include "shell/costs.h"
+#include "shell/hint_pages.h"
+#include "shell/symbols.h"
+
+namespace shell::sym {
+
+using namespace platform;
+
+namespace {
+
+// The hint and walkthrough dialogs: frame 1 of `opt` offers the purchase,
+// frame 2 says the balance is short.
+void addOfferDialog(Library& lib, const std::string& name, const std::string& title, int price,
+                    const std::string& what) {
+  std::string p = std::to_string(price);
+  Look offer = label(380, 60, "");
+  offer.texts = {what + " costs " + p + " coins.", "You need " + p + " coins for " + what + "."};
+  lib.add(name + "Buy", buttonSymbol(190, 44, "Buy for " + p));
+  lib.add(name + "Earn", buttonSymbol(190, 44, "Earn coins"));
+  lib.add(name + "Offer", clipSymbol(offer, frames(2, {put(name + "Buy", "btnok", 0, 62, 1, 1),
+                                                       put(name + "Earn", "btnearn", 0, 62, 2, 2)})));
+  lib.add(name + "Close", buttonSymbol(90, 36, "Close"));
+  lib.add(name, clipSymbol(panel(460, 260, title), frames(1, {put("CoinIcon", "coin", 120, -95),
+                                                                put("CoinText", "totalcoins", 175, -95),
+                                                                put(name + "Offer", "opt", 0, -10),
+                                                                put(name + "Close", "close_bt", -160, -95)}),
+                           true));
+}
+
+}  // namespace
+
+void addGameSymbols(Library& lib) {
+  lib.add("LevelContainer", clipSymbol({}, frames(1)));
+  lib.add("LoaderAnim", shapeSymbol(panel(kStageWidth, kStageHeight, "Loading...", {"The room is being prepared."})));
+
+  // The in-game bar, top right: hint, menu and the balance.
+  lib.add("HintButton", buttonSymbol(90, 38, "Hint"));
+  lib.add("BarOpt", shapeSymbol(button(10, 10, ""), true));
+  lib.add("MenuButton", buttonSymbol(90, 38, "Menu"));
+  lib.add("Symbol5_166", clipSymbol({}, frames(1, {put("MenuButton", "Menu_bt", 610, 24),
+                                                   put("CoinDisplay", "totmc", 730, 24)})));
+  lib.add("Symbol6_165", clipSymbol({}, frames(1, {put("HintButton", "hint_mc", 510, 24), put("BarOpt", "opt", 0, 0),
+                                                   put("Symbol5_166", "mc", 0, 0)})));
+
+  // The option panel over a level.
+  lib.add("LevelSelectButton", buttonSymbol(240, 44, "Level select"));
+  lib.add("MainMenuButton", buttonSymbol(240, 44, "Main menu"));
+  lib.add("Symbol22_183", buttonSymbol(240, 44, "Walkthrough"));
+  lib.add("MuteButton", buttonSymbol(240, 44, "Sound"));
+  lib.add("PanelClose", buttonSymbol(90, 36, "Close"));
+  lib.add("OptionPanel", clipSymbol(panel(380, 360, "Menu"), frames(1, {put("LevelSelectButton", "levelSelect", 0, -85),
+                                                                        put("MainMenuButton", "menubt", 0, -30),
+                                                                        put("Symbol22_183", "Symbol22_183", 0, 25),
+                                                                        put("MuteButton", "mute_mc", 0, 80),
+                                                                        put("PanelClose", "closebt", 0, 140)}),
+                                    true));
+
+  addOfferDialog(lib, "HintDialog", "Hint", kHintCost, "A hint for this scene");
+  addOfferDialog(lib, "WalkDialog", "Walkthrough", kWalkthroughCost, "This level's walkthrough");
+
+  // The hint panel: frame n holds level n's pages as the frames of `ss`,
+  // each labelled with the scene it explains.
+  std::vector<Placement> levels;
+  for (int n = 1; n <= kLevelCount; ++n) {
+    const HintPages& pages = hintPages(n);
+    Timeline t;
+    t.totalFrames = std::max<int>(1, static_cast<int>(pages.size()));
+    Look l = label(560, 230, "No hint here.", 20);
+    l.texts.clear();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      t.labels[static_cast<int>(i) + 1] = pages[i].scene;
+      l.texts.push_back(pages[i].text);
+    }
+    std::string name = "HintPages" + std::to_string(n);
+    lib.add(name, clipSymbol(l, t));
+    levels.push_back(put(name, "ss", 0, 10, n, n));
+  }
+  lib.add("HintPanelClose", buttonSymbol(90, 36, "Close"));
+  levels.push_back(put("HintPanelClose", "close_bt", 230, -140));
+  lib.add("HintPanel", clipSymbol(panel(600, 340, "Hint"), frames(kLevelCount, levels)));
+}
+
+}  // namespace shell::sym

@@ -1,0 +1,61 @@
+// Splash, main page, play-again page, and what every screen shares.
+#include "platform/stage.h"
+#include "shell/clips.h"
+#include "shell/symbols.h"
+
+namespace shell::sym {
+
+using namespace platform;
+
+void addScreenSymbols(Library& lib) {
+  {
+    Symbol s;
+    s.make = [] { return make<Splash>(); };
+    s.timeline = frames(Splash::kGateFrame);
+    s.look = panel(kStageWidth, kStageHeight, "Room Escape",
+                   std::vector<std::string>(Splash::kGateFrame, "Thirty rooms. Find the way out of each."));
+    s.look.centred = false;
+    s.look.fontSize = 26;
+    lib.add("Symbol6copy2_1", s);
+  }
+  {
+    Look l = panel(kStageWidth, kStageHeight, "Room Escape", {"Thirty rooms to escape.\nTap Play to choose one."});
+    l.centred = false;
+    l.fontSize = 26;
+    lib.add("MainPage", shapeSymbol(l));
+    l.caption = "Thanks for playing";
+    l.texts = {"Play again?"};
+    lib.add("PlayAgainPage", shapeSymbol(l));
+  }
+  lib.add("PlayButton", buttonSymbol(180, 44, "Play"));
+  lib.add("PlayAgainButton", buttonSymbol(200, 44, "Play again"));
+  lib.add("MoreButton", buttonSymbol(170, 44, "Developer"));
+  lib.add("Symbol26copy2_66", buttonSymbol(170, 44, "More games"));
+
+  // The more-games panel: three of the maker's other games.
+  lib.add("MoreClose", buttonSymbol(90, 36, "Close"));
+  lib.add("Symbol22_24", buttonSymbol(300, 44, "Game one"));
+  lib.add("Symbol22copy2_28", buttonSymbol(300, 44, "Game two"));
+  lib.add("Symbol22copy_26", buttonSymbol(300, 44, "Game three"));
+  lib.add("Symbol5copy_21", clipSymbol(panel(420, 300, "More games"),
+                                       frames(1, {put("Symbol22_24", "Symbol22_24", 0, -60),
+                                                  put("Symbol22copy2_28", "Symbol22copy2_28", 0, 0),
+                                                  put("Symbol22copy_26", "Symbol22copy_26", 0, 60),
+                                                  put("MoreClose", "close_bt", 0, 115)}),
+                                       true));
+
+  lib.add("NetNotice",
+          shapeSymbol(panel(460, 170, "No network", {"Connect to the internet,\nthen start the game again."})));
+  lib.add("AdLoad", shapeSymbol(label(300, 40, "Loading the advert..."), true));
+
+  // The exit dialog, parked below the stage until Back brings it up.
+  lib.add("YesButton", buttonSymbol(110, 44, "Yes"));
+  lib.add("NoButton", buttonSymbol(110, 44, "No"));
+  lib.add("RateButton", buttonSymbol(130, 44, "Rate us"));
+  lib.add("ExitDialog", clipSymbol(panel(440, 220, "Leave the game?", {"Do you really want to quit?"}),
+                                   frames(1, {put("YesButton", "yes_btn", -140, 60),
+                                              put("NoButton", "no_btn", 0, 60),
+                                              put("RateButton", "ratee", 145, 60)})));
+}
+
+}  // namespace shell::sym

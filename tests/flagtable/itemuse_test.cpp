@@ -1,0 +1,131 @@
+// Dragging items onto targets, inspecting and closing close-ups.
+#include "fixture.h"
+
+namespace fttest {
+namespace {
+
+using ItemUseTest = Game;
+
+// Drops one item on the scene's `door1` and tells where it went.
+TEST_F(ItemUseTest, RuleChainDecidesEachDrop) {
+  struct Case {
+    std::string scene, item;
+    bool used;
+  };
+  const Case cases[] = {
+      {"p4", "gem1", true},   // item set
+      {"p4", "gem3", false},  // set scene, not of the set: the set branch is taken and fails
+      {"p4", "gem10", true},  // in the close-up table, but pressed outside a close-up it opens that
+      {"p5", "gem3", true},   // single item
+      {"p5", "gem4", false},  // wrong item falls through the chain
+      {"p1", "gem1", false},  // no rule here
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.scene + " " + c.item);
+    restart();
+    play();
+    int n = std::stoi(c.item.substr(3));
+    pick(n, n);
+    go(c.scene);
+    auto* item = game->itemHolder(c.item);
+    ASSERT_NE(item, nullptr);
+    if (c.item == "gem10") {
+      ASSERT_TRUE(tap(item));
+      EXPECT_EQ(game->currentLabel(), "p7");
+      EXPECT_FALSE(item->visible);
+      EXPECT_EQ(game->itemHolder(c.item), item);  // resting hidden in its slot
+      continue;
+    }
+    auto* door = game->getChildByName("door1");
+    if (!door) door = game->getChildByName("scene");
+    drag(item, door);
+    EXPECT_EQ(Var::get(c.item + "_hitted"), c.used);
+    EXPECT_EQ(game->itemHolder(c.item) == nullptr, c.used);
+    if (!c.used) {
+      EXPECT_EQ(item->parent(), strip());
+      EXPECT_DOUBLE_EQ(item->x, 75);
+    }
+    EXPECT_FALSE(game->draged);
+    EXPECT_EQ(game->tempMc, nullptr);
+  }
+}
+
+TEST_F(ItemUseTest, SetTargetShowsPartsThenPlaysAndRewards) {
+  play();
+  pick(1, 3);
+  go("p4");
+  auto* target = dynamic_cast<platform::Clip*>(game->getChildByName("door1"));
+  EXPECT_FALSE(target->getChildByName("gem1")->visible);
+  drag(game->itemHolder("gem1"), target);
+  EXPECT_TRUE(target->getChildByName("gem1")->visible);
+  EXPECT_EQ(target->currentFrame(), 1);
+  drag(game->itemHolder("gem2"), target);
+  EXPECT_TRUE(Var::get("setdone"));
+  playOut(target);
+  // Finished on a later visit; a drop on a finished target fails.
+  go("p1");
+  go("p4");
+  target = dynamic_cast<platform::Clip*>(game->getChildByName("door1"));
+  EXPECT_EQ(target->currentFrame(), target->totalFrames());
+  EXPECT_TRUE(target->getChildByName("gem2")->visible);
+}
+
+TEST_F(ItemUseTest, SingleTargetOffersItsReward) {
+  play();
+  pick(3, 3);
+  go("p5");
+  auto* target = dynamic_cast<platform::Clip*>(game->getChildByName("door1"));
+  drag(game->itemHolder("gem3"), target);
+  playOut(target);
+  auto* prize = target->getChildByName("prize");
+  ASSERT_NE(prize, nullptr);
+  ASSERT_TRUE(tap(prize));
+  wait(400);
+  EXPECT_TRUE(Var::get("prize_taken"));
+  EXPECT_NE(game->itemHolder("prize"), nullptr);
+}
+
+TEST_F(ItemUseTest, LeavingTheStageReturnsTheItemSilently) {
+  play();
+  pick(1, 1);
+  go("p4");
+  auto* item = game->itemHolder("gem1");
+  auto a = item->bounds().centre();
+  stage().pointerMove(a.x, a.y);
+  stage().pointerDown(a.x, a.y);
+  stage().pointerMove(300, 200);
+  EXPECT_TRUE(game->draged);
+  EXPECT_NE(item->parent(), strip());
+  stage().pointerLeave();
+  EXPECT_FALSE(game->draged);
+  EXPECT_EQ(item->parent(), strip());
+  EXPECT_DOUBLE_EQ(item->x, 75);
+  stage().pointerUp(300, 200);
+  EXPECT_FALSE(Var::get("gem1_hitted"));
+}
+
+TEST_F(ItemUseTest, ClosingACloseUpUsesUpOrReturnsItsItem) {
+  struct Case {
+    bool flag;
+    bool usedUp;
+  };
+  for (Case c : {Case{true, true}, Case{false, false}}) {
+    restart();
+    play();
+    pick(9, 10);
+    go("p2");
+    auto* item = game->itemHolder("gem10");
+    ASSERT_TRUE(tap(item));
+    ASSERT_EQ(game->currentLabel(), "p7");
+    if (!c.flag) Var::set("check2", false);
+    ASSERT_TRUE(tap("closebtn"));
+    EXPECT_EQ(game->currentLabel(), "p2");
+    EXPECT_EQ(game->itemHolder("gem10") == nullptr, c.usedUp);
+    if (!c.usedUp) EXPECT_TRUE(item->visible);
+    wait(600);
+    EXPECT_DOUBLE_EQ(static_cast<flagtable::Item*>(game->itemHolder("gem9"))->vx, c.usedUp ? 75 : 175);
+  }
+}
+
+}  // namespace
+}  // namespace fttest
