@@ -11,6 +11,7 @@ struct Table {
   std::weak_ptr<platform::DisplayObject> game;
   std::weak_ptr<const platform::DisplayObject> lockedBy;
   bool locked = false;
+  bool byClip = false;
 };
 Table& table() {
   static Table t;
@@ -77,6 +78,7 @@ void Data::resets() {
 void Data::enablefalse(const platform::DisplayObject* by) {
   Table& t = table();
   t.locked = true;
+  t.byClip = by != nullptr;
   t.lockedBy = by ? by->weak_from_this() : std::weak_ptr<const platform::DisplayObject>{};
   if (auto g = t.game.lock()) {
     g->mouseEnabled = false;
@@ -87,6 +89,7 @@ void Data::enablefalse(const platform::DisplayObject* by) {
 void Data::enabletrue() {
   Table& t = table();
   t.locked = false;
+  t.byClip = false;
   t.lockedBy.reset();
   if (auto g = t.game.lock()) {
     g->mouseEnabled = true;
@@ -104,4 +107,8 @@ std::vector<Data::Flag> family(const std::string& prefix, int count, Json def, b
   return out;
 }
 
+}  // namespace engine
+
+namespace engine {
+bool Data::lockedByClip() { return table().byClip; }
 }  // namespace engine

@@ -59,6 +59,7 @@ public:
   static bool locked();
   // Who turned the lock on, when it was a clip that said so.
   static std::weak_ptr<const platform::DisplayObject> lockedBy();
+  static bool lockedByClip();
 };
 
 // Builds the families of a flag table: prefix1 .. prefixN.

@@ -31,11 +31,12 @@ void addShape(platform::Library& lib, const std::string& name, Look l) {
   lib.add(name, std::move(s));
 }
 
-void addText(platform::Library& lib, const std::string& name, Look l, std::string text) {
+void addText(platform::Library& lib, const std::string& name, Look l, std::string text, bool centred) {
   platform::Symbol s;
-  s.make = [text] {
+  s.make = [text, centred] {
     auto t = platform::make<platform::TextField>();
     t->text = text;
+    t->centredText = centred;
     return std::static_pointer_cast<platform::DisplayObject>(t);
   };
   l.caption = text;
@@ -54,7 +55,8 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
 }
 
 void addItem(platform::Library& lib, const std::string& name, const std::string& caption) {
-  addClip(lib, name, [] { return platform::make<Item>(); }, {}, look(LookKind::Item, 64, 64, caption, true));
+  addClip(
+      lib, name, [] { return platform::make<Item>(); }, {}, look(LookKind::Item, 64, 64, caption, true));
 }
 
 void addDial(platform::Library& lib, const std::string& name, int frames, double size) {
@@ -65,7 +67,8 @@ void addDial(platform::Library& lib, const std::string& name, int frames, double
   addClip(lib, name, nullptr, t, l);
 }
 
-void addSwitch(platform::Library& lib, const std::string& name, const std::string& caption, double w, double h) {
+void addSwitch(platform::Library& lib, const std::string& name, const std::string& caption, double w,
+               double h) {
   platform::Timeline t;
   t.totalFrames = 2;
   addClip(lib, name, nullptr, t, look(LookKind::Switch, w, h, caption, true));
@@ -79,7 +82,8 @@ platform::Timeline animTimeline(int frames, std::vector<platform::Placement> pla
   return t;
 }
 
-platform::Placement place(std::string symbol, std::string name, double x, double y, int from, int to, int depth) {
+platform::Placement place(std::string symbol, std::string name, double x, double y, int from, int to,
+                          int depth) {
   platform::Placement p;
   p.symbol = std::move(symbol);
   p.name = std::move(name);

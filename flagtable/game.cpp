@@ -1,6 +1,7 @@
 #include "flagtable/game.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "flagtable/var.h"
 #include "platform/display.h"
@@ -19,11 +20,26 @@ using platform::rt;
 namespace {
 // Linkage names and the voices that stand for them.
 const std::pair<const char*, platform::Voice> kSounds[] = {
-    {"bgsnd", platform::Voice::Music}, {"button", platform::Voice::Click}, {"catch", platform::Voice::Pick},
-    {"drop", platform::Voice::Right},  {"dropfail", platform::Voice::Wrong}, {"click", platform::Voice::Click},
+    {"bgsnd", platform::Voice::Music},    {"button", platform::Voice::Click},
+    {"catch", platform::Voice::Pick},     {"drop", platform::Voice::Right},
+    {"dropfail", platform::Voice::Wrong}, {"click", platform::Voice::Click},
     {"collect", platform::Voice::Coin},
 };
 constexpr int kMusicLoops = 10000;
+
+// A relative address names a file beside the settings file, as the shell's links do.
+std::string resolveLink(const std::string& link) {
+  if (link.empty() || link.find("://") != std::string::npos) return link;
+  std::filesystem::path p(link);
+  if (p.is_relative()) {
+    const std::string& file = rt().options().settingsFile;
+    std::error_code ec;
+    auto base =
+        std::filesystem::absolute(file.empty() ? platform::Settings::defaultFile() : file, ec).parent_path();
+    p = base / p;
+  }
+  return "file://" + p.lexically_normal().string();
+}
 }  // namespace
 
 void Strip::apply() { scrollRect = platform::Rect{25 - pos, -45, kWindow, 90}; }
@@ -123,7 +139,7 @@ void FlagTableGame::goto_play() {
 
 void FlagTableGame::goto_links() {
   if (!platform::hasRuntime()) return;
-  std::string url = rt().settings().get("developerPage");
+  std::string url = resolveLink(rt().settings().get("developerPage"));
   if (url.empty()) {
     platform::trace("flagtable: no developer page set");
     return;
@@ -175,7 +191,8 @@ void FlagTableGame::Main() {
       platform::DisplayObject* arrow = inv->getChildByName(name);
       if (!arrow) continue;
       arrow->buttonMode = true;
-      arrow->on(Ev::RollOver, "over_fun", [this, arrow, dir = dir](platform::Event&) { over_fun(arrow, dir); });
+      arrow->on(Ev::RollOver, "over_fun",
+                [this, arrow, dir = dir](platform::Event&) { over_fun(arrow, dir); });
       arrow->on(Ev::RollOut, "out_fun", [this, arrow](platform::Event&) { out_fun(arrow); });
     }
   }

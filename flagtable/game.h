@@ -19,12 +19,12 @@ class Strip;
 
 // A clip that stands in the strip: its resting place there is (vx, vy).
 class Item : public platform::Clip {
-public:
+ public:
   double vx = 0, vy = 0;
 };
 
 class FlagTableGame : public platform::Clip, public platform::LevelProbe {
-public:
+ public:
   explicit FlagTableGame(const Tables& tables);
   ~FlagTableGame() override;
   void init() override;
@@ -53,23 +53,23 @@ public:
   void goto_nexts();
   void Main();
   void Init();
-  void timer_fun();
+  virtual void timer_fun();
   void pause_fun();
   void mute_fun();
   void playSound(const std::string& name);
   void removeAllFun();
-  void goverBgFun();
+  virtual void goverBgFun();
   void goto_again();
   void walkFunc();
   static std::string formatTime(int seconds);  // "02:05", "100:00"
   static int scoreFor(int seconds);            // 600000 / seconds, truncated; 0 for 0
 
   // --- navigation
-  void goto_right_fun();
-  void goto_left_fun();
-  void goto_back_fun();
+  virtual void goto_right_fun();
+  virtual void goto_left_fun();
+  virtual void goto_back_fun();
   void hotspot_fun(int n);
-  void close_fun3();
+  virtual void close_fun3();
   bool isCloseUp(const std::string& label) const;
 
   // --- strip
@@ -83,8 +83,8 @@ public:
   void re_arrange_fun2();
 
   // --- item use
-  void press_fun(Item* item);
-  void reles_fun();
+  virtual void press_fun(Item* item);
+  virtual void reles_fun();
   void leave_fun();
   void stag_press_fun();
 
@@ -110,7 +110,7 @@ public:
   Strip* invMc1 = nullptr;
   std::shared_ptr<Item> tempMc, curMc, zomMc;
 
-protected:
+ protected:
   // A level whose Parts change a scene's script overrides this.
   virtual void sceneScript(int k);
   // Runs fn after ms unless the game has been set up, ended or played again meanwhile.
@@ -125,7 +125,7 @@ protected:
   void wire(const std::string& name, platform::Ev ev, const std::string& key, std::function<void()> fn);
   void unwire(const std::string& name, platform::Ev ev, const std::string& key);
 
-private:
+ private:
   void setUp();  // the "init" frame
   void startMusic();
   void showTime();
@@ -147,7 +147,7 @@ private:
 // The strip `invMc.mc`: `pos` is its scroll position (the x it has eased to),
 // `vx` the scroll target. Six slots of 100 show through a fixed window.
 class Strip : public platform::Clip {
-public:
+ public:
   double pos = 0;
   double vx = 0;
   void apply();

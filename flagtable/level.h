@@ -26,16 +26,17 @@ platform::Timeline gameTimeline(const Tables& tables);
 // The root of a flag-table level: frame 1 waits to be added to the display,
 // then hides the shell's loading animation. Its child "gameMc" is the game clip.
 class LevelRoot : public platform::Clip {
-protected:
+ protected:
   void onAddedToStage() override;
 
-private:
+ private:
   bool done_ = false;
 };
 
 // Registers the game clip `gameSymbol` (made by `make`) with the template and
 // makes the level root holding it as "gameMc".
-platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables, const std::string& gameSymbol,
+platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables,
+                                   const std::string& gameSymbol,
                                    std::function<std::shared_ptr<FlagTableGame>()> make);
 
 }  // namespace flagtable

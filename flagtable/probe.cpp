@@ -23,7 +23,8 @@ std::vector<platform::NavLink> FlagTableGame::navigation(const std::string& labe
       if (k != tables_.rooms && k < 4) out.push_back({"right_btn", sceneName(k + 1)});
       break;
     case Form::Zoom:
-      if (auto it = tables_.back.find(label); it != tables_.back.end()) out.push_back({"back_btn", it->second});
+      if (auto it = tables_.back.find(label); it != tables_.back.end())
+        out.push_back({"back_btn", it->second});
       break;
     case Form::CloseUp:
       if (std::string from = sceneOfFrame(Var::cframe); !from.empty() && Var::cframe >= kFirstSceneFrame)

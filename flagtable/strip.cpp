@@ -80,7 +80,11 @@ void FlagTableGame::inv_fun(Item* item) {
   item->vy = to.y;
   if (platform::hasRuntime()) {
     platform::TweenSpec fly;
-    fly.to = {{Prop::X, to.x}, {Prop::Y, to.y}, {Prop::Width, kIconSize}, {Prop::Height, kIconSize}, {Prop::Alpha, 0.5}};
+    fly.to = {{Prop::X, to.x},
+              {Prop::Y, to.y},
+              {Prop::Width, kIconSize},
+              {Prop::Height, kIconSize},
+              {Prop::Alpha, 0.5}};
     fly.seconds = 0.3;
     fly.easing = platform::Ease::CircIn;
     fly.motionBlur = true;

@@ -33,8 +33,8 @@ struct Scene {
 // One branch of the item-use chain, tried against `door1` of its scene.
 struct Rule {
   std::string scene;
-  std::string item;    // single item: its name; item set: the name prefix
-  int setSize = 0;     // 0: single item
+  std::string item;      // single item: its name; item set: the name prefix
+  int setSize = 0;       // 0: single item
   std::string complete;  // item set: the set-complete flag, or ""
 };
 
@@ -46,9 +46,9 @@ struct CloseRow {
 };
 
 struct Tables {
-  std::vector<std::string> flags;  // the level's Var flags after Pause, gameScore, cframe
-  std::vector<Scene> scenes;       // "p1", "p2" .. in frame order
-  int rooms = 3;                   // scenes 1..rooms are the room chain
+  std::vector<std::string> flags;           // the level's Var flags after Pause, gameScore, cframe
+  std::vector<Scene> scenes;                // "p1", "p2" .. in frame order
+  int rooms = 3;                            // scenes 1..rooms are the room chain
   std::map<std::string, std::string> back;  // zoom view -> its room
   std::vector<Rule> rules;
   std::map<std::string, std::string> inspect;  // item -> close-up label

@@ -14,7 +14,7 @@ namespace {
 
 // The mute toggle: frame 1 sound on, frame 2 sound off.
 class MuteButton : public platform::Clip {
-public:
+ public:
   void init() override {
     addFrameScript(1, [this] {
       stop();
@@ -27,7 +27,16 @@ public:
   }
 };
 
-enum Depth { kBackdrop = 0, kSceneClips = 10, kHotspots = 20, kNav = 40, kStripDepth = 50, kHud = 60, kWalk = 70, kPause = 80 };
+enum Depth {
+  kBackdrop = 0,
+  kSceneClips = 10,
+  kHotspots = 20,
+  kNav = 40,
+  kStripDepth = 50,
+  kHud = 60,
+  kWalk = 70,
+  kPause = 80
+};
 
 std::string backdropSymbol(const std::string& label) { return "ft_scene_" + label; }
 std::string hotspotSymbol(int n) { return "ft_hotspot_mv" + std::to_string(n); }
@@ -48,7 +57,7 @@ void addStrip(platform::Library& lib) {
   platform::Timeline inv;
   inv.placements = {place("ft_strip_frame", "frame", 0, layout::kSceneBottom),
                     place("ft_strip_left", "Lbtn", 10, 400), place("ft_strip_right", "Rbtn", 680, 400),
-                    place("ft_strip", "mc", 70, 432)};
+                    place("ft_strip", "mc", 70, 387)};
   addClip(lib, "ft_invMc", nullptr, inv, {});
 }
 
@@ -57,20 +66,23 @@ void addWalkPanel(platform::Library& lib, const Tables& t) {
   for (std::size_t i = 0; i < t.walkthrough.size(); ++i) {
     std::string sym = "ft_walk_line" + std::to_string(i + 1);
     addShape(lib, sym, look(LookKind::Label, 540, 26, t.walkthrough[i]));
-    content.placements.push_back(place(sym, "line" + std::to_string(i + 1), 0, 28.0 * static_cast<double>(i)));
+    content.placements.push_back(
+        place(sym, "line" + std::to_string(i + 1), 0, 28.0 * static_cast<double>(i)));
   }
   addClip(lib, "ft_walk_content", nullptr, content, {});
   addShape(lib, "ft_walk_window", look(LookKind::None, 540, 280));
-  addShape(lib, "ft_walk_track", look(LookKind::Shape, 10, 240));
+  platform::Look track = look(LookKind::Shape, 10, 240);
+  track.fill = 0x8B7355;
+  addShape(lib, "ft_walk_track", track);
   addShape(lib, "ft_walk_thumb", look(LookKind::Button, 30, 40));
   addShape(lib, "ft_walk_close", look(LookKind::Button, 100, 30, "Close"));
   addShape(lib, "ft_walk_title", look(LookKind::Label, 300, 26, "Walkthrough"));
   platform::Timeline walk;
-  walk.placements = {place("ft_walk_title", "title", 20, 8),       place("ft_walk_window", "window", 20, 40),
-                     place("ft_walk_content", "content", 20, 40),  place("ft_walk_track", "track", 620, 40),
-                     place("ft_walk_thumb", "thumb", 610, 40),     place("ft_walk_close", "closeBtn", 570, 5)};
-  addClip(lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk,
-          look(LookKind::Panel, 680, 340, ""));
+  walk.placements = {place("ft_walk_title", "title", 20, 8),      place("ft_walk_window", "window", 20, 40),
+                     place("ft_walk_content", "content", 20, 40), place("ft_walk_track", "track", 620, 40),
+                     place("ft_walk_thumb", "thumb", 610, 40),    place("ft_walk_close", "closeBtn", 570, 5)};
+  addClip(
+      lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk, look(LookKind::Panel, 680, 340, ""));
 }
 
 }  // namespace
@@ -81,19 +93,23 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addShape(lib, "ft_title", look(LookKind::Panel, W, 480, t.title));
   addShape(lib, "ft_playbtn", look(LookKind::Button, 140, 50, "Play"));
   addShape(lib, "ft_moregames", look(LookKind::Button, 140, 40, "More games"));
+  addShape(lib, "ft_inst_bg", look(LookKind::Panel, W, 480));
   addShape(lib, "ft_inst", clueLook(600, 300, t.instructions, "How to play"));
   addShape(lib, "ft_nextbtn", look(LookKind::Button, 140, 50, "Next"));
   addShape(lib, "ft_gover", look(LookKind::Panel, W, 480, "You escaped! Score"));
-  addText(lib, "ft_score_txt", look(LookKind::Label, 200, 40), "0");
+  platform::Look score = look(LookKind::Label, 200, 50);
+  score.fontSize = 36;
+  addText(lib, "ft_score_txt", score, "0", true);
   addShape(lib, "ft_playAgain", look(LookKind::Button, 180, 50, "Play again"));
   // Play screen.
   addShape(lib, "ft_topbar", look(LookKind::Shape, W, layout::kSceneTop));
-  addText(lib, "ft_time_txt", look(LookKind::Label, 100, 24), "00:00");
+  addText(lib, "ft_time_txt", look(LookKind::Label, 70, 24), "00:00");
   addShape(lib, "ft_walkthrough", look(LookKind::Button, 110, 30, "Walkthrough"));
-  addShape(lib, "ft_pauseBtn", look(LookKind::Button, 90, 30, "Pause"));
+  addShape(lib, "ft_pauseBtn", look(LookKind::Button, 80, 30, "Pause"));
   platform::Timeline mute;
   mute.totalFrames = 2;
-  addClip(lib, "ft_mute", [] { return platform::make<MuteButton>(); }, mute, look(LookKind::Button, 90, 30));
+  addClip(
+      lib, "ft_mute", [] { return platform::make<MuteButton>(); }, mute, look(LookKind::Button, 110, 30));
   platform::Look left = look(LookKind::Arrow, 50, 60);
   platform::Look right = left;
   right.variant = 1;
@@ -112,7 +128,8 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   for (auto& s : t.scenes) {
     LookKind kind = s.form == Form::Room ? LookKind::Room : LookKind::Panel;
     addShape(lib, backdropSymbol(s.label), look(kind, W, layout::kSceneBottom - layout::kSceneTop, s.title));
-    for (auto& h : s.hotspots) addShape(lib, hotspotSymbol(h.n), look(LookKind::HotSpot, h.area.w, h.area.h, h.caption));
+    for (auto& h : s.hotspots)
+      addShape(lib, hotspotSymbol(h.n), look(LookKind::HotSpot, h.area.w, h.area.h, h.caption));
   }
 }
 
@@ -127,14 +144,16 @@ platform::Timeline gameTimeline(const Tables& t) {
   p.push_back(place("ft_playbtn", "playbtn", 330, 250, kStartFrame, kInstFrame - 1, kHud));
   p.push_back(place("ft_moregames", "moregames", 330, 320, kStartFrame, kInstFrame - 1, kHud));
   // Instructions.
+  p.push_back(place("ft_inst_bg", "instbg", 0, 0, kInstFrame, kInitFrame - 1, kBackdrop));
   p.push_back(place("ft_inst", "inst", 100, 50, kInstFrame, kInitFrame - 1, kBackdrop));
   p.push_back(place("ft_nextbtn", "nextbtn", 330, 380, kInstFrame, kInitFrame - 1, kHud));
   // Play screen.
   p.push_back(place("ft_topbar", "topbar", 0, 0, playFrom, playTo, kHud));
   p.push_back(place("ft_time_txt", "time_txt", 10, 8, playFrom, playTo, kHud));
-  p.push_back(place("ft_walkthrough", "walkthrough", 480, 5, playFrom, playTo, kHud));
-  p.push_back(place("ft_pauseBtn", "pauseBtn", 600, 5, playFrom, playTo, kHud));
-  p.push_back(place("ft_mute", "mute", 700, 5, playFrom, playTo, kHud));
+  // The right end of the top bar belongs to the shell's in-game bar.
+  p.push_back(place("ft_walkthrough", "walkthrough", 90, 5, playFrom, playTo, kHud));
+  p.push_back(place("ft_pauseBtn", "pauseBtn", 210, 5, playFrom, playTo, kHud));
+  p.push_back(place("ft_mute", "mute", 300, 5, playFrom, playTo, kHud));
   p.push_back(place("ft_left_btn", "left_btn", 10, 180, playFrom, playTo, kNav));
   p.push_back(place("ft_right_btn", "right_btn", 740, 180, playFrom, playTo, kNav));
   p.push_back(place("ft_back_btn", "back_btn", 350, 335, playFrom, playTo, kNav));
@@ -142,7 +161,8 @@ platform::Timeline gameTimeline(const Tables& t) {
   p.push_back(place("ft_invMc", "invMc", 0, 0, playFrom, playTo, kStripDepth));
   p.push_back(place("ft_walk", "walk", -700, layout::kSceneTop, playFrom, playTo, kWalk));
   p.push_back(place("ft_pauseMc", "pauseMc", 0, 0, playFrom, playTo, kPause));
-  for (auto* n : {"hand", "black_mc", "effect_mc"}) p.push_back(place("ft_none", n, 0, 0, playFrom, playTo, kHud));
+  for (auto* n : {"hand", "black_mc", "effect_mc"})
+    p.push_back(place("ft_none", n, 0, 0, playFrom, playTo, kHud));
   // Scenes.
   for (std::size_t i = 0; i < t.scenes.size(); ++i) {
     const Scene& s = t.scenes[i];
@@ -183,7 +203,8 @@ void LevelRoot::onAddedToStage() {
   }
 }
 
-platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables, const std::string& gameSymbol,
+platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables,
+                                   const std::string& gameSymbol,
                                    std::function<std::shared_ptr<FlagTableGame>()> make) {
   if (!lib.has(gameSymbol)) {
     addTemplateSymbols(lib, tables);

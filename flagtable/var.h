@@ -10,7 +10,7 @@
 namespace flagtable {
 
 class Var {
-public:
+ public:
   static inline bool Pause = false;
   static inline double gameScore = 0;
   static inline int cframe = 0;

@@ -47,6 +47,11 @@ struct Context {
 
 // Draws the object's own look (not its children).
 void draw(cairo_t* cr, const DisplayObject& obj);
+// The same with its glow behind it, through a cache of ready-drawn looks: a
+// look drawn at the same size, frame and captions is copied, not drawn again.
+void drawOwn(cairo_t* cr, const DisplayObject& obj);
+// Ends a screen: looks not shown for a while leave the cache.
+void endFrame();
 // A soft outer glow around the object's own look, or its bounds when it has none.
 void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g);
 // The area a look covers in local units.

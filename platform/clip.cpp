@@ -108,19 +108,23 @@ void Clip::enter(int frame) {
   frame_ = frame;
 
   const auto& placements = timeline_.placements;
-  // Off with the children this frame does not have.
+  // Off with the children this frame does not have. A placed child that a
+  // script took elsewhere stays taken while the frames still span it.
   for (std::size_t i = 0; i < placed_.size();) {
-    auto [index, child] = placed_[i];
+    auto [index, weak] = placed_[i];
     const Placement& p = placements[static_cast<std::size_t>(index)];
-    bool stays = frame >= p.from && frame <= p.to && child->parent() == this;
-    if (stays) {
+    if (frame >= p.from && frame <= p.to) {
       ++i;
       continue;
     }
     placed_.erase(placed_.begin() + static_cast<long>(i));
-    if (child->parent() == this) removeChild(child);
+    auto child = weak.lock();
+    if (child && child->parent() == this) removeChild(child.get());
     if (entry != entry_) return;
   }
+  auto isPlaced = [&](const DisplayObject* c) {
+    return std::any_of(placed_.begin(), placed_.end(), [&](auto& pc) { return pc.second.lock().get() == c; });
+  };
   // On with the children it has and the previous frame did not.
   for (std::size_t index = 0; index < placements.size(); ++index) {
     const Placement& p = placements[index];
@@ -138,25 +142,24 @@ void Clip::enter(int frame) {
     made->y = p.y;
     if (p.w > 0) made->setWidth(p.w);
     if (p.h > 0) made->setHeight(p.h);
+    // Before the first placed child that lies deeper; children added by
+    // scripts stay above the timeline's.
     std::size_t at = numChildren();
-    for (auto& [otherIndex, other] : placed_) {
-      if (placements[static_cast<std::size_t>(otherIndex)].depth > p.depth) {
-        int i = getChildIndex(other);
+    for (auto& [otherIndex, weak] : placed_) {
+      auto other = weak.lock();
+      if (other && placements[static_cast<std::size_t>(otherIndex)].depth > p.depth) {
+        int i = getChildIndex(other.get());
         if (i >= 0) at = std::min(at, static_cast<std::size_t>(i));
       }
     }
-    // Script-added children stay above timeline ones.
     if (at == numChildren()) {
-      for (std::size_t i = 0; i < numChildren(); ++i) {
-        DisplayObject* c = getChildAt(i);
-        bool timeline = std::any_of(placed_.begin(), placed_.end(), [&](auto& pc) { return pc.second == c; });
-        if (!timeline) {
+      for (std::size_t i = 0; i < numChildren(); ++i)
+        if (!isPlaced(getChildAt(i))) {
           at = i;
           break;
         }
-      }
     }
-    placed_.emplace_back(static_cast<int>(index), made.get());
+    placed_.emplace_back(static_cast<int>(index), made);
     addChildAt(made, at);
     if (entry != entry_) return;
     if (auto* clip = dynamic_cast<Clip*>(made.get())) {

@@ -94,7 +94,7 @@ private:
   Timeline timeline_;
   Library* library_ = nullptr;
   std::map<int, std::function<void()>> scripts_;
-  std::vector<std::pair<int, DisplayObject*>> placed_;  // placement index -> child
+  std::vector<std::pair<int, std::weak_ptr<DisplayObject>>> placed_;  // placement index -> child
   int frame_ = 0;
   bool playing_ = true;
   unsigned entry_ = 0;  // bumped by every jump, so an abandoned entry stops

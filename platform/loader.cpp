@@ -87,6 +87,7 @@ void Loader::unload() {
   rt().loop().clearOwner(level);
   rt().tweens().killOwner(level);
   rt().sound().stopOwner(level);
+  rt().sound().forgetOwner(level);
   rt().stage().removeListenersOf(level);
   if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
   root_.reset();

@@ -35,9 +35,16 @@ void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
   cairo_translate(cr, d.x, d.y);
   if (d.rotation != 0) cairo_rotate(cr, d.rotation * std::numbers::pi / 180);
   if (d.scaleX != 1 || d.scaleY != 1) cairo_scale(cr, d.scaleX, d.scaleY);
+  if (d.scrollRect) {
+    const Rect& s = *d.scrollRect;
+    cairo_translate(cr, -s.x, -s.y);
+    cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+    cairo_clip(cr);
+  }
+  // An alpha group is as large as the clip: keep that to the object's own area.
   bool group = alpha < 1;
   if (group) {
-    if (sizedTree(d)) {
+    if (!d.scrollRect && sizedTree(d)) {
       // Margin for glow and stroke widths that reach past the bounds.
       Rect b = d.localBounds();
       cairo_rectangle(cr, b.x - 24, b.y - 24, b.w + 48, b.h + 48);
@@ -45,15 +52,8 @@ void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
     }
     cairo_push_group(cr);
   }
-  if (d.scrollRect) {
-    const Rect& s = *d.scrollRect;
-    cairo_translate(cr, -s.x, -s.y);
-    cairo_rectangle(cr, s.x, s.y, s.w, s.h);
-    cairo_clip(cr);
-  }
   // A motion-blurred object draws as itself: a still frame reads better than a smear.
-  if (d.glow) art::glow(cr, d, *d.glow);
-  art::draw(cr, d);
+  art::drawOwn(cr, d);
   for (auto& c : d.children()) drawTree(cr, *c, false);
   if (group) {
     cairo_pop_group_to_source(cr);
@@ -75,6 +75,7 @@ void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
     for (auto& c : stage.children()) drawTree(cr, *c, false);
   }
   cairo_restore(cr);
+  art::endFrame();
 }
 
 bool writePng(const Stage& stage, const std::string& path) {

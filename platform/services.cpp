@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <thread>
 
 #include "platform/display.h"
@@ -74,10 +74,8 @@ struct Services::RealProbe {
   }
 };
 
-namespace {
-
-// "scheme://host[:port]/..." -> host and port; empty host when unreadable.
-std::pair<std::string, std::string> hostOf(const std::string& url) {
+// "scheme://[user@]host[:port]/..." -> host and port; no host when unreadable.
+std::pair<std::string, std::string> probeTarget(const std::string& url) {
   std::string rest = url;
   std::string port = "80";
   if (auto s = rest.find("://"); s != std::string::npos) {
@@ -86,15 +84,25 @@ std::pair<std::string, std::string> hostOf(const std::string& url) {
   }
   rest = rest.substr(0, rest.find_first_of("/?#"));
   if (auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
-  if (auto colon = rest.rfind(':'); colon != std::string::npos && rest.find(']') == std::string::npos) {
-    port = rest.substr(colon + 1);
-    rest = rest.substr(0, colon);
+  std::string host = rest, after;
+  if (!rest.empty() && rest[0] == '[') {
+    auto close = rest.find(']');
+    if (close == std::string::npos) return {"", port};
+    host = rest.substr(1, close - 1);
+    after = rest.substr(close + 1);
+  } else if (auto colon = rest.find(':'); colon != std::string::npos) {
+    host = rest.substr(0, colon);
+    after = rest.substr(colon);
   }
-  return {rest, port};
+  if (!after.empty()) {
+    if (after[0] != ':' || after.size() == 1) return {"", port};
+    port = after.substr(1);
+  }
+  return {host, port};
 }
 
-bool reachable(const std::string& url) {
-  auto [host, port] = hostOf(url);
+bool pageReachable(const std::string& url) {
+  auto [host, port] = probeTarget(url);
   if (host.empty()) return false;
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
@@ -118,13 +126,13 @@ bool reachable(const std::string& url) {
   return ok;
 }
 
-}  // namespace
-
 Services::Services(Settings& settings) : settings_(settings) {}
 
 Services::~Services() {
-  if (hasRuntime())
+  if (hasRuntime()) {
     for (auto& p : realProbes_) rt().loop().clear(p->poll);
+    if (recheck_) rt().loop().clear(recheck_);
+  }
   realProbes_.clear();  // joins the workers
 }
 
@@ -194,7 +202,9 @@ void Services::requestInterstitial(const std::string& unit, AdHandler h) {
   startAdvert(false, unit, std::move(h));
 }
 
-void Services::requestRewarded(const std::string& unit, AdHandler h) { startAdvert(true, unit, std::move(h)); }
+void Services::requestRewarded(const std::string& unit, AdHandler h) {
+  startAdvert(true, unit, std::move(h));
+}
 
 void Services::startAdvert(bool rewarded, const std::string& unit, AdHandler h) {
   if (!advertsPresent() || !hasRuntime()) return;
@@ -225,8 +235,9 @@ void Services::showAdvert(std::uint64_t ticket) {
   auto panel = makeShape("advert", l, 0, 0);
   panel->symbol = "advert";
   panel->modal = true;
-  panel->addChild(label("message", ad.rewarded ? "Watch to the end for your reward." : "Our sponsor's message.",
-                        100, 180, 600, 60, 22));
+  panel->addChild(label("message",
+                        ad.rewarded ? "Watch to the end for your reward." : "Our sponsor's message.", 100,
+                        180, 600, 60, 22));
   panel->addChild(label("countdown", "", 100, 250, 600, 40, 16));
   Look b;
   b.kind = LookKind::Button;
@@ -257,7 +268,8 @@ void Services::showAdvert(std::uint64_t ticket) {
     double left = wait - (rt().loop().now() - advert_->shownAt);
     if (DisplayObject* c = p->getChildByName("countdown")) {
       int s = static_cast<int>(std::ceil(std::max(0.0, left) / 1000));
-      c->look.caption = left > 0 ? (advert_->rewarded ? "Reward in " : "Close in ") + std::to_string(s) + " s" : "";
+      c->look.caption =
+          left > 0 ? (advert_->rewarded ? "Reward in " : "Close in ") + std::to_string(s) + " s" : "";
     }
     if (left > 0.5 || advert_->closable) return;
     advert_->closable = true;
@@ -318,7 +330,15 @@ void Services::monitorNetwork(NetHandler h) {
   if (!networkMonitorPresent()) return;
   netHandler_ = std::move(h);
   probe();
+  // A desktop tells no one when its network comes and goes: looking again
+  // now and then stands in for the change event.
+  if (hasRuntime() && !told() && !recheck_) {
+    AppScope scope;
+    recheck_ = rt().loop().setInterval(kRecheckMs, [this] { networkChanged(); });
+  }
 }
+
+bool Services::told() const { return settings_.has("network") || (hasRuntime() && rt().options().headless); }
 
 void Services::networkChanged() {
   if (!netHandler_) return;
@@ -331,7 +351,7 @@ void Services::probe() {
   int ticket = ++probeTicket_;
   AppScope scope;
   // Told what to answer (the driver, or a player who knows better): no traffic.
-  if (settings_.has("network") || rt().options().headless) {
+  if (told()) {
     bool up = settings_.get("network", "on") != "off";
     rt().loop().post([this, ticket, up] { report(ticket, up); });
     return;
@@ -339,7 +359,8 @@ void Services::probe() {
   auto p = std::make_unique<RealProbe>();
   p->ticket = ticket;
   RealProbe* raw = p.get();
-  p->worker = std::thread([raw, page = settings_.get("networkPage")] { raw->answer = reachable(page) ? 1 : 0; });
+  p->worker =
+      std::thread([raw, page = settings_.get("networkPage")] { raw->answer = pageReachable(page) ? 1 : 0; });
   p->poll = rt().loop().setInterval(100, [this, raw] {
     int answer = raw->answer;
     if (answer < 0) return;

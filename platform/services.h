@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,24 @@ class Settings;
 class DisplayObject;
 
 enum class AppEvent { Back, Deactivate, Activate, Exit };
-enum class AdEvent { BannerLoaded, BannerFailed, InterstitialShown, InterstitialClosed, RewardShown, Rewarded, RewardClosed, Failed };
+enum class AdEvent {
+  BannerLoaded,
+  BannerFailed,
+  InterstitialShown,
+  InterstitialClosed,
+  RewardShown,
+  Rewarded,
+  RewardClosed,
+  Failed
+};
+
+// The host and port a network probe of `url` connects to; no host when there is none.
+std::pair<std::string, std::string> probeTarget(const std::string& url);
+// Whether a connection to the host of `url` can be made now; blocks for at most 3 s.
+bool pageReachable(const std::string& url);
 
 class Services {
-public:
+ public:
   explicit Services(Settings& settings);
   ~Services();
   Services(const Services&) = delete;
@@ -85,11 +100,13 @@ public:
   std::optional<bool> networkAvailable() const { return available_; }
   int probes() const { return probeTicket_; }
 
-private:
+ private:
   struct Advert;
   void startAdvert(bool rewarded, const std::string& unit, AdHandler h);
   void showAdvert(std::uint64_t ticket);
   void endAdvert(std::uint64_t ticket);
+  static constexpr double kRecheckMs = 30000;
+  bool told() const;  // the probe's answer is a setting, or the runtime is headless
   void probe();
   void report(int ticket, bool available);
 
@@ -106,6 +123,7 @@ private:
   NetHandler netHandler_;
   int probeTicket_ = 0;
   std::optional<bool> available_;
+  std::uint64_t recheck_ = 0;
   struct RealProbe;
   std::vector<std::unique_ptr<RealProbe>> realProbes_;
 };

@@ -19,9 +19,24 @@ double clampVolume(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1
 Sound::Sound() = default;
 Sound::~Sound() = default;
 
+void Sound::define(const std::string& linkage, Voice v) { names_[{currentOwner(), linkage}] = v; }
+
+const Voice* Sound::find(const std::string& linkage) const {
+  for (Owner o : {currentOwner(), kAppOwner}) {
+    auto it = names_.find({o, linkage});
+    if (it != names_.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+void Sound::forgetOwner(Owner owner) {
+  if (owner == kAppOwner) return;
+  std::erase_if(names_, [&](auto& entry) { return entry.first.first == owner; });
+}
+
 ChannelId Sound::play(const std::string& linkage, double volume, int loops) {
-  auto it = names_.find(linkage);
-  if (it == names_.end()) {
+  const Voice* voice = find(linkage);
+  if (!voice) {
     if (unknown_.insert(linkage).second) trace("sound: no sound named \"" + linkage + "\"");
     return 0;
   }
@@ -29,7 +44,7 @@ ChannelId Sound::play(const std::string& linkage, double volume, int loops) {
   const double v = clampVolume(volume);
   const int n = loops < 0 ? -1 : loops;
   const ChannelId id = next_++;
-  if (!start(id, it->second, effectiveVolume(v), n)) return 0;
+  if (!start(id, *voice, effectiveVolume(v), n)) return 0;
   current_[id] = Playing{linkage, v, n, currentOwner()};
   return id;
 }

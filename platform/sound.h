@@ -25,8 +25,11 @@ public:
   static std::unique_ptr<Sound> makeSilent();
 
   // A level (or the shell) names its sounds: linkage name -> voice.
-  void define(const std::string& linkage, Voice v) { names_[linkage] = v; }
-  bool has(const std::string& linkage) const { return names_.count(linkage) != 0; }
+  // Names are the definer's own: a level's "click" never replaces the shell's,
+  // and a level sees its own names first, then the application's.
+  void define(const std::string& linkage, Voice v);
+  bool has(const std::string& linkage) const { return find(linkage) != nullptr; }
+  void forgetOwner(Owner owner);  // a level's names go with it
 
   // loops: 0 once, -1 for ever. Unknown names play nothing (logged) and give 0.
   ChannelId play(const std::string& linkage, double volume = 1, int loops = 0);
@@ -69,7 +72,8 @@ protected:
 private:
   void reconcile() const;  // forgets what is over
 
-  std::map<std::string, Voice> names_;
+  const Voice* find(const std::string& linkage) const;
+  std::map<std::pair<Owner, std::string>, Voice> names_;
   mutable std::map<ChannelId, Playing> current_;
   std::set<std::string> unknown_;  // names already logged
   ChannelId next_ = 1;

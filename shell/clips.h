@@ -6,7 +6,7 @@ namespace shell {
 
 // The splash animation; its last frame is the network gate.
 class Splash : public platform::Clip {
-public:
+ public:
   static constexpr int kGateFrame = 111;
   void init() override;
 };
@@ -14,7 +14,7 @@ public:
 // The daily-spin wheel: rests on frame 1, spins from frame 2 and stops on
 // frame 11, where it hands the result to the shell.
 class Wheel : public platform::Clip {
-public:
+ public:
   static constexpr int kFrames = 11;
   void init() override;
 };

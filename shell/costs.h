@@ -10,7 +10,7 @@ constexpr bool isLevel(int n) { return n >= 1 && n <= kLevelCount; }
 // Opening price by level number; entry 0 is no level. Level 21 carries a price
 // although the level select opens it on every visit.
 constexpr std::array<int, kLevelCount + 1> checkCoinsOpen = {
-    0, 0, 0, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50,
+    0,  0,  0,  50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50,
     50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50,
 };
 

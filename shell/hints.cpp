@@ -77,7 +77,8 @@ void Main::hintfuncomman() {
   } else {
     panel->y = kPanelHiddenY;
   }
-  wire("hintboxpanel.close_bt", Ev::MouseDown, "close", [this] { place("hintboxpanel", kPanelX, kPanelHiddenY); });
+  wire("hintboxpanel.close_bt", Ev::MouseDown, "close",
+       [this] { place("hintboxpanel", kPanelX, kPanelHiddenY); });
 }
 
 void Main::walkthrough_Func() {

@@ -8,7 +8,7 @@ namespace shell {
 namespace {
 
 class LoaderSlot : public LevelSlot {
-public:
+ public:
   void load(int level, platform::DisplayObject& container, Done done, Failed failed) override {
     platform::rt().loader().load(level, container, std::move(done), std::move(failed));
   }

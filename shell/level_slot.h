@@ -10,7 +10,7 @@
 namespace shell {
 
 class LevelSlot {
-public:
+ public:
   using Done = std::function<void(platform::DisplayPtr root)>;
   using Failed = std::function<void(const std::string& why)>;
   virtual ~LevelSlot() = default;

@@ -1,7 +1,6 @@
 #include "shell/links.h"
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime.h"

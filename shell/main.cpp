@@ -124,8 +124,9 @@ void Main::frame2() {
   // The more-games panel and its three products.
   wire("Symbol26copy2_66", Ev::MouseDown, "open", [this] { show("moregamespanel", true); });
   wire("moregamespanel.close_bt", Ev::MouseDown, "close", [this] { show("moregamespanel", false); });
-  const std::pair<const char*, const char*> products[] = {
-      {"Symbol22_24", "productPage1"}, {"Symbol22copy2_28", "productPage2"}, {"Symbol22copy_26", "productPage3"}};
+  const std::pair<const char*, const char*> products[] = {{"Symbol22_24", "productPage1"},
+                                                          {"Symbol22copy2_28", "productPage2"},
+                                                          {"Symbol22copy_26", "productPage3"}};
   for (auto [button, key] : products) {
     std::string link = key;
     wire(std::string("moregamespanel.") + button, Ev::MouseDown, "open",

@@ -15,7 +15,7 @@
 namespace shell {
 
 class Main : public platform::Clip, public platform::AppProbe {
-public:
+ public:
   Main();
   ~Main() override;
 
@@ -93,11 +93,11 @@ public:
   void ban_fun();
   bool netNoticeShowing() const;
 
-protected:
+ protected:
   // The game's front end puts the shell on the stage and lets it run.
   void onAddedToStage() override;
 
-private:
+ private:
   void buildTimeline();
   void frame1();
   void frame2();

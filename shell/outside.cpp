@@ -29,8 +29,8 @@ void Main::setUpServices() {
   Services& services = rt().services();
   wire("gamesClose_mc.ratee", Ev::MouseDown, "fun_rating", [this] { fun_rating(); });
   if (services.ratingPresent()) {
-    services.setUpRating({.storeId = setting("storeId"), .daysUntilPrompt = 1, .launchesUntilPrompt = 1,
-                          .autoPrompt = false});
+    services.setUpRating(
+        {.storeId = setting("storeId"), .daysUntilPrompt = 1, .launchesUntilPrompt = 1, .autoPrompt = false});
     services.reportLaunch();
   }
   if (services.networkMonitorPresent()) {
@@ -73,7 +73,8 @@ void Main::handleKeys(int event) {
   ad_play();
   place("gamesClose_mc", kDialogX, kDialogShownY);
   wire("gamesClose_mc.yes_btn", Ev::MouseDown, "exit", [] { rt().services().exitApp(); });
-  wire("gamesClose_mc.no_btn", Ev::MouseDown, "hide", [this] { place("gamesClose_mc", kDialogX, kDialogParkedY); });
+  wire("gamesClose_mc.no_btn", Ev::MouseDown, "hide",
+       [this] { place("gamesClose_mc", kDialogX, kDialogParkedY); });
 }
 
 void Main::fun_rating() { rt().services().showRateDialog(); }

@@ -3,10 +3,9 @@
 // that holds it. Read once at start-up; written by storeobject (the balance)
 // and storeobject1 (everything else), each followed by a flush.
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "shell/costs.h"
 
@@ -31,7 +30,8 @@ struct Progress {
   std::array<bool, kLevelCount + 1> Walkthrough{};
   std::array<bool, kLevelCount + 1> levelCompletedPoints{};
   std::array<bool, kLevelCount + 1> levelopen = defaultOpen();
-  bool isFacebookAvaiable = false, isFacebookAvaiable1 = false, isTwitterAvaiable = false, commanShare = false;
+  bool isFacebookAvaiable = false, isFacebookAvaiable1 = false, isTwitterAvaiable = false,
+       commanShare = false;
 
   // Copies every key present with the right type; the rest keep their defaults.
   void read(const platform::Record& r);

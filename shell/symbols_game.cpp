@@ -15,27 +15,29 @@ namespace {
 // The hint and walkthrough dialogs: frame 1 of `opt` offers the purchase,
 // frame 2 says the balance is short.
 void addOfferDialog(Library& lib, const std::string& name, const std::string& title, int price,
-                    const std::string& what) {
+                    const std::string& offered, const std::string& short_) {
   std::string p = std::to_string(price);
   Look offer = label(380, 60, "");
-  offer.texts = {what + " costs " + p + " coins.", "You need " + p + " coins for " + what + "."};
+  offer.texts = {offered, short_};
   lib.add(name + "Buy", buttonSymbol(190, 44, "Buy for " + p));
   lib.add(name + "Earn", buttonSymbol(190, 44, "Earn coins"));
   lib.add(name + "Offer", clipSymbol(offer, frames(2, {put(name + "Buy", "btnok", 0, 62, 1, 1),
                                                        put(name + "Earn", "btnearn", 0, 62, 2, 2)})));
   lib.add(name + "Close", buttonSymbol(90, 36, "Close"));
-  lib.add(name, clipSymbol(panel(460, 260, title), frames(1, {put("CoinIcon", "coin", 120, -95),
-                                                                put("CoinText", "totalcoins", 175, -95),
-                                                                put(name + "Offer", "opt", 0, -10),
-                                                                put(name + "Close", "close_bt", -160, -95)}),
-                           true));
+  lib.add(
+      name,
+      clipSymbol(panel(460, 260, title),
+                 frames(1, {put("CoinIcon", "coin", 120, -95), put("CoinText", "totalcoins", 175, -95),
+                            put(name + "Offer", "opt", 0, -10), put(name + "Close", "close_bt", -160, -95)}),
+                 true));
 }
 
 }  // namespace
 
 void addGameSymbols(Library& lib) {
   lib.add("LevelContainer", clipSymbol({}, frames(1)));
-  lib.add("LoaderAnim", shapeSymbol(panel(kStageWidth, kStageHeight, "Loading...", {"The room is being prepared."})));
+  lib.add("LoaderAnim",
+          shapeSymbol(panel(kStageWidth, kStageHeight, "Loading...", {"The room is being prepared."})));
 
   // The in-game bar, top right: hint, menu and the balance.
   lib.add("HintButton", buttonSymbol(90, 38, "Hint"));
@@ -43,8 +45,9 @@ void addGameSymbols(Library& lib) {
   lib.add("MenuButton", buttonSymbol(90, 38, "Menu"));
   lib.add("Symbol5_166", clipSymbol({}, frames(1, {put("MenuButton", "Menu_bt", 610, 24),
                                                    put("CoinDisplay", "totmc", 730, 24)})));
-  lib.add("Symbol6_165", clipSymbol({}, frames(1, {put("HintButton", "hint_mc", 510, 24), put("BarOpt", "opt", 0, 0),
-                                                   put("Symbol5_166", "mc", 0, 0)})));
+  lib.add("Symbol6_165",
+          clipSymbol({}, frames(1, {put("HintButton", "hint_mc", 510, 24), put("BarOpt", "opt", 0, 0),
+                                    put("Symbol5_166", "mc", 0, 0)})));
 
   // The option panel over a level.
   lib.add("LevelSelectButton", buttonSymbol(240, 44, "Level select"));
@@ -52,15 +55,20 @@ void addGameSymbols(Library& lib) {
   lib.add("Symbol22_183", buttonSymbol(240, 44, "Walkthrough"));
   lib.add("MuteButton", buttonSymbol(240, 44, "Sound"));
   lib.add("PanelClose", buttonSymbol(90, 36, "Close"));
-  lib.add("OptionPanel", clipSymbol(panel(380, 360, "Menu"), frames(1, {put("LevelSelectButton", "levelSelect", 0, -85),
-                                                                        put("MainMenuButton", "menubt", 0, -30),
-                                                                        put("Symbol22_183", "Symbol22_183", 0, 25),
-                                                                        put("MuteButton", "mute_mc", 0, 80),
-                                                                        put("PanelClose", "closebt", 0, 140)}),
-                                    true));
+  lib.add("OptionPanel",
+          clipSymbol(
+              panel(380, 360, "Menu"),
+              frames(1, {put("LevelSelectButton", "levelSelect", 0, -85),
+                         put("MainMenuButton", "menubt", 0, -30), put("Symbol22_183", "Symbol22_183", 0, 25),
+                         put("MuteButton", "mute_mc", 0, 80), put("PanelClose", "closebt", 0, 140)}),
+              true));
 
-  addOfferDialog(lib, "HintDialog", "Hint", kHintCost, "A hint for this scene");
-  addOfferDialog(lib, "WalkDialog", "Walkthrough", kWalkthroughCost, "This level's walkthrough");
+  const std::string hint = std::to_string(kHintCost), walk = std::to_string(kWalkthroughCost);
+  addOfferDialog(lib, "HintDialog", "Hint", kHintCost, "A hint for this scene costs " + hint + " coins.",
+                 "You need " + hint + " coins for a hint.");
+  addOfferDialog(lib, "WalkDialog", "Walkthrough", kWalkthroughCost,
+                 "This level's walkthrough costs " + walk + " coins.",
+                 "You need " + walk + " coins for the walkthrough.");
 
   // The hint panel: frame n holds level n's pages as the frames of `ss`,
   // each labelled with the scene it explains.

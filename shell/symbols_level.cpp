@@ -13,7 +13,7 @@ namespace {
 // Page p (1..5) lies at x (p-1)*1000 on the strip; six buttons in two rows.
 Point buttonPlace(int level) {
   int page = (level - 1) / 6, slot = (level - 1) % 6;
-  return {page * 1000.0 + 220 + (slot % 3) * 180.0, 190 + (slot / 3) * 140.0};
+  return {page * 1000.0 + 220 + (slot % 3) * 180.0, 185 + (slot / 3) * 155.0};
 }
 
 }  // namespace
@@ -25,13 +25,15 @@ void addLevelSelectSymbols(Library& lib) {
     lib.add("LevelPage", shapeSymbol(l));
   }
   lib.add("LevelCost", textSymbol(140, 30, 18));
+  lib.add("LevelLocked", shapeSymbol(label(140, 30, "Locked", 20)));
   std::vector<Placement> buttons;
   for (int n = 1; n <= kLevelCount; ++n) {
     // Frame 1 locked (the price in txt1), frame 2 open (the level number).
     Look l = button(150, 110, "");
     l.texts = {"", std::to_string(n)};
     l.fontSize = 36;
-    Symbol s = clipSymbol(l, frames(2, {put("LevelCost", "txt1", 0, 20, 1, 1)}));
+    Symbol s = clipSymbol(
+        l, frames(2, {put("LevelLocked", "lock", 0, -18, 1, 1), put("LevelCost", "txt1", 0, 22, 1, 1)}));
     s.make = [] {
       auto c = make<Clip>();
       c->buttonMode = true;
@@ -67,7 +69,8 @@ void addLevelSelectSymbols(Library& lib) {
   lib.add("NextArrow", next);
 
   lib.add("EarnButton", buttonSymbol(170, 44, "Earn coins"));
-  lib.add("LevelCompleted", shapeSymbol(panel(400, 160, "Level completed!", {"Choose your next room."}), true));
+  lib.add("LevelCompleted",
+          shapeSymbol(panel(400, 160, "Level completed!", {"Choose your next room."}), true));
 
   // The balance: a coin and the number beside it.
   Look coin;
@@ -76,11 +79,11 @@ void addLevelSelectSymbols(Library& lib) {
   coin.h = 34;
   coin.centred = true;
   lib.add("CoinIcon", shapeSymbol(coin));
-  lib.add("CoinText", textSymbol(70, 32, 20, art::palette::kParchment));
+  lib.add("CoinText", textSymbol(70, 32, 20));
   Look back = panel(130, 44, "");
-  back.fill = art::palette::kWoodDark;
-  lib.add("CoinDisplay",
-          clipSymbol(back, frames(1, {put("CoinIcon", "coin", -40, 0), put("CoinText", "totalcoins", 18, 0)})));
+  lib.add(
+      "CoinDisplay",
+      clipSymbol(back, frames(1, {put("CoinIcon", "coin", -40, 0), put("CoinText", "totalcoins", 18, 0)})));
 }
 
 }  // namespace shell::sym

@@ -10,7 +10,8 @@ using namespace platform;
 namespace {
 
 // An offer: frame 1 available, frame 2 taken.
-Symbol offer(double w, double h, const std::string& available, const std::string& taken, bool hidden, bool button) {
+Symbol offer(double w, double h, const std::string& available, const std::string& taken, bool hidden,
+             bool button) {
   Look l = button ? sym::button(w, h, "") : panel(w, h, "");
   l.texts = {available, taken};
   l.fontSize = 15;
@@ -34,18 +35,18 @@ void addPanelSymbols(Library& lib) {
   lib.add("QuietOffer", offer(10, 10, "", "", true, false));
   lib.add("RewardButton", buttonSymbol(320, 60, "Watch a video: +10 coins"));
   lib.add("dsyhftj_81", clipSymbol({}, frames(1, {put("RewardButton", "reward_btn", 0, 0)})));
-  lib.add("GiftNotGet", clipSymbol(panel(380, 180, "Gift taken", {"You have spun the wheel today.\nCome back tomorrow!"}),
-                                   frames(1, {put("EarnClose", "close_bt", 0, 55)}), true));
+  lib.add("GiftNotGet",
+          clipSymbol(panel(380, 180, "Gift taken", {"You have spun the wheel today.\nCome back tomorrow!"}),
+                     frames(1, {put("EarnClose", "close_bt", 0, 55)}), true));
   std::vector<Placement> parts = {
-      put("CoinIcon", "coin", 150, -160),
-      put("CoinText", "totalcoins", 205, -160),
-      put("EarnClose", "close_bt", -210, -160),
-      put("GiftOffer", "mc1", 0, -80),
+      put("CoinIcon", "coin", 150, -160),       put("CoinText", "totalcoins", 205, -160),
+      put("EarnClose", "close_bt", -210, -160), put("GiftOffer", "mc1", 0, -80),
       put("dsyhftj_81", "dsyhftj_81", 0, 0),
   };
   const char* shares[] = {"mc3", "mc4", "mc10", "mc11"};
   for (int i = 0; i < 4; ++i) parts.push_back(put("ShareOffer", shares[i], -195 + i * 130, 85));
-  for (const char* quiet : {"mc2", "mc5", "mc6", "mc7", "mc8", "mc9"}) parts.push_back(put("QuietOffer", quiet, 0, 0));
+  for (const char* quiet : {"mc2", "mc5", "mc6", "mc7", "mc8", "mc9"})
+    parts.push_back(put("QuietOffer", quiet, 0, 0));
   parts.push_back(put("GiftNotGet", "giftnotget", 0, 0));
   lib.add("EarnPanel", clipSymbol(panel(560, 380, "Earn coins"), frames(1, parts), true));
 
@@ -66,10 +67,11 @@ void addPanelSymbols(Library& lib) {
   lib.add("Symbol32copy_112", wheel);
   lib.add("SpinClose", buttonSymbol(90, 36, "Close"));
   lib.add("SpinHelp", shapeSymbol(label(300, 30, "Tap the wheel to spin it", 16)));
-  lib.add("SpinPanel", clipSymbol(panel(420, 380, "Daily spin"), frames(1, {put("Symbol32copy_112", "spinbt", 0, 15),
-                                                                          put("SpinHelp", "help", 0, -125),
-                                                                          put("SpinClose", "close_bt", 0, 160)}),
-                                  true));
+  lib.add("SpinPanel",
+          clipSymbol(panel(420, 380, "Daily spin"),
+                     frames(1, {put("Symbol32copy_112", "spinbt", 0, 15), put("SpinHelp", "help", 0, -125),
+                                put("SpinClose", "close_bt", 0, 160)}),
+                     true));
 }
 
 }  // namespace shell::sym

@@ -19,7 +19,8 @@ void addScreenSymbols(Library& lib) {
     lib.add("Symbol6copy2_1", s);
   }
   {
-    Look l = panel(kStageWidth, kStageHeight, "Room Escape", {"Thirty rooms to escape.\nTap Play to choose one."});
+    Look l =
+        panel(kStageWidth, kStageHeight, "Room Escape", {"Thirty rooms to escape.\nTap Play to choose one."});
     l.centred = false;
     l.fontSize = 26;
     lib.add("MainPage", shapeSymbol(l));
@@ -44,18 +45,18 @@ void addScreenSymbols(Library& lib) {
                                                   put("MoreClose", "close_bt", 0, 115)}),
                                        true));
 
-  lib.add("NetNotice",
-          shapeSymbol(panel(460, 170, "No network", {"Connect to the internet,\nthen start the game again."})));
+  lib.add("NetNotice", shapeSymbol(panel(460, 170, "No network",
+                                         {"Connect to the internet,\nthen start the game again."})));
   lib.add("AdLoad", shapeSymbol(label(300, 40, "Loading the advert..."), true));
 
   // The exit dialog, parked below the stage until Back brings it up.
   lib.add("YesButton", buttonSymbol(110, 44, "Yes"));
   lib.add("NoButton", buttonSymbol(110, 44, "No"));
   lib.add("RateButton", buttonSymbol(130, 44, "Rate us"));
-  lib.add("ExitDialog", clipSymbol(panel(440, 220, "Leave the game?", {"Do you really want to quit?"}),
-                                   frames(1, {put("YesButton", "yes_btn", -140, 60),
-                                              put("NoButton", "no_btn", 0, 60),
-                                              put("RateButton", "ratee", 145, 60)})));
+  lib.add("ExitDialog",
+          clipSymbol(panel(440, 220, "Leave the game?", {"Do you really want to quit?"}),
+                     frames(1, {put("YesButton", "yes_btn", -140, 60), put("NoButton", "no_btn", 0, 60),
+                                put("RateButton", "ratee", 145, 60)})));
 }
 
 }  // namespace shell::sym

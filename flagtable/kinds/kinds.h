@@ -13,11 +13,11 @@ namespace flagtable {
 class FlagTableGame;
 
 class KindClip : public platform::Clip {
-public:
+ public:
   // The game clip above this one, or null while it stands elsewhere.
   FlagTableGame* game() const;
 
-protected:
+ protected:
   void lockInput();
   void unlockInput();
   // Offers a placed child as a pickable item (hidden once taken).
@@ -32,21 +32,21 @@ protected:
 // The common template of the animating kinds: frame 2 locks input, the
 // next-to-last frame unlocks it, the last frame stops and finishes.
 class AnimClip : public KindClip {
-public:
+ public:
   void init() override;
 
-protected:
+ protected:
   virtual void first() { stop(); }
   virtual void finish() {}
   void finished();  // jump to the finished state, "end"
 };
 
 class ItemHolder : public KindClip {
-public:
+ public:
   explicit ItemHolder(std::string item) : item_(std::move(item)) {}
   void init() override;
 
-private:
+ private:
   std::string item_;
 };
 
@@ -58,17 +58,17 @@ struct DialLockSpec {
 };
 
 class DialLock : public AnimClip {
-public:
+ public:
   explicit DialLock(DialLockSpec spec) : spec_(std::move(spec)) {}
   void fun1(int dial);
   void check_fun();
   const std::vector<int>& arr() const { return arr_; }
 
-protected:
+ protected:
   void first() override;
   void finish() override;
 
-private:
+ private:
   DialLockSpec spec_;
   std::vector<int> arr_;  // a placeholder at 0, then the answer
   int leng_ = 0;
@@ -80,18 +80,18 @@ struct SwapSpec {
 };
 
 class SwapPuzzle : public AnimClip {
-public:
+ public:
   explicit SwapPuzzle(SwapSpec spec) : spec_(std::move(spec)) {}
   void pressTile(int k);
   bool check();  // true when it solved the puzzle
   bool busy() const { return moved_; }
   int held() const { return held_; }
 
-protected:
+ protected:
   void first() override;
   void finish() override;
 
-private:
+ private:
   void swap(int a, int b);
   void unselect(int k);
   SwapSpec spec_;
@@ -106,81 +106,81 @@ struct CounterSpec {
 };
 
 class ClickCounter : public AnimClip {
-public:
+ public:
   explicit ClickCounter(CounterSpec spec) : spec_(std::move(spec)) {}
   void clickButton(int k);
   const std::vector<int>& counts() const { return count_; }
 
-protected:
+ protected:
   void first() override;
   void finish() override;
 
-private:
+ private:
   CounterSpec spec_;
   std::vector<int> count_;
 };
 
 class OneShot : public AnimClip {
-public:
+ public:
   OneShot(std::string played, std::string reward) : played_(std::move(played)), reward_(std::move(reward)) {}
 
-protected:
+ protected:
   void first() override;
   void finish() override;
 
-private:
+ private:
   std::string played_, reward_;
 };
 
 // `door1` of an item-set rule: parts prefix1..prefixS shown as they are placed.
 class SetReceiver : public AnimClip {
-public:
+ public:
   SetReceiver(std::string prefix, int size, std::string reward)
       : prefix_(std::move(prefix)), size_(size), reward_(std::move(reward)) {}
 
-protected:
+ protected:
   void first() override;
   void finish() override;
 
-private:
+ private:
   std::string prefix_;
   int size_;
   std::string reward_;
 };
 
 class SingleReceiver : public AnimClip {
-public:
+ public:
   SingleReceiver(std::string flag, std::string reward) : flag_(std::move(flag)), reward_(std::move(reward)) {}
 
-protected:
+ protected:
   void first() override;
   void finish() override;
 
-private:
+ private:
   std::string flag_, reward_;
 };
 
 class ExitDoor : public AnimClip {
-public:
+ public:
   static constexpr double kGoverDelayMs = 1500;
 
-protected:
+ protected:
   void finish() override;
 };
 
 // A picture of an item in a scene, gone once the item is taken.
 class TakenMirror : public KindClip {
-public:
+ public:
   explicit TakenMirror(std::string item) : item_(std::move(item)) {}
   void init() override;
 
-private:
+ private:
   std::string item_;
 };
 
 // The walkthrough panel `walk`: a text that scrolls with a thumb on a track.
 class WalkPanel : public KindClip {
-public:
+ public:
   ~WalkPanel() override;
   void init() override;
   void thumbPress();
@@ -190,7 +190,7 @@ public:
   double fraction() const { return fraction_; }
   double contentY() const { return contentY_; }
 
-private:
+ private:
   void applyScroll();
   double top_ = 0, range_ = 1, bottom_ = 0, fraction_ = 0, contentRange_ = 0, offset_ = 0;
   double contentY_ = 0;
@@ -199,28 +199,29 @@ private:
 
 // Small placed clips without rules of their own.
 class TapBack : public KindClip {
-public:
+ public:
   void init() override;
 };
 class InvisibleHit : public KindClip {
-public:
+ public:
   void init() override;
 };
 class HandCursorClip : public KindClip {
-public:
+ public:
   void init() override;
 };
 class HiddenClip : public KindClip {
-public:
+ public:
   void init() override;
 };
 class Untouchable : public KindClip {
-public:
+ public:
   // alphaZero: also invisible (still drawn at alpha 0); stops: stop on frame 1 and on `lastFrame`.
-  Untouchable(bool alphaZero, bool stops, int lastFrame = 0) : alpha0_(alphaZero), stops_(stops), last_(lastFrame) {}
+  Untouchable(bool alphaZero, bool stops, int lastFrame = 0)
+      : alpha0_(alphaZero), stops_(stops), last_(lastFrame) {}
   void init() override;
 
-private:
+ private:
   bool alpha0_, stops_;
   int last_;
 };

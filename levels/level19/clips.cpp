@@ -28,8 +28,9 @@ void addItems(platform::Library& lib) {
 // Item holders: the clip stands where its item lies.
 void addHolders(platform::Library& lib) {
   const std::pair<const char*, const char*> holders[] = {
-      {"Symbol121_45", "stone1"}, {"Symbol123_47", "stone2"}, {"Symbol125_103", "stone3"}, {"Symbol127_105", "stone4"},
-      {"Symbol129_138", "stone5"}, {"Symbol146_140", "pot1"},  {"Symbol149_142", "clue1"},
+      {"Symbol121_45", "stone1"},  {"Symbol123_47", "stone2"},  {"Symbol125_103", "stone3"},
+      {"Symbol127_105", "stone4"}, {"Symbol129_138", "stone5"}, {"Symbol146_140", "pot1"},
+      {"Symbol149_142", "clue1"},
   };
   for (auto [symbol, item] : holders) {
     platform::Timeline t;
@@ -40,14 +41,17 @@ void addHolders(platform::Library& lib) {
 
 // The clue cards: every answer the locks want is on a wall somewhere.
 void addClues(platform::Library& lib) {
-  addShape(lib, "Poster19", clueLook(320, 210, {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, "Poster"));
+  addShape(lib, "Poster19",
+           clueLook(320, 210, {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, "Poster"));
   addShape(lib, "Blackboard19",
            clueLook(380, 220, {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"}, "Blackboard"));
   addShape(lib, "Painting19", clueLook(380, 160, {"Desk drawer:", "21 - 14 - 9 - 20"}, "Painting"));
   addShape(lib, "Notice19", clueLook(380, 160, {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, "Notice"));
   addShape(lib, "Calendar19", clueLook(380, 160, {"Safe:", "7 - 4 - 9 - 2"}, "Calendar"));
   addShape(lib, "Note19", clueLook(400, 200, {"Cabinet:", "9 - 10 - 4"}, "Note"));
-  addShape(lib, "Shelf19", look(LookKind::Shape, 500, 20));
+  platform::Look shelf = look(LookKind::Shape, 500, 20);
+  shelf.fill = 0x8B5A2B;
+  addShape(lib, "Shelf19", shelf);
 }
 
 struct LockRow {
@@ -77,8 +81,10 @@ void addLocks(platform::Library& lib) {
     std::vector<Placement> parts;
     double step = 84, first = row.w / 2 - step * (static_cast<double>(row.answer.size()) - 1) / 2;
     for (std::size_t k = 0; k < row.answer.size(); ++k)
-      parts.push_back(place(dial, "b" + std::to_string(k + 1), first + step * static_cast<double>(k), 90, 1, 1));
-    parts.push_back(place(std::string(row.reward) + "Item", row.reward, row.w / 2, 170, row.frames, row.frames));
+      parts.push_back(
+          place(dial, "b" + std::to_string(k + 1), first + step * static_cast<double>(k), 90, 1, 1));
+    parts.push_back(
+        place(std::string(row.reward) + "Item", row.reward, row.w / 2, 170, row.frames, row.frames));
     flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, row.clue, row.reward};
     addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(row.frames, parts),
             look(LookKind::Box, row.w, 240, row.caption));
@@ -106,7 +112,8 @@ void addSwapPuzzle(platform::Library& lib) {
     parts.push_back(place(sym, "b" + std::to_string(k), p.x, p.y, 1, frames - 1, 1));
   }
   parts.push_back(place("piece1Item", "piece1", 200, 135, frames, frames, 2));
-  addClip(lib, "Symbol1copy22_107", maker<flagtable::SwapPuzzle>(flagtable::SwapSpec{12, "check1", "check2", "piece1"}),
+  addClip(lib, "Symbol1copy22_107",
+          maker<flagtable::SwapPuzzle>(flagtable::SwapSpec{12, "check1", "check2", "piece1"}),
           animTimeline(frames, parts), look(LookKind::Box, 400, 270, "Tile board"));
 }
 
@@ -119,7 +126,8 @@ void addCounter(platform::Library& lib) {
     parts.push_back(place(sym, "mc" + std::to_string(k), 65.0 + 90.0 * (k - 1), 90, 1, 1));
   }
   parts.push_back(place("piece3Item", "piece3", 200, 170, frames, frames));
-  addClip(lib, "zxvcv_18", maker<flagtable::ClickCounter>(flagtable::CounterSpec{{3, 2, 5, 7}, "check3", "check4", "piece3"}),
+  addClip(lib, "zxvcv_18",
+          maker<flagtable::ClickCounter>(flagtable::CounterSpec{{3, 2, 5, 7}, "check3", "check4", "piece3"}),
           animTimeline(frames, parts), look(LookKind::Box, 400, 240, "Cupboard"));
 }
 
@@ -128,9 +136,12 @@ void addTargets(platform::Library& lib) {
   std::vector<Placement> altar;
   addShape(lib, "CC_87_socket", look(LookKind::Shape, 54, 54, "", true));
   for (int k = 1; k <= 5; ++k) {
-    double x = 50.0 * k;
+    double x = 30.0 + 60.0 * (k - 1);
     altar.push_back(place("CC_87_socket", "socket" + std::to_string(k), x, 60, 1, 16, 0));
-    altar.push_back(place("stone" + std::to_string(k) + "Item", "stone" + std::to_string(k), x, 60, 1, 16, 1));
+    Placement stone =
+        place("stone" + std::to_string(k) + "Item", "stone" + std::to_string(k), x, 60, 1, 16, 1);
+    stone.w = stone.h = 50;
+    altar.push_back(stone);
   }
   altar.push_back(place("piece2Item", "piece2", 150, 170, 16, 16, 2));
   addClip(lib, "CC_87", maker<flagtable::SetReceiver>(std::string("stone"), 5, std::string("piece2")),
@@ -153,7 +164,8 @@ void addTargets(platform::Library& lib) {
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
           animTimeline(12, frame), look(LookKind::Box, 360, 270, "Picture frame: eight pieces"));
 
-  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(), animTimeline(62), look(LookKind::Door, 200, 280, "Exit"));
+  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(), animTimeline(62),
+          look(LookKind::Door, 200, 280, "Exit"));
 }
 
 void addAnimations(platform::Library& lib) {
@@ -166,7 +178,7 @@ void addAnimations(platform::Library& lib) {
 
 // The small clips without rules: a lamp that flickers back, scenery.
 class Lamp : public flagtable::TapBack {
-public:
+ public:
   void init() override {
     TapBack::init();
     on(platform::Ev::Click, "lamp", [this](platform::Event&) {
@@ -183,10 +195,12 @@ void addScenery(platform::Library& lib) {
   addClip(lib, "xvz157_50", maker<flagtable::HandCursorClip>(), {}, look(LookKind::Box, 90, 60, "Toolbox"));
   addClip(lib, "xvz172_58", maker<flagtable::HiddenClip>(), {}, look(LookKind::Shape, 40, 40));
   addClip(lib, "xvz176_6", maker<flagtable::Untouchable>(true, false, 0), {}, look(LookKind::Shape, 60, 30));
-  addClip(lib, "xvz177_74", maker<flagtable::Untouchable>(false, true, 0), {}, look(LookKind::Shape, 160, 50, "Rug"));
+  addClip(lib, "xvz177_74", maker<flagtable::Untouchable>(false, true, 0), {},
+          look(LookKind::Shape, 160, 50, "Rug"));
   platform::Timeline fan;
   fan.totalFrames = 14;
-  addClip(lib, "xvz88_72", maker<flagtable::Untouchable>(false, true, 14), fan, look(LookKind::Shape, 80, 60, "Fan"));
+  addClip(lib, "xvz88_72", maker<flagtable::Untouchable>(false, true, 14), fan,
+          look(LookKind::Shape, 80, 60, "Fan"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ const flagtable::Tables& tables();
 void addClips(platform::Library& lib);
 
 class FlagTableGame : public flagtable::FlagTableGame {
-public:
+ public:
   FlagTableGame() : flagtable::FlagTableGame(level19::tables()) {}
 };
 

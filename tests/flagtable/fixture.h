@@ -22,7 +22,9 @@ using flagtable::Form;
 using flagtable::Var;
 using platform::LookKind;
 
-inline flagtable::Hotspot spot(int n, const std::string& to, double x) { return {n, to, {x, 60, 100, 100}, "spot"}; }
+inline flagtable::Hotspot spot(int n, const std::string& to, double x) {
+  return {n, to, {x, 60, 100, 100}, "spot"};
+}
 
 inline platform::Placement at(const std::string& symbol, const std::string& name, double x, double y) {
   return flagtable::place(symbol, name, x, y);
@@ -36,11 +38,12 @@ inline const flagtable::Tables& tables() {
       t.flags.push_back("gem" + std::to_string(k) + "_hitted");
       t.itemNames["gem" + std::to_string(k)] = "Gem " + std::to_string(k);
     }
-    for (auto* f : {"check1", "check2", "check3", "check4", "check5", "setdone", "prize_taken"}) t.flags.push_back(f);
+    for (auto* f : {"check1", "check2", "check3", "check4", "check5", "setdone", "prize_taken"})
+      t.flags.push_back(f);
     std::vector<platform::Placement> gems;
     for (int k = 1; k <= 10; ++k)
-      gems.push_back(at("holder_gem" + std::to_string(k), "h" + std::to_string(k), 120.0 + 110.0 * ((k - 1) % 5),
-                        130.0 + 140.0 * ((k - 1) / 5)));
+      gems.push_back(at("holder_gem" + std::to_string(k), "h" + std::to_string(k),
+                        120.0 + 110.0 * ((k - 1) % 5), 130.0 + 140.0 * ((k - 1) / 5)));
     t.scenes = {
         {"p1", Form::Room, "One", {spot(1, "p4", 100), spot(2, "p5", 250)}, {}, {}},
         {"p2", Form::Room, "Two", {}, {}, gems},
@@ -49,7 +52,11 @@ inline const flagtable::Tables& tables() {
         {"p5", Form::Zoom, "Single target", {}, {}, {at("SingleTarget", "door1", 300, 100)}},
         {"p6", Form::Zoom, "Nowhere back", {}, {}, {}},
         {"p7", Form::CloseUp, "Close-up", {}, {"check2"}, {}},
-        {"p8", Form::Zoom, "Puzzles", {}, {},
+        {"p8",
+         Form::Zoom,
+         "Puzzles",
+         {},
+         {},
          {at("Counter", "counter", 60, 60), at("Swap", "swap", 300, 60), at("Lock", "lock", 520, 60)}},
         {"p9", Form::Zoom, "Door", {}, {}, {at("Door", "door1", 300, 60)}},
     };
@@ -59,14 +66,15 @@ inline const flagtable::Tables& tables() {
     t.inspect = {{"gem10", "p7"}};
     t.closeRows = {{"p7", "check2", "gem10"}};
     t.title = "Test";
-    t.walkthrough = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    t.walkthrough = {"one",   "two",   "three", "four", "five",   "six",
+                     "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
     return t;
   }();
   return t;
 }
 
 class TestGame : public flagtable::FlagTableGame {
-public:
+ public:
   TestGame() : flagtable::FlagTableGame(fttest::tables()) {}
 };
 
@@ -80,41 +88,61 @@ inline void addClips(platform::Library& lib) {
     addClip(lib, "holder_" + id, [id] { return platform::make<ItemHolder>(id); }, t, {});
   }
   addItem(lib, "prizeItem", "Prize");
-  addClip(lib, "SetTarget", [] { return platform::make<SetReceiver>("gem", 2, ""); },
-          animTimeline(6, {place("gem1Item", "gem1", 30, 30, 1, 6), place("gem2Item", "gem2", 90, 30, 1, 6)}),
-          look(LookKind::Box, 160, 120));
-  addClip(lib, "SingleTarget", [] { return platform::make<SingleReceiver>("gem3_hitted", "prize"); },
-          animTimeline(6, {place("prizeItem", "prize", 60, 60, 6, 6)}), look(LookKind::Box, 160, 120));
-  addClip(lib, "Door", [] { return platform::make<ExitDoor>(); }, animTimeline(8), look(LookKind::Door, 150, 250));
+  addClip(
+      lib, "SetTarget", [] { return platform::make<SetReceiver>("gem", 2, ""); },
+      animTimeline(6, {place("gem1Item", "gem1", 30, 30, 1, 6), place("gem2Item", "gem2", 90, 30, 1, 6)}),
+      look(LookKind::Box, 160, 120));
+  addClip(
+      lib, "SingleTarget", [] { return platform::make<SingleReceiver>("gem3_hitted", "prize"); },
+      animTimeline(6, {place("prizeItem", "prize", 60, 60, 6, 6)}), look(LookKind::Box, 160, 120));
+  addClip(
+      lib, "Door", [] { return platform::make<ExitDoor>(); }, animTimeline(8),
+      look(LookKind::Door, 150, 250));
   // Two buttons that want 3 and 2 clicks.
   addSwitch(lib, "CounterButton", "", 60, 60);
-  addClip(lib, "Counter", [] { return platform::make<ClickCounter>(CounterSpec{{3, 2}, "check1", "check3", ""}); },
-          animTimeline(5, {place("CounterButton", "mc1", 40, 40, 1, 1), place("CounterButton", "mc2", 40, 140, 1, 1)}),
-          look(LookKind::Box, 100, 200));
+  addClip(
+      lib, "Counter",
+      [] {
+        return platform::make<ClickCounter>(CounterSpec{{3, 2}, "check1", "check3", ""});
+      },
+      animTimeline(
+          5, {place("CounterButton", "mc1", 40, 40, 1, 1), place("CounterButton", "mc2", 40, 140, 1, 1)}),
+      look(LookKind::Box, 100, 200));
   // Four tiles on a 2 x 2 board, each on its partner's marker.
   addShape(lib, "Marker", look(LookKind::Shape, 50, 50, "", true));
   addShape(lib, "Tile", look(LookKind::Button, 40, 40, "", true));
   std::vector<platform::Placement> swap;
-  auto centre = [](int k) { return platform::Point{40.0 + 80.0 * ((k - 1) % 2), 40.0 + 80.0 * ((k - 1) / 2)}; };
-  for (int k = 1; k <= 4; ++k) swap.push_back(place("Marker", "m" + std::to_string(k), centre(k).x, centre(k).y, 1, 4, 0));
+  auto centre = [](int k) {
+    return platform::Point{40.0 + 80.0 * ((k - 1) % 2), 40.0 + 80.0 * ((k - 1) / 2)};
+  };
+  for (int k = 1; k <= 4; ++k)
+    swap.push_back(place("Marker", "m" + std::to_string(k), centre(k).x, centre(k).y, 1, 4, 0));
   for (int k = 1; k <= 4; ++k) {
     auto p = centre(k % 2 ? k + 1 : k - 1);
     swap.push_back(place("Tile", "b" + std::to_string(k), p.x, p.y, 1, 4, 1));
   }
-  addClip(lib, "Swap", [] { return platform::make<SwapPuzzle>(SwapSpec{4, "check1", "check4", ""}); },
-          animTimeline(5, swap), look(LookKind::Box, 160, 160));
+  addClip(
+      lib, "Swap",
+      [] {
+        return platform::make<SwapPuzzle>(SwapSpec{4, "check1", "check4", ""});
+      },
+      animTimeline(5, swap), look(LookKind::Box, 160, 160));
   addDial(lib, "LockDial", 5, 40);
-  addClip(lib, "Lock", [] { return platform::make<DialLock>(DialLockSpec{{2, 3}, "check1", "check5", "gem9", ""}); },
-          animTimeline(5, {place("LockDial", "b1", 40, 40, 1, 1), place("LockDial", "b2", 40, 100, 1, 1)}),
-          look(LookKind::Box, 100, 160));
+  addClip(
+      lib, "Lock",
+      [] {
+        return platform::make<DialLock>(DialLockSpec{{2, 3}, "check1", "check5", "gem9", ""});
+      },
+      animTimeline(5, {place("LockDial", "b1", 40, 40, 1, 1), place("LockDial", "b2", 40, 100, 1, 1)}),
+      look(LookKind::Box, 100, 160));
 }
 
 class Game : public ::testing::Test {
-protected:
+ protected:
   Game()
       : runtime_({.headless = true,
                   .virtualClock = true,
-                  .settingsFile = "/nonexistent/settings.json",
+                  .settingsFile = ROOMESCAPE_BIN_DIR "/settings.json",
                   .overrides = {{"dataFolder", dataDir()}}}) {
     addClips(lib_);
     root_ = flagtable::makeLevelRoot(lib_, tables(), "TestGame", [] { return platform::make<TestGame>(); });
@@ -126,7 +154,8 @@ protected:
     std::filesystem::remove_all(dataDir());
   }
   static std::string dataDir() {
-    return (std::filesystem::temp_directory_path() / ("flagtable-test-" + std::to_string(::getpid()))).string();
+    return (std::filesystem::temp_directory_path() / ("flagtable-test-" + std::to_string(::getpid())))
+        .string();
   }
 
   void wait(double ms) { runtime_.advance(ms); }
@@ -138,11 +167,12 @@ protected:
     if (!d || !d->shownOnStage()) return false;
     auto c = d->bounds().centre();
     platform::DisplayObject* hit = stage().hitTarget(c.x, c.y);
+    bool reached = hit && d->contains(hit);  // the tap may take both off the stage
     stage().pointerMove(c.x, c.y);
     stage().pointerDown(c.x, c.y);
     stage().pointerUp(c.x, c.y);
     wait(1);
-    return hit && d->contains(hit);
+    return reached;
   }
   bool tap(const std::string& child) { return tap(game->getChildByName(child)); }
   void drag(platform::DisplayObject* from, platform::DisplayObject* to) {

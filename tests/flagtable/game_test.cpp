@@ -1,5 +1,7 @@
 // The game clip's life: clock, score, pause and sound, the end and play again.
 #include "fixture.h"
+#include "platform/services.h"
+#include "platform/settings.h"
 
 namespace fttest {
 namespace {
@@ -13,8 +15,8 @@ TEST(FlagTableClock, TimeAndScoreTables) {
     int score;
   };
   const Case cases[] = {
-      {0, "00:00", 0},        {7, "00:07", 85714},   {65, "01:05", 9230},
-      {125, "02:05", 4800},   {1200, "20:00", 500},  {2100, "35:00", 285},  // truncated, not 286
+      {0, "00:00", 0},       {7, "00:07", 85714},  {65, "01:05", 9230},
+      {125, "02:05", 4800},  {1200, "20:00", 500}, {2100, "35:00", 285},  // truncated, not 286
       {6000, "100:00", 100},
   };
   for (auto& c : cases) {
@@ -173,7 +175,21 @@ TEST_F(GameTest, RootHidesTheShellsLoadingAnimation) {
   stage().setRoot(nullptr);
   auto bare = platform::make<platform::DisplayObject>();
   stage().setRoot(bare);
-  bare->addChild(flagtable::makeLevelRoot(lib_, tables(), "TestGame", [] { return platform::make<TestGame>(); }));
+  bare->addChild(
+      flagtable::makeLevelRoot(lib_, tables(), "TestGame", [] { return platform::make<TestGame>(); }));
+}
+
+TEST_F(GameTest, MoreGamesOpensTheDeveloperPage) {
+  runtime_.settings().set("developerPage", "https://example.invalid/dev");
+  wait(5);
+  ASSERT_TRUE(tap("moregames"));
+  ASSERT_EQ(runtime_.services().opened().size(), 1u);
+  EXPECT_EQ(runtime_.services().opened()[0], "https://example.invalid/dev");
+  // A relative page is a file beside the settings file.
+  runtime_.settings().set("developerPage", "walkthroughs/developer.html");
+  ASSERT_TRUE(tap("moregames"));
+  ASSERT_EQ(runtime_.services().opened().size(), 2u);
+  EXPECT_EQ(runtime_.services().opened()[1], "file://" ROOMESCAPE_BIN_DIR "/walkthroughs/developer.html");
 }
 
 TEST_F(GameTest, WalkthroughPanelSlidesAndScrolls) {

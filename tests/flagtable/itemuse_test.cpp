@@ -121,10 +121,28 @@ TEST_F(ItemUseTest, ClosingACloseUpUsesUpOrReturnsItsItem) {
     ASSERT_TRUE(tap("closebtn"));
     EXPECT_EQ(game->currentLabel(), "p2");
     EXPECT_EQ(game->itemHolder("gem10") == nullptr, c.usedUp);
-    if (!c.usedUp) EXPECT_TRUE(item->visible);
+    if (!c.usedUp) {
+      EXPECT_TRUE(item->visible);
+    }
     wait(600);
     EXPECT_DOUBLE_EQ(static_cast<flagtable::Item*>(game->itemHolder("gem9"))->vx, c.usedUp ? 75 : 175);
   }
+}
+
+// In its own close-up an inspectable item is dragged like any other.
+TEST_F(ItemUseTest, InspectableInsideACloseUpDrags) {
+  play();
+  pick(10, 10);
+  auto* item = static_cast<flagtable::Item*>(game->itemHolder("gem10"));
+  ASSERT_TRUE(tap(item));
+  ASSERT_EQ(game->currentLabel(), "p7");
+  item->visible = true;
+  game->press_fun(item);
+  EXPECT_EQ(game->currentLabel(), "p7");
+  EXPECT_TRUE(game->draged);
+  game->reles_fun();
+  EXPECT_FALSE(game->draged);
+  EXPECT_EQ(item->parent(), strip());
 }
 
 }  // namespace

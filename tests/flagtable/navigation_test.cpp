@@ -21,10 +21,7 @@ TEST_F(NavigationTest, EachFormShowsItsButtons) {
     std::set<std::string> shown;
   };
   const Case cases[] = {
-      {"p1", {"right_btn"}},
-      {"p2", {"left_btn", "right_btn"}},
-      {"p3", {"left_btn"}},
-      {"p4", {"back_btn"}},
+      {"p1", {"right_btn"}}, {"p2", {"left_btn", "right_btn"}}, {"p3", {"left_btn"}}, {"p4", {"back_btn"}},
       {"p9", {"back_btn"}},
   };
   play();
@@ -46,9 +43,10 @@ TEST_F(NavigationTest, TapsLeadWhereTheTablesSay) {
     std::string from, button, to;
   };
   const Case cases[] = {
-      {"p1", "right_btn", "p2"}, {"p2", "right_btn", "p3"}, {"p3", "left_btn", "p2"}, {"p2", "left_btn", "p1"},
-      {"p1", "mv1", "p4"},       {"p1", "mv2", "p5"},       {"p3", "mv3", "p6"},      {"p4", "back_btn", "p1"},
-      {"p8", "back_btn", "p3"},  {"p6", "back_btn", "p6"},  // not in the back map: nothing
+      {"p1", "right_btn", "p2"}, {"p2", "right_btn", "p3"}, {"p3", "left_btn", "p2"},
+      {"p2", "left_btn", "p1"},  {"p1", "mv1", "p4"},       {"p1", "mv2", "p5"},
+      {"p3", "mv3", "p6"},       {"p4", "back_btn", "p1"},  {"p8", "back_btn", "p3"},
+      {"p6", "back_btn", "p6"},  // not in the back map: nothing
   };
   play();
   for (auto& c : cases) {

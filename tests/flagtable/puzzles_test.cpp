@@ -12,8 +12,8 @@ TEST_F(PuzzleTest, CounterWantsExactCountsAndItsGate) {
     bool gate, solved;
   };
   const Case cases[] = {
-      {{3, 2}, true, true},  {{3, 2}, false, false}, {{2, 2}, true, false},
-      {{4, 2}, true, false},  // an overshoot cannot be undone in this visit
+      {{3, 2}, true, true},  {{3, 2}, false, false},
+      {{2, 2}, true, false}, {{4, 2}, true, false},  // an overshoot cannot be undone in this visit
       {{2, 3}, true, false},
   };
   for (auto& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(PuzzleTest, DialLockTestsOnlyPressesMadeWhileGated) {
   go("p8");
   auto* lock = dynamic_cast<flagtable::DialLock*>(find("lock"));
   ASSERT_NE(lock, nullptr);
-  tap(find("b1", lock));                          // 2
+  tap(find("b1", lock));                              // 2
   for (int n = 0; n < 2; ++n) tap(find("b2", lock));  // 3: the answer, but no gate
   EXPECT_FALSE(Var::get("check5"));
   Var::set("check1");

@@ -136,3 +136,18 @@ TEST(Fields, TypedReadsFallBackOnOtherTypes) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Fixture, APlacedChildTakenAwayIsNotTouchedAgain) {
+  auto p = parent();
+  p->gotoAndStop(2);
+  DisplayPtr taken = p->removeChild(p->getChildByName("b"));
+  ASSERT_TRUE(taken);
+  taken.reset();  // gone for good, as a picked-up item may be
+  p->gotoAndStop(3);
+  EXPECT_EQ(p->getChildByName("b"), nullptr) << "stays taken while the frames span it";
+  p->gotoAndStop(1);
+  p->gotoAndStop(2);
+  EXPECT_NE(p->getChildByName("b"), nullptr) << "made afresh on a later entry";
+}
+}  // namespace

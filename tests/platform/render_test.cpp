@@ -80,6 +80,18 @@ const std::vector<Case>& cases() {
        },
        {{615, 315, kYellow}, {665, 315, kBackdrop}, {585, 315, kBackdrop}, {595, 315, kBackdrop},
         {630, 345, kGreen}, {630, 355, kBackdrop}}},
+      {"a fading scrolled panel still clips",
+       [](DisplayObject& root, Stage&) {
+         auto panel = make<DisplayObject>();
+         panel->x = 600;
+         panel->y = 400;
+         panel->alpha = 0.5;
+         panel->scrollRect = Rect{20, 0, 50, 50};
+         panel->addChild(box(30, 10, 10, 10, kWhite));
+         panel->addChild(box(80, 10, 20, 20, kWhite));
+         root.addChild(panel);
+       },
+       {{615, 415, art::mix(kBackdrop, kWhite, 0.5)}, {665, 415, kBackdrop}}},
       {"invisible object and its children are not drawn",
        [](DisplayObject& root, Stage&) {
          auto hidden = box(100, 200, 50, 50, kRed);
@@ -311,6 +323,57 @@ TEST_F(RenderTest, GlowShinesAroundTheObject) {
   EXPECT_GT(beyond(), 3 * 30);
   Bitmap b = Bitmap::of(*lit, nullptr, outer);
   EXPECT_EQ(b.colourAt(40, 40), kBlue) << "the glow is behind the object";
+}
+
+}  // namespace
+
+namespace {
+
+// Looks are kept ready-drawn between frames; every change must still show.
+TEST_F(RenderTest, ChangesShowOnTheNextFrame) {
+  struct Step {
+    const char* what;
+    std::function<void(DisplayObject&)> change;
+    Probe probe;
+  };
+  auto disc = box(100, 100, 60, 60, kRed, 1);
+  root->addChild(disc);
+  const Step steps[] = {
+      {"first drawing", [](DisplayObject&) {}, {130, 130, kRed}},
+      {"new fill", [](DisplayObject& d) { d.look.fill = kBlue; }, {130, 130, kBlue}},
+      {"moved away", [](DisplayObject& d) { d.x = 300; }, {130, 130, kBackdrop}},
+      {"moved to", [](DisplayObject&) {}, {330, 130, kBlue}},
+      {"grown", [](DisplayObject& d) { d.setScale(2); }, {360, 160, kBlue}},
+      {"resized", [](DisplayObject& d) { d.look.w = 20; }, {360, 160, kBackdrop}},
+      {"hidden", [](DisplayObject& d) { d.visible = false; }, {310, 130, kBackdrop}},
+  };
+  Bitmap screen;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change(*disc);
+    screen.drawStage(stage());
+    Colour got = screen.colourAt(int(s.probe.x), int(s.probe.y));
+    EXPECT_LE(drawing::channelGap(got, s.probe.expect), 6) << drawing::hex(got);
+  }
+}
+
+TEST_F(RenderTest, DialShowsTheSwatchItIsGiven) {
+  Library lib;
+  Look look = lookOf(LookKind::Dial, true);
+  look.swatches = {kRed};
+  auto dial = clipOf(lib, look, 3, 1);
+  dial->x = 400;
+  dial->y = 240;
+  root->addChild(dial);
+  Bitmap screen;
+  screen.drawStage(stage());
+  EXPECT_LE(drawing::channelGap(screen.colourAt(350, 240), kRed), 6);
+  dial->look.swatches = {kBlue};
+  screen.drawStage(stage());
+  EXPECT_LE(drawing::channelGap(screen.colourAt(350, 240), kBlue), 6);
+  dial->gotoAndStop(2);  // no swatch for frame 2: the plain face
+  screen.drawStage(stage());
+  EXPECT_LE(drawing::channelGap(screen.colourAt(350, 240), art::palette::kParchment), 6);
 }
 
 }  // namespace

@@ -347,3 +347,24 @@ TEST_F(ClockedSound, EndsOnTimeWhateverHappensMeanwhile) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(SoundNames, ALevelsNamesAreItsOwn) {
+  auto sound = platform::Sound::makeSilent();
+  sound->define("click", platform::Voice::Click);
+  {
+    platform::ScopedOwner level(5);
+    sound->define("click", platform::Voice::Door);
+    sound->define("creak", platform::Voice::Door);
+    EXPECT_TRUE(sound->has("click"));
+    EXPECT_TRUE(sound->has("creak"));
+  }
+  {
+    platform::ScopedOwner other(6);
+    EXPECT_TRUE(sound->has("click")) << "the application's names are seen by every level";
+    EXPECT_FALSE(sound->has("creak"));
+  }
+  sound->forgetOwner(5);
+  platform::ScopedOwner level(5);
+  EXPECT_FALSE(sound->has("creak"));
+  EXPECT_TRUE(sound->has("click"));
+}

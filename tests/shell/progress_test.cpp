@@ -1,12 +1,13 @@
 // The progress record "room1": defaults, partial and damaged records, and
 // the round trip through the store file across a restart.
+#include "shell/progress.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/store.h"
-#include "shell/progress.h"
 #include "shell_env.h"
 
 namespace {
@@ -16,7 +17,7 @@ using platform::Store;
 using shell::Progress;
 
 class ProgressRecord : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { path_ = shelltest::freshFolder() + "/store.sqlite"; }
   void TearDown() override { std::filesystem::remove_all(std::filesystem::path(path_).parent_path()); }
   // A record as a previous run left it, read by a fresh start.
@@ -55,7 +56,8 @@ TEST_F(ProgressRecord, FreshInstallHasTheDefaults) {
 }
 
 TEST_F(ProgressRecord, SomeKeysKeepTheOtherDefaults) {
-  Progress p = readBack({{"coinPoint", 75}, {"levelopen_7", true}, {"Walkthrough_3", true}, {"lastTwShare", 12}});
+  Progress p =
+      readBack({{"coinPoint", 75}, {"levelopen_7", true}, {"Walkthrough_3", true}, {"lastTwShare", 12}});
   EXPECT_EQ(p.coinPoint, 75);
   EXPECT_TRUE(p.levelopen[7]);
   EXPECT_TRUE(p.Walkthrough[3]);
@@ -72,10 +74,17 @@ TEST_F(ProgressRecord, AValueOfTheWrongTypeIsMissing) {
     Json value;
   };
   const Case cases[] = {
-      {"coinPoint", "500"},      {"coinPoint", true},          {"coinPoint", 1e300},
-      {"giftDay", Json::array()}, {"levelopen_2", 0},           {"levelopen_2", "false"},
-      {"Walkthrough_4", 1},      {"hintarr", "bought"},        {"isTwitterAvaiable", "yes"},
-      {"lastFbShare", "monday"}, {"levelCompletedPoints_9", nullptr},
+      {"coinPoint", "500"},
+      {"coinPoint", true},
+      {"coinPoint", 1e300},
+      {"giftDay", Json::array()},
+      {"levelopen_2", 0},
+      {"levelopen_2", "false"},
+      {"Walkthrough_4", 1},
+      {"hintarr", "bought"},
+      {"isTwitterAvaiable", "yes"},
+      {"lastFbShare", "monday"},
+      {"levelCompletedPoints_9", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());

@@ -1,15 +1,16 @@
 #pragma once
 // A headless runtime on the virtual clock with a fresh store, the shipped
 // settings (with overrides), and the shell on its stage.
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/clip.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
 #include "platform/stage.h"
 #include "platform/store.h"
 #include "shell/level_slot.h"
@@ -30,7 +31,7 @@ inline std::string freshFolder() {
 // A level of the test's own: a root with a game clip "gameMc" whose frames
 // carry the scene labels given, in order ("" for a frame without a label).
 class FakeSlot : public shell::LevelSlot {
-public:
+ public:
   struct Options {
     std::vector<std::string> scenes = {"start", "main1", "main2", "zoom1", "", "cong", "gover", "end"};
     bool withGameMc = true;
@@ -83,7 +84,7 @@ public:
   }
   platform::DisplayObject* root() const override { return root_.get(); }
 
-private:
+ private:
   Options options_;
   int* loads_;
   unsigned ticket_ = 0;
@@ -91,8 +92,9 @@ private:
 };
 
 class ShellEnv {
-public:
-  explicit ShellEnv(std::map<std::string, std::string> overrides = {}, std::string dataFolder = "")
+ public:
+  using Overrides = std::initializer_list<std::pair<std::string, std::string>>;
+  explicit ShellEnv(Overrides overrides = {}, std::string dataFolder = "")
       : data_(dataFolder.empty() ? freshFolder() : dataFolder) {
     platform::RuntimeOptions o;
     o.headless = true;
@@ -106,7 +108,8 @@ public:
   }
   ~ShellEnv() {
     runtime_.reset();
-    std::filesystem::remove_all(data_);
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
   }
 
   platform::Runtime& rt() { return *runtime_; }
@@ -145,9 +148,21 @@ public:
   platform::Clip* game() { return dynamic_cast<platform::Clip*>(main_->gameClip()); }
   void advance(double ms) { runtime_->advance(ms); }
   // Press, release and click as the player's finger would, if it reaches.
+  // A path from the shell's root, or else from the service layer above it.
+  platform::DisplayObject* find(const std::string& path) {
+    if (platform::DisplayObject* d = main_->at(path)) return d;
+    platform::DisplayObject* d = &runtime_->stage().overlay();
+    std::size_t from = 0;
+    while (d) {
+      std::size_t dot = path.find('.', from);
+      d = d->getChildByName(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+      if (dot == std::string::npos) break;
+      from = dot + 1;
+    }
+    return d;
+  }
   bool tap(const std::string& path) {
-    platform::DisplayObject* d = main_->at(path);
-    if (!d) d = runtime_->stage().overlay().getChildByName(path);
+    platform::DisplayObject* d = find(path);
     if (!d || !d->shownOnStage()) return false;
     platform::Point c = d->bounds().centre();
     auto& stage = runtime_->stage();
@@ -158,7 +173,7 @@ public:
     return true;
   }
   bool shown(const std::string& path) {
-    platform::DisplayObject* d = main_->at(path);
+    platform::DisplayObject* d = find(path);
     return d && d->shownOnStage() &&
            d->bounds().intersects({0, 0, platform::kStageWidth, platform::kStageHeight});
   }
@@ -171,7 +186,7 @@ public:
     return t ? t->text : "<none>";
   }
 
-private:
+ private:
   std::string data_;
   std::unique_ptr<platform::Runtime> runtime_;
   shell::Main* main_ = nullptr;

@@ -1,0 +1,166 @@
+// Holding an item: its close-up, dragging, and the item-use rules on release.
+#include "engine/game_mc.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+#include "platform/stage.h"
+
+namespace engine {
+
+using namespace platform;
+
+bool GameMc::inCloseup() const {
+  // The close-up labels begin "iner"; any letter in its place counts.
+  static const std::string kMark = "iner";
+  std::string label = currentLabel();
+  for (std::size_t i = 0; i < kMark.size() && i < label.size(); ++i)
+    if (label[i] == kMark[i]) return true;
+  return false;
+}
+
+void GameMc::downFun(containermc* h) {
+  if (clicked || !h) return;
+  globalMc = h;
+  clicked = true;
+  lastobj1 = h->name.substr(1);
+  if (DisplayObject* column = h->parent()) column->setChildIndex(h, column->numChildren());
+  const Item* item = nullptr;
+  int frame = h->currentFrame();
+  if (frame > 0 && frame < static_cast<int>(tables_.items.size())) item = &tables_.items[static_cast<std::size_t>(frame)];
+  if (item && !item->closeup.empty()) {
+    if (!inCloseup()) {
+      lastFrame = currentLabel();
+      h->visible = false;
+      lastobj = h->name;
+      goScene(item->closeup);
+    }
+    return;
+  }
+  // The column clips what it shows; a held item must show over the scene.
+  if (DisplayObject* content = at("mcContent")) content->scrollRect.reset();
+  h->startDrag(false);
+}
+
+void GameMc::sendHome(containermc& h) {
+  int slot = slotOf(&h);
+  if (slot > 0 && slot < static_cast<int>(posXarray.size())) {
+    h.x = posXarray[static_cast<std::size_t>(slot)];
+    h.y = posYarray[static_cast<std::size_t>(slot)];
+  }
+  if (DisplayObject* content = at("mcContent")) content->scrollRect = Rect{0, 0, 92, tables_.layout.inventoryView};
+}
+
+void GameMc::upFun() {
+  if (!clicked || !globalMc) return;
+  containermc* h = globalMc;
+  auto keep = h->self();
+  std::string id = h->strName;
+  int slot = slotOf(h);
+  h->stopDrag();
+  clicked = false;
+  applyRules(*h, id, slot);
+  sendHome(*h);
+}
+
+void GameMc::upFun1() {
+  if (!clicked) return;
+  clicked = false;
+  if (!globalMc) return;
+  auto keep = globalMc->self();
+  globalMc->stopDrag();
+  sendHome(*globalMc);
+}
+
+bool GameMc::checkvariables(int count, const std::string& prefix) const {
+  if (count <= 0) return false;
+  for (int i = 1; i <= count; ++i)
+    if (!Data::flag(prefix + std::to_string(i))) return false;
+  return true;
+}
+
+void GameMc::applyRules(containermc& held, const std::string& id, int slot) {
+  for (auto& rule : tables_.rules) applyRule(rule, held, id, slot);
+  extraRules(held, id, slot);
+}
+
+namespace {
+bool onRest(Clip& target, const UseRule& rule) {
+  if (!rule.onLabel.empty()) return target.currentLabel() == rule.onLabel;
+  return target.currentFrame() == rule.onFrame;
+}
+void playOn(Clip& target, const UseRule& rule) {
+  if (!rule.playLabel.empty())
+    target.gotoAndPlay(rule.playLabel);
+  else
+    target.gotoAndPlay(rule.playFrom);
+}
+}  // namespace
+
+bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot) {
+  if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) return false;
+  if (currentLabel() != rule.scene) return false;
+  if (tables_.rulesNeedVisible && !held.visible) return false;
+  if (!rule.guard.empty() && Data::flag(rule.guard)) return false;
+  auto* target = as<Clip>(rule.target);
+  if (!target || !onRest(*target, rule)) return false;
+  DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
+  auto s = static_cast<std::size_t>(slot);
+  auto freeSlot = [&] {
+    held.visible = false;
+    if (s < placed.size()) placed[s] = false;
+  };
+  switch (rule.effect) {
+    case Effect::Use:
+    case Effect::KeepSlot: {
+      if (!hit || !hit->hitTestObject(held)) return false;
+      if (rule.effect == Effect::Use)
+        freeSlot();
+      else
+        held.visible = false;
+      if (!rule.used.empty()) storeFlag(rule.used);
+      playOn(*target, rule);
+      if (rule.effect == Effect::Use) rearrange();
+      return true;
+    }
+    case Effect::Slot: {
+      for (std::size_t k = 0; k < rule.slots.size(); ++k) {
+        auto* part = target->child<Clip>(rule.slots[k]);
+        if (!part || part->currentFrame() != 1 || !part->hitTestObject(held)) continue;
+        freeSlot();
+        part->gotoAndStop(rule.slotFrame);
+        // The slot's content is saved with the drop, or leaving now would lose the item.
+        if (!rule.slotFlags.empty()) storeFlag(rule.slotFlags + std::to_string(k + 1), rule.slotFrame);
+        rearrange();
+        return true;
+      }
+      return false;
+    }
+    case Effect::Counter: {
+      if (!hit || !hit->hitTestObject(held)) return false;
+      int n = static_cast<int>(rule.slots.size());
+      int k = 0;
+      for (int i = 1; i <= n && !k; ++i)
+        if (!Data::flag(rule.counterFlags + std::to_string(i))) k = i;
+      if (!k) return false;
+      sendHome(held);
+      freeSlot();
+      storeFlag(rule.counterFlags + std::to_string(k));
+      if (auto* part = target->child<Clip>(rule.slots[static_cast<std::size_t>(k - 1)])) part->gotoAndPlay(2);
+      rearrange();
+      if (checkvariables(n, rule.counterFlags)) {
+        if (!rule.complete.empty()) storeFlag(rule.complete);
+        std::weak_ptr<DisplayObject> weak = target->weak_from_this();
+        later(rule.delayMs, [weak] {
+          auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
+          // Gone from the scene: its guard shows it complete on the next visit.
+          if (t && t->onStage()) t->gotoAndPlay(2);
+        });
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace engine

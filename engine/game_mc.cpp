@@ -1,0 +1,263 @@
+// The game clip's lifecycle: title, instructions, set-up, timer, score.
+#include "engine/game_mc.h"
+
+#include "engine/format.h"
+#include "engine/scrollbar.h"
+#include "platform/runtime.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "platform/tween.h"
+
+namespace engine {
+
+using namespace platform;
+
+GameMc::GameMc(const LevelTables& tables) : tables_(tables) {
+  inventaryitemcount = tables.slots;
+  placed.assign(static_cast<std::size_t>(std::max(68, tables.slots + 1)), false);
+  for (auto& [linkage, voice] : tables.sounds)
+    if (hasRuntime()) rt().sound().define(linkage, voice);
+}
+
+GameMc::~GameMc() {
+  if (hasRuntime() && id) rt().loop().clear(id);
+}
+
+void GameMc::init() {
+  stop();
+  Data::declare(tables_.flags);
+  for (auto& s : tables_.scenes) {
+    const Scene* row = &s;
+    addFrameScript(s.frame, [this, row] {
+      stop();
+      switch (row->kind) {
+        case SceneKind::Title: titleScene(); break;
+        case SceneKind::Instructions: instructionsScene(); break;
+        case SceneKind::SetUp: setUpScene(); break;
+        case SceneKind::End: scoreScene(); break;
+        default: sceneScript(*row); break;
+      }
+    });
+  }
+  // Whoever takes the input lock and leaves the display before giving it
+  // back (a scene change, a delayed step) must not leave the game locked.
+  on(Ev::EnterFrame, "watchLock", [this](Event&) { watchLock(); });
+  on(Ev::RemovedFromStage, "died", [this](Event& e) {
+    if (e.target != this) return;
+    if (Stage* s = stage()) {
+      s->off(Ev::MouseLeave, "upFun1");
+      s->off(Ev::MouseUp, "upFun1");
+    }
+  });
+}
+
+void GameMc::watchLock() {
+  if (!Data::locked() || Data::stageIns() != this) return;
+  if (!Data::lockedByClip()) return;  // taken without a clip to answer for it
+  auto taker = Data::lockedBy().lock();
+  if (!taker || !taker->onStage()) Data::enabletrue();
+}
+
+void GameMc::later(double ms, std::function<void()> task) {
+  std::weak_ptr<DisplayObject> weak = weak_from_this();
+  rt().loop().setTimeout(ms, [weak, task = std::move(task)] {
+    if (weak.lock()) task();
+  });
+}
+
+DisplayObject* GameMc::at(const std::string& path) const {
+  const DisplayObject* d = this;
+  std::size_t start = 0;
+  while (d && start <= path.size()) {
+    std::size_t dot = path.find('.', start);
+    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    d = d->getChildByName(part);
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return const_cast<DisplayObject*>(d);
+}
+
+void GameMc::setText(const std::string& path, const std::string& text) {
+  if (auto* t = as<TextField>(path)) t->text = text;
+}
+
+void GameMc::setFrame(const std::string& path, int frame) {
+  if (auto* c = as<Clip>(path)) c->gotoAndStop(frame);
+}
+
+void GameMc::storeFlag(const std::string& name, Json value) {
+  Data::set(name, value);
+  if (sharedobj) sharedobj->set(name, value);
+}
+
+// --- title
+
+void GameMc::titleScene() {
+  Data::setStageIns(this);
+  Data::enabletrue();
+  ending_ = false;
+  Dummy = 1;
+  sharedobj = &rt().sharedObject("abcd");
+  later(tables_.title.delayMs, [this] {
+    tweenTitleButton("playbtn", tables_.title.play);
+    tweenTitleButton("continuebtn", tables_.title.cont);
+    tweenTitleButton("mbut", tables_.title.more);
+  });
+  if (DisplayObject* c = at("continuebtn")) {
+    c->buttonMode = true;
+    c->visible = false;
+    c->on(Ev::Click, "continuefun", [this](Event&) { continuefun(); });
+  }
+  if (DisplayObject* p = at("playbtn")) {
+    p->buttonMode = true;
+    p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
+  }
+  if (!sharedobj->has("saved")) {
+    Data::resets();
+  } else {
+    sharedfun();
+    if (DisplayObject* c = at("continuebtn")) c->visible = true;
+  }
+}
+
+void GameMc::tweenTitleButton(const std::string& name, Point to) {
+  DisplayObject* b = at(name);
+  if (!b) return;
+  rt().tweens().to(b->self(), TweenSpec{.to = {{Prop::X, to.x}, {Prop::Y, to.y}}, .seconds = 1, .easing = Ease::ExpoOut});
+}
+
+void GameMc::playfn() {
+  if (sharedobj && sharedobj->has("saved")) {
+    Data::resets();
+    sharedobj->clear();
+  }
+  Data::langvar = Dummy;
+  if (sharedobj) sharedobj->set("langvar", Data::langvar);
+  goScene("inst");
+}
+
+void GameMc::continuefun() { goScene("game"); }
+void GameMc::backfn() { goScene("game"); }
+
+void GameMc::instructionsScene() {
+  if (DisplayObject* b = at("backbtn")) {
+    b->buttonMode = true;
+    b->on(Ev::Click, "backfn", [this](Event&) { backfn(); });
+  }
+}
+
+// --- set-up
+
+void GameMc::setUpScene() {
+  strInventoryObject.clear();
+  for (auto& item : tables_.items) strInventoryObject.push_back(item.name);
+  if (!strInventoryObject.empty()) strInventoryObject[0] = "";
+  nums = 0;
+  if (auto* bar = as<ScrollBar>("mcScrollbar")) {
+    bar->setFraction(0);
+    bar->onChange = [this](double f) { update(f); };
+  }
+  pausevar = false;
+  timeCount = 0;
+  posXarray.assign(1, 0);
+  posYarray.assign(1, 0);
+  later(5, [this] { startgame(); });
+}
+
+void GameMc::startgame() {
+  backFrame = lastFrame = lastobj = "";
+  Data::bgsoundon = true;
+  Data::effctsound = true;
+  later(200, [this] { startMusic(); });
+  mainstring = "Ground Floor";
+  inventaryitemcount = tables_.slots;
+  interaction();
+  hideinventary();
+  inerwindowfun();
+  on(Ev::Click, "zoomFun", [this](Event& e) { zoomFun(e.targetName()); });
+  const Scene* resume = tables_.scene(Data::currentlabel);
+  bool playable = resume && (resume->kind == SceneKind::Room || resume->kind == SceneKind::Zoom);
+  if (!playable) {
+    // A record from elsewhere must not leave the game on its set-up frame.
+    for (auto& s : tables_.scenes)
+      if (s.kind == SceneKind::Room) {
+        Data::currentlabel = s.label;
+        break;
+      }
+  }
+  goScene(Data::currentlabel);
+}
+
+void GameMc::interaction() {
+  timeCount = 0;
+  if (id) rt().loop().clear(id);
+  std::weak_ptr<DisplayObject> weak = weak_from_this();
+  id = rt().loop().setInterval(1000, [this, weak] {
+    if (weak.lock()) timerfun();
+  });
+  if (!sharedobj || !sharedobj->has("saved")) setText("timeText", "0:0");
+  if (DisplayObject* m = at("btnMute")) {
+    m->buttonMode = true;
+    m->on(Ev::Click, "soundActions", [this](Event&) { soundActions(); });
+  }
+  if (DisplayObject* e = at("effectsoundbtn")) {
+    e->buttonMode = true;
+    e->on(Ev::Click, "effectsoundActions", [this](Event&) { effectsoundActions(); });
+  }
+  if (DisplayObject* p = at("pausebut")) p->on(Ev::MouseDown, "pauseGame", [this](Event&) { pauseGame(); });
+}
+
+void GameMc::timerfun() {
+  if (pausevar) return;
+  Data::timeCount += 1;
+  if (sharedobj) {
+    sharedobj->set("timeCount", Data::timeCount);
+    sharedobj->set("saved", "saved");
+  }
+  setText("timeText", timerText(Data::timeCount));
+}
+
+void GameMc::removel() {
+  rt().sound().stopAll();
+  if (id) rt().loop().clear(id);
+  id = 0;
+  for (std::size_t i = 1; i < holders_.size(); ++i)
+    if (holders_[i]) holders_[i]->off(Ev::MouseDown, "downFun");
+  if (DisplayObject* m = at("btnMute")) m->off(Ev::Click, "soundActions");
+  if (DisplayObject* p = at("pausebut")) p->off(Ev::MouseDown, "pauseGame");
+  off(Ev::MouseUp, "upFun");
+  if (Stage* s = stage()) {
+    s->off(Ev::MouseLeave, "upFun1");
+    s->off(Ev::MouseUp, "upFun1");
+  }
+  off(Ev::Click, "zoomFun");
+}
+
+void GameMc::endLevel() {
+  if (ending_) return;
+  ending_ = true;
+  Data::enabletrue();
+  removel();
+  if (sharedobj) sharedobj->clear();
+  goScene("end");
+}
+
+void GameMc::scoreScene() {
+  setText("score", std::to_string(scoreFor(Data::timeCount)));
+  rt().sound().stopAll();
+  Data::resets();
+  if (sharedobj) sharedobj->clear();
+  if (DisplayObject* b = at("playagnbtn")) {
+    b->buttonMode = true;
+    b->on(Ev::Click, "playagnfn", [this](Event&) { playagnfn(); });
+  }
+}
+
+void GameMc::playagnfn() {
+  Data::resets();
+  if (sharedobj) sharedobj->clear();
+  goScene("start");
+}
+
+}  // namespace engine

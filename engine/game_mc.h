@@ -1,0 +1,152 @@
+#pragma once
+// The room-escape game clip: its labelled frames are the level's scenes and
+// its methods the engine (title, set-up, timer, navigation, inventory, drag
+// and item use, save record, sound, pause). A level's own game clip derives
+// from it with its tables and overrides only what differs.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/containermc.h"
+#include "engine/data.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+#include "platform/loop.h"
+#include "platform/probe.h"
+#include "platform/store.h"
+
+namespace engine {
+
+class ScrollBar;
+
+class GameMc : public platform::Clip, public platform::LevelProbe {
+public:
+  explicit GameMc(const LevelTables& tables);
+  ~GameMc() override;
+  void init() override;
+  const LevelTables& tables() const { return tables_; }
+
+  // --- state named by the design
+  int Dummy = 1;
+  platform::Record* sharedobj = nullptr;
+  platform::TimerId id = 0;
+  bool pausevar = false;
+  std::string sec, min;
+  int timeCount = 0;
+  std::string mainstring;
+  std::string backFrame, lastFrame, prevsFrame, lastobj, lastobj1;
+  int inventaryitemcount = 49;
+  std::vector<bool> placed;  // placed[1..]: slot occupied
+  std::vector<double> posXarray, posYarray;  // [1..]: home of each holder
+  double nums = 0;
+  std::vector<std::string> strInventoryObject;
+  containermc* globalMc = nullptr;
+  bool clicked = false;
+
+  // --- lifecycle (title, instructions, set-up, score)
+  void playfn();
+  void continuefun();
+  void backfn();
+  void startgame();
+  void interaction();
+  void timerfun();
+  void removel();
+  void playagnfn();
+  // The exit: input lock off, play ended, record cleared, on to "end".
+  void endLevel();
+
+  // --- navigation
+  void zoomFun(const std::string& name);
+  void goScene(const std::string& label);
+
+  // --- inventory
+  // Starts the pick-up flight; false (nothing happens) when no slot is free.
+  bool clickFunction(int frame, const std::string& flag);
+  // A pickup's tap: the sound and the flight; false when refused.
+  bool takeItem(int frame, const std::string& flag);
+  int checkEmpyplace() const;
+  void visiblefalse(int frame);
+  void visibletrue(int frame);
+  void rearrange();
+  void restore();
+  void update(double fraction);
+  containermc* holder(int slot) const;
+  containermc* holderOf(const std::string& itemId) const;
+  int slotOf(const containermc* h) const;
+
+  // --- drag and item use
+  void downFun(containermc* h);
+  void upFun();
+  void upFun1();
+  bool checkvariables(int count, const std::string& prefix) const;
+  // The tomato-plate style check a slot clip asks for; levels override it.
+  virtual void FinFun1() {}
+
+  // --- save record
+  void sharedfun();
+  void hideinventary();
+  void inerwindowfun();
+  // A flag set in the table and, in the same step, in the record.
+  void storeFlag(const std::string& name, Json value = true);
+
+  // --- sound and pause
+  virtual void playsound(const std::string& linkage);
+  void startMusic();
+  void soundActions();
+  void effectsoundActions();
+  void pauseGame();
+  void soundreset();
+
+  // --- LevelProbe
+  std::string sceneLabel() const override { return currentLabel(); }
+  std::vector<platform::NavLink> navigation(const std::string& scene) const override;
+  std::string sceneOfFrame(int frame) const override;
+  std::string sceneHolding(const std::string& name) const override;
+  std::optional<std::string> flag(const std::string& name) const override;
+  platform::DisplayObject* itemHolder(const std::string& id) const override;
+
+  // A child of the game clip by dot path, or null.
+  platform::DisplayObject* at(const std::string& path) const;
+  template <class T>
+  T* as(const std::string& path) const {
+    return dynamic_cast<T*>(at(path));
+  }
+
+protected:
+  // The script of a room, zoom view or close-up; the default does what the
+  // scene's row says.
+  virtual void sceneScript(const Scene& scene);
+  // Item-use rules beyond the table, tested after it on every release.
+  virtual void extraRules(containermc& /*held*/, const std::string& /*id*/, int /*slot*/) {}
+  // Runs `task` later on behalf of this clip, unless the clip is gone by then.
+  void later(double ms, std::function<void()> task);
+
+private:
+  void titleScene();
+  void instructionsScene();
+  void setUpScene();
+  void scoreScene();
+  void applyRules(containermc& held, const std::string& id, int slot);
+  bool applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot);
+  void OncompleteFunction(int slot, int frame, platform::DisplayObject* flight, const std::string& flag);
+  void wirePickup(int item);
+  void sendHome(containermc& h);
+  void watchLock();
+  void tweenTitleButton(const std::string& name, platform::Point to);
+  bool inCloseup() const;
+  bool isNavName(const std::string& name) const;
+  std::string navTarget(const std::string& name, const Scene& scene) const;
+  void setText(const std::string& path, const std::string& text);
+  void setFrame(const std::string& path, int frame);
+
+  const LevelTables& tables_;
+  std::vector<containermc*> holders_;  // [1..]
+  bool ending_ = false;
+};
+
+// The flight clip, the holder and the pickup pictures share the item icons.
+platform::Look itemIcon(const Item& item, bool centred);
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// Scene scripts and the navigation handler.
+#include "engine/game_mc.h"
+
+#include "platform/runtime.h"
+
+namespace engine {
+
+using namespace platform;
+
+void GameMc::goScene(const std::string& label) {
+  if (label.empty()) return;
+  if (timeline().frameOf(label) == 0) {
+    trace("gameMc: no scene \"" + label + "\"");
+    return;
+  }
+  gotoAndStop(label);
+}
+
+void GameMc::sceneScript(const Scene& s) {
+  bool recorded = s.kind == SceneKind::Room || s.kind == SceneKind::Zoom;
+  if (recorded && s.stores) {
+    Data::currentlabel = s.label;
+    if (sharedobj) {
+      sharedobj->set("labelname", s.label);
+      if (s.storesSaved) sharedobj->set("saved", "saved");
+    }
+  }
+  if (s.kind == SceneKind::Zoom && !s.room.empty()) backFrame = s.room;
+  for (int n : s.hides)
+    if (DisplayObject* pt = at("pt" + std::to_string(n)))
+      if (Data::flag(tables_.items[static_cast<std::size_t>(n)].takenFlag)) pt->visible = false;
+  for (int n : s.pickups) wirePickup(n);
+  if (!s.clue.empty() && (s.clueIf.empty() || Data::flag(s.clueIf))) storeFlag(s.clue);
+  if (s.script) s.script(*this);
+}
+
+void GameMc::wirePickup(int item) {
+  DisplayObject* pt = at("pt" + std::to_string(item));
+  if (!pt || item <= 0 || item >= static_cast<int>(tables_.items.size())) return;
+  const std::string& flag = tables_.items[static_cast<std::size_t>(item)].takenFlag;
+  if (Data::flag(flag)) {
+    pt->visible = false;
+    return;
+  }
+  pt->buttonMode = true;
+  std::weak_ptr<DisplayObject> weak = pt->weak_from_this();
+  pt->on(Ev::Click, "takeFun" + std::to_string(item), [this, weak, item, flag](Event&) {
+    auto p = weak.lock();
+    if (!p || !takeItem(item, flag)) return;
+    p->visible = false;
+    p->off(Ev::Click, "takeFun" + std::to_string(item));
+  });
+}
+
+bool GameMc::isNavName(const std::string& name) const {
+  if (name == "downbtn" || name == "closeBtn" || name == "closeBtn1" || name == "main") return true;
+  for (auto& r : tables_.rooms)
+    if (name == r) return true;
+  return name.find("zoom") != std::string::npos;
+}
+
+void GameMc::zoomFun(const std::string& name) {
+  if (name == "downbtn") {
+    goScene(backFrame);
+    playsound("arrowsnd");
+    return;
+  }
+  if (name == "closeBtn") {
+    containermc* h = nullptr;
+    for (std::size_t i = 1; i < holders_.size(); ++i)
+      if (holders_[i] && holders_[i]->name == lastobj) h = holders_[i];
+    if (h) h->visible = true;
+    playsound("arrowsnd");
+    if (h)
+      for (auto& rule : tables_.closeRemovals)
+        if (h->strName == rule.item && Data::flag(rule.flag)) visiblefalse(rule.remove);
+    goScene(lastFrame);
+    return;
+  }
+  if (name == "closeBtn1") {
+    playsound("arrowsnd");
+    goScene(prevsFrame);
+    return;
+  }
+  bool room = name == "main";
+  for (auto& r : tables_.rooms) room = room || name == r;
+  if (room) {
+    playsound("arrowsnd");
+    goScene(name);
+    return;
+  }
+  if (name.find("zoom") != std::string::npos) {
+    goScene(name);
+    playsound("arrowsnd");
+  }
+}
+
+}  // namespace engine

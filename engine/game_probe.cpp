@@ -1,0 +1,90 @@
+// What the driver asks of a running level: the navigation map (from the
+// scene table and the props' timelines), flags and the holders of items.
+#include "engine/game_mc.h"
+
+#include <functional>
+
+#include "engine/props/registry.h"
+
+namespace engine {
+
+using namespace platform;
+
+std::string GameMc::navTarget(const std::string& name, const Scene& s) const {
+  bool current = currentLabel() == s.label;
+  if (name == "downbtn") return s.room.empty() && current ? backFrame : s.room;
+  if (name == "closeBtn") return current ? lastFrame : "";
+  if (name == "closeBtn1") return current ? prevsFrame : "";
+  if (timeline().frameOf(name) == 0) return "";
+  return name;
+}
+
+std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
+  std::vector<NavLink> out;
+  const Scene* s = tables_.scene(scene);
+  if (!s) return out;
+  bool current = currentLabel() == scene;
+  auto shown = [&](const std::string& path) {
+    if (!current) return true;
+    DisplayObject* d = at(path);
+    return d && d->shownOnStage();
+  };
+  auto add = [&](const std::string& path, const std::string& name) {
+    std::string to = navTarget(name, *s);
+    if (!to.empty() && to != scene && shown(path)) out.push_back({path, to});
+  };
+  for (auto& c : s->children) {
+    if (isNavName(c.name)) add(c.name, c.name);
+    // Scene buttons inside a prop show once the prop is done (an open door).
+    const Symbol* sym = library() ? library()->find(c.symbol) : nullptr;
+    if (!sym) continue;
+    std::string done = doneFlag(c.symbol);
+    for (auto& p : sym->timeline.placements) {
+      if (!isNavName(p.name)) continue;
+      if (!current && !done.empty() && !Data::flag(done)) continue;
+      add(c.name + "." + p.name, p.name);
+    }
+  }
+  for (auto& n : {std::string("downbtn"), std::string("closeBtn")})
+    if ((n == "downbtn" && s->kind == SceneKind::Zoom) || (n == "closeBtn" && s->kind == SceneKind::Closeup))
+      add(n, n);
+  return out;
+}
+
+std::string GameMc::sceneOfFrame(int frame) const {
+  std::string label;
+  for (auto& [f, l] : timeline().labels)
+    if (f <= frame) label = l;
+  return label;
+}
+
+std::string GameMc::sceneHolding(const std::string& name) const {
+  const Library* lib = library();
+  std::function<bool(const std::string&, int)> holds = [&](const std::string& symbol, int depth) {
+    const Symbol* sym = lib ? lib->find(symbol) : nullptr;
+    if (!sym || depth > 3) return false;
+    for (auto& p : sym->timeline.placements)
+      if (p.name == name || p.symbol == name || holds(p.symbol, depth + 1)) return true;
+    return false;
+  };
+  for (auto& s : tables_.scenes)
+    for (auto& c : s.children)
+      if (c.name == name || c.symbol == name || holds(c.symbol, 1)) return s.label;
+  return "";
+}
+
+std::optional<std::string> GameMc::flag(const std::string& name) const {
+  if (Data::known(name)) return Data::value(name).dump();
+  if (name == "timeCount") return std::to_string(Data::timeCount);
+  if (name == "langvar") return std::to_string(Data::langvar);
+  if (name == "currentlabel") return Json(Data::currentlabel).dump();
+  if (name == "bgsoundon") return Data::bgsoundon ? "true" : "false";
+  if (name == "effctsound") return Data::effctsound ? "true" : "false";
+  if (name == "volumse") return Json(Data::volumse).dump();
+  if (name == "locked") return Data::locked() ? "true" : "false";
+  return std::nullopt;
+}
+
+DisplayObject* GameMc::itemHolder(const std::string& id) const { return holderOf(id); }
+
+}  // namespace engine

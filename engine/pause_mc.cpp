@@ -1,0 +1,34 @@
+#include "engine/pause_mc.h"
+
+#include "engine/data.h"
+#include "engine/game_mc.h"
+#include "engine/looks.h"
+#include "platform/stage.h"
+
+namespace engine {
+
+using namespace platform;
+
+void PauseMc::init() {
+  stop();
+  addFrameScript(1, [this] {
+    stop();
+    look = Look{};
+  });
+  addFrameScript(2, [this] {
+    stop();
+    look = looks::panel(kStageWidth, kStageHeight, "Paused", {"The clock stands still."});
+    if (DisplayObject* mc = getChildByName("MC")) {
+      mc->buttonMode = true;
+      mc->on(Ev::Click, "resetpause", [this](Event&) { resetpause(); });
+    }
+  });
+}
+
+void PauseMc::resetpause() {
+  if (DisplayObject* mc = getChildByName("MC")) mc->off(Ev::Click, "resetpause");
+  gotoAndStop(1);
+  if (auto* game = dynamic_cast<GameMc*>(parent())) game->soundreset();
+}
+
+}  // namespace engine

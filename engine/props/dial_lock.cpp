@@ -1,0 +1,123 @@
+// Dial locks and the pair lock.
+#include <algorithm>
+
+#include "engine/game_mc.h"
+#include "engine/looks.h"
+#include "engine/props/kinds.h"
+#include "engine/props/registry.h"
+
+namespace engine {
+
+using namespace platform;
+
+namespace {
+
+class DialLock : public Prop {
+public:
+  explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (Data::flag(row_.solved)) {
+        gotoAndStop(row_.rest);
+        return;
+      }
+      for (int i = 1; i <= count(); ++i)
+        wire(dialName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
+    });
+    addFrameScript(2, [this] { lockOn(); });
+    addFrameScript(row_.release, [this] {
+      lockOff();
+      if (!row_.sceneAtRelease.empty())
+        if (GameMc* g = game()) g->goScene(row_.sceneAtRelease);
+    });
+    if (row_.rest != row_.release)
+      addFrameScript(row_.rest, [this] {
+        stop();
+        if (row_.item) offer(row_.item, row_.itemFlag);
+      });
+  }
+
+  void clickFun2(DisplayObject* tapped) {
+    if (!tapped) return;
+    playsound("click");
+    Clip* dial = dynamic_cast<Clip*>(tapped);
+    if (row_.byName && tapped->name.size() > 1)
+      dial = child<Clip>(std::string(1, row_.letter) + tapped->name.substr(1));
+    // A dial stays on its last symbol: nothing turns it back to the first.
+    if (dial) dial->nextFrame();
+    clickFun21();
+  }
+
+  void clickFun21() {
+    if (!opens()) return;
+    if (row_.usesItem)
+      if (GameMc* g = game()) g->visiblefalse(row_.usesItem);
+    store(row_.solved);
+    for (int i = 1; i <= count(); ++i) unwire(dialName(i), "clickFun2");
+    after(400, [this] { gotoAndPlay(2); });
+  }
+
+private:
+  int count() const {
+    return static_cast<int>(row_.pairs.empty() ? row_.targets.size() : row_.pairs.size() * 2);
+  }
+  std::string dialName(int i) const { return std::string(1, row_.letter) + std::to_string(i); }
+  int shown(int i) const {
+    auto* d = child<Clip>(dialName(i));
+    return d ? d->currentFrame() : 0;
+  }
+  bool opens() const {
+    bool right = true;
+    if (row_.pairs.empty()) {
+      for (int i = 1; i <= count(); ++i) right = right && shown(i) == row_.targets[static_cast<std::size_t>(i - 1)];
+    } else {
+      // Each pair of dials shows its two values, in either order.
+      std::vector<int> marks(row_.pairs.size(), 0);
+      for (std::size_t p = 0; p < row_.pairs.size(); ++p) {
+        int a = shown(static_cast<int>(2 * p + 1)), b = shown(static_cast<int>(2 * p + 2));
+        auto [x, y] = row_.pairs[p];
+        if ((a == x && b == y) || (a == y && b == x)) marks[p] = 1;
+      }
+      right = std::all_of(marks.begin(), marks.end(), [](int m) { return m == 1; });
+    }
+    return right && (row_.gate.empty() || Data::flag(row_.gate));
+  }
+  DialLockRow row_;
+};
+
+}  // namespace
+
+void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
+  int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
+  std::string dialSymbol = symbol + ".dial";
+  Look face;
+  face.kind = LookKind::Dial;
+  face.w = row.dialW;
+  face.h = row.dialH;
+  face.centred = true;
+  face.fontSize = 20;
+  face.texts = row.faces;
+  for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f) face.texts.push_back(std::to_string(f));
+  Timeline dial;
+  dial.totalFrames = row.dialFrames;
+  Symbol ds = looks::clipSymbol(face, dial);
+  ds.make = [] {
+    auto c = make<Clip>();
+    c->buttonMode = true;
+    return c;
+  };
+  lib.add(dialSymbol, ds);
+  std::vector<Placement> own;
+  double step = row.dialW + 8;
+  double x0 = -(n - 1) * step / 2;
+  for (int i = 1; i <= n; ++i)
+    own.push_back(looks::put(dialSymbol, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
+                             row.dialY, 1, 1 << 30, 3));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  setDoneFlag(symbol, row.solved);
+  addPropSymbol(
+      lib, symbol, row.rest, art, [row] { return make<DialLock>(row); }, own, true);
+}
+
+}  // namespace engine

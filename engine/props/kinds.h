@@ -1,0 +1,121 @@
+#pragma once
+// The prop and puzzle kinds, each a class configured by one row.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/props/prop.h"
+
+namespace engine {
+
+// A one-frame clip that offers its pickup.
+struct ItemHolderRow {
+  int item = 0;
+  std::string flag;
+};
+void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
+
+// Opened by taps on its child `mc`. One stage guarded by `flag`, or several
+// taps in turn (`stages`, no guard: every visit shows it closed).
+struct OpenStage {
+  int release = 0, rest = 0;
+  std::string sets;  // flag set and stored by the tap that plays this stage
+};
+struct OpenableRow {
+  std::string flag;
+  int release = 0, rest = 0;
+  int item = 0;
+  std::string itemFlag;
+  bool offerItem = true;  // false: the picture shows but is taken elsewhere
+  std::string onlyIn;     // taps act only while the game clip shows this scene
+  std::vector<OpenStage> stages;
+};
+void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
+
+// Played by an item-use rule; also doors (a scene button on the rest frame),
+// the exit door (the level ends 500 ms after its rest frame) and the parts of
+// an item set (no flag).
+struct TargetRow {
+  std::string flag;  // frame-1 guard ("" none)
+  int release = 0, rest = 0;
+  int total = 0;  // beyond `rest`: plays on and wraps to frame 1, where it waits again
+  int item = 0;
+  std::string itemFlag;
+  std::vector<std::string> companions;  // hidden together with the pickup
+  int giveBackFrame = 0, giveBackItem = 0;
+  std::string sceneButton;
+  bool exit = false;
+};
+void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
+
+// Several items in a fixed order, each played from its rest frame to the next.
+struct StagedStep {
+  std::string flag;  // the stage's used flag
+  int lockOn = 2, lockOff = 0, rest = 0;
+  std::string label;  // stage label of its rest frame, where a level names them
+};
+struct StagedRow {
+  std::vector<StagedStep> steps;
+  int item = 0;
+  std::string itemFlag;
+};
+void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
+
+// Numbered parts filled one by one (the counter rule plays each part); once
+// all are in, the set plays to its rest frame and offers its reward.
+struct ItemSetRow {
+  std::string partSymbol;
+  std::vector<platform::Point> parts;  // b1, b2 ... at these places
+  std::string partFlags;               // "coin_hitted" -> coin_hitted1 ...
+  int partFull = 0;                    // a filled part's frame
+  std::string complete;
+  int release = 0, rest = 0;
+  int item = 0;
+  std::string itemFlag;
+  platform::Rect hit;  // the hit child `bhit`
+};
+void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
+
+// Plays once when its trigger flag is set (or on every showing), storing its
+// played flag; afterwards it shows its last frame.
+struct OneShotRow {
+  std::string played;
+  std::string trigger;  // "" plays on every showing until played
+  int release = 0, rest = 0;
+  std::string sets;  // stored on the rest frame
+  std::string sceneButton;
+};
+void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
+
+// Dials `letter`1.. advance one frame per tap; the lock opens when each shows
+// its target (or, for a pair lock, each pair shows its two values in either
+// order) and the gate flag is set.
+struct DialLockRow {
+  char letter = 'N';
+  std::vector<int> targets;
+  std::vector<std::pair<int, int>> pairs;  // pair lock: one answer per two dials
+  int dialFrames = 9;
+  std::vector<std::string> faces;  // what each dial frame shows; default the numbers
+  std::string gate;
+  int usesItem = 0;
+  std::string solved;
+  int release = 0, rest = 0;
+  int item = 0;
+  std::string itemFlag;
+  std::string sceneAtRelease;
+  bool byName = false;  // the tapped child names its dial by the part after its first letter
+  double dialY = 20, dialW = 50, dialH = 62;
+};
+void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
+
+// Buttons that open pages: a link (an address setting) and the share
+// buttons, which send the level root's Game_url and Game_Name.
+enum class Share { Sharer, Status, Url };
+void addLinkButton(platform::Library& lib, const std::string& symbol, platform::Look look,
+                   const std::string& setting, const std::string& fallback);
+void addShareButton(platform::Library& lib, const std::string& symbol, platform::Look look, Share kind,
+                    const std::string& setting, const std::string& fallback);
+// The address a share button opens, from the page and the root's two values.
+std::string shareAddress(Share kind, const std::string& page, const std::string& url, const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// Item holders and openable props.
+#include "engine/game_mc.h"
+#include "engine/props/kinds.h"
+#include "engine/props/registry.h"
+
+namespace engine {
+
+using namespace platform;
+
+namespace {
+
+class ItemHolder : public Prop {
+public:
+  explicit ItemHolder(ItemHolderRow row) : row_(std::move(row)) {}
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      offer(row_.item, row_.flag);
+    });
+  }
+
+private:
+  ItemHolderRow row_;
+};
+
+class Openable : public Prop {
+public:
+  explicit Openable(OpenableRow row) : row_(std::move(row)) {
+    if (row_.stages.empty()) row_.stages.push_back({row_.release, row_.rest, row_.flag});
+  }
+  void init() override {
+    bool guarded = !row_.flag.empty() && row_.stages.size() == 1;
+    addFrameScript(1, [this, guarded] {
+      stop();
+      if (guarded && Data::flag(row_.flag)) {
+        gotoAndStop(row_.stages[0].rest);
+        return;
+      }
+      arm(0);
+    });
+    for (std::size_t i = 0; i < row_.stages.size(); ++i) {
+      const OpenStage& st = row_.stages[i];
+      int from = i == 0 ? 2 : row_.stages[i - 1].rest + 1;
+      addFrameScript(from, [this] { lockOn(); });
+      addFrameScript(st.release, [this] { lockOff(); });
+      bool last = i + 1 == row_.stages.size();
+      addFrameScript(st.rest, [this, i, last] {
+        stop();
+        if (!last) {
+          arm(i + 1);
+          return;
+        }
+        if (!row_.item) return;
+        if (row_.offerItem)
+          offer(row_.item, row_.itemFlag);
+        else
+          showOnly(row_.item, row_.itemFlag);
+      });
+    }
+  }
+
+private:
+  // movefun: the tap that plays stage i.
+  void arm(std::size_t i) {
+    int from = i == 0 ? 2 : row_.stages[i - 1].rest + 1;
+    std::string sets = row_.stages[i].sets;
+    wire("mc", "movefun", [this, from, sets](Event&) {
+      GameMc* g = game();
+      if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
+      playsound("click");
+      if (!sets.empty()) store(sets);
+      gotoAndPlay(from);
+    });
+  }
+  OpenableRow row_;
+};
+
+}  // namespace
+
+void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art) {
+  std::vector<Placement> own{pickupAt(row.item, art.rewardAt, 1, 1)};
+  addPropSymbol(
+      lib, symbol, 1, art, [row] { return make<ItemHolder>(row); }, own, true);
+}
+
+void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {
+  int total = row.stages.empty() ? row.rest : row.stages.back().rest;
+  std::vector<Placement> own;
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  if (!row.flag.empty() && row.stages.empty()) setDoneFlag(symbol, row.flag);
+  addPropSymbol(
+      lib, symbol, total, art, [row] { return make<Openable>(row); }, own);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/props/prop.h"
+
+#include "engine/game_mc.h"
+#include "engine/looks.h"
+#include "engine/symbols.h"
+#include "platform/runtime.h"
+
+namespace engine {
+
+using namespace platform;
+
+GameMc* Prop::game() const { return dynamic_cast<GameMc*>(Data::stageIns()); }
+
+void Prop::store(const std::string& flag, Json value) {
+  if (GameMc* g = game())
+    g->storeFlag(flag, value);
+  else
+    Data::set(flag, value);
+}
+
+void Prop::playsound(const std::string& linkage) {
+  if (GameMc* g = game()) g->playsound(linkage);
+}
+
+void Prop::offer(int item, const std::string& flag, std::vector<std::string> companions) {
+  DisplayObject* pt = getChildByName("pt" + std::to_string(item));
+  if (!pt) return;
+  auto hideAll = [this, companions](DisplayObject* p) {
+    p->visible = false;
+    for (auto& c : companions)
+      if (DisplayObject* d = getChildByName(c)) d->visible = false;
+  };
+  if (Data::flag(flag)) {
+    hideAll(pt);
+    return;
+  }
+  pt->buttonMode = true;
+  std::weak_ptr<DisplayObject> weak = pt->weak_from_this();
+  std::string key = "takeFun" + std::to_string(item);
+  pt->on(Ev::Click, key, [this, weak, item, flag, key, hideAll](Event&) {
+    auto p = weak.lock();
+    GameMc* g = game();
+    if (!p || !g || !g->takeItem(item, flag)) return;
+    hideAll(p.get());
+    p->off(Ev::Click, key);
+  });
+}
+
+void Prop::showOnly(int item, const std::string& flag) {
+  if (DisplayObject* pt = getChildByName("pt" + std::to_string(item))) {
+    pt->visible = !Data::flag(flag);
+    pt->mouseEnabled = false;
+  }
+}
+
+void Prop::wire(const std::string& child, const std::string& key, std::function<void(Event&)> fn, Ev type) {
+  DisplayObject* d = child.empty() ? this : getChildByName(child);
+  if (!d) return;
+  d->buttonMode = true;
+  d->on(type, key, std::move(fn));
+}
+
+void Prop::unwire(const std::string& child, const std::string& key, Ev type) {
+  DisplayObject* d = child.empty() ? this : getChildByName(child);
+  if (d) d->off(type, key);
+}
+
+void Prop::after(double ms, std::function<void()> task) {
+  std::weak_ptr<DisplayObject> weak = weak_from_this();
+  rt().loop().setTimeout(ms, [weak, task = std::move(task)] {
+    auto self = weak.lock();
+    if (self && self->onStage()) task();
+  });
+}
+
+Placement pickupAt(int item, Point at, int from, int to) {
+  return looks::put(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
+}
+
+void addPropSymbol(Library& lib, const std::string& symbol, int total, const PropArt& art,
+                   std::function<std::shared_ptr<DisplayObject>()> make, std::vector<Placement> own, bool noMc,
+                   std::map<int, std::string> labels) {
+  Symbol s;
+  s.look = art.look;
+  s.stopped = true;
+  s.make = std::move(make);
+  s.timeline.totalFrames = std::max(1, total);
+  s.timeline.labels = std::move(labels);
+  if (!noMc) {
+    Look hit = looks::hotspot(art.look.w, art.look.h, "");
+    hit.centred = art.look.centred;
+    std::string mcSymbol = symbol + ".mc";
+    lib.add(mcSymbol, looks::shapeSymbol(hit));
+    s.timeline.placements.push_back(looks::put(mcSymbol, "mc", 0, 0, 1, 1 << 30, 1));
+  }
+  for (auto& p : own) s.timeline.placements.push_back(p);
+  for (auto& p : art.extra) s.timeline.placements.push_back(p);
+  lib.add(symbol, std::move(s));
+}
+
+}  // namespace engine

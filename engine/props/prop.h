@@ -1,0 +1,60 @@
+#pragma once
+// The template every prop and puzzle clip follows: frame 1 stops and guards
+// on a flag, the animation holds the input lock, the rest frame offers the
+// reward. A clip keeps no state of its own; flags carry it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/data.h"
+#include "platform/clip.h"
+
+namespace engine {
+
+class GameMc;
+
+class Prop : public platform::Clip {
+public:
+  GameMc* game() const;
+
+protected:
+  void lockOn() { Data::enablefalse(this); }
+  void lockOff() { Data::enabletrue(); }
+  // Sets a flag and writes it into the save record in the same step.
+  void store(const std::string& flag, Json value = true);
+  // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
+  void offer(int item, const std::string& flag, std::vector<std::string> companions = {});
+  // Shows the pickup's picture without offering it; hidden once taken.
+  void showOnly(int item, const std::string& flag);
+  // Hand cursor and a click handler on a child (or on the clip, for "").
+  void wire(const std::string& child, const std::string& key, std::function<void(platform::Event&)> fn,
+            platform::Ev type = platform::Ev::Click);
+  void unwire(const std::string& child, const std::string& key, platform::Ev type = platform::Ev::Click);
+  // A one-shot delay that is dropped when the clip has left the display by then.
+  void after(double ms, std::function<void()> task);
+  void playsound(const std::string& linkage);
+};
+
+// What a kind draws: the clip's own look, its size and extra children (clues,
+// pictures) placed by frame ranges. `rewardAt` is where a pickup or a scene
+// button stands, in the clip's units.
+struct PropArt {
+  platform::Look look;
+  std::vector<platform::Placement> extra;
+  platform::Point rewardAt{0, -60};
+  std::string buttonSymbol;  // a door's scene button; default arrow
+};
+
+// Registers `symbol` with a class made by `make`, a timeline of `total`
+// frames, the art, a hit or tap child "mc" covering the look (unless `noMc`)
+// and the given extra placements.
+void addPropSymbol(platform::Library& lib, const std::string& symbol, int total, const PropArt& art,
+                   std::function<std::shared_ptr<platform::DisplayObject>()> make,
+                   std::vector<platform::Placement> own = {}, bool noMc = false,
+                   std::map<int, std::string> labels = {});
+
+// A pickup child placed on frames [from, to].
+platform::Placement pickupAt(int item, platform::Point at, int from, int to);
+
+}  // namespace engine

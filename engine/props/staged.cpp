@@ -1,0 +1,101 @@
+// Staged targets and item sets.
+#include "engine/game_mc.h"
+#include "engine/looks.h"
+#include "engine/props/kinds.h"
+#include "engine/props/registry.h"
+
+namespace engine {
+
+using namespace platform;
+
+namespace {
+
+class Staged : public Prop {
+public:
+  explicit Staged(StagedRow row) : row_(std::move(row)) {}
+  void init() override {
+    const auto& steps = row_.steps;
+    if (steps.empty()) return;
+    // Each rest frame carries the guard of the next stage, so a guard chain
+    // skips every stage already done.
+    addFrameScript(1, [this] {
+      stop();
+      if (Data::flag(row_.steps[0].flag)) gotoAndStop(row_.steps[0].rest);
+    });
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      addFrameScript(steps[i].lockOn, [this] { lockOn(); });
+      addFrameScript(steps[i].lockOff, [this] { lockOff(); });
+      addFrameScript(steps[i].rest, [this, i] {
+        stop();
+        if (i + 1 < row_.steps.size()) {
+          if (Data::flag(row_.steps[i + 1].flag)) gotoAndStop(row_.steps[i + 1].rest);
+        } else if (row_.item) {
+          offer(row_.item, row_.itemFlag);
+        }
+      });
+    }
+  }
+
+private:
+  StagedRow row_;
+};
+
+class ItemSet : public Prop {
+public:
+  explicit ItemSet(ItemSetRow row) : row_(std::move(row)) {}
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (Data::flag(row_.complete)) {
+        gotoAndStop(row_.rest);
+        return;
+      }
+      fillParts();
+    });
+    addFrameScript(2, [this] { lockOn(); });
+    addFrameScript(row_.release, [this] { lockOff(); });
+    addFrameScript(row_.rest, [this] {
+      stop();
+      fillParts();
+      if (row_.item) offer(row_.item, row_.itemFlag);
+    });
+  }
+
+private:
+  void fillParts() {
+    for (std::size_t k = 0; k < row_.parts.size(); ++k)
+      if (Data::flag(row_.partFlags + std::to_string(k + 1)))
+        if (auto* part = child<Clip>("b" + std::to_string(k + 1))) part->gotoAndStop(row_.partFull);
+  }
+  ItemSetRow row_;
+};
+
+}  // namespace
+
+void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt art) {
+  int total = row.steps.empty() ? 1 : row.steps.back().rest;
+  std::vector<Placement> own;
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  std::map<int, std::string> labels;
+  for (auto& s : row.steps)
+    if (!s.label.empty()) labels[s.rest] = s.label;
+  addPropSymbol(
+      lib, symbol, total, art, [row] { return make<Staged>(row); }, own, false, labels);
+}
+
+void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt art) {
+  std::vector<Placement> own;
+  for (std::size_t k = 0; k < row.parts.size(); ++k)
+    own.push_back(looks::put(row.partSymbol, "b" + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1,
+                             1 << 30, 2));
+  std::string hitSymbol = symbol + ".bhit";
+  Look hit = looks::hotspot(row.hit.w, row.hit.h, "Drop here");
+  lib.add(hitSymbol, looks::shapeSymbol(hit));
+  own.push_back(looks::put(hitSymbol, "bhit", row.hit.x, row.hit.y, 1, 1 << 30, 1));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  setDoneFlag(symbol, row.complete);
+  addPropSymbol(
+      lib, symbol, row.rest, art, [row] { return make<ItemSet>(row); }, own, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Target props, doors, the exit door, one-shot animations.
+#include "engine/game_mc.h"
+#include "engine/looks.h"
+#include "engine/props/kinds.h"
+#include "engine/props/registry.h"
+#include "platform/runtime.h"
+
+namespace engine {
+
+using namespace platform;
+
+namespace {
+
+class Target : public Prop {
+public:
+  explicit Target(TargetRow row) : row_(std::move(row)) {}
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (!row_.flag.empty() && Data::flag(row_.flag)) gotoAndStop(row_.rest);
+    });
+    addFrameScript(2, [this] { lockOn(); });
+    if (row_.giveBackFrame) {
+      addFrameScript(row_.giveBackFrame, [this] {
+        if (row_.giveBackFrame == row_.release) lockOff();
+        if (GameMc* g = game()) g->visibletrue(row_.giveBackItem);
+      });
+    }
+    if (row_.release != row_.giveBackFrame) addFrameScript(row_.release, [this] { lockOff(); });
+    if (row_.rest > 1 && row_.rest != row_.giveBackFrame && row_.rest != row_.release)
+      addFrameScript(row_.rest, [this] { rest(); });
+  }
+
+private:
+  void rest() {
+    stop();
+    if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
+    if (row_.exit) {
+      // Kept by the game clip, not by this door: leaving now still ends the level.
+      std::weak_ptr<DisplayObject> weak = game() ? game()->weak_from_this() : std::weak_ptr<DisplayObject>{};
+      rt().loop().setTimeout(500, [weak] {
+        if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel();
+      });
+    }
+  }
+  TargetRow row_;
+};
+
+class OneShot : public Prop {
+public:
+  explicit OneShot(OneShotRow row) : row_(std::move(row)) {}
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (!row_.played.empty() && Data::flag(row_.played)) {
+        gotoAndStop(row_.rest);
+      } else if (row_.trigger.empty() || Data::flag(row_.trigger)) {
+        if (!row_.played.empty()) store(row_.played);
+        gotoAndPlay(2);
+      }
+    });
+    addFrameScript(2, [this] { lockOn(); });
+    addFrameScript(row_.release, [this] { lockOff(); });
+    if (row_.rest != row_.release)
+      addFrameScript(row_.rest, [this] {
+        stop();
+        if (!row_.sets.empty()) store(row_.sets);
+      });
+  }
+
+private:
+  OneShotRow row_;
+};
+
+std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const std::string& to, const PropArt& art,
+                                  int rest) {
+  if (to.empty()) return {};
+  std::string sym = art.buttonSymbol;
+  if (sym.empty()) {
+    sym = symbol + ".go";
+    lib.add(sym, looks::shapeSymbol(looks::hotspot(110, 60, "Go through"), true));
+  }
+  return {looks::put(sym, to, art.rewardAt.x, art.rewardAt.y, rest, rest, 6)};
+}
+
+}  // namespace
+
+void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
+  int total = std::max(row.rest, row.total);
+  std::vector<Placement> own;
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  for (auto& p : doorButton(lib, symbol, row.sceneButton, art, row.rest)) own.push_back(p);
+  if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
+  addPropSymbol(
+      lib, symbol, total, art, [row] { return make<Target>(row); }, own);
+}
+
+void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {
+  std::vector<Placement> own = doorButton(lib, symbol, row.sceneButton, art, row.rest);
+  if (!row.played.empty()) setDoneFlag(symbol, row.played);
+  addPropSymbol(
+      lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+// What a room-escape level tells the engine: one row per scene, item, rule.
+// The game clip's timeline, its navigation map and its rules all come from here.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/data.h"
+#include "platform/display.h"
+#include "platform/look.h"
+#include "platform/sound.h"
+
+namespace engine {
+
+class GameMc;
+
+enum class SceneKind { Title, Instructions, SetUp, End, Room, Zoom, Closeup };
+
+// One instance a scene places on the game clip.
+struct Child {
+  std::string symbol, name;
+  double x = 0, y = 0;
+};
+
+struct Scene {
+  int frame = 0;
+  std::string label;
+  SceneKind kind = SceneKind::Room;
+  std::string room;  // a zoom view's back target; "" keeps the one set before
+  std::string caption;
+  std::vector<Child> children;
+  bool stores = true;       // records itself as the resume scene
+  bool storesSaved = true;  // ... and writes "saved"
+  std::vector<int> pickups;  // game clip pickups "pt" + N wired here
+  std::vector<int> hides;    // pictures "pt" + N hidden once taken
+  std::string clue;          // clue-seen flag set and stored on entry
+  std::string clueIf;        // ... only while this flag is set
+  std::function<void(GameMc&)> script;  // what else the frame does
+};
+
+struct Item {
+  std::string name;       // shown on hover
+  std::string takenFlag;  // set when the item lands
+  std::string closeup;    // inspected there; "" when not inspectable
+  platform::Look look;    // the icon
+};
+
+// Closing the close-up of `item` with `flag` set removes item `remove`.
+struct CloseRemoval {
+  std::string item;
+  std::string flag;
+  int remove = 0;
+};
+// At every start of play, `flag` set removes `item`.
+struct ResumeRemoval {
+  std::string flag;
+  int item = 0;
+};
+
+enum class Effect {
+  Use,      // holder hidden, slot freed, flag stored, target plays, gap closed
+  KeepSlot, // holder hidden but keeps its slot: the target gives the tool back
+  Slot,     // the first free slot child that the item meets takes it
+  Counter,  // any of several like items into the next free numbered part
+};
+
+struct UseRule {
+  std::vector<std::string> items;
+  std::string scene;
+  std::string guard;       // must be unset ("" none)
+  std::string target;      // child of the game clip
+  std::string hit = "mc";  // child of the target whose box is tested; "" the target
+  int onFrame = 1;         // where the target must rest...
+  std::string onLabel;     // ... or this stage label
+  Effect effect = Effect::Use;
+  std::string used;  // set and stored when the rule fires
+  int playFrom = 2;
+  std::string playLabel;
+  // Slot: the slot children in order, the frame each item puts its slot on,
+  // and the flag family that records a slot's content ("wc" -> wc1..).
+  std::vector<std::string> slots;
+  int slotFrame = 0;
+  std::string slotFlags;
+  // Counter: the parts in order, their used-flag family and the set-complete flag.
+  std::string counterFlags;
+  std::string complete;
+  double delayMs = 300;
+};
+
+struct Title {
+  double delayMs = 2000;
+  platform::Point play{292.65, 428.7}, cont{506.1, 428.7}, more{719.6, 428.7};
+};
+
+// The play area and inventory column of the screen.
+struct Layout {
+  platform::Rect scene{0, 45, 680, 435};
+  double inventoryX = 686, inventoryY = 48;
+  double inventoryView = 430;  // the column's visible height
+  double holderSize = 80, holderStep = 86;
+};
+
+struct LevelTables {
+  std::string name = "Level";
+  int totalFrames = 90;
+  std::vector<Scene> scenes;       // every labelled frame of the game clip
+  std::vector<std::string> rooms;  // names the navigation handler follows
+  std::vector<Item> items;         // index = item frame; [0] unused
+  std::vector<CloseRemoval> closeRemovals;
+  std::vector<ResumeRemoval> resumeRemovals;
+  std::vector<UseRule> rules;
+  bool rulesNeedVisible = true;
+  Title title;
+  Layout layout;
+  int slots = 49;
+  std::vector<Data::Flag> flags;
+  std::map<std::string, platform::Voice> sounds;
+  std::vector<std::string> instructions;
+
+  const Scene* scene(const std::string& label) const;
+  const Scene* sceneAt(int frame) const;
+  int frameOf(const std::string& label) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Level 1: eight rooms joined by a chain of doors, fifty-six zoom views and
+// twelve close-ups on the room-escape engine.
+#include "engine/game_mc.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level01 {
+
+// The level's tables: scenes, items, rules, flags.
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+// The level's clips: props, locks, the tomato plate and the coin slot, and
+// the scenes' pictures and buttons.
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addPlate(platform::Library& lib);
+void addSceneSymbols(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+public:
+  GameMc() : engine::GameMc(tables()) {}
+  // The tomato plate opens when each slot holds the tomato of its number and
+  // the order on the wall has been seen.
+  void FinFun1() override;
+};
+
+platform::DisplayPtr makeRoot();
+
+// Where things stand in a zoom view or close-up.
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level01

@@ -1,0 +1,304 @@
+// Level 1's scene table. The door chain sets the layout: everything needed
+// to open room k's door lies in rooms 1..k or their views. Zoom frames
+// 20-75 carry "zoom" + (frame - 19), except in rooms 7 and 8, where frame
+// 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
+// "zoom49"), and 71-75 are "zoom52", "zoom53", "zoom55", "zoom56", "zoom57".
+#include "engine/looks.h"
+#include "engine/symbols.h"
+#include "levels/level01/level01.h"
+
+namespace level01 {
+
+using engine::Child;
+using engine::Scene;
+using engine::SceneKind;
+
+namespace {
+
+struct Spot {
+  std::string label, caption;
+};
+
+struct RoomRow {
+  int number;
+  std::string door, doorSymbol;
+  std::vector<Spot> zooms;
+  std::vector<std::pair<int, std::string>> pictures;  // item, zoom whose spot shows it
+};
+
+const std::vector<RoomRow>& roomRows() {
+  static const std::vector<RoomRow> rows = {
+      {1, "phit2", "door_14",
+       {{"zoom1", "Note on the wall"}, {"zoom2", "Flower pot"}, {"zoom3", "Basket"}, {"zoom4", "Cupboard"},
+        {"zoom5", "Chest"}, {"zoom6", "Plate on the shelf"}, {"zoom7", "Bookcase"}},
+       {{1, "zoom2"}, {2, "zoom3"}}},
+      {2, "phit3", "cvcc_186",
+       {{"zoom8", "Desk"}, {"zoom9", "Strongbox"}, {"zoom10", "Window"}, {"zoom11", "Painting"}, {"zoom12", "Rug"}},
+       {}},
+      {3, "phit5", "doorcopy3_241",
+       {{"zoom13", "Lamp"},
+        {"zoom14", "Cabinet"},
+        {"zoom15", "Side table"},
+        {"zoom16", "Wall safe"},
+        {"zoom17", "Dresser"},
+        {"zoom18", "Low drawer"},
+        {"zoom19", "Clock"},
+        {"zoom20", "Armchair"}},
+       {{9, "zoom14"}, {10, "zoom15"}}},
+      {4, "door", "doorcopy_243",
+       {{"zoom21", "Wall panel"}, {"zoom22", "Shelf"}, {"zoom23", "Window"}, {"zoom24", "Door lock"}},
+       {}},
+      {5, "door2", "cdv_274",
+       {{"zoom25", "Red box"},
+        {"zoom26", "Blue box"},
+        {"zoom27", "Plant"},
+        {"zoom28", "Vase"},
+        {"zoom29", "Coin slot"},
+        {"zoom30", "Bench"}},
+       {{17, "zoom28"}}},
+      {6, "door3", "doorcopy4_299",
+       {{"zoom31", "Box on the cart"},
+        {"zoom32", "Sofa"},
+        {"zoom33", "Tiny print"},
+        {"zoom34", "Four-dial box"},
+        {"zoom35", "Locked case"},
+        {"zoom36", "Candle box"},
+        {"zoom37", "Cart"},
+        {"zoom38", "Mirror"},
+        {"zoom39", "Fridge"},
+        {"zoom40", "Radio"},
+        {"zoom41", "Letter lock"},
+        {"zoom42", "Metal plate"},
+        {"zoom43", "Tool box"}},
+       {{19, "zoom32"}, {25, "zoom39"}}},
+      {7, "door58", "doorcopy2_327",
+       {{"zoom44", "Envelope rack"},
+        {"zoom45", "Pair lock"},
+        {"zoom46", "Poster"},
+        {"zoom47", "Stool"},
+        {"zoom48", "Lamp"},
+        {"zoom49", "Alcove"},
+        {"zoom54", "Door lock"}},
+       {}},
+      {8, "door4", "ccv_395",
+       {{"zoom52", "Bookshelf"}, {"zoom53", "Music box"}, {"zoom55", "Hook rack"}, {"zoom56", "Table"},
+        {"zoom57", "Cabinet"}},
+       {{32, "zoom52"}, {34, "zoom55"}, {35, "zoom56"}}},
+  };
+  return rows;
+}
+
+platform::Point spotAt(std::size_t i) {
+  return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
+}
+
+std::string room(int n) { return "main" + std::to_string(n); }
+
+Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
+  return {symbol, name, x, y};
+}
+Child pickup(int item, double x = kMidX, double y = kMidY) {
+  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
+}
+Child decor() { return at("Decor", "decor"); }
+
+Scene roomScene(const RoomRow& r) {
+  Scene s;
+  s.frame = 11 + r.number;
+  s.label = room(r.number);
+  s.kind = SceneKind::Room;
+  s.caption = "Room " + std::to_string(r.number);
+  s.storesSaved = r.number != 1;
+  for (std::size_t i = 0; i < r.zooms.size(); ++i) {
+    auto p = spotAt(i);
+    s.children.push_back(at("Spot_" + r.zooms[i].label, r.zooms[i].label, p.x, p.y));
+  }
+  for (auto& [item, zoom] : r.pictures)
+    for (std::size_t i = 0; i < r.zooms.size(); ++i)
+      if (r.zooms[i].label == zoom) {
+        auto p = spotAt(i);
+        s.children.push_back(at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x + 32, p.y + 18));
+        s.hides.push_back(item);
+      }
+  s.children.push_back(at(r.doorSymbol, r.door, 570, 250));
+  if (r.number > 1)
+    s.children.push_back(at("ArrowBack" + std::to_string(r.number - 1), room(r.number - 1), 620, 448));
+  return s;
+}
+
+// A zoom view; `from` is the room its back arrow returns to.
+Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children, std::vector<int> pickups = {}) {
+  Scene s;
+  s.frame = frame;
+  s.label = label;
+  s.kind = SceneKind::Zoom;
+  s.room = from ? room(from) : "";
+  s.children = std::move(children);
+  s.pickups = std::move(pickups);
+  for (auto& r : roomRows())
+    for (auto& z : r.zooms)
+      if (z.label == label) s.caption = z.caption;
+  return s;
+}
+
+Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
+  Scene s;
+  s.frame = 75 + n;
+  s.label = "iner" + std::to_string(n);
+  s.kind = SceneKind::Closeup;
+  s.caption = caption;
+  s.children = std::move(children);
+  s.clue = clue;
+  return s;
+}
+
+Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
+            std::vector<Child> children = {}) {
+  Scene s;
+  s.frame = frame;
+  s.label = label;
+  s.kind = kind;
+  s.caption = caption;
+  s.children = std::move(children);
+  return s;
+}
+
+// Rooms 4 and 7: once their lock is solved the zoom button goes and, the
+// first time, the room's door plays.
+std::function<void(engine::GameMc&)> doorByLock(const std::string& solved, const std::string& button,
+                                                const std::string& played, const std::string& door) {
+  return [=](engine::GameMc& g) {
+    if (!engine::Data::flag(solved)) return;
+    if (auto* b = g.at(button)) b->visible = false;
+    if (engine::Data::flag(played)) return;
+    g.storeFlag(played);
+    if (auto* d = g.as<platform::Clip>(door)) d->gotoAndPlay(2);
+  };
+}
+
+}  // namespace
+
+std::vector<Scene> scenes() {
+  std::vector<Scene> all;
+  all.push_back(fixed(1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
+                      {at("Symbol24_154", "share1", 70, 120), at("Symbol25_157", "share2", 70, 175),
+                       at("Symbol26copy_160", "share3", 70, 230), at("Symbol59copy2_614", "language", 730, 120)}));
+  all.push_back(fixed(6, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(fixed(11, "game", SceneKind::SetUp, "Getting ready..."));
+  for (auto& r : roomRows()) all.push_back(roomScene(r));
+  all.back().children.push_back(at("btn1sfs_398", "btn1sfs", 470, 448));
+
+  // Room 1.
+  all.push_back(zoom(20, "zoom1", 1, {at("TomatoNote", "note")}));
+  all.back().clue = "clue18";
+  all.push_back(zoom(21, "zoom2", 1, {pickup(1)}, {1}));
+  all.push_back(zoom(22, "zoom3", 1, {pickup(2)}, {2}));
+  all.back().clue = "clue1";
+  all.push_back(zoom(23, "zoom4", 1, {at("arhsretj_23", "cupboard")}));
+  all.push_back(zoom(24, "zoom5", 1, {at("Symbol52_21", "chest")}));
+  all.push_back(zoom(25, "zoom6", 1, {at("raeaej_24", "phit1")}));
+  all.push_back(zoom(26, "zoom7", 1, {at("fuy_188", "bookcase")}));
+  all.back().clue = "clue3";
+  all.back().clueIf = "open3";
+  // Room 2.
+  all.push_back(zoom(27, "zoom8", 2, {at("Symbol6copy5_223", "desklock")}));
+  all.push_back(zoom(28, "zoom9", 2, {at("tsr_190", "strongbox")}));
+  for (int f = 29; f <= 31; ++f) all.push_back(zoom(f, "zoom" + std::to_string(f - 19), 2, {decor()}));
+  // Room 3.
+  all.push_back(zoom(32, "zoom13", 3, {decor()}));
+  all.push_back(zoom(33, "zoom14", 3, {pickup(9)}, {9}));
+  all.push_back(zoom(34, "zoom15", 3, {pickup(10)}, {10}));
+  all.push_back(zoom(35, "zoom16", 3, {at("firstsrawj_231", "phit4")}));
+  all.push_back(zoom(36, "zoom17", 3, {at("drawercopy2_229", "dresser")}));
+  all.push_back(zoom(37, "zoom18", 3, {at("drawercopy_235", "drawer")}));
+  all.push_back(zoom(38, "zoom19", 3, {decor()}));
+  all.push_back(zoom(39, "zoom20", 3, {decor()}));
+  // Room 4.
+  all.push_back(zoom(40, "zoom21", 4, {at("arhsretjcopy2_256", "cover", 150), at("arhsretjcopy3_257", "panel", 460)}));
+  all.push_back(zoom(41, "zoom22", 4, {decor()}));
+  all.push_back(zoom(42, "zoom23", 4, {decor()}));
+  all.push_back(zoom(43, "zoom24", 4, {at("reastej_401", "doorlock")}));
+  // Room 5.
+  all.push_back(zoom(44, "zoom25", 5, {at("areshsred_297", "redbox")}));
+  all.push_back(zoom(45, "zoom26", 5, {at("esthst_295", "bluebox")}));
+  all.push_back(zoom(46, "zoom27", 5, {decor()}));
+  all.push_back(zoom(47, "zoom28", 5, {pickup(17)}, {17}));
+  all.push_back(zoom(48, "zoom29", 5, {at("esthstcopy_280", "phit8")}));
+  all.push_back(zoom(49, "zoom30", 5, {decor()}));
+  // Room 6.
+  all.push_back(zoom(50, "zoom31", 6, {at("Symbol14copy3_321", "farbox")}));
+  all.push_back(zoom(51, "zoom32", 6, {pickup(19)}, {19}));
+  all.push_back(zoom(52, "zoom33", 6, {at("Symbol3copy14_325", "phit9")}));
+  all.push_back(zoom(53, "zoom34", 6, {at("XSCA_309", "fourdials")}));
+  all.push_back(zoom(54, "zoom35", 6, {at("Symbol16copy5_312", "phit10")}));
+  all.push_back(zoom(55, "zoom36", 6, {at("Symbol13copy3_319", "candlebox")}));
+  all.push_back(zoom(56, "zoom37", 6, {at("Symbol14copy4_403", "firebox")}));
+  all.push_back(zoom(57, "zoom38", 6, {decor()}));
+  all.push_back(zoom(58, "zoom39", 6, {pickup(25)}, {25}));
+  all.push_back(zoom(59, "zoom40", 6, {at("Symbol9copy12_317", "phit11")}));
+  all.push_back(zoom(60, "zoom41", 6, {at("Symbol13copy_303", "letterlock")}));
+  all.push_back(zoom(61, "zoom42", 6, {at("Symbol28copy4_301", "phit12")}));
+  all.push_back(zoom(62, "zoom43", 6, {at("arhsretjcopy4_334", "toolbox")}));
+  // Room 7.
+  all.push_back(zoom(63, "zoom44", 7, {at("arhsretjcopy7_337", "rack")}));
+  all.push_back(zoom(64, "zoom45", 7, {at("Symbol49copy2_338", "pairlock")}));
+  for (int f = 65; f <= 67; ++f) all.push_back(zoom(f, "zoom" + std::to_string(f - 19), 7, {decor()}));
+  all.push_back(zoom(68, "zoom49", 7, {at("Spot_zoom50", "zoom50")}));
+  all.push_back(zoom(69, "zoom54", 7, {at("reastejcopy_328", "doorlock")}));
+  all.push_back(zoom(70, "zoom50", 0, {at("aetsrtj_335", "phit13")}));
+  all.back().caption = "Metal plate";
+  // Room 8.
+  all.push_back(zoom(71, "zoom52", 8, {pickup(32)}, {32}));
+  all.push_back(zoom(72, "zoom53", 8, {at("Symbol29copy2_361", "musicbox")}));
+  all.push_back(zoom(73, "zoom55", 8, {pickup(34)}, {34}));
+  all.push_back(zoom(74, "zoom56", 8, {pickup(35)}, {35}));
+  all.push_back(zoom(75, "zoom57", 8, {at("arhsretjcopy6_375", "cabinetlock")}));
+  // Close-ups of inspected items.
+  all.push_back(closeup(1, "Book", {at("sprite9copy_406", "book")}));
+  all.push_back(closeup(2, "Clue paper", {at("Code_iner2", "code")}, "clue2"));
+  all.push_back(closeup(3, "Clue paper", {at("ZXZXAXXcopy_237", "paper")}));
+  all.push_back(closeup(4, "Silver plate", {at("tsjrtjcopy_411", "plate")}));
+  all.push_back(closeup(5, "Feather", {at("Code_iner5", "code")}, "clue3"));
+  all.push_back(closeup(6, "Picture board", {at("Code_iner6", "code", kMidX, 130), at("esrjsrtj_287", "board", kMidX, 300)}));
+  all.push_back(closeup(7, "Speaker", {at("Symbol11copy3_417", "phit14")}));
+  all.push_back(closeup(8, "Clue paper", {at("Code_iner8", "code")}, "clue4"));
+  all.push_back(closeup(9, "Clue paper", {at("Code_iner9", "code")}, "clue5"));
+  all.push_back(closeup(10, "Book", {at("Code_iner10", "code")}));
+  all.push_back(closeup(11, "Water pot", {at("Symbol3copy16_424", "phit15")}));
+  all.push_back(closeup(12, "Candle", {at("Symbol4copy12_425", "phit16")}));
+  all.push_back(fixed(90, "end", SceneKind::End, "You escaped!"));
+
+  for (auto& s : all) {
+    if (s.label == "main4") s.script = doorByLock("puzzlesolved6", "zoom24", "hitFin40", "door");
+    if (s.label == "main7") s.script = doorByLock("puzzlesolved10", "zoom54", "hitFin38", "door58");
+  }
+  return all;
+}
+
+void addSceneSymbols(platform::Library& lib) {
+  using namespace engine::looks;
+  for (auto& r : roomRows())
+    for (auto& z : r.zooms) lib.add("Spot_" + z.label, shapeSymbol(hotspot(104, 80, z.caption), true));
+  lib.add("Spot_zoom50", shapeSymbol(hotspot(200, 120, "A metal plate in the wall"), true));
+  for (int n = 1; n <= 7; ++n)
+    lib.add("ArrowBack" + std::to_string(n), shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), true));
+  lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
+  // The pictures a room shows of items its views hand out.
+  for (auto& it : tables().items) {
+    (void)it;
+  }
+  for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
+    platform::Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(n)], true);
+    l.w = l.h = 36;
+    l.caption = "";
+    platform::Symbol s = shapeSymbol(l);
+    s.make = [] {
+      auto d = platform::make<platform::DisplayObject>();
+      d->mouseEnabled = false;
+      return d;
+    };
+    lib.add("pic" + std::to_string(n), s);
+  }
+}
+
+}  // namespace level01
