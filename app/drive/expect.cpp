@@ -51,7 +51,8 @@ std::string Driver::expect(const std::string& what) {
   }
   if (kind == "scene") {
     LevelProbe* l = level();
-    std::string got = l ? l->sceneLabel() : "no level";
+    auto* clip = app() ? dynamic_cast<Clip*>(app()->gameClip()) : nullptr;
+    std::string got = l ? l->sceneLabel() : clip ? clip->currentLabel() : "no level";
     return got == rest ? "" : fail(got);
   }
   if (kind == "coins") {
