@@ -14,7 +14,7 @@ namespace {
 
 using namespace platform;
 
-constexpr LookKind kKinds[] = {LookKind::Panel, LookKind::Button, LookKind::Arrow, LookKind::HotSpot,
+constexpr LookKind kKinds[] = {LookKind::Panel, LookKind::Button, LookKind::Arrow,  LookKind::HotSpot,
                                LookKind::Door,  LookKind::Dial,   LookKind::Switch, LookKind::Box,
                                LookKind::Item,  LookKind::Coin,   LookKind::Label,  LookKind::Shape,
                                LookKind::Clue,  LookKind::Wheel};
@@ -78,7 +78,9 @@ void BM_DrawFrame(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "roomescape-draw-bench";
   std::filesystem::create_directories(dir);
   {
-    Runtime runtime{{.headless = true, .virtualClock = true, .settingsFile = "",
+    Runtime runtime{{.headless = true,
+                     .virtualClock = true,
+                     .settingsFile = "",
                      .overrides = {{"dataFolder", dir.string()}}}};
     Library lib;
     runtime.stage().setRoot(scene(lib, static_cast<int>(state.range(0))));

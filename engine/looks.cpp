@@ -133,14 +133,16 @@ Symbol shapeSymbol(Look look, bool hand) {
   return s;
 }
 
-Symbol textSymbol(double w, double h, double size, bool centred) {
+Symbol textSymbol(double w, double h, double size, bool centred, Colour ink) {
   Symbol s;
-  s.make = [w, h, size, centred] {
+  // The library gives a look-less object the symbol's look: the field's size and ink live there.
+  s.look.w = w;
+  s.look.h = h;
+  s.look.centred = true;
+  s.look.fontSize = size;
+  s.look.ink = ink;
+  s.make = [centred] {
     auto t = make<TextField>();
-    t->look.w = w;
-    t->look.h = h;
-    t->look.centred = true;
-    t->look.fontSize = size;
     t->centredText = centred;
     t->mouseEnabled = false;
     return t;

@@ -85,8 +85,8 @@ void addInventory(Library& lib, const LevelTables& t) {
 }
 
 void addBar(Library& lib) {
-  lib.add("TimeText", looks::textSymbol(70, 30, 18));
-  lib.add("ItemName", looks::textSymbol(110, 30, 15));
+  lib.add("TimeText", looks::textSymbol(70, 30, 18, true, art::palette::kParchment));
+  lib.add("ItemName", looks::textSymbol(110, 30, 15, true, art::palette::kGold));
   Timeline two;
   two.totalFrames = 2;
   lib.add("MusicButton", looks::clipSymbol(looks::button(96, 32, "", {"Music: on", "Music: off"}), two));

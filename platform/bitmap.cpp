@@ -140,10 +140,14 @@ void Bitmap::draw(const DisplayObject& obj, const DisplayObject* space, Point or
 }
 
 void Bitmap::drawStage(const Stage& stage) {
-  const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
+  drawStage(stage, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
+}
+
+void Bitmap::drawStage(const Stage& stage, int w, int h) {
   if (width() != w || height() != h) *this = Bitmap(w, h);
+  if (!surface_) return;
   cairo_t* cr = cairo_create(surface_);
-  render(cr, stage, 1, 1);
+  render(cr, stage, width() / kStageWidth, height() / kStageHeight);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
 }
@@ -155,8 +159,8 @@ void Bitmap::fill(std::uint32_t argb) {
   if (!surface_) return;
   cairo_t* cr = cairo_create(surface_);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                        (argb >> 24) / 255.0);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                        (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
@@ -164,7 +168,8 @@ void Bitmap::fill(std::uint32_t argb) {
 
 std::uint32_t Bitmap::pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-  const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
   return unpremultiply(reinterpret_cast<const std::uint32_t*>(row)[x]);
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 class Stage;
 
 class Bitmap {
-public:
+ public:
   Bitmap() = default;
   Bitmap(int width, int height);  // fully transparent
   ~Bitmap();
@@ -34,8 +34,10 @@ public:
   static Bitmap of(const DisplayObject& obj, const DisplayObject* space = nullptr);
   // Draws onto this bitmap, pixel (0, 0) showing `origin` of `space`.
   void draw(const DisplayObject& obj, const DisplayObject* space = nullptr, Point origin = {});
-  // The screen at the design size, as the window and writePng show it.
+  // The screen at the design size, as writePng saves it; or at a window's
+  // size, stretched on each axis to fill it exactly as the window shows it.
   void drawStage(const Stage& stage);
+  void drawStage(const Stage& stage, int width, int height);
 
   int width() const;
   int height() const;
@@ -52,7 +54,7 @@ public:
   // an empty Rect when there is none.
   Rect boundsOf(Colour rgb, int tolerance = 0) const;
 
-private:
+ private:
   explicit Bitmap(cairo_surface_t* surface) : surface_(surface) {}
   cairo_surface_t* surface_ = nullptr;
 };

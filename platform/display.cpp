@@ -32,19 +32,14 @@ double DisplayObject::lookW() const { return look.w; }
 double DisplayObject::lookH() const { return look.h; }
 
 Rect DisplayObject::localBounds() const {
+  // A scrolled panel measures as the view it shows, in content units.
+  if (scrollRect) return *scrollRect;
   Rect r;
   if (look.w > 0 && look.h > 0)
     r = look.centred ? Rect{-look.w / 2, -look.h / 2, look.w, look.h} : Rect{0, 0, look.w, look.h};
   for (auto& c : children_) {
     if (!c->visible) continue;
     r = r.united(c->boundsIn(this));
-  }
-  if (scrollRect) {
-    Rect s{0, 0, scrollRect->w, scrollRect->h};
-    if (r.empty()) return s;
-    double l = std::max(r.x, s.x), t = std::max(r.y, s.y);
-    double rr = std::min(r.x + r.w, s.x + s.w), b = std::min(r.y + r.h, s.y + s.h);
-    return rr > l && b > t ? Rect{l, t, rr - l, b - t} : Rect{};
   }
   return r;
 }

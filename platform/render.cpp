@@ -79,8 +79,8 @@ void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
 }
 
 bool writePng(const Stage& stage, const std::string& path) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kStageWidth),
+                                                        static_cast<int>(kStageHeight));
   cairo_t* cr = cairo_create(surface);
   render(cr, stage, 1, 1);
   cairo_destroy(cr);

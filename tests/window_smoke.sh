@@ -12,8 +12,13 @@ trap 'rm -rf "$home"' EXIT
 case "$mode" in
   window)
     # A fresh home keeps the store out of the user's; the dummy audio driver
-    # spares a machine without a sound card its error messages.
-    HOME="$home" SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a "$game" --quit-after 2000
+    # spares a machine without a sound card its error messages; the software
+    # renderer spares Xvfb an emulated GPU. Under a sanitizer build the X and
+    # GL libraries' own leaks would decide the exit status, so leak checks
+    # are left to the unit tests.
+    HOME="$home" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      timeout 60 xvfb-run -a "$game" --quit-after 2000
     rc=$?
     [ "$rc" -eq 0 ] || { echo "window_smoke: ended with status $rc"; exit 1; }
     [ -s "$home/.local/share/roomescape/store.sqlite" ] || { echo "window_smoke: no store written on close"; exit 1; }

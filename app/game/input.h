@@ -11,7 +11,7 @@ namespace game {
 class Window;
 
 class Input {
-public:
+ public:
   // SDL starts with text input on; it stays off until a field takes focus.
   explicit Input(Window& window) : window_(window) { SDL_StopTextInput(); }
 
@@ -22,7 +22,7 @@ public:
   // Cursor and on-screen keyboard follow the stage: call after each turn.
   void follow();
 
-private:
+ private:
   void key(const SDL_KeyboardEvent& k);
   void window(const SDL_WindowEvent& w);
 

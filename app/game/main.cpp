@@ -29,7 +29,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (std::strcmp(argv[i], "--quit-after") == 0 && i + 1 < argc) {
       char* end = nullptr;
       o.quitAfterMs = std::strtod(argv[++i], &end);
-      if (*end != '\0' || !(o.quitAfterMs >= 0)) return false;
+      if (*end != '\0' || !std::isfinite(o.quitAfterMs) || o.quitAfterMs < 0) return false;
     } else {
       return false;
     }
@@ -43,7 +43,10 @@ bool displayReachable() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
 #if defined(__linux__) && !defined(__ANDROID__)
   // Checked before SDL looks, so its probing leaves no noise beside our one line.
-  if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+  bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!asked && !x11 && !wayland) return false;
+  // Only the kind of display the environment names is tried, for the same reason.
+  if (!asked && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
 #endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
   int status = 1;
   {
     game::Window window;
-    if (window.open("Room Escape", static_cast<int>(platform::kStageWidth), static_cast<int>(platform::kStageHeight)))
+    if (window.open("Room Escape", static_cast<int>(platform::kStageWidth),
+                    static_cast<int>(platform::kStageHeight)))
       status = play(window, options);
     else
       std::puts(kNoDisplay);

@@ -24,7 +24,8 @@ platform::DisplayPtr makeGame() {
   title.caption = "Room Escape";
   title.fontSize = 40;
   auto root = platform::makeShape("placeholder", room);
-  root->addChild(platform::makeShape("title", title, platform::kStageWidth / 2, platform::kStageHeight * 0.35));
+  root->addChild(
+      platform::makeShape("title", title, platform::kStageWidth / 2, platform::kStageHeight * 0.35));
   return root;
 #endif
 }

@@ -45,8 +45,8 @@ void Window::present(const platform::Stage& stage) {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   // SDL's ARGB8888 is Cairo's native-endian ARGB32: the texture is the surface.
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                 CAIRO_FORMAT_ARGB32, textureW_, textureH_, pitch);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, textureW_, textureH_, pitch);
   cairo_t* cr = cairo_create(surface);
   // Both axes stretched on their own: the stage fills the window, no bars.
   platform::render(cr, stage, textureW_ / platform::kStageWidth, textureH_ / platform::kStageHeight);

@@ -12,7 +12,7 @@ class Stage;
 namespace game {
 
 class Window {
-public:
+ public:
   // False (with SDL's reason in error()) when no window can be made.
   bool open(const char* title, int width, int height);
   ~Window();
@@ -25,7 +25,7 @@ public:
   SDL_Window* sdl() const { return window_; }
   const char* error() const { return SDL_GetError(); }
 
-private:
+ private:
   bool fitTexture();
 
   SDL_Window* window_ = nullptr;

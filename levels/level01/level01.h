@@ -23,7 +23,7 @@ void addSceneSymbols(platform::Library& lib);
 
 class GameMc : public engine::GameMc {
 public:
-  GameMc() : engine::GameMc(tables()) {}
+  GameMc() : engine::GameMc(level01::tables()) {}
   // The tomato plate opens when each slot holds the tomato of its number and
   // the order on the wall has been seen.
   void FinFun1() override;

@@ -186,7 +186,6 @@ std::vector<Scene> scenes() {
   all.push_back(fixed(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(fixed(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (auto& r : roomRows()) all.push_back(roomScene(r));
-  all.back().children.push_back(at("btn1sfs_398", "btn1sfs", 470, 448));
 
   // Room 1.
   all.push_back(zoom(20, "zoom1", 1, {at("TomatoNote", "note")}));
@@ -259,7 +258,7 @@ std::vector<Scene> scenes() {
   all.push_back(closeup(3, "Clue paper", {at("ZXZXAXXcopy_237", "paper")}));
   all.push_back(closeup(4, "Silver plate", {at("tsjrtjcopy_411", "plate")}));
   all.push_back(closeup(5, "Feather", {at("Code_iner5", "code")}, "clue3"));
-  all.push_back(closeup(6, "Picture board", {at("Code_iner6", "code", kMidX, 130), at("esrjsrtj_287", "board", kMidX, 300)}));
+  all.push_back(closeup(6, "Picture board", {at("Code_iner6", "code", kMidX, 112), at("esrjsrtj_287", "board", kMidX, 310)}));
   all.push_back(closeup(7, "Speaker", {at("Symbol11copy3_417", "phit14")}));
   all.push_back(closeup(8, "Clue paper", {at("Code_iner8", "code")}, "clue4"));
   all.push_back(closeup(9, "Clue paper", {at("Code_iner9", "code")}, "clue5"));
@@ -284,9 +283,6 @@ void addSceneSymbols(platform::Library& lib) {
     lib.add("ArrowBack" + std::to_string(n), shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), true));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   // The pictures a room shows of items its views hand out.
-  for (auto& it : tables().items) {
-    (void)it;
-  }
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
     platform::Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(n)], true);
     l.w = l.h = 36;

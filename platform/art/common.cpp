@@ -111,13 +111,14 @@ using DrawFn = void (*)(const Context&);
 
 // Indexed by LookKind; None draws nothing.
 constexpr std::array<DrawFn, 16> kDrawings = {
-    nullptr,   drawPanel, drawRoom,   drawButton, drawArrow, drawHotSpot, drawDoor,  drawDial,
-    drawSwitch, drawBox,  drawItem,   drawCoin,   drawLabel, drawShape,   drawClue,  drawWheel,
+    nullptr,    drawPanel, drawRoom, drawButton, drawArrow, drawHotSpot, drawDoor, drawDial,
+    drawSwitch, drawBox,   drawItem, drawCoin,   drawLabel, drawShape,   drawClue, drawWheel,
 };
 static_assert(static_cast<int>(LookKind::Wheel) == 15, "one drawing per kind");
 
 bool isRound(const Look& l) {
-  return l.kind == LookKind::Coin || l.kind == LookKind::Wheel || (l.kind == LookKind::Shape && l.variant == 1);
+  return l.kind == LookKind::Coin || l.kind == LookKind::Wheel ||
+         (l.kind == LookKind::Shape && l.variant == 1);
 }
 
 }  // namespace
@@ -245,7 +246,8 @@ void text(cairo_t* cr, const std::string& s, Rect box, const TextStyle& st) {
   if (st.middle && box.h <= 0) top = box.y - tall / 2;
   for (std::size_t i = 0; i < l.lines.size(); ++i) {
     double lx = box.x;
-    if (st.align == Align::Centre) lx = box.w > 0 ? box.x + (box.w - l.widths[i]) / 2 : box.x - l.widths[i] / 2;
+    if (st.align == Align::Centre)
+      lx = box.w > 0 ? box.x + (box.w - l.widths[i]) / 2 : box.x - l.widths[i] / 2;
     cairo_move_to(cr, lx, top + l.ascent + l.lineHeight * double(i));
     cairo_show_text(cr, l.lines[i].c_str());
   }

@@ -24,7 +24,8 @@ void drawButton(const Context& c) {
   roundedRect(cr, {r.x + 3, r.y + 3, r.w - 6, std::max(0.0, r.h * 0.35)}, std::max(0.0, radius - 3));
   setColour(cr, 0xFFFFFF, 0.18);
   cairo_fill(cr);
-  text(cr, c.frameText(), inset(r, std::min(8.0, r.h / 5)), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+  text(cr, c.frameText(), inset(r, std::min(8.0, r.h / 5)),
+       {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
 }
 
 void drawArrow(const Context& c) {
@@ -73,8 +74,16 @@ void drawHotSpot(const Context& c) {
   setColour(cr, palette::kAccent, 0.9);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  if (!c.look.caption.empty())
-    text(cr, c.look.caption, inset(r, 4), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+  if (c.look.caption.empty()) return;
+  // On a plate of its own, so the name reads over a dark floor as well as a light wall.
+  Rect room = inset(r, 4);
+  double plateW = std::min(room.w, textWidth(cr, c.look.caption, c.look.fontSize, true) + 16);
+  double plateH = std::min(room.h, c.look.fontSize * 1.7);
+  Rect plate{room.x + (room.w - plateW) / 2, room.y + (room.h - plateH) / 2, plateW, plateH};
+  roundedRect(cr, plate, plateH / 2);
+  setColour(cr, palette::kParchment, 0.85);
+  cairo_fill(cr);
+  text(cr, c.look.caption, inset(plate, 3), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
 }
 
 void drawCoin(const Context& c) {

@@ -14,9 +14,9 @@ void drawDial(const Context& c) {
   Rect r = inset(c.box, 1.5);
   if (r.empty()) return;
   std::size_t i = static_cast<std::size_t>(c.frame - 1);
-  Colour face = i < c.look.swatches.size() ? c.look.swatches[i]
-                : c.look.fill == Look{}.fill   ? palette::kParchment
-                                               : c.look.fill;
+  Colour face = i < c.look.swatches.size()   ? c.look.swatches[i]
+                : c.look.fill == Look{}.fill ? palette::kParchment
+                                             : c.look.fill;
   roundedRect(cr, r, std::min(8.0, std::min(r.w, r.h) / 5));
   setColour(cr, face);
   cairo_fill_preserve(cr);

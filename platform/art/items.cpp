@@ -70,7 +70,7 @@ void drawItem(const Context& c) {
   double side = std::min(pic.w, pic.h);
   if (side > 2) {
     Rect s{pic.x + (pic.w - side) / 2, pic.y + (pic.h - side) / 2, side, side};
-    Colour colour = !c.look.swatches.empty()      ? c.look.swatches[0]
+    Colour colour = !c.look.swatches.empty()     ? c.look.swatches[0]
                     : c.look.fill == Look{}.fill ? palette::kAccent
                                                  : c.look.fill;
     auto v = static_cast<std::size_t>(std::max(0, c.look.variant)) % kEmblems.size();

@@ -15,10 +15,10 @@ namespace platform::art {
 
 namespace {
 
-constexpr int kMaxSide = 1024;            // larger looks are drawn directly
+constexpr int kMaxSide = 1024;               // larger looks are drawn directly
 constexpr std::size_t kMaxBytes = 64 << 20;  // past this the cache starts again
-constexpr unsigned kKeepFrames = 90;      // a look unseen this long is dropped
-constexpr double kGlowPad = 14;           // device pixels the glow reaches past the look
+constexpr unsigned kKeepFrames = 90;         // a look unseen this long is dropped
+constexpr double kGlowPad = 14;              // device pixels the glow reaches past the look
 
 struct Sprite {
   cairo_surface_t* image = nullptr;
@@ -29,12 +29,14 @@ struct Sprite {
 
 struct Cache {
   std::unordered_map<std::string, Sprite> sprites;
+  std::unordered_map<std::string, unsigned> seen;  // turned looks drawn once, by when
   std::size_t bytes = 0;
   unsigned frame = 0;
   ~Cache() { clear(); }
   void clear() {
     for (auto& [key, s] : sprites) cairo_surface_destroy(s.image);
     sprites.clear();
+    seen.clear();
     bytes = 0;
   }
 };
@@ -89,6 +91,8 @@ std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
     put(key, obj.glow->strength);
   }
   put(key, m.xx);
+  put(key, m.yx);
+  put(key, m.xy);
   put(key, m.yy);
   return key;
 }
@@ -107,16 +111,18 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   }
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  // Turned or mirrored looks are drawn directly: a spinning wheel would only churn the cache.
-  if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
-    drawDirect(cr, obj);
-    return;
-  }
+  // The look's box on the device, turned and scaled but not yet moved.
   Rect box = lookBox(obj.look);
+  double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+  for (Point p : {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x, box.y + box.h},
+                  Point{box.x + box.w, box.y + box.h}}) {
+    double dx = m.xx * p.x + m.xy * p.y, dy = m.yx * p.x + m.yy * p.y;
+    l = std::min(l, dx), t = std::min(t, dy), r = std::max(r, dx), b = std::max(b, dy);
+  }
   double pad = obj.glow ? kGlowPad : 2;
-  double left = std::floor(box.x * m.xx - pad), top = std::floor(box.y * m.yy - pad);
-  double w = std::ceil(box.w * m.xx + 2 * pad) + 1, h = std::ceil(box.h * m.yy + 2 * pad) + 1;
-  if (w > kMaxSide || h > kMaxSide) {
+  double left = std::floor(l - pad), top = std::floor(t - pad);
+  double w = std::ceil(r - l + 2 * pad) + 1, h = std::ceil(b - t + 2 * pad) + 1;
+  if (!(w <= kMaxSide && h <= kMaxSide)) {
     drawDirect(cr, obj);
     return;
   }
@@ -124,6 +130,17 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   Cache& c = cache();
   std::string key = keyOf(obj, m);
   auto it = c.sprites.find(key);
+  bool turned = m.xy != 0 || m.yx != 0 || m.xx < 0 || m.yy < 0;
+  if (it == c.sprites.end() && turned) {
+    // A turned look is kept only once it is seen twice at the same angle:
+    // a spinning wheel would fill the cache with angles never shown again.
+    auto [seen, fresh] = c.seen.try_emplace(key, c.frame);
+    seen->second = c.frame;
+    if (fresh) {
+      drawDirect(cr, obj);
+      return;
+    }
+  }
   if (it == c.sprites.end()) {
     Sprite s;
     s.dx = static_cast<int>(left);
@@ -133,7 +150,9 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
     s.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.w, s.h);
     cairo_t* sc = cairo_create(s.image);
     cairo_translate(sc, -left, -top);
-    cairo_scale(sc, m.xx, m.yy);
+    cairo_matrix_t linear = m;
+    linear.x0 = linear.y0 = 0;
+    cairo_transform(sc, &linear);
     drawDirect(sc, obj);
     cairo_destroy(sc);
     std::size_t bytes = std::size_t(s.w) * std::size_t(s.h) * 4;
@@ -165,6 +184,7 @@ void endFrame() {
       ++it;
     }
   }
+  std::erase_if(c.seen, [&](const auto& e) { return c.frame - e.second > kKeepFrames; });
 }
 
 }  // namespace platform::art

@@ -48,7 +48,11 @@ void drawTextField(cairo_t* cr, const TextField& f) {
   Rect inner = sized ? inset(box, pad) : box;
   Align align = f.centredText ? Align::Centre : Align::Left;
   text(cr, f.text, inner,
-       {.size = look.fontSize, .ink = look.ink, .align = align, .middle = sized || f.centredText, .shrink = false});
+       {.size = look.fontSize,
+        .ink = look.ink,
+        .align = align,
+        .middle = sized || f.centredText,
+        .shrink = false});
   if (focused) {
     double w = f.text.empty() ? 0 : textWidth(cr, f.text, look.fontSize, false);
     double cx = align == Align::Centre ? inner.x + inner.w / 2 + w / 2 : inner.x + w;

@@ -2,7 +2,6 @@
 // Shared pieces of the drawing tests: a headless runtime on a fresh data
 // folder, plain shapes, and colour comparison with a tolerance.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +25,8 @@ inline std::string freshDir(const std::string& name) {
 
 struct Headless : ::testing::Test {
   std::string dir = freshDir("roomescape-draw");
-  platform::Runtime runtime{{.headless = true, .virtualClock = true, .settingsFile = "",
-                             .overrides = {{"dataFolder", dir}}}};
+  platform::Runtime runtime{
+      {.headless = true, .virtualClock = true, .settingsFile = "", .overrides = {{"dataFolder", dir}}}};
   platform::DisplayPtr root = platform::make<platform::DisplayObject>();
 
   void SetUp() override { runtime.stage().setRoot(root); }
@@ -35,7 +34,8 @@ struct Headless : ::testing::Test {
   platform::Stage& stage() { return runtime.stage(); }
 };
 
-inline platform::DisplayPtr box(double x, double y, double w, double h, platform::Colour fill, int variant = 0) {
+inline platform::DisplayPtr box(double x, double y, double w, double h, platform::Colour fill,
+                                int variant = 0) {
   platform::Look look;
   look.kind = platform::LookKind::Shape;
   look.w = w;
@@ -47,7 +47,8 @@ inline platform::DisplayPtr box(double x, double y, double w, double h, platform
 
 inline int channelGap(platform::Colour a, platform::Colour b) {
   int worst = 0;
-  for (int shift : {16, 8, 0}) worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  for (int shift : {16, 8, 0})
+    worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
   return worst;
 }
 

@@ -203,3 +203,16 @@ TEST_F(Input, ButtonStatesFollowThePointer) {
   EXPECT_TRUE(stage.handCursor());
 }
 }  // namespace
+
+namespace {
+TEST_F(Input, ScrolledPanelBoundsAreTheViewItShows) {
+  auto* strip = add(*root, "strip", 100, 0, 0, 0);
+  strip->scrollRect = Rect{20, 0, 50, 100};
+  auto* shown = add(*strip, "shown", 30, 10, 20, 20);  // stage x 110..130
+  add(*strip, "out", 200, 10, 20, 20);                 // beyond the view
+  Rect b = strip->bounds();
+  EXPECT_EQ(b.x, 100);
+  EXPECT_EQ(b.w, 50);
+  EXPECT_EQ(shown->bounds().x, 110);
+}
+}  // namespace

@@ -48,7 +48,11 @@ const std::vector<Case>& cases() {
          b->scaleY = 1.5;
          root.addChild(b);
        },
-       {{492, 170, kBlue}, {492, 95, kBackdrop}, {510, 120, kBackdrop}, {530, 105, kBackdrop}, {492, 185, kBackdrop}}},
+       {{492, 170, kBlue},
+        {492, 95, kBackdrop},
+        {510, 120, kBackdrop},
+        {530, 105, kBackdrop},
+        {492, 185, kBackdrop}}},
       {"centred look has its origin in the middle",
        [](DisplayObject& root, Stage&) {
          auto b = box(200, 300, 40, 40, kYellow);
@@ -78,8 +82,12 @@ const std::vector<Case>& cases() {
          panel->addChild(box(40, 40, 20, 30, kGreen));   // cut at the bottom edge
          root.addChild(panel);
        },
-       {{615, 315, kYellow}, {665, 315, kBackdrop}, {585, 315, kBackdrop}, {595, 315, kBackdrop},
-        {630, 345, kGreen}, {630, 355, kBackdrop}}},
+       {{615, 315, kYellow},
+        {665, 315, kBackdrop},
+        {585, 315, kBackdrop},
+        {595, 315, kBackdrop},
+        {630, 345, kGreen},
+        {630, 355, kBackdrop}}},
       {"a fading scrolled panel still clips",
        [](DisplayObject& root, Stage&) {
          auto panel = make<DisplayObject>();
@@ -117,7 +125,8 @@ const std::vector<Case>& cases() {
          group->addChild(box(30, 0, 60, 40, kWhite));  // overlap no brighter than the rest
          root.addChild(group);
        },
-       {{360, 220, art::mix(kBackdrop, kWhite, 0.5)}, {400, 220, art::mix(kBackdrop, kWhite, 0.5)},
+       {{360, 220, art::mix(kBackdrop, kWhite, 0.5)},
+        {400, 220, art::mix(kBackdrop, kWhite, 0.5)},
         {445, 220, kBackdrop}}},
       {"later children and the overlay draw on top",
        [](DisplayObject& root, Stage& stage) {
@@ -152,9 +161,36 @@ TEST_F(RenderTest, ShotShowsObjectsWhereTheTreeSays) {
     for (const Probe& p : c.probes) {
       Colour got = shot.colourAt(int(p.x), int(p.y));
       EXPECT_LE(drawing::channelGap(got, p.expect), 6)
-          << "at (" << p.x << ", " << p.y << ") got " << drawing::hex(got) << ", want " << drawing::hex(p.expect);
+          << "at (" << p.x << ", " << p.y << ") got " << drawing::hex(got) << ", want "
+          << drawing::hex(p.expect);
       EXPECT_EQ(shot.alphaAt(int(p.x), int(p.y)), 255) << "the screen is opaque";
     }
+  }
+}
+
+TEST_F(RenderTest, StageStretchesToFillAnyWindow) {
+  struct Size {
+    int w, h;
+  };
+  root->addChild(box(200, 120, 100, 60, kRed));
+  root->addChild(box(500, 300, 80, 40, kBlue, 1));  // kept ready-drawn, at each scale
+  for (Size s : {Size{800, 480}, Size{1000, 480}, Size{400, 600}, Size{1600, 960}}) {
+    SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
+    Bitmap window;
+    window.drawStage(stage(), s.w, s.h);
+    ASSERT_EQ(window.width(), s.w);
+    double fx = s.w / kStageWidth, fy = s.h / kStageHeight;
+    Rect red = window.boundsOf(kRed, 4);
+    EXPECT_NEAR(red.x, 200 * fx, 1);
+    EXPECT_NEAR(red.y, 120 * fy, 1);
+    EXPECT_NEAR(red.w, 100 * fx, 1);
+    EXPECT_NEAR(red.h, 60 * fy, 1);
+    Rect blue = window.boundsOf(kBlue, 4);
+    EXPECT_NEAR(blue.x + blue.w / 2, 540 * fx, 1);
+    EXPECT_NEAR(blue.y + blue.h / 2, 320 * fy, 1);
+    EXPECT_NEAR(blue.w, 80 * fx, 2);
+    EXPECT_NEAR(blue.h, 40 * fy, 2);
+    EXPECT_EQ(window.colourAt(s.w - 1, s.h - 1), kBackdrop) << "no bars, nothing beyond the stage";
   }
 }
 
@@ -220,10 +256,10 @@ Ink inkOf(const DisplayObject& obj, Rect box) {
   return ink;
 }
 
-constexpr LookKind kDrawnKinds[] = {LookKind::Panel,  LookKind::Room,  LookKind::Button, LookKind::Arrow,
+constexpr LookKind kDrawnKinds[] = {LookKind::Panel,   LookKind::Room, LookKind::Button, LookKind::Arrow,
                                     LookKind::HotSpot, LookKind::Door, LookKind::Dial,   LookKind::Switch,
-                                    LookKind::Box,    LookKind::Item,  LookKind::Coin,   LookKind::Label,
-                                    LookKind::Shape,  LookKind::Clue,  LookKind::Wheel};
+                                    LookKind::Box,     LookKind::Item, LookKind::Coin,   LookKind::Label,
+                                    LookKind::Shape,   LookKind::Clue, LookKind::Wheel};
 
 TEST_F(RenderTest, EveryKindDrawsInsideItsBoxOnEveryFrame) {
   Library lib;
@@ -231,8 +267,8 @@ TEST_F(RenderTest, EveryKindDrawsInsideItsBoxOnEveryFrame) {
     for (bool centred : {false, true})
       for (int variant : {0, 1, 3})
         for (int frame : {1, 2, 3}) {
-          SCOPED_TRACE(testing::Message() << "kind " << int(kind) << (centred ? " centred" : "") << " variant "
-                                          << variant << " frame " << frame);
+          SCOPED_TRACE(testing::Message() << "kind " << int(kind) << (centred ? " centred" : "")
+                                          << " variant " << variant << " frame " << frame);
           Look look = lookOf(kind, centred);
           look.variant = variant;
           auto clip = clipOf(lib, look, 3, frame);
@@ -374,6 +410,34 @@ TEST_F(RenderTest, DialShowsTheSwatchItIsGiven) {
   dial->gotoAndStop(2);  // no swatch for frame 2: the plain face
   screen.drawStage(stage());
   EXPECT_LE(drawing::channelGap(screen.colourAt(350, 240), art::palette::kParchment), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A turned look is drawn directly first and copied once kept: both must agree.
+TEST_F(RenderTest, TurnedLookDrawsTheSameEveryFrame) {
+  auto disc = box(0, 0, 80, 20, kGreen, 1);
+  disc->look.centred = true;
+  disc->x = 400;
+  disc->y = 300;
+  disc->rotation = 90;
+  root->addChild(disc);
+  Bitmap first;
+  first.drawStage(stage());
+  for (int frame = 2; frame <= 4; ++frame) {
+    SCOPED_TRACE(frame);
+    Bitmap again;
+    again.drawStage(stage());
+    EXPECT_LE(drawing::channelGap(again.colourAt(400, 335), kGreen), 6);
+    EXPECT_EQ(again.colourAt(430, 300), kBackdrop);
+    Rect a = first.boundsOf(kGreen, 8), b = again.boundsOf(kGreen, 8);
+    EXPECT_NEAR(a.x, b.x, 1);
+    EXPECT_NEAR(a.y, b.y, 1);
+    EXPECT_NEAR(a.w, b.w, 1);
+    EXPECT_NEAR(a.h, b.h, 1);
+  }
 }
 
 }  // namespace

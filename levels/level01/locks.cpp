@@ -1,0 +1,139 @@
+// Level 1's dial locks and the pair lock. The code each lock needs is shown
+// by the clue item it uses up, or where its gate is opened.
+#include "engine/looks.h"
+#include "engine/props/kinds.h"
+#include "levels/level01/level01.h"
+
+namespace level01 {
+
+using namespace engine;
+
+namespace {
+
+PropArt lockArt(const std::string& caption, int dials, double dialW = 50) {
+  PropArt a;
+  double w = std::max(240.0, dials * (dialW + 8) + 40);
+  a.look = looks::panel(w, 220, caption + " - tap the dials", {}, true);
+  a.rewardAt = {0, -45};
+  return a;
+}
+
+platform::Placement revealed(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             const std::string& line, int frame) {
+  lib.add(symbol, looks::shapeSymbol(looks::clue(230, 80, caption, {line})));
+  return looks::put(symbol, "clue", 0, -50, frame, frame, 4);
+}
+
+}  // namespace
+
+void addLocks(platform::Library& lib) {
+  PropArt desk = lockArt("Desk lock", 2);
+  desk.extra.push_back(revealed(lib, "Code_desk", "Inside: a note for the strongbox", "3 5 2 5 4 2", 13));
+  addDialLock(lib, "Symbol6copy5_223",
+              {.targets = {6, 3}, .gate = "clue2", .usesItem = 7, .solved = "puzzlesolved1", .release = 12, .rest = 13},
+              desk);
+  addDialLock(lib, "tsr_190",
+              {.targets = {3, 5, 2, 5, 4, 2},
+               .gate = "puzzlesolved1",
+               .solved = "puzzlesolved2",
+               .release = 11,
+               .rest = 12,
+               .item = 8,
+               .itemFlag = "objtaken8"},
+              lockArt("Strongbox", 6));
+  addDialLock(lib, "drawercopy2_229",
+              {.targets = {5, 7, 7, 1},
+               .gate = "hitFin9",
+               .usesItem = 12,
+               .solved = "puzzlesolved3",
+               .release = 10,
+               .rest = 11,
+               .item = 13,
+               .itemFlag = "objtaken13"},
+              lockArt("Dresser", 4));
+  addDialLock(lib, "drawercopy_235",
+              {.targets = {2, 4, 6, 8, 9},
+               .gate = "open3",
+               .usesItem = 13,
+               .solved = "puzzlesolved4",
+               .release = 11,
+               .rest = 12,
+               .item = 14,
+               .itemFlag = "objtaken14"},
+              lockArt("Low drawer", 5));
+  PropArt panel = lockArt("Panel lock", 5);
+  panel.extra.push_back(revealed(lib, "Code_panel", "Door lock of room 4", "6 1 9 2 7", 14));
+  addDialLock(lib, "arhsretjcopy3_257",
+              {.targets = {4, 2, 5, 3, 1}, .gate = "open4", .solved = "puzzlesolved5", .release = 13, .rest = 14},
+              panel);
+  addDialLock(lib, "reastej_401",
+              {.targets = {6, 1, 9, 2, 7},
+               .gate = "puzzlesolved5",
+               .solved = "puzzlesolved6",
+               .release = 3,
+               .rest = 4,
+               .sceneAtRelease = "main4"},
+              lockArt("Door lock", 5));
+  addDialLock(lib, "XSCA_309",
+              {.targets = {4, 1, 3, 2},
+               .gate = "hitFin19",
+               .usesItem = 19,
+               .solved = "puzzlesolved7",
+               .release = 11,
+               .rest = 12,
+               .item = 20,
+               .itemFlag = "objtaken20"},
+              lockArt("Four-dial box", 4));
+  addDialLock(lib, "Symbol13copy_303",
+              {.letter = 'L',
+               .targets = {2, 1, 4, 3},
+               .gate = "hitFin25",
+               .usesItem = 27,
+               .solved = "puzzlesolved8",
+               .release = 13,
+               .rest = 14,
+               .item = 28,
+               .itemFlag = "objtaken28",
+               .byName = true},
+              lockArt("Letter lock", 4));
+  addDialLock(lib, "Symbol49copy2_338",
+              {.pairs = {{4, 6}, {2, 3}, {1, 5}},
+               .dialFrames = 6,
+               .gate = "clue4",
+               .usesItem = 30,
+               .solved = "puzzlesolved9",
+               .release = 11,
+               .rest = 12,
+               .item = 31,
+               .itemFlag = "objtaken31"},
+              lockArt("Pair lock", 6));
+  addDialLock(lib, "reastejcopy_328",
+              {.targets = {2, 3, 3, 2},
+               .gate = "clue5",
+               .usesItem = 31,
+               .solved = "puzzlesolved10",
+               .release = 4,
+               .rest = 5,
+               .sceneAtRelease = "main7",
+               .byName = true},
+              lockArt("Door lock", 4));
+  addDialLock(lib, "esrjsrtj_287",
+              {.targets = {2, 4, 3, 1}, .solved = "puzzlesolved12", .release = 10, .rest = 11, .item = 37,
+               .itemFlag = "objtaken37", .byName = true},
+              lockArt("Board lock", 4));
+  addDialLock(lib, "arhsretjcopy6_375",
+              {.targets = {5, 2, 3, 4, 3, 6, 9, 11},
+               .dialFrames = 12,
+               .gate = "open12",
+               .usesItem = 32,
+               .solved = "puzzlesolved16",
+               .release = 9,
+               .rest = 10,
+               .item = 33,
+               .itemFlag = "objtaken39",
+               .byName = true,
+               .dialW = 44},
+              lockArt("Cabinet lock", 8, 44));
+}
+
+}  // namespace level01

@@ -1,0 +1,153 @@
+// The tomato plate: four slots, each taking a tomato through a placing clip;
+// it opens when each slot holds the tomato of its number and the note on the
+// wall has been seen.
+#include "engine/game_mc.h"
+#include "engine/looks.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "levels/level01/level01.h"
+
+namespace level01 {
+
+using namespace engine;
+using platform::Clip;
+using platform::Event;
+
+namespace {
+
+constexpr int kPlateRest = 16, kPlacingRest = 20;
+const platform::Colour kTomato[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
+const char* const kSlotSymbols[] = {"bnbn_28", "bnbncopy_39", "bnbncopy2_44", "bnbncopy3_49"};
+const char* const kPlacing[4][4] = {
+    {"ffgfgcopy_31", "ggncopy_33", "vbbcopy_35", "gbncopy_37"},
+    {"ffgfgcopy2_40", "ggncopy2_41", "vbbcopy2_42", "gbncopy2_43"},
+    {"ffgfgcopy3_45", "ggncopy3_46", "vbbcopy3_47", "gbncopy3_48"},
+    {"ffgfgcopy4_50", "ggncopy5_51", "vbb_52", "gbn_53"},
+};
+
+std::string wc(int slot) { return "wc" + std::to_string(slot); }
+
+// Lays a tomato into its slot; the slot's content is recorded at frame 18.
+class Placing : public Prop {
+public:
+  Placing(int slot, int value) : slot_(slot), value_(value) {}
+  void init() override {
+    addFrameScript(2, [this] { lockOn(); });
+    addFrameScript(18, [this] { store(wc(slot_), value_); });
+    addFrameScript(19, [this] {
+      lockOff();
+      if (engine::GameMc* g = game()) g->FinFun1();
+    });
+    addFrameScript(kPlacingRest, [this] { stop(); });
+    addFrameScript(totalFrames(), [this] { stop(); });
+  }
+
+private:
+  int slot_, value_;
+};
+
+class Slot : public Prop {
+public:
+  explicit Slot(int slot) : slot_(slot) {}
+  void init() override {
+    addFrameScript(1, [this] { stop(); });
+    for (int f = 2; f <= 5; ++f)
+      addFrameScript(f, [this, f] {
+        stop();
+        // Already recorded: the tomato lies at rest, no animation again.
+        if (Data::number(wc(slot_)) == f)
+          if (auto* m = child<Clip>("m")) m->gotoAndStop(kPlacingRest);
+      });
+  }
+
+private:
+  int slot_;
+};
+
+class Plate : public Prop {
+public:
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (Data::flag("hitFin1")) {
+        gotoAndStop(kPlateRest);
+        return;
+      }
+      showSlots();
+    });
+    addFrameScript(2, [this] { lockOn(); });
+    addFrameScript(15, [this] { lockOff(); });
+    addFrameScript(kPlateRest, [this] {
+      stop();
+      showSlots();
+      offer(5, "objtaken5");
+    });
+  }
+
+private:
+  void showSlots() {
+    for (int k = 1; k <= 4; ++k) {
+      auto* slot = child<Clip>("b" + std::to_string(k));
+      if (!slot) continue;
+      slot->gotoAndStop(std::clamp(Data::number(wc(k)), 1, 5));
+      slot->buttonMode = true;
+      slot->on(platform::Ev::MouseDown, "oKKKFun", [this, k](Event&) { oKKKFun(k); });
+    }
+  }
+  // A press on a full slot takes its tomato back.
+  void oKKKFun(int k) {
+    auto* slot = child<Clip>("b" + std::to_string(k));
+    engine::GameMc* g = game();
+    if (!slot || !g || currentFrame() != 1 || slot->currentFrame() == 1) return;
+    int tomato = slot->currentFrame() - 1;
+    if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato))) return;
+    store(wc(k), 1);
+    slot->gotoAndStop(1);
+  }
+};
+
+}  // namespace
+
+void GameMc::FinFun1() {
+  bool inOrder = Data::number("wc1") == 2 && Data::number("wc2") == 3 && Data::number("wc3") == 4 &&
+                 Data::number("wc4") == 5;
+  if (!inOrder || !Data::flag("clue18")) return;
+  storeFlag("hitFin1");
+  if (auto* plate = as<Clip>("phit1")) plate->gotoAndPlay(2);
+}
+
+void addPlate(platform::Library& lib) {
+  using looks::put;
+  for (int k = 1; k <= 4; ++k) {
+    for (int t = 1; t <= 4; ++t) {
+      platform::Symbol s = looks::clipSymbol(looks::shape(54, 54, kTomato[t - 1], true), {}, false);
+      s.timeline.totalFrames = t == 2 ? 33 : 30;
+      s.make = [k, t] {
+        auto p = platform::make<Placing>(k, t + 1);
+        p->mouseEnabled = false;
+        return p;
+      };
+      lib.add(kPlacing[k - 1][t - 1], s);
+    }
+    platform::Symbol slot = looks::clipSymbol(looks::shape(70, 70, 0x3B2A1E, true), {});
+    slot.timeline.totalFrames = 5;
+    for (int t = 1; t <= 4; ++t) slot.timeline.placements.push_back(put(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
+    slot.make = [k] { return platform::make<Slot>(k); };
+    lib.add(kSlotSymbols[k - 1], slot);
+  }
+  platform::Symbol plate = looks::clipSymbol(
+      looks::panel(420, 270, "Plate",
+                   looks::spans(kPlateRest, {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
+                                             {2, 15, "The plate turns..."},
+                                             {16, 16, "Something lay under the plate."}}),
+                   true),
+      {});
+  plate.timeline.totalFrames = kPlateRest;
+  for (int k = 1; k <= 4; ++k)
+    plate.timeline.placements.push_back(put(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
+  plate.timeline.placements.push_back(put(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
+  plate.make = [] { return platform::make<Plate>(); };
+  lib.add("raeaej_24", plate);
+}
+
+}  // namespace level01

@@ -1,0 +1,181 @@
+#pragma once
+// A small level on the engine: two rooms, a zoom view with a dial lock and a
+// pair lock, a close-up, a few items and rules, run on a virtual clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/game_mc.h"
+#include "engine/level_root.h"
+#include "engine/looks.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+#include "platform/store.h"
+
+namespace enginetest {
+
+using namespace engine;
+using namespace platform;
+
+inline const LevelTables& miniTables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.totalFrames = 20;
+    auto scene = [](int f, std::string label, SceneKind k, std::string room = "", std::vector<Child> kids = {}) {
+      Scene s;
+      s.frame = f;
+      s.label = std::move(label);
+      s.kind = k;
+      s.room = std::move(room);
+      s.children = std::move(kids);
+      return s;
+    };
+    l.scenes = {scene(1, "start", SceneKind::Title),
+                scene(6, "inst", SceneKind::Instructions),
+                scene(11, "game", SceneKind::SetUp),
+                scene(12, "main1", SceneKind::Room, "",
+                      {{"Target1", "tgt", 200, 200}, {"Tool1", "tool", 420, 200}, {itemSymbol(1), "pt1", 100, 400},
+                       {"Spot", "zoom1", 500, 400}, {"Slots", "slots", 300, 350}}),
+                scene(13, "main2", SceneKind::Room),
+                scene(14, "zoom1", SceneKind::Zoom, "main1", {{"Lock2", "lock", 200, 200}, {"Pair", "pair", 450, 200}}),
+                scene(15, "iner1", SceneKind::Closeup),
+                scene(20, "end", SceneKind::End)};
+    l.scenes[3].storesSaved = false;  // the first room, as level 1 has it
+    l.scenes[3].pickups = {1};
+    l.rooms = {"main1", "main2"};
+    l.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}, {"arrowsnd", Voice::Slide}, {"itemcollect", Voice::Pick}};
+    for (int k = 0; k <= 6; ++k) {
+      static const char* names[] = {"", "Apple", "Note", "Key", "Tool", "Coin", "Pear"};
+      Item it{names[k], k ? "taken" + std::to_string(k) : "", k == 2 ? "iner1" : "",
+              looks::item(names[k], 0x336699, 0, 80)};
+      it.look.centred = false;
+      l.items.push_back(it);
+    }
+    UseRule use;
+    use.items = {"i3"};
+    use.scene = "main1";
+    use.guard = use.used = "used3";
+    use.target = "tgt";
+    UseRule keep = use;
+    keep.items = {"i4"};
+    keep.target = "tool";
+    keep.guard = "";
+    keep.used = "used4";
+    keep.effect = Effect::KeepSlot;
+    UseRule slot;
+    slot.items = {"i1"};
+    slot.scene = "main1";
+    slot.target = "slots";
+    slot.hit = "";
+    slot.effect = Effect::Slot;
+    slot.slots = {"b1", "b2"};
+    slot.slotFrame = 2;
+    slot.slotFlags = "wc";
+    l.rules = {use, keep, slot};
+    l.closeRemovals = {{"i2", "gate", 2}};
+    l.resumeRemovals = {{"solved1", 3}};
+    auto add = [&](std::vector<Data::Flag> f) { l.flags.insert(l.flags.end(), f.begin(), f.end()); };
+    add(family("taken", 6));
+    add(family("used", 6));
+    add(family("solved", 3));
+    add(family("wc", 2, 1));
+    add({{"gate"}, {"lost", false, false}});
+    return l;
+  }();
+  return t;
+}
+
+inline std::shared_ptr<Library> miniLibrary() {
+  auto lib = std::make_shared<Library>();
+  PropArt box;
+  box.look = looks::panel(120, 120, "box", {}, true);
+  addTarget(*lib, "Target1", {.flag = "used3", .release = 5, .rest = 6}, box);
+  addTarget(*lib, "Tool1", {.release = 5, .rest = 6, .giveBackFrame = 5, .giveBackItem = 4}, box);
+  addDialLock(*lib, "Lock2", {.targets = {2, 3}, .gate = "gate", .usesItem = 3, .solved = "solved1", .release = 4, .rest = 5},
+              box);
+  addDialLock(*lib, "Pair", {.pairs = {{4, 6}, {2, 3}}, .dialFrames = 6, .solved = "solved2", .release = 4, .rest = 5},
+              box);
+  lib->add("Spot", looks::shapeSymbol(looks::hotspot(80, 60, "look"), true));
+  Timeline slotTl;
+  slotTl.totalFrames = 2;
+  lib->add("Slot", looks::clipSymbol(looks::shape(60, 60, 0x333333, true), slotTl));
+  Timeline slots;
+  slots.placements = {looks::put("Slot", "b1", -40, 0), looks::put("Slot", "b2", 40, 0)};
+  lib->add("Slots", looks::clipSymbol(looks::panel(160, 80, "", {}, true), slots));
+  addEngineSymbols(*lib, miniTables(), [] { return make<GameMc>(miniTables()); });
+  return lib;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
+    std::filesystem::create_directories(dir_);
+    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
+        .headless = true, .virtualClock = true, .overrides = {{"dataFolder", dir_.string()}}});
+    host_ = make<Clip>();
+    runtime_->stage().setRoot(host_);
+  }
+  void TearDown() override {
+    root_.reset();
+    host_.reset();
+    runtime_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  static int& serial() {
+    static int n = 0;
+    return n;
+  }
+
+  // The level's root on the stage: its title scene runs.
+  GameMc& load() {
+    if (root_) host_->removeChild(root_.get());
+    lib_ = miniLibrary();
+    root_ = makeLevelRoot(lib_);
+    host_->addChild(root_);
+    runtime_->advance(50);
+    return game();
+  }
+  GameMc& game() { return *dynamic_cast<GameMc*>(root_->getChildByName("gameMc")); }
+  // From the title through the instructions into the first room.
+  GameMc& play() {
+    GameMc& g = load();
+    g.playfn();
+    g.backfn();
+    runtime_->advance(300);
+    return g;
+  }
+  void advance(double ms) { runtime_->advance(ms); }
+  Record& record() { return runtime_->sharedObject("abcd"); }
+  Stage& stage() { return runtime_->stage(); }
+  // Picks up item `frame` and waits for it to land.
+  void pick(int frame) {
+    game().clickFunction(frame, "taken" + std::to_string(frame));
+    advance(800);
+  }
+  std::vector<int> shownItems() {
+    std::vector<int> out;
+    for (int i = 1; i <= 49; ++i)
+      if (game().placed[static_cast<std::size_t>(i)]) out.push_back(game().holder(i)->currentFrame());
+    return out;
+  }
+  void tapAt(Point p) {
+    stage().pointerMove(p.x, p.y);
+    stage().pointerDown(p.x, p.y);
+    stage().pointerUp(p.x, p.y);
+  }
+  void tap(DisplayObject* d) { tapAt(d->bounds().centre()); }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<Runtime> runtime_;
+  std::shared_ptr<Clip> host_;
+  std::shared_ptr<Library> lib_;
+  DisplayPtr root_;
+};
+
+}  // namespace enginetest
