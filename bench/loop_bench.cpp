@@ -45,22 +45,27 @@ void PointerMove(benchmark::State& state) {
 }
 BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond);
 
-// Needs the test module next to the programs (built with the tests).
+// Loading and unloading a level module: the loader's test module (3) and the
+// real levels that are built.
 void LevelLoad(benchmark::State& state) {
+  int level = static_cast<int>(state.range(0));
+  std::string folder = level == 3 ? std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels" : ROOMESCAPE_LEVEL_DIR;
   Runtime runtime({.headless = true,
                    .virtualClock = true,
-                   .overrides = {{"levelFolder", std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels"},
-                                 {"dataFolder", "/tmp/roomescape-bench"}}});
+                   .overrides = {{"levelFolder", folder}, {"dataFolder", "/tmp/roomescape-bench"}}});
   auto box = make<DisplayObject>();
   runtime.stage().setRoot(box);
   for (auto _ : state) {
     bool ok = false;
-    runtime.loader().load(3, *box, [&](DisplayPtr) { ok = true; }, {});
+    runtime.loader().load(level, *box, [&](DisplayPtr) { ok = true; }, {});
     runtime.advance(0);
-    if (!ok) state.SkipWithError("the test module did not load");
+    if (!ok) {
+      state.SkipWithError("the module did not load (is it built?)");
+      break;
+    }
     runtime.loader().unload();
   }
 }
-BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelLoad)->Arg(3)->Arg(1)->Arg(19)->Unit(benchmark::kMillisecond);
 
 }  // namespace

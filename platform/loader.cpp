@@ -58,8 +58,16 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
     if (level < 1 || level > 30) return fail("no such level");
     std::string file = fileFor(level);
     if (!std::filesystem::exists(file)) return fail("missing " + file);
+    // The first load maps the file itself; a later one maps a copy, since the
+    // file's own mapping still holds the statics of the earlier run.
     std::string error;
-    void* handle = openCopy(file, error);
+    void* handle = nullptr;
+    if (opened_.insert(file).second) {
+      handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!handle) error = dlerror();
+    } else {
+      handle = openCopy(file, error);
+    }
     if (!handle) return fail(error);
     auto entry = reinterpret_cast<LevelEntry>(dlsym(handle, kLevelEntry));
     if (!entry) return fail("no entry point in " + file);

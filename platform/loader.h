@@ -3,6 +3,7 @@
 // everything it started. Loading completes on a later turn of the loop.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
   void release();
 
   std::string folder_, ext_;
+  std::set<std::string> opened_;  // files mapped once already
   void* handle_ = nullptr;
   int level_ = 0;
   DisplayPtr root_;
