@@ -2,7 +2,8 @@
 
 namespace engine {
 
-containermc::containermc(std::shared_ptr<const std::vector<platform::Look>> icons) : icons_(std::move(icons)) {}
+containermc::containermc(std::shared_ptr<const std::vector<platform::Look>> icons)
+    : icons_(std::move(icons)) {}
 
 void containermc::init() {
   stop();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class containermc : public platform::Clip {
-public:
+ public:
   explicit containermc(std::shared_ptr<const std::vector<platform::Look>> icons = nullptr);
   void init() override;
 
@@ -18,7 +18,7 @@ public:
   std::string strpos;
   std::string NAME;
 
-private:
+ private:
   std::shared_ptr<const std::vector<platform::Look>> icons_;
 };
 

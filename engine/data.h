@@ -2,10 +2,9 @@
 // The level's flag table: statics only. The engine is linked into every level
 // module, so each level (and each load of it) has a table of its own.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/display.h"
 #include "platform/sound.h"
@@ -15,7 +14,7 @@ namespace engine {
 using Json = nlohmann::json;
 
 class Data {
-public:
+ public:
   // A level flag: its name (also its key in the save record), its default
   // (false, or a number such as the plate slots' 1) and whether a continue
   // restores it.

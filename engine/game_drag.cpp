@@ -1,8 +1,7 @@
 // Holding an item: its close-up, dragging, and the item-use rules on release.
-#include "engine/game_mc.h"
-
 #include <algorithm>
 
+#include "engine/game_mc.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 
@@ -27,7 +26,8 @@ void GameMc::downFun(containermc* h) {
   if (DisplayObject* column = h->parent()) column->setChildIndex(h, column->numChildren());
   const Item* item = nullptr;
   int frame = h->currentFrame();
-  if (frame > 0 && frame < static_cast<int>(tables_.items.size())) item = &tables_.items[static_cast<std::size_t>(frame)];
+  if (frame > 0 && frame < static_cast<int>(tables_.items.size()))
+    item = &tables_.items[static_cast<std::size_t>(frame)];
   if (item && !item->closeup.empty()) {
     if (!inCloseup()) {
       lastFrame = currentLabel();
@@ -48,7 +48,8 @@ void GameMc::sendHome(containermc& h) {
     h.x = posXarray[static_cast<std::size_t>(slot)];
     h.y = posYarray[static_cast<std::size_t>(slot)];
   }
-  if (DisplayObject* content = at("mcContent")) content->scrollRect = Rect{0, 0, 92, tables_.layout.inventoryView};
+  if (DisplayObject* content = at("mcContent"))
+    content->scrollRect = Rect{0, 0, 92, tables_.layout.inventoryView};
 }
 
 void GameMc::upFun() {

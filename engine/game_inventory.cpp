@@ -64,7 +64,8 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
   addChild(flight);
   flight->start();
   flight->gotoAndStop(frame);
-  Point aim = globalToLocal(target->localToGlobal({tables_.layout.holderSize / 2, tables_.layout.holderSize / 2}));
+  Point aim =
+      globalToLocal(target->localToGlobal({tables_.layout.holderSize / 2, tables_.layout.holderSize / 2}));
   // The column may be scrolling: aim where the slot will stand.
   if (DisplayObject* column = at("mcContent.mcContainer")) aim.y += nums - column->y;
   std::weak_ptr<DisplayObject> weak = flight;
@@ -72,7 +73,8 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
                                      .seconds = 0.5,
                                      .easing = Ease::CircOut,
                                      .onComplete = [this, slot, frame, weak, flag] {
-                                       if (auto f = weak.lock()) OncompleteFunction(slot, frame, f.get(), flag);
+                                       if (auto f = weak.lock())
+                                         OncompleteFunction(slot, frame, f.get(), flag);
                                      }});
   return true;
 }

@@ -30,12 +30,29 @@ void GameMc::init() {
     const Scene* row = &s;
     addFrameScript(s.frame, [this, row] {
       stop();
+      bool play = row->kind != SceneKind::Title && row->kind != SceneKind::Instructions && row->kind != SceneKind::End;
+      if (!play) {
+        // The column and its holders exist only on the frames of play.
+        holders_.assign(1, nullptr);
+        globalMc = nullptr;
+        clicked = false;
+      }
       switch (row->kind) {
-        case SceneKind::Title: titleScene(); break;
-        case SceneKind::Instructions: instructionsScene(); break;
-        case SceneKind::SetUp: setUpScene(); break;
-        case SceneKind::End: scoreScene(); break;
-        default: sceneScript(*row); break;
+        case SceneKind::Title:
+          titleScene();
+          break;
+        case SceneKind::Instructions:
+          instructionsScene();
+          break;
+        case SceneKind::SetUp:
+          setUpScene();
+          break;
+        case SceneKind::End:
+          scoreScene();
+          break;
+        default:
+          sceneScript(*row);
+          break;
       }
     });
   }
@@ -124,7 +141,8 @@ void GameMc::titleScene() {
 void GameMc::tweenTitleButton(const std::string& name, Point to) {
   DisplayObject* b = at(name);
   if (!b) return;
-  rt().tweens().to(b->self(), TweenSpec{.to = {{Prop::X, to.x}, {Prop::Y, to.y}}, .seconds = 1, .easing = Ease::ExpoOut});
+  rt().tweens().to(
+      b->self(), TweenSpec{.to = {{Prop::X, to.x}, {Prop::Y, to.y}}, .seconds = 1, .easing = Ease::ExpoOut});
 }
 
 void GameMc::playfn() {

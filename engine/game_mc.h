@@ -22,7 +22,7 @@ namespace engine {
 class ScrollBar;
 
 class GameMc : public platform::Clip, public platform::LevelProbe {
-public:
+ public:
   explicit GameMc(const LevelTables& tables);
   ~GameMc() override;
   void init() override;
@@ -38,27 +38,28 @@ public:
   std::string mainstring;
   std::string backFrame, lastFrame, prevsFrame, lastobj, lastobj1;
   int inventaryitemcount = 49;
-  std::vector<bool> placed;  // placed[1..]: slot occupied
+  std::vector<bool> placed;                  // placed[1..]: slot occupied
   std::vector<double> posXarray, posYarray;  // [1..]: home of each holder
   double nums = 0;
   std::vector<std::string> strInventoryObject;
   containermc* globalMc = nullptr;
   bool clicked = false;
 
-  // --- lifecycle (title, instructions, set-up, score)
-  void playfn();
-  void continuefun();
-  void backfn();
-  void startgame();
-  void interaction();
+  // --- lifecycle (title, instructions, set-up, score); the engine's later
+  // forms (no continue, a lean title, play again elsewhere) override these.
+  virtual void playfn();
+  virtual void continuefun();
+  virtual void backfn();
+  virtual void startgame();
+  virtual void interaction();
   void timerfun();
-  void removel();
-  void playagnfn();
+  virtual void removel();
+  virtual void playagnfn();
   // The exit: input lock off, play ended, record cleared, on to "end".
   void endLevel();
 
   // --- navigation
-  void zoomFun(const std::string& name);
+  virtual void zoomFun(const std::string& name);
   void goScene(const std::string& label);
 
   // --- inventory
@@ -77,27 +78,27 @@ public:
   int slotOf(const containermc* h) const;
 
   // --- drag and item use
-  void downFun(containermc* h);
-  void upFun();
-  void upFun1();
+  virtual void downFun(containermc* h);
+  virtual void upFun();
+  virtual void upFun1();
   bool checkvariables(int count, const std::string& prefix) const;
   // The tomato-plate style check a slot clip asks for; levels override it.
   virtual void FinFun1() {}
 
   // --- save record
-  void sharedfun();
-  void hideinventary();
-  void inerwindowfun();
+  virtual void sharedfun();
+  virtual void hideinventary();
+  virtual void inerwindowfun();
   // A flag set in the table and, in the same step, in the record.
   void storeFlag(const std::string& name, Json value = true);
 
   // --- sound and pause
   virtual void playsound(const std::string& linkage);
   void startMusic();
-  void soundActions();
+  virtual void soundActions();
   void effectsoundActions();
   void pauseGame();
-  void soundreset();
+  virtual void soundreset();
 
   // --- LevelProbe
   std::string sceneLabel() const override { return currentLabel(); }
@@ -114,7 +115,7 @@ public:
     return dynamic_cast<T*>(at(path));
   }
 
-protected:
+ protected:
   // The script of a room, zoom view or close-up; the default does what the
   // scene's row says.
   virtual void sceneScript(const Scene& scene);
@@ -123,11 +124,12 @@ protected:
   // Runs `task` later on behalf of this clip, unless the clip is gone by then.
   void later(double ms, std::function<void()> task);
 
+   virtual void titleScene();
+  virtual void instructionsScene();
+  virtual void setUpScene();
+  virtual void scoreScene();
+
 private:
-  void titleScene();
-  void instructionsScene();
-  void setUpScene();
-  void scoreScene();
   void applyRules(containermc& held, const std::string& id, int slot);
   bool applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot);
   void OncompleteFunction(int slot, int frame, platform::DisplayObject* flight, const std::string& flag);

@@ -1,6 +1,5 @@
 // Scene scripts and the navigation handler.
 #include "engine/game_mc.h"
-
 #include "platform/runtime.h"
 
 namespace engine {

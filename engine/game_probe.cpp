@@ -1,9 +1,8 @@
 // What the driver asks of a running level: the navigation map (from the
 // scene table and the props' timelines), flags and the holders of items.
-#include "engine/game_mc.h"
-
 #include <functional>
 
+#include "engine/game_mc.h"
 #include "engine/props/registry.h"
 
 namespace engine {

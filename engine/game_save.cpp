@@ -1,6 +1,5 @@
 // The level save record: restoring the flags, rebuilding the inventory.
 #include "engine/game_mc.h"
-
 #include "platform/runtime.h"
 #include "platform/stage.h"
 

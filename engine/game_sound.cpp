@@ -1,6 +1,5 @@
 // Music, effects and pause. What a button shows is always what plays.
 #include "engine/game_mc.h"
-
 #include "platform/runtime.h"
 #include "platform/sound.h"
 

@@ -8,12 +8,12 @@
 namespace engine {
 
 class LevelRoot : public platform::Clip {
-public:
+ public:
   explicit LevelRoot(std::shared_ptr<platform::Library> lib) : lib_(std::move(lib)) {}
   void init() override;
   platform::DisplayObject* theParent = nullptr;
 
-private:
+ private:
   void onAdded();
   std::shared_ptr<platform::Library> lib_;  // the level's symbols live as long as its root
 };

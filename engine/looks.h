@@ -29,7 +29,8 @@ std::vector<std::string> spans(int total, const std::vector<Span>& parts);
 
 // Symbols of plain objects.
 platform::Symbol shapeSymbol(platform::Look look, bool hand = false);
-platform::Symbol textSymbol(double w, double h, double size, bool centred = true, platform::Colour ink = 0x2B2118);
+platform::Symbol textSymbol(double w, double h, double size, bool centred = true,
+                            platform::Colour ink = 0x2B2118);
 platform::Symbol clipSymbol(platform::Look look, platform::Timeline t, bool stopped = true);
 platform::Placement put(const std::string& symbol, const std::string& name, double x, double y, int from = 1,
                         int to = 1 << 30, int depth = 0);

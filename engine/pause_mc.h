@@ -6,7 +6,7 @@
 namespace engine {
 
 class PauseMc : public platform::Clip {
-public:
+ public:
   void init() override;
   void resetpause();
 };

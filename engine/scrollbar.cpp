@@ -26,7 +26,9 @@ ScrollBar::ScrollBar(double height, double width, double thumb) : height_(height
   thumb_ = addChild(th);
 }
 
-std::string ScrollBar::key() const { return "scrollbar@" + std::to_string(reinterpret_cast<std::uintptr_t>(this)); }
+std::string ScrollBar::key() const {
+  return "scrollbar@" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
 
 double ScrollBar::fraction() const { return range() > 0 ? std::clamp(thumb_->y / range(), 0.0, 1.0) : 0; }
 

@@ -8,17 +8,17 @@
 namespace engine {
 
 class ScrollBar : public platform::DisplayObject {
-public:
+ public:
   explicit ScrollBar(double height = 430, double width = 12, double thumb = 48);
   std::function<void(double)> onChange;
   double fraction() const;
   void setFraction(double f);  // moves the thumb without reporting
   platform::DisplayObject* thumb() const { return thumb_; }
 
-protected:
+ protected:
   void onAddedToStage() override;
 
-private:
+ private:
   void report();
   std::string key() const;
   double range() const { return height_ - thumbH_; }

@@ -16,7 +16,9 @@ DisplayObject* soundMc::knob() const {
   return slider ? slider->getChildByName("mc") : nullptr;
 }
 
-std::string soundMc::key() const { return "soundMc@" + std::to_string(reinterpret_cast<std::uintptr_t>(this)); }
+std::string soundMc::key() const {
+  return "soundMc@" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
 
 void soundMc::init() {
   stop();
@@ -126,9 +128,10 @@ void addSoundPanel(Library& lib) {
   lib.add("soundMc.slider", looks::clipSymbol(looks::shape(220, 8, 0x5C3A1E), slider));
   lib.add("soundMc.close", looks::shapeSymbol(looks::button(90, 34, "Close"), true));
   Timeline panel;
-  panel.placements = {put("soundMc.toggle", "bgsoundBtn", -80, -60), put("soundMc.lamp", "musicMc", 80, -60),
-                      put("soundMc.toggle", "effectsoundBtn", -80, -10), put("soundMc.lamp", "effectMc", 80, -10),
-                      put("soundMc.slider", "volumeslider", 0, 50), put("soundMc.close", "_closeBtn", 0, 100)};
+  panel.placements = {
+      put("soundMc.toggle", "bgsoundBtn", -80, -60),     put("soundMc.lamp", "musicMc", 80, -60),
+      put("soundMc.toggle", "effectsoundBtn", -80, -10), put("soundMc.lamp", "effectMc", 80, -10),
+      put("soundMc.slider", "volumeslider", 0, 50),      put("soundMc.close", "_closeBtn", 0, 100)};
   Symbol s = looks::clipSymbol(looks::panel(320, 260, "Sound", {}, true), panel);
   s.make = [] { return make<soundMc>(); };
   lib.add("soundMc", s);

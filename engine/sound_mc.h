@@ -7,7 +7,7 @@
 namespace engine {
 
 class soundMc : public platform::Clip {
-public:
+ public:
   static constexpr double kSlider = 200;
   void init() override;
   void Soundinit();
@@ -20,10 +20,10 @@ public:
   bool dragging = false;
   platform::ChannelId mySoundChanel = 0;
 
-protected:
+ protected:
   void onAddedToStage() override;
 
-private:
+ private:
   void setUp();
   bool ready_ = false;
   platform::DisplayObject* knob() const;

@@ -24,14 +24,17 @@ std::string backdropOf(const Scene& s) { return "Backdrop" + std::to_string(s.fr
 Look backdropLook(const LevelTables& t, const Scene& s) {
   const Rect& a = t.layout.scene;
   switch (s.kind) {
-    case SceneKind::Room: return looks::room(a.w, a.h, s.caption);
-    case SceneKind::Zoom: return looks::panel(a.w, a.h, s.caption);
+    case SceneKind::Room:
+      return looks::room(a.w, a.h, s.caption);
+    case SceneKind::Zoom:
+      return looks::panel(a.w, a.h, s.caption);
     case SceneKind::Closeup: {
       Look l = looks::panel(a.w, a.h, s.caption);
       l.fill = art::palette::kParchmentDark;
       return l;
     }
-    default: return looks::panel(kStageWidth, kStageHeight, s.caption, {});
+    default:
+      return looks::panel(kStageWidth, kStageHeight, s.caption, {});
   }
 }
 
@@ -90,7 +93,8 @@ void addBar(Library& lib) {
   Timeline two;
   two.totalFrames = 2;
   lib.add("MusicButton", looks::clipSymbol(looks::button(96, 32, "", {"Music: on", "Music: off"}), two));
-  lib.add("EffectsButton", looks::clipSymbol(looks::button(104, 32, "", {"Effects: on", "Effects: off"}), two));
+  lib.add("EffectsButton",
+          looks::clipSymbol(looks::button(104, 32, "", {"Effects: on", "Effects: off"}), two));
   lib.add("PauseButton", looks::shapeSymbol(looks::button(60, 32, "Pause"), true));
   lib.add("ResumeButton", looks::shapeSymbol(looks::button(160, 50, "Resume"), true));
   Symbol pause;
@@ -106,9 +110,10 @@ void addBar(Library& lib) {
 }
 
 void addScreens(Library& lib, const LevelTables& t) {
-  lib.add("PlayButton", looks::shapeSymbol(looks::button(180, 56, "Play"), true));
-  lib.add("ContinueButton", looks::shapeSymbol(looks::button(180, 56, "Continue"), true));
-  if (!lib.has("MoreButton")) lib.add("MoreButton", looks::shapeSymbol(looks::button(180, 56, "More games"), true));
+  lib.add("PlayButton", looks::shapeSymbol(looks::button(160, 56, "Play"), true));
+  lib.add("ContinueButton", looks::shapeSymbol(looks::button(160, 56, "Continue"), true));
+  if (!lib.has(t.title.moreSymbol))
+    lib.add(t.title.moreSymbol, looks::shapeSymbol(looks::button(160, 56, "More games"), true));
   lib.add("StartButton", looks::shapeSymbol(looks::button(180, 56, "Start"), true));
   lib.add("PlayAgainButton", looks::shapeSymbol(looks::button(180, 56, "Play again"), true));
   lib.add("ScoreText", looks::textSymbol(300, 60, 36));
@@ -116,7 +121,8 @@ void addScreens(Library& lib, const LevelTables& t) {
   lib.add("CloseButton", looks::shapeSymbol(looks::button(110, 36, "Close"), true));
   for (auto& s : t.scenes) {
     Look l = backdropLook(t, s);
-    if (s.kind == SceneKind::Instructions) l.texts = {[&] {
+    if (s.kind == SceneKind::Instructions)
+      l.texts = {[&] {
         std::string all;
         for (auto& line : t.instructions) all += (all.empty() ? "" : "\n") + line;
         return all;
@@ -128,7 +134,8 @@ void addScreens(Library& lib, const LevelTables& t) {
 
 }  // namespace
 
-void addEngineSymbols(Library& lib, const LevelTables& t, std::function<std::shared_ptr<DisplayObject>()> makeGame) {
+void addEngineSymbols(Library& lib, const LevelTables& t,
+                      std::function<std::shared_ptr<DisplayObject>()> makeGame) {
   addInventory(lib, t);
   addBar(lib);
   addScreens(lib, t);
@@ -146,18 +153,22 @@ Timeline gameTimeline(const LevelTables& t) {
   const Rect& a = t.layout.scene;
   for (auto& s : t.scenes) {
     tl.labels[s.frame] = s.label;
-    bool full = s.kind == SceneKind::Title || s.kind == SceneKind::Instructions || s.kind == SceneKind::SetUp ||
-                s.kind == SceneKind::End;
-    tl.placements.push_back(put(backdropOf(s), "bg", full ? 0 : a.x, full ? 0 : a.y, s.frame, s.frame, kBackDepth));
-    for (auto& c : s.children) tl.placements.push_back(put(c.symbol, c.name, c.x, c.y, s.frame, s.frame, kSceneDepth));
+    bool full = s.kind == SceneKind::Title || s.kind == SceneKind::Instructions ||
+                s.kind == SceneKind::SetUp || s.kind == SceneKind::End;
+    tl.placements.push_back(
+        put(backdropOf(s), "bg", full ? 0 : a.x, full ? 0 : a.y, s.frame, s.frame, kBackDepth));
+    for (auto& c : s.children)
+      tl.placements.push_back(put(c.symbol, c.name, c.x, c.y, s.frame, s.frame, kSceneDepth));
     double midX = a.x + a.w / 2, bottom = a.y + a.h;
     switch (s.kind) {
       case SceneKind::Title: {
         // Below the stage until they fly in.
-        tl.placements.push_back(put("PlayButton", "playbtn", t.title.play.x, kStageHeight + 80, s.frame, s.frame, 2));
+        tl.placements.push_back(
+            put("PlayButton", "playbtn", t.title.play.x, kStageHeight + 80, s.frame, s.frame, 2));
         tl.placements.push_back(
             put("ContinueButton", "continuebtn", t.title.cont.x, kStageHeight + 80, s.frame, s.frame, 2));
-        tl.placements.push_back(put("MoreButton", "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));
+        tl.placements.push_back(
+            put(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));
         break;
       }
       case SceneKind::Instructions:
@@ -165,9 +176,12 @@ Timeline gameTimeline(const LevelTables& t) {
         break;
       case SceneKind::End:
         tl.placements.push_back(put("ScoreText", "score", kStageWidth / 2, 230, s.frame, s.frame, 2));
-        tl.placements.push_back(put("PlayAgainButton", "playagnbtn", kStageWidth / 2, 380, s.frame, s.frame, 2));
+        tl.placements.push_back(
+            put("PlayAgainButton", "playagnbtn", kStageWidth / 2, 380, s.frame, s.frame, 2));
         break;
-      case SceneKind::SetUp: setUp = s.frame; break;
+      case SceneKind::SetUp:
+        setUp = s.frame;
+        break;
       case SceneKind::Zoom:
         tl.placements.push_back(put("BackArrow", "downbtn", midX, bottom - 24, s.frame, s.frame, 3));
         lastPlay = std::max(lastPlay, s.frame);
@@ -176,12 +190,15 @@ Timeline gameTimeline(const LevelTables& t) {
         tl.placements.push_back(put("CloseButton", "closeBtn", midX, bottom - 24, s.frame, s.frame, 3));
         lastPlay = std::max(lastPlay, s.frame);
         break;
-      case SceneKind::Room: lastPlay = std::max(lastPlay, s.frame); break;
+      case SceneKind::Room:
+        lastPlay = std::max(lastPlay, s.frame);
+        break;
     }
   }
   if (setUp > 0 && lastPlay >= setUp) {
     const Layout& l = t.layout;
-    auto bar = [&](const std::string& sym, const std::string& name, double x, double y, int depth = kBarDepth) {
+    auto bar = [&](const std::string& sym, const std::string& name, double x, double y,
+                   int depth = kBarDepth) {
       tl.placements.push_back(put(sym, name, x, y, setUp, lastPlay, depth));
     };
     bar("TimeText", "timeText", 40, 22);

@@ -30,12 +30,12 @@ struct Scene {
   std::string room;  // a zoom view's back target; "" keeps the one set before
   std::string caption;
   std::vector<Child> children;
-  bool stores = true;       // records itself as the resume scene
-  bool storesSaved = true;  // ... and writes "saved"
-  std::vector<int> pickups;  // game clip pickups "pt" + N wired here
-  std::vector<int> hides;    // pictures "pt" + N hidden once taken
-  std::string clue;          // clue-seen flag set and stored on entry
-  std::string clueIf;        // ... only while this flag is set
+  bool stores = true;                   // records itself as the resume scene
+  bool storesSaved = true;              // ... and writes "saved"
+  std::vector<int> pickups;             // game clip pickups "pt" + N wired here
+  std::vector<int> hides;               // pictures "pt" + N hidden once taken
+  std::string clue;                     // clue-seen flag set and stored on entry
+  std::string clueIf;                   // ... only while this flag is set
   std::function<void(GameMc&)> script;  // what else the frame does
 };
 
@@ -59,10 +59,10 @@ struct ResumeRemoval {
 };
 
 enum class Effect {
-  Use,      // holder hidden, slot freed, flag stored, target plays, gap closed
-  KeepSlot, // holder hidden but keeps its slot: the target gives the tool back
-  Slot,     // the first free slot child that the item meets takes it
-  Counter,  // any of several like items into the next free numbered part
+  Use,       // holder hidden, slot freed, flag stored, target plays, gap closed
+  KeepSlot,  // holder hidden but keeps its slot: the target gives the tool back
+  Slot,      // the first free slot child that the item meets takes it
+  Counter,   // any of several like items into the next free numbered part
 };
 
 struct UseRule {
@@ -91,6 +91,7 @@ struct UseRule {
 struct Title {
   double delayMs = 2000;
   platform::Point play{292.65, 428.7}, cont{506.1, 428.7}, more{719.6, 428.7};
+  std::string moreSymbol = "MoreButton";  // the third button, a clip of the level
 };
 
 // The play area and inventory column of the screen.

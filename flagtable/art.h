@@ -1,22 +1,27 @@
 #pragma once
-// Making library symbols from looks: the art is drawn by kind, so a symbol is
-// a look, a class and, for clips, a timeline.
+// The flag-table kinds as library symbols, built with the shared builders of
+// platform/symbols.h. Flag-table looks are bare: by their top-left corner at
+// the plain text size unless a call says otherwise.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/clip.h"
 #include "platform/look.h"
+#include "platform/symbols.h"
 
 namespace flagtable {
 
-platform::Look look(platform::LookKind kind, double w, double h, std::string caption = "",
-                    bool centred = false);
-platform::Look clueLook(double w, double h, std::vector<std::string> lines, std::string caption = "");
+// The level tables and the kinds name these unqualified.
+using platform::look;
+using platform::place;
+
+// The cards of a level: by the top-left corner, at the plain size.
+inline constexpr platform::Face kCard{.centred = false, .size = 16};
 
 // A plain drawn object (no frames).
 void addShape(platform::Library& lib, const std::string& name, platform::Look look);
-// A text field showing `text`.
+// A text field showing `text`; it takes presses like any drawn object.
 void addText(platform::Library& lib, const std::string& name, platform::Look look, std::string text = "",
              bool centred = false);
 // A clip of a class with its timeline.
@@ -32,7 +37,5 @@ void addSwitch(platform::Library& lib, const std::string& name, const std::strin
 
 // A timeline of `frames` frames whose last frame is labelled "end".
 platform::Timeline animTimeline(int frames, std::vector<platform::Placement> placements = {});
-platform::Placement place(std::string symbol, std::string name, double x, double y, int from = 1,
-                          int to = 1 << 30, int depth = 0);
 
 }  // namespace flagtable

@@ -44,9 +44,8 @@ std::string hotspotSymbol(int n) { return "ft_hotspot_mv" + std::to_string(n); }
 void addStrip(platform::Library& lib) {
   // The strip's own art is its child 0; items rest on it at x 75, 175 ...
   addShape(lib, "ft_strip_art", look(LookKind::Shape, 3000, 90));
-  platform::Timeline strip;
-  strip.placements = {place("ft_strip_art", "art", 25, -45)};
-  addClip(lib, "ft_strip", [] { return platform::make<Strip>(); }, strip, {});
+  addClip(lib, "ft_strip", [] { return platform::make<Strip>(); },
+          platform::frames(1, {place("ft_strip_art", "art", 25, -45)}), {});
   addShape(lib, "ft_strip_frame", look(LookKind::Panel, 800, 95));
   platform::Look left = look(LookKind::Arrow, 50, 60);
   left.variant = 0;
@@ -54,11 +53,11 @@ void addStrip(platform::Library& lib) {
   right.variant = 1;
   addShape(lib, "ft_strip_left", left);
   addShape(lib, "ft_strip_right", right);
-  platform::Timeline inv;
-  inv.placements = {place("ft_strip_frame", "frame", 0, layout::kSceneBottom),
-                    place("ft_strip_left", "Lbtn", 10, 400), place("ft_strip_right", "Rbtn", 680, 400),
-                    place("ft_strip", "mc", 70, 387)};
-  addClip(lib, "ft_invMc", nullptr, inv, {});
+  addClip(lib, "ft_invMc", nullptr,
+          platform::frames(1, {place("ft_strip_frame", "frame", 0, layout::kSceneBottom),
+                               place("ft_strip_left", "Lbtn", 10, 400),
+                               place("ft_strip_right", "Rbtn", 680, 400), place("ft_strip", "mc", 70, 387)}),
+          {});
 }
 
 void addWalkPanel(platform::Library& lib, const Tables& t) {
@@ -94,7 +93,7 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addShape(lib, "ft_playbtn", look(LookKind::Button, 140, 50, "Play"));
   addShape(lib, "ft_moregames", look(LookKind::Button, 140, 40, "More games"));
   addShape(lib, "ft_inst_bg", look(LookKind::Panel, W, 480));
-  addShape(lib, "ft_inst", clueLook(600, 300, t.instructions, "How to play"));
+  addShape(lib, "ft_inst", platform::clue(600, 300, "How to play", t.instructions, {}, kCard));
   addShape(lib, "ft_nextbtn", look(LookKind::Button, 140, 50, "Next"));
   addShape(lib, "ft_gover", look(LookKind::Panel, W, 480, "You escaped! Score"));
   platform::Look score = look(LookKind::Label, 200, 50);
@@ -106,10 +105,9 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addText(lib, "ft_time_txt", look(LookKind::Label, 70, 24), "00:00");
   addShape(lib, "ft_walkthrough", look(LookKind::Button, 110, 30, "Walkthrough"));
   addShape(lib, "ft_pauseBtn", look(LookKind::Button, 80, 30, "Pause"));
-  platform::Timeline mute;
-  mute.totalFrames = 2;
   addClip(
-      lib, "ft_mute", [] { return platform::make<MuteButton>(); }, mute, look(LookKind::Button, 110, 30));
+      lib, "ft_mute", [] { return platform::make<MuteButton>(); }, platform::frames(2),
+      look(LookKind::Button, 110, 30));
   platform::Look left = look(LookKind::Arrow, 50, 60);
   platform::Look right = left;
   right.variant = 1;
@@ -118,9 +116,8 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addShape(lib, "ft_back_btn", look(LookKind::Button, 100, 40, "Back"));
   addShape(lib, "ft_closebtn", look(LookKind::Button, 100, 36, "Close"));
   addShape(lib, "ft_pause_btn", look(LookKind::Button, 140, 50, "Resume"));
-  platform::Timeline pause;
-  pause.placements = {place("ft_pause_btn", "btn", 330, 260)};
-  addClip(lib, "ft_pauseMc", nullptr, pause, look(LookKind::Panel, W, 480, "Paused"));
+  addClip(lib, "ft_pauseMc", nullptr, platform::frames(1, {place("ft_pause_btn", "btn", 330, 260)}),
+          look(LookKind::Panel, W, 480, "Paused"));
   addShape(lib, "ft_none", look(LookKind::None, 0, 0));
   addStrip(lib);
   addWalkPanel(lib, t);
@@ -210,9 +207,8 @@ platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables,
     addTemplateSymbols(lib, tables);
     addClip(lib, gameSymbol, [make] { return std::static_pointer_cast<platform::DisplayObject>(make()); },
             gameTimeline(tables), {});
-    platform::Timeline root;
-    root.placements = {place(gameSymbol, "gameMc", 0, 0)};
-    addClip(lib, "ft_root", [] { return platform::make<LevelRoot>(); }, root, {});
+    addClip(lib, "ft_root", [] { return platform::make<LevelRoot>(); },
+            platform::frames(1, {place(gameSymbol, "gameMc", 0, 0)}), {});
   }
   return lib.create("ft_root");
 }

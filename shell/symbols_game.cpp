@@ -1,7 +1,7 @@
 // The level host: the container, the loading screen, the in-game bar, the
 // option panel, the hint and walkthrough dialogs and the hint panel.
-#include "platform/art.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 #include "shell/costs.h"
 #include "shell/hint_pages.h"
 #include "shell/symbols.h"
@@ -21,15 +21,15 @@ void addOfferDialog(Library& lib, const std::string& name, const std::string& ti
   offer.texts = {offered, short_};
   lib.add(name + "Buy", buttonSymbol(190, 44, "Buy for " + p));
   lib.add(name + "Earn", buttonSymbol(190, 44, "Earn coins"));
-  lib.add(name + "Offer", clipSymbol(offer, frames(2, {put(name + "Buy", "btnok", 0, 62, 1, 1),
-                                                       put(name + "Earn", "btnearn", 0, 62, 2, 2)})));
+  lib.add(name + "Offer", clipSymbol(offer, frames(2, {place(name + "Buy", "btnok", 0, 62, 1, 1),
+                                                       place(name + "Earn", "btnearn", 0, 62, 2, 2)})));
   lib.add(name + "Close", buttonSymbol(90, 36, "Close"));
-  lib.add(
-      name,
-      clipSymbol(panel(460, 260, title),
-                 frames(1, {put("CoinIcon", "coin", 120, -95), put("CoinText", "totalcoins", 175, -95),
-                            put(name + "Offer", "opt", 0, -10), put(name + "Close", "close_bt", -160, -95)}),
-                 true));
+  lib.add(name,
+          clipSymbol(
+              panel(460, 260, title),
+              frames(1, {place("CoinIcon", "coin", 120, -95), place("CoinText", "totalcoins", 175, -95),
+                         place(name + "Offer", "opt", 0, -10), place(name + "Close", "close_bt", -160, -95)}),
+              {.hidden = true}));
 }
 
 }  // namespace
@@ -41,13 +41,13 @@ void addGameSymbols(Library& lib) {
 
   // The in-game bar, top right: hint, menu and the balance.
   lib.add("HintButton", buttonSymbol(90, 38, "Hint"));
-  lib.add("BarOpt", shapeSymbol(button(10, 10, ""), true));
+  lib.add("BarOpt", shapeSymbol(button(10, 10, ""), {.hidden = true}));
   lib.add("MenuButton", buttonSymbol(90, 38, "Menu"));
-  lib.add("Symbol5_166", clipSymbol({}, frames(1, {put("MenuButton", "Menu_bt", 610, 24),
-                                                   put("CoinDisplay", "totmc", 730, 24)})));
+  lib.add("Symbol5_166", clipSymbol({}, frames(1, {place("MenuButton", "Menu_bt", 610, 24),
+                                                   place("CoinDisplay", "totmc", 730, 24)})));
   lib.add("Symbol6_165",
-          clipSymbol({}, frames(1, {put("HintButton", "hint_mc", 510, 24), put("BarOpt", "opt", 0, 0),
-                                    put("Symbol5_166", "mc", 0, 0)})));
+          clipSymbol({}, frames(1, {place("HintButton", "hint_mc", 510, 24), place("BarOpt", "opt", 0, 0),
+                                    place("Symbol5_166", "mc", 0, 0)})));
 
   // The option panel over a level.
   lib.add("LevelSelectButton", buttonSymbol(240, 44, "Level select"));
@@ -55,13 +55,14 @@ void addGameSymbols(Library& lib) {
   lib.add("Symbol22_183", buttonSymbol(240, 44, "Walkthrough"));
   lib.add("MuteButton", buttonSymbol(240, 44, "Sound"));
   lib.add("PanelClose", buttonSymbol(90, 36, "Close"));
-  lib.add("OptionPanel",
-          clipSymbol(
-              panel(380, 360, "Menu"),
-              frames(1, {put("LevelSelectButton", "levelSelect", 0, -85),
-                         put("MainMenuButton", "menubt", 0, -30), put("Symbol22_183", "Symbol22_183", 0, 25),
-                         put("MuteButton", "mute_mc", 0, 80), put("PanelClose", "closebt", 0, 140)}),
-              true));
+  lib.add(
+      "OptionPanel",
+      clipSymbol(
+          panel(380, 360, "Menu"),
+          frames(1, {place("LevelSelectButton", "levelSelect", 0, -85),
+                     place("MainMenuButton", "menubt", 0, -30), place("Symbol22_183", "Symbol22_183", 0, 25),
+                     place("MuteButton", "mute_mc", 0, 80), place("PanelClose", "closebt", 0, 140)}),
+          {.hidden = true}));
 
   const std::string hint = std::to_string(kHintCost), walk = std::to_string(kWalkthroughCost);
   addOfferDialog(lib, "HintDialog", "Hint", kHintCost, "A hint for this scene costs " + hint + " coins.",
@@ -85,10 +86,10 @@ void addGameSymbols(Library& lib) {
     }
     std::string name = "HintPages" + std::to_string(n);
     lib.add(name, clipSymbol(l, t));
-    levels.push_back(put(name, "ss", 0, 10, n, n));
+    levels.push_back(place(name, "ss", 0, 10, n, n));
   }
   lib.add("HintPanelClose", buttonSymbol(90, 36, "Close"));
-  levels.push_back(put("HintPanelClose", "close_bt", 230, -140));
+  levels.push_back(place("HintPanelClose", "close_bt", 230, -140));
   lib.add("HintPanel", clipSymbol(panel(600, 340, "Hint"), frames(kLevelCount, levels)));
 }
 

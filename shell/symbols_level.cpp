@@ -1,6 +1,7 @@
 // The level select: five pages of six level buttons on one strip.
 #include "platform/art.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 #include "shell/costs.h"
 #include "shell/symbols.h"
 
@@ -19,12 +20,9 @@ Point buttonPlace(int level) {
 }  // namespace
 
 void addLevelSelectSymbols(Library& lib) {
-  {
-    Look l = panel(kStageWidth, kStageHeight, "Select a level");
-    l.centred = false;
-    lib.add("LevelPage", shapeSymbol(l));
-  }
-  lib.add("LevelCost", textSymbol(140, 30, 18));
+  lib.add("LevelPage",
+          shapeSymbol(panel(kStageWidth, kStageHeight, "Select a level", {}, {.centred = false})));
+  lib.add("LevelCost", textSymbol(field(140, 30, 18)));
   lib.add("LevelLocked", shapeSymbol(label(140, 30, "Locked", 20)));
   std::vector<Placement> buttons;
   for (int n = 1; n <= kLevelCount; ++n) {
@@ -32,58 +30,40 @@ void addLevelSelectSymbols(Library& lib) {
     Look l = button(150, 110, "");
     l.texts = {"", std::to_string(n)};
     l.fontSize = 36;
-    Symbol s = clipSymbol(
-        l, frames(2, {put("LevelLocked", "lock", 0, -18, 1, 1), put("LevelCost", "txt1", 0, 22, 1, 1)}));
-    s.make = [] {
-      auto c = make<Clip>();
-      c->buttonMode = true;
-      return c;
-    };
     std::string name = "LevelButton" + std::to_string(n);
-    lib.add(name, s);
+    lib.add(name, clipSymbol(l,
+                             frames(2, {place("LevelLocked", "lock", 0, -18, 1, 1),
+                                        place("LevelCost", "txt1", 0, 22, 1, 1)}),
+                             {.hand = true}));
     Point at = buttonPlace(n);
-    buttons.push_back(put(name, "S" + std::to_string(n), at.x, at.y));
+    buttons.push_back(place(name, "S" + std::to_string(n), at.x, at.y));
     // The level's number above its price while it is locked.
     Look tag = label(120, 30, "Level " + std::to_string(n), 16);
     lib.add("LevelTag" + std::to_string(n), shapeSymbol(tag));
   }
   for (int n = 1; n <= kLevelCount; ++n) {
     Point at = buttonPlace(n);
-    buttons.push_back(put("LevelTag" + std::to_string(n), "tag" + std::to_string(n), at.x, at.y - 72));
+    buttons.push_back(place("LevelTag" + std::to_string(n), "tag" + std::to_string(n), at.x, at.y - 72));
   }
   lib.add("LevelButtons", clipSymbol({}, frames(1, buttons)));
-  lib.add("LevelStrip", clipSymbol({}, frames(1, {put("LevelButtons", "commonlevel1", 0, 0)})));
+  lib.add("LevelStrip", clipSymbol({}, frames(1, {place("LevelButtons", "commonlevel1", 0, 0)})));
 
-  Look arrow;
-  arrow.kind = LookKind::Arrow;
-  arrow.w = 60;
-  arrow.h = 80;
-  arrow.centred = true;
+  Look arrow = look(LookKind::Arrow, 60, 80, "", true);
   arrow.fill = art::palette::kGold;
-  Symbol prev = buttonSymbol(60, 80, "");
-  prev.look = arrow;
-  lib.add("PrevArrow", prev);
+  lib.add("PrevArrow", shapeSymbol(arrow, {.hand = true}));
   arrow.variant = 1;
-  Symbol next = prev;
-  next.look = arrow;
-  lib.add("NextArrow", next);
+  lib.add("NextArrow", shapeSymbol(arrow, {.hand = true}));
 
   lib.add("EarnButton", buttonSymbol(170, 44, "Earn coins"));
   lib.add("LevelCompleted",
-          shapeSymbol(panel(400, 160, "Level completed!", {"Choose your next room."}), true));
+          shapeSymbol(panel(400, 160, "Level completed!", {"Choose your next room."}), {.hidden = true}));
 
   // The balance: a coin and the number beside it.
-  Look coin;
-  coin.kind = LookKind::Coin;
-  coin.w = 34;
-  coin.h = 34;
-  coin.centred = true;
-  lib.add("CoinIcon", shapeSymbol(coin));
-  lib.add("CoinText", textSymbol(70, 32, 20));
+  lib.add("CoinIcon", shapeSymbol(look(LookKind::Coin, 34, 34, "", true)));
+  lib.add("CoinText", textSymbol(field(70, 32, 20)));
   Look back = panel(130, 44, "");
-  lib.add(
-      "CoinDisplay",
-      clipSymbol(back, frames(1, {put("CoinIcon", "coin", -40, 0), put("CoinText", "totalcoins", 18, 0)})));
+  lib.add("CoinDisplay", clipSymbol(back, frames(1, {place("CoinIcon", "coin", -40, 0),
+                                                     place("CoinText", "totalcoins", 18, 0)})));
 }
 
 }  // namespace shell::sym

@@ -1,5 +1,6 @@
 // The coin panels: the earn panel with its offers and the daily spin.
 #include "platform/art.h"
+#include "platform/symbols.h"
 #include "shell/clips.h"
 #include "shell/symbols.h"
 
@@ -12,17 +13,9 @@ namespace {
 // An offer: frame 1 available, frame 2 taken.
 Symbol offer(double w, double h, const std::string& available, const std::string& taken, bool hidden,
              bool button) {
-  Look l = button ? sym::button(w, h, "") : panel(w, h, "");
-  l.texts = {available, taken};
-  l.fontSize = 15;
-  Symbol s = clipSymbol(l, frames(2), hidden);
-  s.make = [hidden, button] {
-    auto c = make<Clip>();
-    c->visible = !hidden;
-    c->buttonMode = button;
-    return c;
-  };
-  return s;
+  Look l = button ? platform::button(w, h, "", {available, taken}, {.size = 15})
+                  : panel(w, h, "", {available, taken}, {.size = 15});
+  return clipSymbol(l, frames(2), {.hidden = hidden, .hand = button});
 }
 
 }  // namespace
@@ -34,44 +27,34 @@ void addPanelSymbols(Library& lib) {
   // Offers the game does not make: present for the panel's wiring, never shown.
   lib.add("QuietOffer", offer(10, 10, "", "", true, false));
   lib.add("RewardButton", buttonSymbol(320, 60, "Watch a video: +10 coins"));
-  lib.add("dsyhftj_81", clipSymbol({}, frames(1, {put("RewardButton", "reward_btn", 0, 0)})));
+  lib.add("dsyhftj_81", clipSymbol({}, frames(1, {place("RewardButton", "reward_btn", 0, 0)})));
   lib.add("GiftNotGet",
           clipSymbol(panel(380, 180, "Gift taken", {"You have spun the wheel today.\nCome back tomorrow!"}),
-                     frames(1, {put("EarnClose", "close_bt", 0, 55)}), true));
+                     frames(1, {place("EarnClose", "close_bt", 0, 55)}), {.hidden = true}));
   std::vector<Placement> parts = {
-      put("CoinIcon", "coin", 150, -160),       put("CoinText", "totalcoins", 205, -160),
-      put("EarnClose", "close_bt", -210, -160), put("GiftOffer", "mc1", 0, -80),
-      put("dsyhftj_81", "dsyhftj_81", 0, 0),
+      place("CoinIcon", "coin", 150, -160),       place("CoinText", "totalcoins", 205, -160),
+      place("EarnClose", "close_bt", -210, -160), place("GiftOffer", "mc1", 0, -80),
+      place("dsyhftj_81", "dsyhftj_81", 0, 0),
   };
   const char* shares[] = {"mc3", "mc4", "mc10", "mc11"};
-  for (int i = 0; i < 4; ++i) parts.push_back(put("ShareOffer", shares[i], -195 + i * 130, 85));
+  for (int i = 0; i < 4; ++i) parts.push_back(place("ShareOffer", shares[i], -195 + i * 130, 85));
   for (const char* quiet : {"mc2", "mc5", "mc6", "mc7", "mc8", "mc9"})
-    parts.push_back(put("QuietOffer", quiet, 0, 0));
-  parts.push_back(put("GiftNotGet", "giftnotget", 0, 0));
-  lib.add("EarnPanel", clipSymbol(panel(560, 380, "Earn coins"), frames(1, parts), true));
+    parts.push_back(place("QuietOffer", quiet, 0, 0));
+  parts.push_back(place("GiftNotGet", "giftnotget", 0, 0));
+  lib.add("EarnPanel", clipSymbol(panel(560, 380, "Earn coins"), frames(1, parts), {.hidden = true}));
 
   // The daily spin: every sector is worth the same ten coins.
-  Symbol wheel;
-  wheel.make = [] {
-    auto w = make<Wheel>();
-    w->buttonMode = true;
-    return w;
-  };
-  wheel.timeline = frames(Wheel::kFrames);
-  wheel.stopped = true;
-  wheel.look.kind = LookKind::Wheel;
-  wheel.look.w = 220;
-  wheel.look.h = 220;
-  wheel.look.centred = true;
-  wheel.look.texts = std::vector<std::string>(8, "10");
-  lib.add("Symbol32copy_112", wheel);
+  Look wheel = look(LookKind::Wheel, 220, 220, "", true);
+  wheel.texts = std::vector<std::string>(8, "10");
+  lib.add("Symbol32copy_112",
+          clipSymbol(wheel, frames(Wheel::kFrames), {.hand = true, .make = [] { return make<Wheel>(); }}));
   lib.add("SpinClose", buttonSymbol(90, 36, "Close"));
   lib.add("SpinHelp", shapeSymbol(label(300, 30, "Tap the wheel to spin it", 16)));
   lib.add("SpinPanel",
           clipSymbol(panel(420, 380, "Daily spin"),
-                     frames(1, {put("Symbol32copy_112", "spinbt", 0, 15), put("SpinHelp", "help", 0, -125),
-                                put("SpinClose", "close_bt", 0, 160)}),
-                     true));
+                     frames(1, {place("Symbol32copy_112", "spinbt", 0, 15),
+                                place("SpinHelp", "help", 0, -125), place("SpinClose", "close_bt", 0, 160)}),
+                     {.hidden = true}));
 }
 
 }  // namespace shell::sym

@@ -1,5 +1,6 @@
 // Splash, main page, play-again page, and what every screen shares.
 #include "platform/stage.h"
+#include "platform/symbols.h"
 #include "shell/clips.h"
 #include "shell/symbols.h"
 
@@ -8,21 +9,18 @@ namespace shell::sym {
 using namespace platform;
 
 void addScreenSymbols(Library& lib) {
+  // The screens fill the stage from its corner, with a larger title.
+  const Face screen{.centred = false, .size = 26};
+  // The splash plays on to its gate frame.
+  lib.add("Symbol6copy2_1",
+          clipSymbol(
+              panel(kStageWidth, kStageHeight, "Room Escape",
+                    std::vector<std::string>(Splash::kGateFrame, "Thirty rooms. Find the way out of each."),
+                    screen),
+              frames(Splash::kGateFrame), {.playing = true, .make = [] { return make<Splash>(); }}));
   {
-    Symbol s;
-    s.make = [] { return make<Splash>(); };
-    s.timeline = frames(Splash::kGateFrame);
-    s.look = panel(kStageWidth, kStageHeight, "Room Escape",
-                   std::vector<std::string>(Splash::kGateFrame, "Thirty rooms. Find the way out of each."));
-    s.look.centred = false;
-    s.look.fontSize = 26;
-    lib.add("Symbol6copy2_1", s);
-  }
-  {
-    Look l =
-        panel(kStageWidth, kStageHeight, "Room Escape", {"Thirty rooms to escape.\nTap Play to choose one."});
-    l.centred = false;
-    l.fontSize = 26;
+    Look l = panel(kStageWidth, kStageHeight, "Room Escape",
+                   {"Thirty rooms to escape.\nTap Play to choose one."}, screen);
     lib.add("MainPage", shapeSymbol(l));
     l.caption = "Thanks for playing";
     l.texts = {"Play again?"};
@@ -39,15 +37,15 @@ void addScreenSymbols(Library& lib) {
   lib.add("Symbol22copy2_28", buttonSymbol(300, 44, "Game two"));
   lib.add("Symbol22copy_26", buttonSymbol(300, 44, "Game three"));
   lib.add("Symbol5copy_21", clipSymbol(panel(420, 300, "More games"),
-                                       frames(1, {put("Symbol22_24", "Symbol22_24", 0, -60),
-                                                  put("Symbol22copy2_28", "Symbol22copy2_28", 0, 0),
-                                                  put("Symbol22copy_26", "Symbol22copy_26", 0, 60),
-                                                  put("MoreClose", "close_bt", 0, 115)}),
-                                       true));
+                                       frames(1, {place("Symbol22_24", "Symbol22_24", 0, -60),
+                                                  place("Symbol22copy2_28", "Symbol22copy2_28", 0, 0),
+                                                  place("Symbol22copy_26", "Symbol22copy_26", 0, 60),
+                                                  place("MoreClose", "close_bt", 0, 115)}),
+                                       {.hidden = true}));
 
   lib.add("NetNotice", shapeSymbol(panel(460, 170, "No network",
                                          {"Connect to the internet,\nthen start the game again."})));
-  lib.add("AdLoad", shapeSymbol(label(300, 40, "Loading the advert..."), true));
+  lib.add("AdLoad", shapeSymbol(label(300, 40, "Loading the advert..."), {.hidden = true}));
 
   // The exit dialog, parked below the stage until Back brings it up.
   lib.add("YesButton", buttonSymbol(110, 44, "Yes"));
@@ -55,8 +53,8 @@ void addScreenSymbols(Library& lib) {
   lib.add("RateButton", buttonSymbol(130, 44, "Rate us"));
   lib.add("ExitDialog",
           clipSymbol(panel(440, 220, "Leave the game?", {"Do you really want to quit?"}),
-                     frames(1, {put("YesButton", "yes_btn", -140, 60), put("NoButton", "no_btn", 0, 60),
-                                put("RateButton", "ratee", 145, 60)})));
+                     frames(1, {place("YesButton", "yes_btn", -140, 60), place("NoButton", "no_btn", 0, 60),
+                                place("RateButton", "ratee", 145, 60)})));
 }
 
 }  // namespace shell::sym

@@ -9,12 +9,16 @@ namespace engine {
 
 using namespace platform;
 
-std::string shareAddress(Share kind, const std::string& page, const std::string& url, const std::string& name) {
+std::string shareAddress(Share kind, const std::string& page, const std::string& url,
+                         const std::string& name) {
   switch (kind) {
-    case Share::Sharer: return page + "?u=" + urlEncode(url) + "&t=" + urlEncode(name);
-    case Share::Status: return page + "?status=" + urlEncode(url);
+    case Share::Sharer:
+      return page + "?u=" + urlEncode(url) + "&t=" + urlEncode(name);
+    case Share::Status:
+      return page + "?status=" + urlEncode(url);
     // The third page took the address as it was; a query value must be encoded.
-    case Share::Url: return page + "?url=" + urlEncode(url);
+    case Share::Url:
+      return page + "?url=" + urlEncode(url);
   }
   return page;
 }
@@ -41,7 +45,8 @@ void addLinkButton(Library& lib, const std::string& symbol, Look look, const std
   s.make = [key, fallback] {
     auto b = make<DisplayObject>();
     b->buttonMode = true;
-    b->on(Ev::Click, "linkClick", [key, fallback](Event&) { rt().services().openUrl(setting(key, fallback)); });
+    b->on(Ev::Click, "linkClick",
+          [key, fallback](Event&) { rt().services().openUrl(setting(key, fallback)); });
     return b;
   };
   lib.add(symbol, s);
@@ -56,8 +61,8 @@ void addShareButton(Library& lib, const std::string& symbol, Look look, Share ki
     b->buttonMode = true;
     DisplayObject* raw = b.get();
     b->on(Ev::Click, "faceFun", [raw, kind, key, fallback](Event&) {
-      rt().services().openUrl(
-          shareAddress(kind, setting(key, fallback), rootValue(raw, "Game_url"), rootValue(raw, "Game_Name")));
+      rt().services().openUrl(shareAddress(kind, setting(key, fallback), rootValue(raw, "Game_url"),
+                                           rootValue(raw, "Game_Name")));
     });
     return b;
   };

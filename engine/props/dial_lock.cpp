@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 class DialLock : public Prop {
-public:
+ public:
   explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
@@ -34,6 +34,7 @@ public:
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
+        showAnswer();
         if (row_.item) offer(row_.item, row_.itemFlag);
       });
   }
@@ -58,7 +59,17 @@ public:
     after(400, [this] { gotoAndPlay(2); });
   }
 
-private:
+ private:
+  // An open lock shows its code, also when re-created open.
+  void showAnswer() {
+    for (int i = 1; i <= count(); ++i) {
+      auto* d = child<Clip>(dialName(i));
+      if (!d) continue;
+      auto k = static_cast<std::size_t>(i - 1);
+      int f = row_.pairs.empty() ? row_.targets[k] : (i % 2 ? row_.pairs[k / 2].first : row_.pairs[k / 2].second);
+      d->gotoAndStop(f);
+    }
+  }
   int count() const {
     return static_cast<int>(row_.pairs.empty() ? row_.targets.size() : row_.pairs.size() * 2);
   }
@@ -70,7 +81,8 @@ private:
   bool opens() const {
     bool right = true;
     if (row_.pairs.empty()) {
-      for (int i = 1; i <= count(); ++i) right = right && shown(i) == row_.targets[static_cast<std::size_t>(i - 1)];
+      for (int i = 1; i <= count(); ++i)
+        right = right && shown(i) == row_.targets[static_cast<std::size_t>(i - 1)];
     } else {
       // Each pair of dials shows its two values, in either order.
       std::vector<int> marks(row_.pairs.size(), 0);
@@ -98,7 +110,8 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   face.centred = true;
   face.fontSize = 20;
   face.texts = row.faces;
-  for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f) face.texts.push_back(std::to_string(f));
+  for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f)
+    face.texts.push_back(std::to_string(f));
   Timeline dial;
   dial.totalFrames = row.dialFrames;
   Symbol ds = looks::clipSymbol(face, dial);

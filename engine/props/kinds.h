@@ -67,12 +67,12 @@ struct ItemSetRow {
   std::string partSymbol;
   std::vector<platform::Point> parts;  // b1, b2 ... at these places
   std::string partFlags;               // "coin_hitted" -> coin_hitted1 ...
-  int partFull = 0;                    // a filled part's frame
+  int partFull = 0;                    // a filled part's frame; 0: a part shows only once filled
   std::string complete;
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  platform::Rect hit;  // the hit child `bhit`
+  platform::Rect hit;  // the hit child `bhit`, in the clip's units
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 
@@ -116,6 +116,7 @@ void addLinkButton(platform::Library& lib, const std::string& symbol, platform::
 void addShareButton(platform::Library& lib, const std::string& symbol, platform::Look look, Share kind,
                     const std::string& setting, const std::string& fallback);
 // The address a share button opens, from the page and the root's two values.
-std::string shareAddress(Share kind, const std::string& page, const std::string& url, const std::string& name);
+std::string shareAddress(Share kind, const std::string& page, const std::string& url,
+                         const std::string& name);
 
 }  // namespace engine

@@ -10,7 +10,7 @@ using namespace platform;
 namespace {
 
 class ItemHolder : public Prop {
-public:
+ public:
   explicit ItemHolder(ItemHolderRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
@@ -19,12 +19,12 @@ public:
     });
   }
 
-private:
+ private:
   ItemHolderRow row_;
 };
 
 class Openable : public Prop {
-public:
+ public:
   explicit Openable(OpenableRow row) : row_(std::move(row)) {
     if (row_.stages.empty()) row_.stages.push_back({row_.release, row_.rest, row_.flag});
   }
@@ -59,7 +59,7 @@ public:
     }
   }
 
-private:
+ private:
   // movefun: the tap that plays stage i.
   void arm(std::size_t i) {
     int from = i == 0 ? 2 : row_.stages[i - 1].rest + 1;

@@ -78,8 +78,8 @@ Placement pickupAt(int item, Point at, int from, int to) {
 }
 
 void addPropSymbol(Library& lib, const std::string& symbol, int total, const PropArt& art,
-                   std::function<std::shared_ptr<DisplayObject>()> make, std::vector<Placement> own, bool noMc,
-                   std::map<int, std::string> labels) {
+                   std::function<std::shared_ptr<DisplayObject>()> make, std::vector<Placement> own,
+                   bool noMc, std::map<int, std::string> labels) {
   Symbol s;
   s.look = art.look;
   s.stopped = true;

@@ -15,10 +15,10 @@ namespace engine {
 class GameMc;
 
 class Prop : public platform::Clip {
-public:
+ public:
   GameMc* game() const;
 
-protected:
+ protected:
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
   // Sets a flag and writes it into the save record in the same step.

@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 class Staged : public Prop {
-public:
+ public:
   explicit Staged(StagedRow row) : row_(std::move(row)) {}
   void init() override {
     const auto& steps = row_.steps;
@@ -36,12 +36,12 @@ public:
     }
   }
 
-private:
+ private:
   StagedRow row_;
 };
 
 class ItemSet : public Prop {
-public:
+ public:
   explicit ItemSet(ItemSetRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
@@ -61,11 +61,18 @@ public:
     });
   }
 
-private:
+ private:
   void fillParts() {
-    for (std::size_t k = 0; k < row_.parts.size(); ++k)
-      if (Data::flag(row_.partFlags + std::to_string(k + 1)))
-        if (auto* part = child<Clip>("b" + std::to_string(k + 1))) part->gotoAndStop(row_.partFull);
+    for (std::size_t k = 0; k < row_.parts.size(); ++k) {
+      bool in = Data::flag(row_.partFlags + std::to_string(k + 1));
+      DisplayObject* part = getChildByName("b" + std::to_string(k + 1));
+      if (!part) continue;
+      // Parts either show a filled frame or are only shown once filled.
+      if (row_.partFull == 0)
+        part->visible = in;
+      else if (auto* clip = dynamic_cast<Clip*>(part); clip && in)
+        clip->gotoAndStop(row_.partFull);
+    }
   }
   ItemSetRow row_;
 };
@@ -91,7 +98,8 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   std::string hitSymbol = symbol + ".bhit";
   Look hit = looks::hotspot(row.hit.w, row.hit.h, "Drop here");
   lib.add(hitSymbol, looks::shapeSymbol(hit));
-  own.push_back(looks::put(hitSymbol, "bhit", row.hit.x, row.hit.y, 1, 1 << 30, 1));
+  own.push_back(
+      looks::put(hitSymbol, "bhit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, 1 << 30, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   setDoneFlag(symbol, row.complete);
   addPropSymbol(

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class Target : public Prop {
-public:
+ public:
   explicit Target(TargetRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
@@ -31,7 +31,7 @@ public:
       addFrameScript(row_.rest, [this] { rest(); });
   }
 
-private:
+ private:
   void rest() {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
@@ -47,7 +47,7 @@ private:
 };
 
 class OneShot : public Prop {
-public:
+ public:
   explicit OneShot(OneShotRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
@@ -68,12 +68,12 @@ public:
       });
   }
 
-private:
+ private:
   OneShotRow row_;
 };
 
-std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const std::string& to, const PropArt& art,
-                                  int rest) {
+std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const std::string& to,
+                                  const PropArt& art, int rest) {
   if (to.empty()) return {};
   std::string sym = art.buttonSymbol;
   if (sym.empty()) {

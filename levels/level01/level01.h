@@ -22,7 +22,7 @@ void addPlate(platform::Library& lib);
 void addSceneSymbols(platform::Library& lib);
 
 class GameMc : public engine::GameMc {
-public:
+ public:
   GameMc() : engine::GameMc(level01::tables()) {}
   // The tomato plate opens when each slot holds the tomato of its number and
   // the order on the wall has been seen.

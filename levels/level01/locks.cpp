@@ -30,7 +30,12 @@ void addLocks(platform::Library& lib) {
   PropArt desk = lockArt("Desk lock", 2);
   desk.extra.push_back(revealed(lib, "Code_desk", "Inside: a note for the strongbox", "3 5 2 5 4 2", 13));
   addDialLock(lib, "Symbol6copy5_223",
-              {.targets = {6, 3}, .gate = "clue2", .usesItem = 7, .solved = "puzzlesolved1", .release = 12, .rest = 13},
+              {.targets = {6, 3},
+               .gate = "clue2",
+               .usesItem = 7,
+               .solved = "puzzlesolved1",
+               .release = 12,
+               .rest = 13},
               desk);
   addDialLock(lib, "tsr_190",
               {.targets = {3, 5, 2, 5, 4, 2},
@@ -63,9 +68,10 @@ void addLocks(platform::Library& lib) {
               lockArt("Low drawer", 5));
   PropArt panel = lockArt("Panel lock", 5);
   panel.extra.push_back(revealed(lib, "Code_panel", "Door lock of room 4", "6 1 9 2 7", 14));
-  addDialLock(lib, "arhsretjcopy3_257",
-              {.targets = {4, 2, 5, 3, 1}, .gate = "open4", .solved = "puzzlesolved5", .release = 13, .rest = 14},
-              panel);
+  addDialLock(
+      lib, "arhsretjcopy3_257",
+      {.targets = {4, 2, 5, 3, 1}, .gate = "open4", .solved = "puzzlesolved5", .release = 13, .rest = 14},
+      panel);
   addDialLock(lib, "reastej_401",
               {.targets = {6, 1, 9, 2, 7},
                .gate = "puzzlesolved5",
@@ -118,8 +124,13 @@ void addLocks(platform::Library& lib) {
                .byName = true},
               lockArt("Door lock", 4));
   addDialLock(lib, "esrjsrtj_287",
-              {.targets = {2, 4, 3, 1}, .solved = "puzzlesolved12", .release = 10, .rest = 11, .item = 37,
-               .itemFlag = "objtaken37", .byName = true},
+              {.targets = {2, 4, 3, 1},
+               .solved = "puzzlesolved12",
+               .release = 10,
+               .rest = 11,
+               .item = 37,
+               .itemFlag = "objtaken37",
+               .byName = true},
               lockArt("Board lock", 4));
   addDialLock(lib, "arhsretjcopy6_375",
               {.targets = {5, 2, 3, 4, 3, 6, 9, 11},

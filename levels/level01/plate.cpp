@@ -29,7 +29,7 @@ std::string wc(int slot) { return "wc" + std::to_string(slot); }
 
 // Lays a tomato into its slot; the slot's content is recorded at frame 18.
 class Placing : public Prop {
-public:
+ public:
   Placing(int slot, int value) : slot_(slot), value_(value) {}
   void init() override {
     addFrameScript(2, [this] { lockOn(); });
@@ -42,12 +42,12 @@ public:
     addFrameScript(totalFrames(), [this] { stop(); });
   }
 
-private:
+ private:
   int slot_, value_;
 };
 
 class Slot : public Prop {
-public:
+ public:
   explicit Slot(int slot) : slot_(slot) {}
   void init() override {
     addFrameScript(1, [this] { stop(); });
@@ -60,12 +60,12 @@ public:
       });
   }
 
-private:
+ private:
   int slot_;
 };
 
 class Plate : public Prop {
-public:
+ public:
   void init() override {
     addFrameScript(1, [this] {
       stop();
@@ -84,7 +84,7 @@ public:
     });
   }
 
-private:
+ private:
   void showSlots() {
     for (int k = 1; k <= 4; ++k) {
       auto* slot = child<Clip>("b" + std::to_string(k));
@@ -131,20 +131,23 @@ void addPlate(platform::Library& lib) {
     }
     platform::Symbol slot = looks::clipSymbol(looks::shape(70, 70, 0x3B2A1E, true), {});
     slot.timeline.totalFrames = 5;
-    for (int t = 1; t <= 4; ++t) slot.timeline.placements.push_back(put(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
+    for (int t = 1; t <= 4; ++t)
+      slot.timeline.placements.push_back(put(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
     slot.make = [k] { return platform::make<Slot>(k); };
     lib.add(kSlotSymbols[k - 1], slot);
   }
   platform::Symbol plate = looks::clipSymbol(
       looks::panel(420, 270, "Plate",
-                   looks::spans(kPlateRest, {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
-                                             {2, 15, "The plate turns..."},
-                                             {16, 16, "Something lay under the plate."}}),
+                   looks::spans(kPlateRest,
+                                {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
+                                 {2, 15, "The plate turns..."},
+                                 {16, 16, "Something lay under the plate."}}),
                    true),
       {});
   plate.timeline.totalFrames = kPlateRest;
   for (int k = 1; k <= 4; ++k)
-    plate.timeline.placements.push_back(put(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
+    plate.timeline.placements.push_back(
+        put(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
   plate.timeline.placements.push_back(put(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
   plate.make = [] { return platform::make<Plate>(); };
   lib.add("raeaej_24", plate);

@@ -38,7 +38,8 @@ Look door(const std::string& caption) {
 }
 
 // A panel whose text tells what each frame shows.
-Look scene(const std::string& caption, int total, std::vector<looks::Span> parts, double w = 300, double h = 200) {
+Look scene(const std::string& caption, int total, std::vector<looks::Span> parts, double w = 300,
+           double h = 200) {
   return looks::panel(w, h, caption, looks::spans(total, parts), true);
 }
 
@@ -57,75 +58,121 @@ platform::Placement code(platform::Library& lib, const std::string& symbol, cons
 }
 
 void addOpenables(platform::Library& lib) {
-  addOpenable(lib, "arhsretj_23", {.flag = "open1", .release = 10, .rest = 11, .item = 3, .itemFlag = "objtaken3"},
+  addOpenable(lib, "arhsretj_23",
+              {.flag = "open1", .release = 10, .rest = 11, .item = 3, .itemFlag = "objtaken3"},
               art(box("Cupboard", true)));
-  addOpenable(lib, "Symbol52_21", {.flag = "open2", .release = 19, .rest = 20, .item = 4, .itemFlag = "objtaken4"},
+  addOpenable(lib, "Symbol52_21",
+              {.flag = "open2", .release = 19, .rest = 20, .item = 4, .itemFlag = "objtaken4"},
               art(box("Chest")));
-  addOpenable(lib, "fuy_188", {.flag = "open3", .release = 11, .rest = 12, .item = 6, .itemFlag = "objtaken6"},
+  addOpenable(lib, "fuy_188",
+              {.flag = "open3", .release = 11, .rest = 12, .item = 6, .itemFlag = "objtaken6"},
               art(box("Bookcase door", true)));
   PropArt cover = art(box("Wall panel", false, 200, 160));
   cover.extra.push_back(code(lib, "Code_cover", "Code behind the panel", "4 2 5 3 1", 13, 13, {0, 20}));
   addOpenable(lib, "arhsretjcopy2_256", {.flag = "open4", .release = 12, .rest = 13}, cover);
-  addOpenable(lib, "areshsred_297", {.flag = "open5", .release = 12, .rest = 13, .item = 15, .itemFlag = "objtaken15"},
+  addOpenable(lib, "areshsred_297",
+              {.flag = "open5", .release = 12, .rest = 13, .item = 15, .itemFlag = "objtaken15"},
               art(box("Red box")));
-  addOpenable(lib, "esthst_295", {.flag = "open6", .release = 11, .rest = 12, .item = 16, .itemFlag = "objtaken16"},
+  addOpenable(lib, "esthst_295",
+              {.flag = "open6", .release = 11, .rest = 12, .item = 16, .itemFlag = "objtaken16"},
               art(box("Blue box")));
-  addOpenable(lib, "Symbol14copy4_403", {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26"},
+  addOpenable(lib, "Symbol14copy4_403",
+              {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26"},
               art(box("Box on the cart")));
-  addOpenable(lib, "Symbol14copy3_321",
-              {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26", .offerItem = false},
-              art(box("Box on the cart (seen from afar: reach it from the cart)", false, 200, 140)));
-  addOpenable(lib, "Symbol13copy3_319", {.flag = "open8", .release = 10, .rest = 11, .item = 27, .itemFlag = "objtaken27"},
+  addOpenable(
+      lib, "Symbol14copy3_321",
+      {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26", .offerItem = false},
+      art(box("Box on the cart (seen from afar: reach it from the cart)", false, 200, 140)));
+  addOpenable(lib, "Symbol13copy3_319",
+              {.flag = "open8", .release = 10, .rest = 11, .item = 27, .itemFlag = "objtaken27"},
               art(box("Candle box", true)));
-  addOpenable(lib, "arhsretjcopy4_334", {.flag = "open9", .release = 8, .rest = 9, .item = 29, .itemFlag = "objtaken29"},
+  addOpenable(lib, "arhsretjcopy4_334",
+              {.flag = "open9", .release = 8, .rest = 9, .item = 29, .itemFlag = "objtaken29"},
               art(box("Tool box")));
-  addOpenable(lib, "sprite9copy_406", {.flag = "open10", .release = 7, .rest = 8, .item = 7, .itemFlag = "objtaken7"},
-              art(scene("Book", 8, {{1, 1, "Closed. Tap to open it."}, {2, 7, "Opening..."}, {8, 8, "A page is loose."}})));
-  addOpenable(lib, "ZXZXAXXcopy_237",
-              {.flag = "open11", .release = 19, .rest = 20, .item = 11, .itemFlag = "clue20", .onlyIn = "iner3"},
-              art(scene("Clue paper", 20, {{1, 1, "Something is folded inside. Tap it."}, {2, 19, "Unfolding..."},
-                                           {20, 20, "A knob was folded inside."}})));
+  addOpenable(
+      lib, "sprite9copy_406", {.flag = "open10", .release = 7, .rest = 8, .item = 7, .itemFlag = "objtaken7"},
+      art(scene("Book", 8,
+                {{1, 1, "Closed. Tap to open it."}, {2, 7, "Opening..."}, {8, 8, "A page is loose."}})));
+  addOpenable(
+      lib, "ZXZXAXXcopy_237",
+      {.flag = "open11", .release = 19, .rest = 20, .item = 11, .itemFlag = "clue20", .onlyIn = "iner3"},
+      art(scene("Clue paper", 20,
+                {{1, 1, "Something is folded inside. Tap it."},
+                 {2, 19, "Unfolding..."},
+                 {20, 20, "A knob was folded inside."}})));
   addOpenable(lib, "Symbol29copy2_361", {.stages = {{9, 10, ""}, {41, 42, "open12"}}},
-              art(scene("Music box", 42, {{1, 1, "Closed. Tap the lid."}, {2, 9, "The lid lifts..."},
-                                          {10, 10, "Open. Tap the handle."}, {11, 41, "A tune plays..."},
-                                          {42, 42, "The tune has played: something clicked in the cabinet."}})));
+              art(scene("Music box", 42,
+                        {{1, 1, "Closed. Tap the lid."},
+                         {2, 9, "The lid lifts..."},
+                         {10, 10, "Open. Tap the handle."},
+                         {11, 41, "A tune plays..."},
+                         {42, 42, "The tune has played: something clicked in the cabinet."}})));
   addItemHolder(lib, "arhsretjcopy7_337", {.item = 30, .flag = "objtaken30"},
                 art(scene("Envelope rack", 1, {{1, 1, ""}}, 240, 160), {0, 10}));
 }
 
 void addTargets(platform::Library& lib) {
-  addTarget(lib, "firstsrawj_231", {.flag = "hitFin11", .release = 18, .rest = 19, .item = 12, .itemFlag = "objtaken12"},
-            art(scene("Wall safe", 19, {{1, 1, "Its knob is missing."}, {2, 18, "Turning the knob..."}, {19, 19, "Open."}})));
-  addTarget(lib, "Symbol16copy5_312", {.flag = "hitFin20", .release = 28, .rest = 29, .item = 21, .itemFlag = "objtaken21"},
-            art(scene("Locked case", 29, {{1, 1, "A keyhole."}, {2, 28, "Unlocking..."}, {29, 29, "Open."}})));
+  addTarget(lib, "firstsrawj_231",
+            {.flag = "hitFin11", .release = 18, .rest = 19, .item = 12, .itemFlag = "objtaken12"},
+            art(scene("Wall safe", 19,
+                      {{1, 1, "Its knob is missing."}, {2, 18, "Turning the knob..."}, {19, 19, "Open."}})));
+  addTarget(
+      lib, "Symbol16copy5_312",
+      {.flag = "hitFin20", .release = 28, .rest = 29, .item = 21, .itemFlag = "objtaken21"},
+      art(scene("Locked case", 29, {{1, 1, "A keyhole."}, {2, 28, "Unlocking..."}, {29, 29, "Open."}})));
   addTarget(lib, "Symbol9copy12_317",
-            {.flag = "hitFin21", .release = 41, .rest = 42, .item = 22, .itemFlag = "objtaken22", .giveBackFrame = 29,
+            {.flag = "hitFin21",
+             .release = 41,
+             .rest = 42,
+             .item = 22,
+             .itemFlag = "objtaken22",
+             .giveBackFrame = 29,
              .giveBackItem = 21},
-            art(scene("Radio", 42, {{1, 1, "Screwed shut."}, {2, 41, "Unscrewing..."}, {42, 42, "The back is off."}})));
-  addTarget(lib, "Symbol11copy3_417",
-            {.flag = "hitFin39", .release = 40, .rest = 41, .item = 23, .itemFlag = "puzzlesolved17", .giveBackFrame = 36,
-             .giveBackItem = 21},
-            art(scene("Speaker", 41, {{1, 1, "Four screws hold the cover."}, {2, 40, "Unscrewing..."},
-                                      {41, 41, "The cover is off."}})));
-  PropArt plate = art(scene("Metal plate", 25, {{1, 1, "Something metal lies behind it."}, {2, 24, "The magnet pulls..."},
-                                               {25, 25, "A plate came out."}}));
+            art(scene("Radio", 42,
+                      {{1, 1, "Screwed shut."}, {2, 41, "Unscrewing..."}, {42, 42, "The back is off."}})));
+  addTarget(
+      lib, "Symbol11copy3_417",
+      {.flag = "hitFin39",
+       .release = 40,
+       .rest = 41,
+       .item = 23,
+       .itemFlag = "puzzlesolved17",
+       .giveBackFrame = 36,
+       .giveBackItem = 21},
+      art(scene(
+          "Speaker", 41,
+          {{1, 1, "Four screws hold the cover."}, {2, 40, "Unscrewing..."}, {41, 41, "The cover is off."}})));
+  PropArt plate = art(scene("Metal plate", 25,
+                            {{1, 1, "Something metal lies behind it."},
+                             {2, 24, "The magnet pulls..."},
+                             {25, 25, "A plate came out."}}));
   lib.add("hjShape", looks::shapeSymbol(looks::shape(60, 20, 0x999999)));
   plate.extra.push_back(looks::put("hjShape", "hj", 0, 40, 25, 25, 4));
   addTarget(lib, "Symbol28copy4_301",
-            {.flag = "hitFin23", .release = 24, .rest = 25, .item = 24, .itemFlag = "objtaken24", .companions = {"hj"}},
+            {.flag = "hitFin23",
+             .release = 24,
+             .rest = 25,
+             .item = 24,
+             .itemFlag = "objtaken24",
+             .companions = {"hj"}},
             plate);
   addTarget(lib, "aetsrtj_335", {.flag = "hitFin29", .release = 37, .rest = 38},
-            art(scene("Metal plate", 38, {{1, 1, "A plate that would stick to a magnet."}, {2, 37, "Clank!"},
-                                          {38, 38, "The magnet holds fast. Nothing else happens."}})));
-  PropArt silver = art(scene("Silver plate", 46, {{1, 1, "Faint marks on it. Spray it?"}, {2, 45, "Spraying..."},
-                                                  {46, 46, "The spray shows a code."}}));
+            art(scene("Metal plate", 38,
+                      {{1, 1, "A plate that would stick to a magnet."},
+                       {2, 37, "Clank!"},
+                       {38, 38, "The magnet holds fast. Nothing else happens."}})));
+  PropArt silver = art(scene(
+      "Silver plate", 46,
+      {{1, 1, "Faint marks on it. Spray it?"}, {2, 45, "Spraying..."}, {46, 46, "The spray shows a code."}}));
   silver.extra.push_back(code(lib, "Code_silver", "Dresser", "5 7 7 1", 30, 46, {0, 30}));
   addTarget(lib, "tsjrtjcopy_411", {.flag = "hitFin9", .release = 45, .rest = 46}, silver);
-  PropArt print = art(scene("Tiny print", 45, {{1, 1, "Print too small to read."}, {2, 38, "Through the lens..."},
-                                               {39, 45, "Through the lens..."}}));
-  print.extra.push_back(code(lib, "Code_print", "Four-dial box", "4 1 3 2", 10, 45, {0, 30}));
+  PropArt print = art(scene("Tiny print", 110,
+                            {{1, 1, "Print too small to read."},
+                             {2, 38, "Through the lens..."},
+                             {39, 110, "Read it while it shows."}}));
+  print.extra.push_back(code(lib, "Code_print", "Four-dial box", "4 1 3 2", 10, 110, {0, 30}));
   addTarget(lib, "Symbol3copy14_325",
-            {.release = 38, .rest = 1, .total = 45, .giveBackFrame = 38, .giveBackItem = 19}, print);
+            {.release = 38, .rest = 1, .total = 110, .giveBackFrame = 38, .giveBackItem = 19}, print);
   // Coin holes of the coin slot.
   addTarget(lib, "cfcv_282", {.release = 12, .rest = 13},
             art(scene("", 13, {{1, 1, "empty"}, {2, 12, "..."}, {13, 13, "full"}}, 70, 70)));
@@ -151,19 +198,22 @@ void addDoors(platform::Library& lib) {
   for (auto& r : rows)
     addTarget(lib, r.symbol, {.flag = r.flag, .release = r.release, .rest = r.rest, .sceneButton = r.next},
               art(door(r.caption), {0, 0}));
-  addTarget(lib, "ccv_395", {.flag = "hitFin36", .release = 39, .rest = 40, .exit = true}, art(door("Way out")));
+  addTarget(lib, "ccv_395", {.flag = "hitFin36", .release = 39, .rest = 40, .exit = true},
+            art(door("Way out")));
 }
 
 void addStagedTargets(platform::Library& lib) {
-  addStaged(lib, "Symbol3copy16_424",
-            {.steps = {{"hitFin33", 2, 29, 30}, {"hitFin34", 31, 69, 70}}, .item = 36, .itemFlag = "objtaken36"},
-            art(scene("Water pot", 70,
-                      {{1, 1, "Something shines at the bottom, out of reach. The rim is slippery."},
-                       {2, 29, "Soap suds..."},
-                       {30, 30, "Soapy water. Something could fish it out."},
-                       {31, 69, "Fishing..."},
-                       {70, 70, "A key was at the bottom."}}, 320, 220),
-                {0, 30}));
+  addStaged(
+      lib, "Symbol3copy16_424",
+      {.steps = {{"hitFin33", 2, 29, 30}, {"hitFin34", 31, 69, 70}}, .item = 36, .itemFlag = "objtaken36"},
+      art(scene("Water pot", 70,
+                {{1, 1, "Something shines at the bottom, out of reach. The rim is slippery."},
+                 {2, 29, "Soap suds..."},
+                 {30, 30, "Soapy water. Something could fish it out."},
+                 {31, 69, "Fishing..."},
+                 {70, 70, "A key was at the bottom."}},
+                320, 220),
+          {0, 30}));
   PropArt candle = art(scene("Candle", 161,
                              {{1, 1, "An unlit candle."},
                               {2, 35, "Lighting it..."},
@@ -171,32 +221,35 @@ void addStagedTargets(platform::Library& lib) {
                               {37, 68, "The plate warms..."},
                               {69, 69, "Soot on the plate hides writing. Wash it?"},
                               {70, 160, "Washing..."},
-                              {161, 161, "The writing shows."}}, 320, 220));
+                              {161, 161, "The writing shows."}},
+                             320, 220));
   candle.extra.push_back(code(lib, "Code_candle", "Letter lock", "2 1 4 3", 161, 161, {0, 40}));
   addStaged(lib, "Symbol4copy12_425",
-            {.steps = {{"hitFin26", 2, 35, 36}, {"hitFin24", 37, 68, 69}, {"hitFin25", 70, 160, 161}}}, candle);
-  addItemSet(lib, "esthstcopy_280",
-             {.partSymbol = "cfcv_282",
-              .parts = {{-90, 40}, {0, 40}, {90, 40}},
-              .partFlags = "coin_hitted",
-              .partFull = 13,
-              .complete = "allcoins_hitted",
-              .release = 10,
-              .rest = 11,
-              .item = 18,
-              .itemFlag = "objtaken18",
-              .hit = {-130, -90, 260, 80}},
-             art(scene("Coin slot", 11, {{1, 1, "Three holes for buttons."}, {2, 10, "Whirr..."}, {11, 11, "Open."}},
-                       320, 220),
-                 {0, -20}));
+            {.steps = {{"hitFin26", 2, 35, 36}, {"hitFin24", 37, 68, 69}, {"hitFin25", 70, 160, 161}}},
+            candle);
+  addItemSet(
+      lib, "esthstcopy_280",
+      {.partSymbol = "cfcv_282",
+       .parts = {{-90, 65}, {0, 65}, {90, 65}},
+       .partFlags = "coin_hitted",
+       .partFull = 13,
+       .complete = "allcoins_hitted",
+       .release = 10,
+       .rest = 11,
+       .item = 18,
+       .itemFlag = "objtaken18",
+       .hit = {-130, -80, 260, 50}},
+      art(scene("Coin slot", 11, {{1, 1, "Three holes for buttons."}, {2, 10, "Whirr..."}, {11, 11, "Open."}},
+                320, 240),
+          {0, 0}));
 }
 
 void addCards(platform::Library& lib) {
   using platform::Colour;
   const Colour kTomatoes[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
-  lib.add("TomatoNote", looks::shapeSymbol(looks::clue(340, 200, "Tomatoes on the plate, left to right",
-                                                       {"1      2      3      4"},
-                                                       {kTomatoes[0], kTomatoes[1], kTomatoes[2], kTomatoes[3]})));
+  lib.add("TomatoNote", looks::shapeSymbol(looks::clue(
+                            340, 200, "Tomatoes on the plate, left to right", {"1      2      3      4"},
+                            {kTomatoes[0], kTomatoes[1], kTomatoes[2], kTomatoes[3]})));
   struct Card {
     const char* symbol;
     const char* caption;
@@ -206,18 +259,22 @@ void addCards(platform::Library& lib) {
       {"Code_iner2", "Desk lock", {"6   3"}},
       {"Code_iner5", "Low drawer", {"2 4 6 8 9"}},
       {"Code_iner6", "Painted on the board", {"2 4 3 1"}},
-      {"Code_iner8", "Pair lock: each pair either way round", {"dials 1-2: 4 and 6", "dials 3-4: 2 and 3", "dials 5-6: 1 and 5"}},
+      {"Code_iner8",
+       "Pair lock: each pair either way round",
+       {"dials 1-2: 4 and 6", "dials 3-4: 2 and 3", "dials 5-6: 1 and 5"}},
       {"Code_iner9", "Door lock of room 7", {"2 3 3 2"}},
       {"Code_iner10", "Cabinet", {"5 2 3 4 3 6 9 11"}},
   };
   for (auto& c : cards) {
     bool small = std::string(c.symbol) == "Code_iner6";  // shares its view with the board's lock
-    lib.add(c.symbol, looks::shapeSymbol(looks::clue(small ? 300 : 360, small ? 110 : 190, c.caption, c.lines)));
+    lib.add(c.symbol,
+            looks::shapeSymbol(looks::clue(small ? 300 : 360, small ? 110 : 190, c.caption, c.lines)));
   }
 }
 
 void addTitleButtons(platform::Library& lib) {
-  addLinkButton(lib, "MoreButton", looks::button(180, 56, "More games"), "developerPage", "walkthroughs/developer.html");
+  addLinkButton(lib, "rejstje_7", looks::button(160, 56, "More games"), "developerPage",
+                "walkthroughs/developer.html");
   addShareButton(lib, "Symbol24_154", looks::button(100, 40, "Share"), Share::Sharer, "sharePage1",
                  "https://social.example/sharer.php");
   addShareButton(lib, "Symbol25_157", looks::button(100, 40, "Post"), Share::Status, "sharePage2",

@@ -23,10 +23,12 @@ const LevelTables& tables() {
                        {"i18", "objtaken37", 18},
                        {"i22", "puzzlesolved17", 22},
                        {"i35", "objtaken36", 35}};
-    l.resumeRemovals = {{"objtaken36", 35},     {"puzzlesolved17", 22}, {"objtaken37", 18},     {"clue20", 10},
-                        {"objtaken7", 6},       {"puzzlesolved8", 27},  {"puzzlesolved7", 19},  {"puzzlesolved1", 7},
-                        {"puzzlesolved4", 13},  {"puzzlesolved9", 30},  {"puzzlesolved10", 31}, {"puzzlesolved16", 32},
+    l.resumeRemovals = {{"objtaken36", 35},    {"puzzlesolved17", 22}, {"objtaken37", 18},
+                        {"clue20", 10},        {"objtaken7", 6},       {"puzzlesolved8", 27},
+                        {"puzzlesolved7", 19}, {"puzzlesolved1", 7},   {"puzzlesolved4", 13},
+                        {"puzzlesolved9", 30}, {"puzzlesolved10", 31}, {"puzzlesolved16", 32},
                         {"puzzlesolved3", 12}};
+    l.title.moreSymbol = "rejstje_7";
     l.rules = rules();
     l.flags = flags();
     l.sounds = {{"soundBg", platform::Voice::Music},

@@ -21,8 +21,8 @@ UseRule tomato(int k) {
   return r;
 }
 
-UseRule use(const std::string& item, const std::string& scene, const std::string& target, const std::string& flag,
-            Effect effect = Effect::Use, int onFrame = 1, bool guarded = true) {
+UseRule use(const std::string& item, const std::string& scene, const std::string& target,
+            const std::string& flag, Effect effect = Effect::Use, int onFrame = 1, bool guarded = true) {
   UseRule r;
   r.items = {item};
   r.scene = scene;

@@ -28,14 +28,29 @@ struct RoomRow {
 
 const std::vector<RoomRow>& roomRows() {
   static const std::vector<RoomRow> rows = {
-      {1, "phit2", "door_14",
-       {{"zoom1", "Note on the wall"}, {"zoom2", "Flower pot"}, {"zoom3", "Basket"}, {"zoom4", "Cupboard"},
-        {"zoom5", "Chest"}, {"zoom6", "Plate on the shelf"}, {"zoom7", "Bookcase"}},
+      {1,
+       "phit2",
+       "door_14",
+       {{"zoom1", "Note on the wall"},
+        {"zoom2", "Flower pot"},
+        {"zoom3", "Basket"},
+        {"zoom4", "Cupboard"},
+        {"zoom5", "Chest"},
+        {"zoom6", "Plate on the shelf"},
+        {"zoom7", "Bookcase"}},
        {{1, "zoom2"}, {2, "zoom3"}}},
-      {2, "phit3", "cvcc_186",
-       {{"zoom8", "Desk"}, {"zoom9", "Strongbox"}, {"zoom10", "Window"}, {"zoom11", "Painting"}, {"zoom12", "Rug"}},
+      {2,
+       "phit3",
+       "cvcc_186",
+       {{"zoom8", "Desk"},
+        {"zoom9", "Strongbox"},
+        {"zoom10", "Window"},
+        {"zoom11", "Painting"},
+        {"zoom12", "Rug"}},
        {}},
-      {3, "phit5", "doorcopy3_241",
+      {3,
+       "phit5",
+       "doorcopy3_241",
        {{"zoom13", "Lamp"},
         {"zoom14", "Cabinet"},
         {"zoom15", "Side table"},
@@ -45,10 +60,14 @@ const std::vector<RoomRow>& roomRows() {
         {"zoom19", "Clock"},
         {"zoom20", "Armchair"}},
        {{9, "zoom14"}, {10, "zoom15"}}},
-      {4, "door", "doorcopy_243",
+      {4,
+       "door",
+       "doorcopy_243",
        {{"zoom21", "Wall panel"}, {"zoom22", "Shelf"}, {"zoom23", "Window"}, {"zoom24", "Door lock"}},
        {}},
-      {5, "door2", "cdv_274",
+      {5,
+       "door2",
+       "cdv_274",
        {{"zoom25", "Red box"},
         {"zoom26", "Blue box"},
         {"zoom27", "Plant"},
@@ -56,7 +75,9 @@ const std::vector<RoomRow>& roomRows() {
         {"zoom29", "Coin slot"},
         {"zoom30", "Bench"}},
        {{17, "zoom28"}}},
-      {6, "door3", "doorcopy4_299",
+      {6,
+       "door3",
+       "doorcopy4_299",
        {{"zoom31", "Box on the cart"},
         {"zoom32", "Sofa"},
         {"zoom33", "Tiny print"},
@@ -71,7 +92,9 @@ const std::vector<RoomRow>& roomRows() {
         {"zoom42", "Metal plate"},
         {"zoom43", "Tool box"}},
        {{19, "zoom32"}, {25, "zoom39"}}},
-      {7, "door58", "doorcopy2_327",
+      {7,
+       "door58",
+       "doorcopy2_327",
        {{"zoom44", "Envelope rack"},
         {"zoom45", "Pair lock"},
         {"zoom46", "Poster"},
@@ -80,8 +103,13 @@ const std::vector<RoomRow>& roomRows() {
         {"zoom49", "Alcove"},
         {"zoom54", "Door lock"}},
        {}},
-      {8, "door4", "ccv_395",
-       {{"zoom52", "Bookshelf"}, {"zoom53", "Music box"}, {"zoom55", "Hook rack"}, {"zoom56", "Table"},
+      {8,
+       "door4",
+       "ccv_395",
+       {{"zoom52", "Bookshelf"},
+        {"zoom53", "Music box"},
+        {"zoom55", "Hook rack"},
+        {"zoom56", "Table"},
         {"zoom57", "Cabinet"}},
        {{32, "zoom52"}, {34, "zoom55"}, {35, "zoom56"}}},
   };
@@ -117,7 +145,8 @@ Scene roomScene(const RoomRow& r) {
     for (std::size_t i = 0; i < r.zooms.size(); ++i)
       if (r.zooms[i].label == zoom) {
         auto p = spotAt(i);
-        s.children.push_back(at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x + 32, p.y + 18));
+        s.children.push_back(
+            at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x + 32, p.y + 18));
         s.hides.push_back(item);
       }
   s.children.push_back(at(r.doorSymbol, r.door, 570, 250));
@@ -127,7 +156,8 @@ Scene roomScene(const RoomRow& r) {
 }
 
 // A zoom view; `from` is the room its back arrow returns to.
-Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children, std::vector<int> pickups = {}) {
+Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children,
+           std::vector<int> pickups = {}) {
   Scene s;
   s.frame = frame;
   s.label = label;
@@ -180,9 +210,10 @@ std::function<void(engine::GameMc&)> doorByLock(const std::string& solved, const
 
 std::vector<Scene> scenes() {
   std::vector<Scene> all;
-  all.push_back(fixed(1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
-                      {at("Symbol24_154", "share1", 70, 120), at("Symbol25_157", "share2", 70, 175),
-                       at("Symbol26copy_160", "share3", 70, 230), at("Symbol59copy2_614", "language", 730, 120)}));
+  all.push_back(
+      fixed(1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
+            {at("Symbol24_154", "share1", 70, 120), at("Symbol25_157", "share2", 70, 175),
+             at("Symbol26copy_160", "share3", 70, 230), at("Symbol59copy2_614", "language", 730, 120)}));
   all.push_back(fixed(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(fixed(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (auto& r : roomRows()) all.push_back(roomScene(r));
@@ -213,7 +244,8 @@ std::vector<Scene> scenes() {
   all.push_back(zoom(38, "zoom19", 3, {decor()}));
   all.push_back(zoom(39, "zoom20", 3, {decor()}));
   // Room 4.
-  all.push_back(zoom(40, "zoom21", 4, {at("arhsretjcopy2_256", "cover", 150), at("arhsretjcopy3_257", "panel", 460)}));
+  all.push_back(
+      zoom(40, "zoom21", 4, {at("arhsretjcopy2_256", "cover", 150), at("arhsretjcopy3_257", "panel", 460)}));
   all.push_back(zoom(41, "zoom22", 4, {decor()}));
   all.push_back(zoom(42, "zoom23", 4, {decor()}));
   all.push_back(zoom(43, "zoom24", 4, {at("reastej_401", "doorlock")}));
@@ -258,7 +290,8 @@ std::vector<Scene> scenes() {
   all.push_back(closeup(3, "Clue paper", {at("ZXZXAXXcopy_237", "paper")}));
   all.push_back(closeup(4, "Silver plate", {at("tsjrtjcopy_411", "plate")}));
   all.push_back(closeup(5, "Feather", {at("Code_iner5", "code")}, "clue3"));
-  all.push_back(closeup(6, "Picture board", {at("Code_iner6", "code", kMidX, 112), at("esrjsrtj_287", "board", kMidX, 310)}));
+  all.push_back(closeup(6, "Picture board",
+                        {at("Code_iner6", "code", kMidX, 112), at("esrjsrtj_287", "board", kMidX, 310)}));
   all.push_back(closeup(7, "Speaker", {at("Symbol11copy3_417", "phit14")}));
   all.push_back(closeup(8, "Clue paper", {at("Code_iner8", "code")}, "clue4"));
   all.push_back(closeup(9, "Clue paper", {at("Code_iner9", "code")}, "clue5"));
@@ -280,7 +313,8 @@ void addSceneSymbols(platform::Library& lib) {
     for (auto& z : r.zooms) lib.add("Spot_" + z.label, shapeSymbol(hotspot(104, 80, z.caption), true));
   lib.add("Spot_zoom50", shapeSymbol(hotspot(200, 120, "A metal plate in the wall"), true));
   for (int n = 1; n <= 7; ++n)
-    lib.add("ArrowBack" + std::to_string(n), shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), true));
+    lib.add("ArrowBack" + std::to_string(n),
+            shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), true));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   // The pictures a room shows of items its views hand out.
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {

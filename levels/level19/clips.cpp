@@ -2,16 +2,19 @@
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
 #include "levels/level19/level19.h"
+#include "platform/symbols.h"
 
 namespace level19 {
 
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
-using flagtable::clueLook;
-using flagtable::look;
-using flagtable::place;
+using flagtable::kCard;
+using platform::clue;
+using platform::frames;
+using platform::look;
 using platform::LookKind;
+using platform::place;
 using platform::Placement;
 
 namespace {
@@ -33,22 +36,22 @@ void addHolders(platform::Library& lib) {
       {"Symbol149_142", "clue1"},
   };
   for (auto [symbol, item] : holders) {
-    platform::Timeline t;
-    t.placements = {place(std::string(item) + "Item", item, 0, 0)};
-    addClip(lib, symbol, maker<flagtable::ItemHolder>(std::string(item)), t, {});
+    addClip(lib, symbol, maker<flagtable::ItemHolder>(std::string(item)),
+            frames(1, {place(std::string(item) + "Item", item, 0, 0)}), {});
   }
 }
 
 // The clue cards: every answer the locks want is on a wall somewhere.
 void addClues(platform::Library& lib) {
   addShape(lib, "Poster19",
-           clueLook(320, 210, {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, "Poster"));
-  addShape(lib, "Blackboard19",
-           clueLook(380, 220, {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"}, "Blackboard"));
-  addShape(lib, "Painting19", clueLook(380, 160, {"Desk drawer:", "21 - 14 - 9 - 20"}, "Painting"));
-  addShape(lib, "Notice19", clueLook(380, 160, {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, "Notice"));
-  addShape(lib, "Calendar19", clueLook(380, 160, {"Safe:", "7 - 4 - 9 - 2"}, "Calendar"));
-  addShape(lib, "Note19", clueLook(400, 200, {"Cabinet:", "9 - 10 - 4"}, "Note"));
+           clue(320, 210, "Poster", {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, {}, kCard));
+  addShape(
+      lib, "Blackboard19",
+      clue(380, 220, "Blackboard", {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"}, {}, kCard));
+  addShape(lib, "Painting19", clue(380, 160, "Painting", {"Desk drawer:", "21 - 14 - 9 - 20"}, {}, kCard));
+  addShape(lib, "Notice19", clue(380, 160, "Notice", {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, {}, kCard));
+  addShape(lib, "Calendar19", clue(380, 160, "Calendar", {"Safe:", "7 - 4 - 9 - 2"}, {}, kCard));
+  addShape(lib, "Note19", clue(400, 200, "Note", {"Cabinet:", "9 - 10 - 4"}, {}, kCard));
   platform::Look shelf = look(LookKind::Shape, 500, 20);
   shelf.fill = 0x8B5A2B;
   addShape(lib, "Shelf19", shelf);
@@ -159,7 +162,7 @@ void addTargets(platform::Library& lib) {
     int c = (k - 1) % 4, r = (k - 1) / 4;
     frame.push_back(place(sym, "piece" + std::to_string(k), 55.0 + 84.0 * c, 55.0 + 80.0 * r, 1, 12, 1));
   }
-  addShape(lib, "Symbol9copy6_8_picture", clueLook(300, 70, {"4 - 3 - 2 - 7"}, "The picture"));
+  addShape(lib, "Symbol9copy6_8_picture", clue(300, 70, "The picture", {"4 - 3 - 2 - 7"}, {}, kCard));
   frame.push_back(place("Symbol9copy6_8_picture", "picture", 30, 190, 12, 12, 2));
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
           animTimeline(12, frame), look(LookKind::Box, 360, 270, "Picture frame: eight pieces"));
@@ -188,18 +191,14 @@ class Lamp : public flagtable::TapBack {
 };
 
 void addScenery(platform::Library& lib) {
-  platform::Timeline two;
-  two.totalFrames = 2;
-  addClip(lib, "Symbol136_20", maker<Lamp>(), two, look(LookKind::Switch, 60, 60, "Lamp", true));
+  addClip(lib, "Symbol136_20", maker<Lamp>(), frames(2), look(LookKind::Switch, 60, 60, "Lamp", true));
   addClip(lib, "kmc150_49", maker<flagtable::InvisibleHit>(), {}, look(LookKind::Shape, 120, 80));
   addClip(lib, "xvz157_50", maker<flagtable::HandCursorClip>(), {}, look(LookKind::Box, 90, 60, "Toolbox"));
   addClip(lib, "xvz172_58", maker<flagtable::HiddenClip>(), {}, look(LookKind::Shape, 40, 40));
   addClip(lib, "xvz176_6", maker<flagtable::Untouchable>(true, false, 0), {}, look(LookKind::Shape, 60, 30));
   addClip(lib, "xvz177_74", maker<flagtable::Untouchable>(false, true, 0), {},
           look(LookKind::Shape, 160, 50, "Rug"));
-  platform::Timeline fan;
-  fan.totalFrames = 14;
-  addClip(lib, "xvz88_72", maker<flagtable::Untouchable>(false, true, 14), fan,
+  addClip(lib, "xvz88_72", maker<flagtable::Untouchable>(false, true, 14), frames(14),
           look(LookKind::Shape, 80, 60, "Fan"));
 }
 

@@ -1,23 +1,15 @@
 // Level 19's tables: where everything stands is written here once.
 #include "levels/level19/level19.h"
+#include "platform/symbols.h"
 
 namespace level19 {
 
 using flagtable::Form;
 using flagtable::Hotspot;
 using flagtable::Scene;
-using platform::Placement;
+using platform::place;
 
 namespace {
-
-Placement at(const std::string& symbol, const std::string& name, double x, double y) {
-  Placement p;
-  p.symbol = symbol;
-  p.name = name;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // Hotspots stand on a grid of four columns and two rows.
 Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption) {
@@ -50,81 +42,81 @@ std::vector<Scene> scenes() {
         spot(6, "p19", 2, 0, "Picture frame"), spot(4, "p15", 3, 0, "Safe"), spot(5, "p18", 0, 1, "Shelf"),
         spot(3, "p13", 1, 1, "Chest"), spot(7, "p21", 3, 1, "Exit door")},
        {},
-       {at("xvz172_58", "xvz172_58", 400, 260), at("xvz176_6", "xvz176_6", 420, 250)}},
+       {place("xvz172_58", "xvz172_58", 400, 260), place("xvz176_6", "xvz176_6", 420, 250)}},
       {"p2",
        R,
        "Study",
        {spot(8, "p4", 0, 0, "Poster"), spot(9, "p6", 2, 0, "Altar"), spot(12, "p12", 3, 0, "Notice board"),
         spot(10, "p10", 1, 1, "Desk"), spot(11, "p11", 3, 1, "Crate")},
        {},
-       {at("Symbol136_20", "lamp", 400, 300), at("xvz177_74", "rug", 100, 300)}},
+       {place("Symbol136_20", "lamp", 400, 300), place("xvz177_74", "rug", 100, 300)}},
       {"p3",
        R,
        "Workshop",
        {spot(13, "p5", 0, 0, "Tile board"), spot(14, "p7", 2, 0, "Blackboard"),
         spot(15, "p14", 1, 1, "Calendar"), spot(16, "p20", 3, 1, "Cabinet")},
        {},
-       {at("xvz157_50", "toolbox", 400, 300), at("kmc150_49", "window_hit", 560, 60),
-        at("xvz88_72", "fan", 100, 300)}},
+       {place("xvz157_50", "toolbox", 400, 300), place("kmc150_49", "window_hit", 560, 60),
+        place("xvz88_72", "fan", 100, 300)}},
       {"p4",
        Z,
        "Poster",
        {},
        {"check1"},
-       {at("Poster19", "poster", 120, 80), at("Symbol121_45", "holder1", 600, 220)}},
-      {"p5", Z, "Tile board", {}, {}, {at("Symbol1copy22_107", "tiles", 200, 55)}},
-      {"p6", Z, "Altar", {}, {}, {at("CC_87", "door1", 250, 60)}},
+       {place("Poster19", "poster", 120, 80), place("Symbol121_45", "holder1", 600, 220)}},
+      {"p5", Z, "Tile board", {}, {}, {place("Symbol1copy22_107", "tiles", 200, 55)}},
+      {"p6", Z, "Altar", {}, {}, {place("CC_87", "door1", 250, 60)}},
       {"p7",
        Z,
        "Blackboard",
        {},
        {"check3"},
-       {at("Blackboard19", "blackboard", 100, 80), at("Symbol123_47", "holder2", 600, 220)}},
-      {"p8", Z, "Cupboard", {}, {}, {at("zxvcv_18", "counter", 200, 60)}},
+       {place("Blackboard19", "blackboard", 100, 80), place("Symbol123_47", "holder2", 600, 220)}},
+      {"p8", Z, "Cupboard", {}, {}, {place("zxvcv_18", "counter", 200, 60)}},
       {"p9",
        Z,
        "Painting",
        {},
        {"check5"},
-       {at("Painting19", "painting", 100, 80), at("Symbol125_103", "holder3", 620, 230)}},
-      {"p10", Z, "Desk", {}, {}, {at("Symbol8copy9_94", "drawer", 200, 60)}},
-      {"p11", Z, "Crate", {}, {}, {at("zxcz_101", "door1", 250, 60)}},
+       {place("Painting19", "painting", 100, 80), place("Symbol125_103", "holder3", 620, 230)}},
+      {"p10", Z, "Desk", {}, {}, {place("Symbol8copy9_94", "drawer", 200, 60)}},
+      {"p11", Z, "Crate", {}, {}, {place("zxcz_101", "door1", 250, 60)}},
       {"p12",
        Z,
        "Notice board",
        {},
        {"check7"},
-       {at("Notice19", "notice", 100, 80), at("Symbol127_105", "holder4", 620, 230)}},
-      {"p13", Z, "Chest", {}, {}, {at("zcx_29", "chest", 130, 60)}},
+       {place("Notice19", "notice", 100, 80), place("Symbol127_105", "holder4", 620, 230)}},
+      {"p13", Z, "Chest", {}, {}, {place("zcx_29", "chest", 130, 60)}},
       {"p14",
        Z,
        "Calendar",
        {},
        {"check9"},
-       {at("Calendar19", "calendar", 100, 80), at("Symbol129_138", "holder5", 620, 230)}},
-      {"p15", Z, "Safe", {}, {}, {at("zcxZACZ_33", "safe", 200, 60)}},
-      {"p16", C, "The pot", {}, {"check1"}, {at("cxvv_144", "pot", 250, 60)}},
-      {"p17", C, "The note", {}, {}, {at("Note19", "note", 200, 90)}},
+       {place("Calendar19", "calendar", 100, 80), place("Symbol129_138", "holder5", 620, 230)}},
+      {"p15", Z, "Safe", {}, {}, {place("zcxZACZ_33", "safe", 200, 60)}},
+      {"p16", C, "The pot", {}, {"check1"}, {place("cxvv_144", "pot", 250, 60)}},
+      {"p17", C, "The note", {}, {}, {place("Note19", "note", 200, 90)}},
       {"p18",
        Z,
        "Shelf",
        {},
        {},
-       {at("Shelf19", "shelf", 150, 250), at("Symbol146_140", "holder6", 280, 200),
-        at("Symbol149_142", "holder7", 520, 200)}},
+       {place("Shelf19", "shelf", 150, 250), place("Symbol146_140", "holder6", 280, 200),
+        place("Symbol149_142", "holder7", 520, 200)}},
       {"p19",
        Z,
        "Picture frame",
        {},
        {},
-       {at("Symbol9copy6_8", "door1", 60, 55), at("Symbol11copy3_135", "lockbox", 460, 60)}},
+       {place("Symbol9copy6_8", "door1", 60, 55), place("Symbol11copy3_135", "lockbox", 460, 60)}},
       {"p20",
        Z,
        "Cabinet",
        {},
        {},
-       {at("cbxzc_36", "cabinet", 400, 60), at("Symbol11copy2_146", "curtain", 80, 55)}},
-      {"p21", Z, "Exit door", {}, {}, {at("ghgfhxcvx_42", "door1", 300, 50)}},
+       {place("cbxzc_36", "cabinet", 400, 60), place("Symbol11copy2_146", "curtain", 80, 55)}},
+      {"p21", Z, "Exit door", {}, {}, {place("ghgfhxcvx_42", "door1", 300, 50)}},
   };
 }
 

@@ -1,6 +1,7 @@
+#include "engine/data.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/data.h"
 #include "platform/display.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using engine::Data;
 
 class DataTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Data::declare({{"wc1", 1}, {"open1"}, {"clue2"}});
     Data::resets();

@@ -7,7 +7,7 @@ namespace {
 using Json = nlohmann::json;
 
 class DragTest : public EngineTest {
-protected:
+ protected:
   // Presses on the holder of `id`, moves to `to` and lets go there.
   void drop(const std::string& id, Point to) {
     containermc* h = game().holderOf(id);
@@ -19,7 +19,10 @@ protected:
     stage().pointerUp(to.x, to.y);
   }
   Point centre(const std::string& path) { return game().at(path)->bounds().centre(); }
-  Point home(int slot) { return {game().posXarray[static_cast<std::size_t>(slot)], game().posYarray[static_cast<std::size_t>(slot)]}; }
+  Point home(int slot) {
+    return {game().posXarray[static_cast<std::size_t>(slot)],
+            game().posYarray[static_cast<std::size_t>(slot)]};
+  }
 };
 
 TEST_F(DragTest, ADropOnItsTargetUsesTheItemAndPlaysTheTarget) {
@@ -129,6 +132,60 @@ TEST_F(DragTest, CheckvariablesNeedsEveryFlagOfTheFamily) {
   Data::set("used2", true);
   EXPECT_TRUE(g.checkvariables(2, "used"));
   EXPECT_FALSE(g.checkvariables(0, "used"));
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(DragTest, LikeItemsFillThePartsInOrderAndTheSetPlaysAfter300ms) {
+  for (int first : {5, 6}) {
+    GameMc& g = play();
+    pick(first);
+    pick(first == 5 ? 6 : 5);
+    g.goScene("main2");
+    drop("i" + std::to_string(first), centre("coins.bhit"));
+    EXPECT_TRUE(Data::flag("coin1"));
+    EXPECT_FALSE(Data::flag("coin2"));
+    advance(300);
+    drop(first == 5 ? "i6" : "i5", centre("coins.bhit"));
+    EXPECT_TRUE(Data::flag("coin2"));
+    EXPECT_TRUE(Data::flag("allcoins"));
+    EXPECT_TRUE(shownItems().empty());
+    advance(250);
+    EXPECT_EQ(g.as<Clip>("coins")->currentFrame(), 1);
+    advance(100);
+    EXPECT_GT(g.as<Clip>("coins")->currentFrame(), 1);
+    advance(500);
+    // On a later visit both parts show full and the set stays done.
+    g.goScene("main1");
+    g.goScene("main2");
+    EXPECT_EQ(g.as<Clip>("coins")->currentFrame(), 5);
+    EXPECT_EQ(g.as<Clip>("coins.b2")->currentFrame(), 5);
+  }
+}
+
+TEST_F(DragTest, AStagedTargetTakesItsItemsOnlyInOrder) {
+  GameMc& g = play();
+  pick(4);
+  pick(3);
+  g.goScene("main2");
+  drop("i4", centre("pot"));  // the second stage's item first: nothing
+  EXPECT_FALSE(Data::flag("used6"));
+  EXPECT_EQ(g.as<Clip>("pot")->currentFrame(), 1);
+  drop("i3", centre("pot"));
+  advance(300);
+  EXPECT_EQ(g.as<Clip>("pot")->currentFrame(), 4);
+  drop("i4", centre("pot"));
+  advance(300);
+  EXPECT_EQ(g.as<Clip>("pot")->currentFrame(), 7);
+  EXPECT_TRUE(g.at("pot.pt6")->visible);
+  // The guard chain brings it back to its last rest on the next visit.
+  g.goScene("main1");
+  g.goScene("main2");
+  EXPECT_EQ(g.as<Clip>("pot")->currentFrame(), 7);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ inline const LevelTables& miniTables() {
   static const LevelTables t = [] {
     LevelTables l;
     l.totalFrames = 20;
-    auto scene = [](int f, std::string label, SceneKind k, std::string room = "", std::vector<Child> kids = {}) {
+    auto scene = [](int f, std::string label, SceneKind k, std::string room = "",
+                    std::vector<Child> kids = {}) {
       Scene s;
       s.frame = f;
       s.label = std::move(label);
@@ -38,16 +39,23 @@ inline const LevelTables& miniTables() {
                 scene(6, "inst", SceneKind::Instructions),
                 scene(11, "game", SceneKind::SetUp),
                 scene(12, "main1", SceneKind::Room, "",
-                      {{"Target1", "tgt", 200, 200}, {"Tool1", "tool", 420, 200}, {itemSymbol(1), "pt1", 100, 400},
-                       {"Spot", "zoom1", 500, 400}, {"Slots", "slots", 300, 350}}),
-                scene(13, "main2", SceneKind::Room),
-                scene(14, "zoom1", SceneKind::Zoom, "main1", {{"Lock2", "lock", 200, 200}, {"Pair", "pair", 450, 200}}),
+                      {{"Target1", "tgt", 200, 200},
+                       {"Tool1", "tool", 420, 200},
+                       {itemSymbol(1), "pt1", 100, 400},
+                       {"Spot", "zoom1", 500, 400},
+                       {"Slots", "slots", 300, 350}}),
+                scene(13, "main2", SceneKind::Room, "", {{"Coins", "coins", 200, 200}, {"Pot", "pot", 450, 200}}),
+                scene(14, "zoom1", SceneKind::Zoom, "main1",
+                      {{"Lock2", "lock", 200, 200}, {"Pair", "pair", 450, 200}}),
                 scene(15, "iner1", SceneKind::Closeup),
                 scene(20, "end", SceneKind::End)};
     l.scenes[3].storesSaved = false;  // the first room, as level 1 has it
     l.scenes[3].pickups = {1};
     l.rooms = {"main1", "main2"};
-    l.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}, {"arrowsnd", Voice::Slide}, {"itemcollect", Voice::Pick}};
+    l.sounds = {{"soundBg", Voice::Music},
+                {"click", Voice::Click},
+                {"arrowsnd", Voice::Slide},
+                {"itemcollect", Voice::Pick}};
     for (int k = 0; k <= 6; ++k) {
       static const char* names[] = {"", "Apple", "Note", "Key", "Tool", "Coin", "Pear"};
       Item it{names[k], k ? "taken" + std::to_string(k) : "", k == 2 ? "iner1" : "",
@@ -75,7 +83,25 @@ inline const LevelTables& miniTables() {
     slot.slots = {"b1", "b2"};
     slot.slotFrame = 2;
     slot.slotFlags = "wc";
-    l.rules = {use, keep, slot};
+    UseRule coins;
+    coins.items = {"i5", "i6"};
+    coins.scene = "main2";
+    coins.target = "coins";
+    coins.hit = "bhit";
+    coins.effect = Effect::Counter;
+    coins.slots = {"b1", "b2"};
+    coins.counterFlags = "coin";
+    coins.complete = "allcoins";
+    UseRule stage1 = use;
+    stage1.scene = "main2";
+    stage1.target = "pot";
+    stage1.guard = stage1.used = "used5";
+    UseRule stage2 = stage1;
+    stage2.items = {"i4"};
+    stage2.guard = stage2.used = "used6";
+    stage2.onFrame = 4;
+    stage2.playFrom = 5;
+    l.rules = {use, keep, slot, coins, stage1, stage2};
     l.closeRemovals = {{"i2", "gate", 2}};
     l.resumeRemovals = {{"solved1", 3}};
     auto add = [&](std::vector<Data::Flag> f) { l.flags.insert(l.flags.end(), f.begin(), f.end()); };
@@ -83,7 +109,8 @@ inline const LevelTables& miniTables() {
     add(family("used", 6));
     add(family("solved", 3));
     add(family("wc", 2, 1));
-    add({{"gate"}, {"lost", false, false}});
+    add(family("coin", 2));
+    add({{"gate"}, {"allcoins"}, {"lost", false, false}});
     return l;
   }();
   return t;
@@ -95,10 +122,24 @@ inline std::shared_ptr<Library> miniLibrary() {
   box.look = looks::panel(120, 120, "box", {}, true);
   addTarget(*lib, "Target1", {.flag = "used3", .release = 5, .rest = 6}, box);
   addTarget(*lib, "Tool1", {.release = 5, .rest = 6, .giveBackFrame = 5, .giveBackItem = 4}, box);
-  addDialLock(*lib, "Lock2", {.targets = {2, 3}, .gate = "gate", .usesItem = 3, .solved = "solved1", .release = 4, .rest = 5},
+  addDialLock(
+      *lib, "Lock2",
+      {.targets = {2, 3}, .gate = "gate", .usesItem = 3, .solved = "solved1", .release = 4, .rest = 5}, box);
+  addDialLock(*lib, "Pair",
+              {.pairs = {{4, 6}, {2, 3}}, .dialFrames = 6, .solved = "solved2", .release = 4, .rest = 5},
               box);
-  addDialLock(*lib, "Pair", {.pairs = {{4, 6}, {2, 3}}, .dialFrames = 6, .solved = "solved2", .release = 4, .rest = 5},
-              box);
+  addTarget(*lib, "Hole", {.release = 4, .rest = 5}, box);
+  addItemSet(*lib, "Coins",
+             {.partSymbol = "Hole",
+              .parts = {{-30, 20}, {30, 20}},
+              .partFlags = "coin",
+              .partFull = 5,
+              .complete = "allcoins",
+              .release = 4,
+              .rest = 5,
+              .hit = {-60, -60, 120, 40}},
+             box);
+  addStaged(*lib, "Pot", {.steps = {{"used5", 2, 3, 4}, {"used6", 5, 6, 7}}, .item = 6, .itemFlag = "taken6"}, box);
   lib->add("Spot", looks::shapeSymbol(looks::hotspot(80, 60, "look"), true));
   Timeline slotTl;
   slotTl.totalFrames = 2;
@@ -111,13 +152,13 @@ inline std::shared_ptr<Library> miniLibrary() {
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
            ("engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
     std::filesystem::create_directories(dir_);
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
-        .headless = true, .virtualClock = true, .overrides = {{"dataFolder", dir_.string()}}});
+    runtime_ = std::make_unique<Runtime>(
+        RuntimeOptions{.headless = true, .virtualClock = true, .overrides = {{"dataFolder", dir_.string()}}});
     host_ = make<Clip>();
     runtime_->stage().setRoot(host_);
   }

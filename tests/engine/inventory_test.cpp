@@ -13,10 +13,8 @@ TEST_F(EngineTest, RemovingAnItemClosesTheGapAndRewritesTheRecord) {
     std::vector<int> left;
   };
   const Case cases[] = {
-      {{1, 3, 4}, 3, {1, 4}},
-      {{1, 3, 4}, 1, {3, 4}},
-      {{1, 3, 4}, 4, {1, 3}},
-      {{1, 3}, 5, {1, 3}},  // not held: nothing occupied changes
+      {{1, 3, 4}, 3, {1, 4}}, {{1, 3, 4}, 1, {3, 4}},
+      {{1, 3, 4}, 4, {1, 3}}, {{1, 3}, 5, {1, 3}},  // not held: nothing occupied changes
       {{4}, 4, {}},
   };
   for (auto& c : cases) {

@@ -5,7 +5,7 @@ namespace enginetest {
 namespace {
 
 class LockTest : public EngineTest {
-protected:
+ protected:
   void turn(const std::string& lock, const std::vector<int>& frames) {
     for (std::size_t i = 0; i < frames.size(); ++i)
       for (int f = 1; f < frames[i]; ++f) tap(game().at(lock + ".N" + std::to_string(i + 1)));
@@ -21,8 +21,9 @@ TEST_F(LockTest, ADialLockOpensOnItsCodeOnlyWithItsGate) {
   const Case cases[] = {
       {{2, 3}, true, true},
       {{2, 3}, false, false},
-      {{3, 2}, true, false},
-      {{2, 4}, true, false},
+      // Dials turn one at a time: no wrong case passes the code on its way.
+      {{3, 3}, true, false},
+      {{1, 3}, true, false},
   };
   for (auto& c : cases) {
     GameMc& g = play();
@@ -59,7 +60,7 @@ TEST_F(LockTest, ThePairLockTakesEachPairInEitherOrder) {
     bool opens;
   };
   const Case cases[] = {
-      {{4, 6, 2, 3}, true}, {{6, 4, 2, 3}, true}, {{6, 4, 3, 2}, true},
+      {{4, 6, 2, 3}, true},  {{6, 4, 2, 3}, true},  {{6, 4, 3, 2}, true},
       {{4, 6, 2, 2}, false}, {{4, 4, 2, 3}, false}, {{2, 3, 4, 6}, false},
   };
   for (auto& c : cases) {

@@ -52,7 +52,7 @@ TEST_F(EngineTest, HoldersComeBackFromTheRecordAsWritten) {
       {Json::array({true, true, 4, "i4"}), true, true, 4},
       {Json::array({true, false, 2, "i2"}), true, false, 2},
       {Json::array(), false, false, 1},
-      {Json::array({true, true}), false, false, 1},         // too short
+      {Json::array({true, true}), false, false, 1},             // too short
       {Json::array({true, true, 99, "i99"}), false, false, 1},  // no such item
       {Json("garbage"), false, false, 1},
   };

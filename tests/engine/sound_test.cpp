@@ -1,12 +1,13 @@
 // Music and effects buttons, pause and resume: what shows is what plays.
 #include "platform/sound.h"
+
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
 namespace {
 
 class SoundTest : public EngineTest {
-protected:
+ protected:
   bool musicPlaying() {
     for (auto& [ch, p] : runtime_->sound().current())
       if (p.linkage == "soundBg") return true;
@@ -65,8 +66,8 @@ TEST_F(SoundTest, EffectsOffSilencesEffectsButLeavesTheMusic) {
 
 TEST_F(SoundTest, ThePanelsKnobSetsTheEffectVolume) {
   GameMc& g = play();
-  lib_->add("soundMc.toggle", looks::shapeSymbol(looks::button(10, 10, "")));
   addSoundPanel(*lib_);
+  Data::volumse = 0;  // the knob starts at the left end of its line
   auto panel = std::dynamic_pointer_cast<soundMc>(lib_->create("soundMc"));
   ASSERT_TRUE(panel);
   g.addChild(panel);
