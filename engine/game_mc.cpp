@@ -30,7 +30,8 @@ void GameMc::init() {
     const Scene* row = &s;
     addFrameScript(s.frame, [this, row] {
       stop();
-      bool play = row->kind != SceneKind::Title && row->kind != SceneKind::Instructions && row->kind != SceneKind::End;
+      bool play = row->kind != SceneKind::Title && row->kind != SceneKind::Instructions &&
+                  row->kind != SceneKind::End;
       if (!play) {
         // The column and its holders exist only on the frames of play.
         holders_.assign(1, nullptr);

@@ -124,12 +124,12 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   // Runs `task` later on behalf of this clip, unless the clip is gone by then.
   void later(double ms, std::function<void()> task);
 
-   virtual void titleScene();
+  virtual void titleScene();
   virtual void instructionsScene();
   virtual void setUpScene();
   virtual void scoreScene();
 
-private:
+ private:
   void applyRules(containermc& held, const std::string& id, int slot);
   bool applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot);
   void OncompleteFunction(int slot, int frame, platform::DisplayObject* flight, const std::string& flag);

@@ -25,6 +25,8 @@ void GameMc::sceneScript(const Scene& s) {
     }
   }
   if (s.kind == SceneKind::Zoom && !s.room.empty()) backFrame = s.room;
+  // Resumed straight into such a view, there is no earlier view to have set it.
+  if (s.kind == SceneKind::Zoom && s.room.empty() && backFrame.empty()) backFrame = s.homeRoom;
   for (int n : s.hides)
     if (DisplayObject* pt = at("pt" + std::to_string(n)))
       if (Data::flag(tables_.items[static_cast<std::size_t>(n)].takenFlag)) pt->visible = false;

@@ -11,7 +11,10 @@ using namespace platform;
 
 std::string GameMc::navTarget(const std::string& name, const Scene& s) const {
   bool current = currentLabel() == s.label;
-  if (name == "downbtn") return s.room.empty() && current ? backFrame : s.room;
+  if (name == "downbtn") {
+    if (!s.room.empty()) return s.room;
+    return current && !backFrame.empty() ? backFrame : s.homeRoom;
+  }
   if (name == "closeBtn") return current ? lastFrame : "";
   if (name == "closeBtn1") return current ? prevsFrame : "";
   if (timeline().frameOf(name) == 0) return "";

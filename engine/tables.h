@@ -27,7 +27,8 @@ struct Scene {
   int frame = 0;
   std::string label;
   SceneKind kind = SceneKind::Room;
-  std::string room;  // a zoom view's back target; "" keeps the one set before
+  std::string room;      // a zoom view's back target; "" keeps the one set before
+  std::string homeRoom;  // where a view that keeps the back target returns when none was set (a continue)
   std::string caption;
   std::vector<Child> children;
   bool stores = true;                   // records itself as the resume scene

@@ -66,7 +66,8 @@ class DialLock : public Prop {
       auto* d = child<Clip>(dialName(i));
       if (!d) continue;
       auto k = static_cast<std::size_t>(i - 1);
-      int f = row_.pairs.empty() ? row_.targets[k] : (i % 2 ? row_.pairs[k / 2].first : row_.pairs[k / 2].second);
+      int f =
+          row_.pairs.empty() ? row_.targets[k] : (i % 2 ? row_.pairs[k / 2].first : row_.pairs[k / 2].second);
       d->gotoAndStop(f);
     }
   }

@@ -146,7 +146,7 @@ Scene roomScene(const RoomRow& r) {
       if (r.zooms[i].label == zoom) {
         auto p = spotAt(i);
         s.children.push_back(
-            at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x + 32, p.y + 18));
+            at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x + 32, p.y + 23));
         s.hides.push_back(item);
       }
   s.children.push_back(at(r.doorSymbol, r.door, 570, 250));
@@ -278,6 +278,7 @@ std::vector<Scene> scenes() {
   all.push_back(zoom(69, "zoom54", 7, {at("reastejcopy_328", "doorlock")}));
   all.push_back(zoom(70, "zoom50", 0, {at("aetsrtj_335", "phit13")}));
   all.back().caption = "Metal plate";
+  all.back().homeRoom = room(7);
   // Room 8.
   all.push_back(zoom(71, "zoom52", 8, {pickup(32)}, {32}));
   all.push_back(zoom(72, "zoom53", 8, {at("Symbol29copy2_361", "musicbox")}));

@@ -35,22 +35,25 @@ inline const LevelTables& miniTables() {
       s.children = std::move(kids);
       return s;
     };
-    l.scenes = {scene(1, "start", SceneKind::Title),
-                scene(6, "inst", SceneKind::Instructions),
-                scene(11, "game", SceneKind::SetUp),
-                scene(12, "main1", SceneKind::Room, "",
-                      {{"Target1", "tgt", 200, 200},
-                       {"Tool1", "tool", 420, 200},
-                       {itemSymbol(1), "pt1", 100, 400},
-                       {"Spot", "zoom1", 500, 400},
-                       {"Slots", "slots", 300, 350}}),
-                scene(13, "main2", SceneKind::Room, "", {{"Coins", "coins", 200, 200}, {"Pot", "pot", 450, 200}}),
-                scene(14, "zoom1", SceneKind::Zoom, "main1",
-                      {{"Lock2", "lock", 200, 200}, {"Pair", "pair", 450, 200}}),
-                scene(15, "iner1", SceneKind::Closeup),
-                scene(20, "end", SceneKind::End)};
+    l.scenes = {
+        scene(1, "start", SceneKind::Title),
+        scene(6, "inst", SceneKind::Instructions),
+        scene(11, "game", SceneKind::SetUp),
+        scene(12, "main1", SceneKind::Room, "",
+              {{"Target1", "tgt", 200, 200},
+               {"Tool1", "tool", 420, 200},
+               {itemSymbol(1), "pt1", 100, 400},
+               {"Spot", "zoom1", 500, 400},
+               {"Slots", "slots", 300, 350}}),
+        scene(13, "main2", SceneKind::Room, "", {{"Coins", "coins", 200, 200}, {"Pot", "pot", 450, 200}}),
+        scene(14, "zoom1", SceneKind::Zoom, "main1",
+              {{"Lock2", "lock", 200, 200}, {"Pair", "pair", 450, 200}}),
+        scene(15, "iner1", SceneKind::Closeup),
+        scene(16, "zoom2", SceneKind::Zoom),
+        scene(20, "end", SceneKind::End)};
     l.scenes[3].storesSaved = false;  // the first room, as level 1 has it
     l.scenes[3].pickups = {1};
+    l.scenes[7].homeRoom = "main2";  // zoom2 keeps the back target of the view it was opened from
     l.rooms = {"main1", "main2"};
     l.sounds = {{"soundBg", Voice::Music},
                 {"click", Voice::Click},
@@ -139,7 +142,8 @@ inline std::shared_ptr<Library> miniLibrary() {
               .rest = 5,
               .hit = {-60, -60, 120, 40}},
              box);
-  addStaged(*lib, "Pot", {.steps = {{"used5", 2, 3, 4}, {"used6", 5, 6, 7}}, .item = 6, .itemFlag = "taken6"}, box);
+  addStaged(*lib, "Pot", {.steps = {{"used5", 2, 3, 4}, {"used6", 5, 6, 7}}, .item = 6, .itemFlag = "taken6"},
+            box);
   lib->add("Spot", looks::shapeSymbol(looks::hotspot(80, 60, "look"), true));
   Timeline slotTl;
   slotTl.totalFrames = 2;

@@ -1,4 +1,5 @@
 // Title, instructions, set-up, navigation, the end of play.
+#include "platform/services.h"
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
@@ -94,10 +95,33 @@ TEST_F(EngineTest, TheNavigationMapComesFromTheSceneTable) {
   EXPECT_EQ(back[0].scene, "main1");
   EXPECT_EQ(g.sceneHolding("Lock2"), "zoom1");
   EXPECT_EQ(g.sceneHolding("pt1"), "main1");
-  EXPECT_EQ(g.sceneOfFrame(16), "iner1");
+  EXPECT_EQ(g.sceneOfFrame(17), "zoom2");  // an unlabelled frame: the label before it
   EXPECT_EQ(g.flag("wc1"), "1");
   EXPECT_EQ(g.flag("currentlabel"), "\"main1\"");
   EXPECT_FALSE(g.flag("nothing").has_value());
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(EngineTest, ShareButtonsSendTheRootsValuesEncoded) {
+  auto lib = std::make_shared<Library>();
+  addShareButton(*lib, "share", looks::button(100, 40, "Share"), Share::Url, "noSuchSetting",
+                 "https://network.example/share");
+  auto root = make<Clip>();
+  root->fields.set("Game_url", std::string("https://game.example/level 1?a=b&c"));
+  root->fields.set("Game_Name", std::string("Level 1"));
+  host_->addChild(root);
+  DisplayObject* button = root->addChild(lib->create("share"));
+  button->x = 300;
+  button->y = 200;
+  tap(button);
+  ASSERT_EQ(runtime_->services().opened().size(), 1u);
+  EXPECT_EQ(runtime_->services().opened()[0],
+            "https://network.example/share?url=https%3A%2F%2Fgame.example%2Flevel%201%3Fa%3Db%26c");
 }
 
 }  // namespace

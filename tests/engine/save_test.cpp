@@ -119,3 +119,28 @@ TEST_F(EngineTest, PlayOverASaveStartsAfresh) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(EngineTest, AViewThatKeepsItsBackTargetStillLeadsOutAfterAContinue) {
+  GameMc& g = play();
+  g.goScene("zoom1");
+  g.goScene("zoom2");
+  g.zoomFun("downbtn");
+  EXPECT_EQ(g.currentLabel(), "main1");  // kept from the view it was opened from
+  g.goScene("zoom2");
+  advance(1000);
+  GameMc& again = load();
+  again.continuefun();
+  advance(300);
+  ASSERT_EQ(again.currentLabel(), "zoom2");
+  auto links = again.navigation("zoom2");
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].scene, "main2");
+  again.zoomFun("downbtn");
+  EXPECT_EQ(again.currentLabel(), "main2");
+}
+
+}  // namespace
+}  // namespace enginetest
