@@ -27,19 +27,6 @@ const std::pair<const char*, platform::Voice> kSounds[] = {
 };
 constexpr int kMusicLoops = 10000;
 
-// A relative address names a file beside the settings file, as the shell's links do.
-std::string resolveLink(const std::string& link) {
-  if (link.empty() || link.find("://") != std::string::npos) return link;
-  std::filesystem::path p(link);
-  if (p.is_relative()) {
-    const std::string& file = rt().options().settingsFile;
-    std::error_code ec;
-    auto base =
-        std::filesystem::absolute(file.empty() ? platform::Settings::defaultFile() : file, ec).parent_path();
-    p = base / p;
-  }
-  return "file://" + p.lexically_normal().string();
-}
 }  // namespace
 
 void Strip::apply() { scrollRect = platform::Rect{25 - pos, -45, kWindow, 90}; }
@@ -139,7 +126,7 @@ void FlagTableGame::goto_play() {
 
 void FlagTableGame::goto_links() {
   if (!platform::hasRuntime()) return;
-  std::string url = resolveLink(rt().settings().get("developerPage"));
+  std::string url = rt().settings().link("developerPage");
   if (url.empty()) {
     platform::trace("flagtable: no developer page set");
     return;

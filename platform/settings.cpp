@@ -76,10 +76,24 @@ Settings::Settings(const std::string& file, const std::map<std::string, std::str
     : values_(builtIn()) {
   std::error_code ec;
   fs::path base = file.empty() ? fs::current_path(ec) : fs::absolute(file, ec).parent_path();
+  base_ = base.string();
   if (!file.empty()) readFile(file, values_);
   for (const auto& [key, value] : overrides) values_[key] = value;
   for (auto& [key, value] : values_)
     if (isFolder(key)) value = resolve(value, base);
+}
+
+// Links may name a page shipped beside the settings file; the browser gets
+// those as file:// addresses.
+std::string Settings::resolveLink(const std::string& link) const {
+  if (link.empty() || link.find("://") != std::string::npos) return link;
+  fs::path p(link);
+  if (p.is_relative()) p = fs::path(base_) / p;
+  return "file://" + p.lexically_normal().string();
+}
+
+std::string Settings::link(const std::string& key, const std::string& fallback) const {
+  return resolveLink(get(key, fallback));
 }
 
 std::string Settings::get(const std::string& key, const std::string& fallback) const {

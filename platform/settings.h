@@ -19,11 +19,17 @@ public:
   bool has(const std::string& key) const;
   void set(const std::string& key, const std::string& value) { values_[key] = value; }
 
+  // An outbound link as the browser gets it: a relative one names a file
+  // beside the settings file.
+  std::string link(const std::string& key, const std::string& fallback = "") const;
+  std::string resolveLink(const std::string& link) const;
+
   // The file shipped beside the running program.
   static std::string defaultFile();
 
 private:
   std::map<std::string, std::string> values_;
+  std::string base_;  // the settings file's folder
 };
 
 }  // namespace platform

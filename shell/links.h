@@ -11,7 +11,5 @@ namespace shell {
 std::string walkthroughLink(int level);
 // A setting's address, resolved like the walkthroughs.
 std::string linkSetting(const std::string& key);
-// An address as the browser gets it.
-std::string resolveLink(const std::string& link, const std::string& base);
 
 }  // namespace shell

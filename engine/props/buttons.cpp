@@ -26,7 +26,7 @@ std::string shareAddress(Share kind, const std::string& page, const std::string&
 namespace {
 
 std::string setting(const std::string& key, const std::string& fallback) {
-  return hasRuntime() ? rt().settings().get(key, fallback) : fallback;
+  return hasRuntime() ? rt().settings().link(key, fallback) : fallback;
 }
 
 // The level root's text property, reached from any clip below it.

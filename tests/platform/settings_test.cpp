@@ -208,3 +208,23 @@ TEST(SettingsDefaultFile, SitsBesideTheProgram) {
 }
 
 }  // namespace
+
+TEST(Links, RelativeAddressesOpenBesideTheSettings) {
+  struct Case {
+    const char* link;
+    const char* opened;
+  };
+  const Case cases[] = {
+      {"walkthroughs/level01.html", "file:///opt/game/walkthroughs/level01.html"},
+      {"../pages/a.html", "file:///opt/pages/a.html"},
+      {"/srv/w.html", "file:///srv/w.html"},
+      {"https://example.com/w/1", "https://example.com/w/1"},
+      {"", ""},
+  };
+  // The file need not exist: links are taken from its folder all the same.
+  platform::Settings settings("/opt/game/settings.json", {});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    EXPECT_EQ(settings.resolveLink(c.link), c.opened);
+  }
+}

@@ -69,22 +69,4 @@ TEST(DayOfMonth, ReadsRealDatesOnly) {
   EXPECT_EQ(shell::todayDay("2027-03-09"), 9);
 }
 
-TEST(Links, RelativeAddressesOpenBesideTheSettings) {
-  struct Case {
-    const char* link;
-    const char* opened;
-  };
-  const Case cases[] = {
-      {"walkthroughs/level01.html", "file:///opt/game/walkthroughs/level01.html"},
-      {"../pages/a.html", "file:///opt/pages/a.html"},
-      {"/srv/w.html", "file:///srv/w.html"},
-      {"https://example.com/w/1", "https://example.com/w/1"},
-      {"", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.link);
-    EXPECT_EQ(shell::resolveLink(c.link, "/opt/game"), c.opened);
-  }
-}
-
 }  // namespace
