@@ -142,6 +142,8 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   std::string navTarget(const std::string& name, const Scene& scene) const;
   void setText(const std::string& path, const std::string& text);
   void setFrame(const std::string& path, int frame);
+  // Plays the music when its switch is on; either way the switch shows it.
+  void musicBySwitch();
 
   const LevelTables& tables_;
   std::vector<containermc*> holders_;  // [1..]

@@ -30,15 +30,15 @@ void GameMc::playsound(const std::string& linkage) {
   if (Data::effctsound) rt().sound().play(linkage, Data::volumse, 0);
 }
 
+void GameMc::musicBySwitch() {
+  if (Data::bgsoundon) playMusic();
+  setFrame("btnMute", Data::bgsoundon ? 1 : 2);
+}
+
 void GameMc::startMusic() {
   Data::gsound = kMusic;
-  if (Data::bgsoundon) {
-    playMusic();
-    setFrame("btnMute", 1);
-  } else {
-    setFrame("btnMute", 2);
-    rt().sound().stopAll();
-  }
+  musicBySwitch();
+  if (!Data::bgsoundon) rt().sound().stopAll();
 }
 
 void GameMc::soundActions() {
@@ -76,12 +76,7 @@ void GameMc::pauseGame() {
 void GameMc::soundreset() {
   pausevar = false;
   // Back to what the player had chosen before the pause.
-  if (Data::bgsoundon) {
-    playMusic();
-    setFrame("btnMute", 1);
-  } else {
-    setFrame("btnMute", 2);
-  }
+  musicBySwitch();
 }
 
 }  // namespace engine

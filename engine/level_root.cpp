@@ -1,7 +1,7 @@
 #include "engine/level_root.h"
 
-#include "engine/looks.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -26,12 +26,9 @@ void LevelRoot::onAdded() {
 }
 
 DisplayPtr makeLevelRoot(std::shared_ptr<Library> lib, const std::string& url, const std::string& name) {
-  Symbol root;
-  root.timeline.placements.push_back(looks::put("GameMc", "gameMc", 0, 0));
-  root.stopped = true;
   std::weak_ptr<Library> weak = lib;
-  root.make = [weak] { return make<LevelRoot>(weak.lock()); };
-  lib->add("LevelRoot", root);
+  lib->add("LevelRoot", clipSymbol({}, frames(1, {place("GameMc", "gameMc", 0, 0)}),
+                                   {.make = [weak] { return make<LevelRoot>(weak.lock()); }}));
   auto r = lib->create("LevelRoot");
   if (auto* c = dynamic_cast<Clip*>(r.get())) {
     c->fields.set("Game_url", url);

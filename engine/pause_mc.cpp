@@ -2,7 +2,7 @@
 
 #include "engine/data.h"
 #include "engine/game_mc.h"
-#include "engine/looks.h"
+#include "engine/symbols.h"
 #include "platform/stage.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ void PauseMc::init() {
   });
   addFrameScript(2, [this] {
     stop();
-    look = looks::panel(kStageWidth, kStageHeight, "Paused", {"The clock stands still."});
+    look = panel(kStageWidth, kStageHeight, "Paused", {"The clock stands still."}, kSheetFace);
     if (DisplayObject* mc = getChildByName("MC")) {
       mc->buttonMode = true;
       mc->on(Ev::Click, "resetpause", [this](Event&) { resetpause(); });

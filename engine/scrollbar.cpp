@@ -4,24 +4,15 @@
 
 #include "platform/art.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
 using namespace platform;
 
 ScrollBar::ScrollBar(double height, double width, double thumb) : height_(height), thumbH_(thumb) {
-  Look track;
-  track.kind = LookKind::Shape;
-  track.w = width;
-  track.h = height;
-  track.fill = art::palette::kWoodDark;
-  addChild(makeShape("track", track));
-  Look t;
-  t.kind = LookKind::Shape;
-  t.w = width;
-  t.h = thumb;
-  t.fill = art::palette::kGold;
-  auto th = makeShape("thumb", t);
+  addChild(makeShape("track", shape(width, height, art::palette::kWoodDark, false, {.centred = false})));
+  auto th = makeShape("thumb", shape(width, thumb, art::palette::kGold, false, {.centred = false}));
   th->buttonMode = true;
   thumb_ = addChild(th);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/data.h"
-#include "engine/looks.h"
+#include "engine/symbols.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 
@@ -117,24 +117,18 @@ void soundMc::checkSlider() {
 }
 
 void addSoundPanel(Library& lib) {
-  using looks::put;
-  Timeline two;
-  two.totalFrames = 2;
-  lib.add("soundMc.toggle", looks::clipSymbol(looks::button(120, 36, "", {"On", "Off"}), two));
-  lib.add("soundMc.lamp", looks::clipSymbol(looks::label(80, 30, "", 14), two));
-  lib.add("soundMc.knob", looks::shapeSymbol(looks::shape(18, 30, 0xE3B23C), true));
-  Timeline slider;
-  slider.placements.push_back(put("soundMc.knob", "mc", -100, 0));
-  lib.add("soundMc.slider", looks::clipSymbol(looks::shape(220, 8, 0x5C3A1E), slider));
-  lib.add("soundMc.close", looks::shapeSymbol(looks::button(90, 34, "Close"), true));
-  Timeline panel;
-  panel.placements = {
-      put("soundMc.toggle", "bgsoundBtn", -80, -60),     put("soundMc.lamp", "musicMc", 80, -60),
-      put("soundMc.toggle", "effectsoundBtn", -80, -10), put("soundMc.lamp", "effectMc", 80, -10),
-      put("soundMc.slider", "volumeslider", 0, 50),      put("soundMc.close", "_closeBtn", 0, 100)};
-  Symbol s = looks::clipSymbol(looks::panel(320, 260, "Sound", {}, true), panel);
-  s.make = [] { return make<soundMc>(); };
-  lib.add("soundMc", s);
+  lib.add("soundMc.toggle", clipSymbol(button(120, 36, "", {"On", "Off"}, kButtonFace), frames(2)));
+  lib.add("soundMc.lamp", clipSymbol(label(80, 30, "", 14), frames(2)));
+  lib.add("soundMc.knob", shapeSymbol(shape(18, 30, 0xE3B23C), {.hand = true}));
+  lib.add("soundMc.slider",
+          clipSymbol(shape(220, 8, 0x5C3A1E), frames(1, {place("soundMc.knob", "mc", -100, 0)})));
+  lib.add("soundMc.close", handButton(90, 34, "Close"));
+  Timeline parts = frames(
+      1, {place("soundMc.toggle", "bgsoundBtn", -80, -60), place("soundMc.lamp", "musicMc", 80, -60),
+          place("soundMc.toggle", "effectsoundBtn", -80, -10), place("soundMc.lamp", "effectMc", 80, -10),
+          place("soundMc.slider", "volumeslider", 0, 50), place("soundMc.close", "_closeBtn", 0, 100)});
+  lib.add("soundMc", clipSymbol(panel(320, 260, "Sound", {}, kPanelFace), parts,
+                                {.make = [] { return make<soundMc>(); }}));
 }
 
 }  // namespace engine

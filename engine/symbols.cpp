@@ -4,16 +4,15 @@
 
 #include "engine/containermc.h"
 #include "engine/game_mc.h"
-#include "engine/looks.h"
 #include "engine/pause_mc.h"
 #include "engine/scrollbar.h"
 #include "platform/art.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
 using namespace platform;
-using looks::put;
 
 namespace {
 
@@ -25,16 +24,16 @@ Look backdropLook(const LevelTables& t, const Scene& s) {
   const Rect& a = t.layout.scene;
   switch (s.kind) {
     case SceneKind::Room:
-      return looks::room(a.w, a.h, s.caption);
+      return room(a.w, a.h, s.caption);
     case SceneKind::Zoom:
-      return looks::panel(a.w, a.h, s.caption);
+      return panel(a.w, a.h, s.caption, {}, kSheetFace);
     case SceneKind::Closeup: {
-      Look l = looks::panel(a.w, a.h, s.caption);
+      Look l = panel(a.w, a.h, s.caption, {}, kSheetFace);
       l.fill = art::palette::kParchmentDark;
       return l;
     }
     default:
-      return looks::panel(kStageWidth, kStageHeight, s.caption, {});
+      return panel(kStageWidth, kStageHeight, s.caption, {}, kSheetFace);
   }
 }
 
@@ -45,42 +44,32 @@ void addInventory(Library& lib, const LevelTables& t) {
     icons->push_back(itemIcon(item, false));
     flying->push_back(itemIcon(item, true));
   }
-  int frames = std::max<int>(1, static_cast<int>(t.items.size()) - 1);
-  Symbol holder;
-  holder.timeline.totalFrames = frames;
-  holder.stopped = true;
-  holder.make = [icons] { return make<containermc>(icons); };
-  lib.add("containermc", holder);
-
-  Symbol flight;
-  flight.timeline.totalFrames = frames;
-  flight.stopped = true;
-  flight.make = [flying] {
+  int total = std::max<int>(1, static_cast<int>(t.items.size()) - 1);
+  auto flight = [flying] {
     auto c = make<containermc>(flying);
     c->mouseEnabled = false;
     return c;
   };
-  lib.add("tweenMc", flight);
+  lib.add("containermc",
+          clipSymbol({}, frames(total), {.make = [icons] { return make<containermc>(icons); }}));
+  lib.add("tweenMc", clipSymbol({}, frames(total), {.make = flight}));
 
   for (std::size_t k = 1; k < t.items.size(); ++k)
-    lib.add(itemSymbol(static_cast<int>(k)), looks::shapeSymbol(itemIcon(t.items[k], true)));
+    lib.add(itemSymbol(static_cast<int>(k)), shapeSymbol(itemIcon(t.items[k], true)));
 
   const Layout& l = t.layout;
   Timeline column;
   for (int i = 1; i <= t.slots; ++i)
-    column.placements.push_back(
-        put("containermc", "i" + std::to_string(i), 6, 3 + (i - 1) * l.holderStep, 1, 1 << 30, 0));
-  lib.add("InventoryColumn", looks::clipSymbol({}, column));
-  Timeline panel;
-  panel.placements.push_back(put("InventoryColumn", "mcContainer", 0, 0));
-  Symbol content = looks::clipSymbol({}, panel);
+    column.placements.push_back(place("containermc", "i" + std::to_string(i), 6, 3 + (i - 1) * l.holderStep));
+  lib.add("InventoryColumn", clipSymbol({}, column));
   double view = l.inventoryView;
-  content.make = [view] {
+  auto scrolled = [view] {
     auto c = make<Clip>();
     c->scrollRect = Rect{0, 0, 92, view};
     return c;
   };
-  lib.add("InventoryPanel", content);
+  lib.add("InventoryPanel",
+          clipSymbol({}, frames(1, {place("InventoryColumn", "mcContainer", 0, 0)}), {.make = scrolled}));
 
   Symbol bar;
   bar.make = [view] { return make<ScrollBar>(view); };
@@ -88,37 +77,31 @@ void addInventory(Library& lib, const LevelTables& t) {
 }
 
 void addBar(Library& lib) {
-  lib.add("TimeText", looks::textSymbol(70, 30, 18, true, art::palette::kParchment));
-  lib.add("ItemName", looks::textSymbol(110, 30, 15, true, art::palette::kGold));
-  Timeline two;
-  two.totalFrames = 2;
-  lib.add("MusicButton", looks::clipSymbol(looks::button(96, 32, "", {"Music: on", "Music: off"}), two));
+  lib.add("TimeText", textSymbol(field(70, 30, 18, art::palette::kParchment)));
+  lib.add("ItemName", textSymbol(field(110, 30, 15, art::palette::kGold)));
+  lib.add("MusicButton", clipSymbol(button(96, 32, "", {"Music: on", "Music: off"}, kButtonFace), frames(2)));
   lib.add("EffectsButton",
-          looks::clipSymbol(looks::button(104, 32, "", {"Effects: on", "Effects: off"}), two));
-  lib.add("PauseButton", looks::shapeSymbol(looks::button(60, 32, "Pause"), true));
-  lib.add("ResumeButton", looks::shapeSymbol(looks::button(160, 50, "Resume"), true));
-  Symbol pause;
-  pause.timeline.totalFrames = 2;
-  pause.timeline.placements.push_back(put("ResumeButton", "MC", kStageWidth / 2, 300, 2, 2));
-  pause.stopped = true;
-  pause.make = [] {
+          clipSymbol(button(104, 32, "", {"Effects: on", "Effects: off"}, kButtonFace), frames(2)));
+  lib.add("PauseButton", handButton(60, 32, "Pause"));
+  lib.add("ResumeButton", handButton(160, 50, "Resume"));
+  auto overlay = [] {
     auto p = make<PauseMc>();
     p->modal = true;
     return p;
   };
-  lib.add("PauseOverlay", pause);
+  lib.add("PauseOverlay", clipSymbol({}, frames(2, {place("ResumeButton", "MC", kStageWidth / 2, 300, 2, 2)}),
+                                     {.make = overlay}));
 }
 
 void addScreens(Library& lib, const LevelTables& t) {
-  lib.add("PlayButton", looks::shapeSymbol(looks::button(160, 56, "Play"), true));
-  lib.add("ContinueButton", looks::shapeSymbol(looks::button(160, 56, "Continue"), true));
-  if (!lib.has(t.title.moreSymbol))
-    lib.add(t.title.moreSymbol, looks::shapeSymbol(looks::button(160, 56, "More games"), true));
-  lib.add("StartButton", looks::shapeSymbol(looks::button(180, 56, "Start"), true));
-  lib.add("PlayAgainButton", looks::shapeSymbol(looks::button(180, 56, "Play again"), true));
-  lib.add("ScoreText", looks::textSymbol(300, 60, 36));
-  lib.add("BackArrow", looks::shapeSymbol(looks::arrow(64, 40, 3, "Back"), true));
-  lib.add("CloseButton", looks::shapeSymbol(looks::button(110, 36, "Close"), true));
+  lib.add("PlayButton", handButton(160, 56, "Play"));
+  lib.add("ContinueButton", handButton(160, 56, "Continue"));
+  if (!lib.has(t.title.moreSymbol)) lib.add(t.title.moreSymbol, handButton(160, 56, "More games"));
+  lib.add("StartButton", handButton(180, 56, "Start"));
+  lib.add("PlayAgainButton", handButton(180, 56, "Play again"));
+  lib.add("ScoreText", textSymbol(field(300, 60, 36)));
+  lib.add("BackArrow", shapeSymbol(arrow(64, 40, 3, "Back"), {.hand = true}));
+  lib.add("CloseButton", handButton(110, 36, "Close"));
   for (auto& s : t.scenes) {
     Look l = backdropLook(t, s);
     if (s.kind == SceneKind::Instructions)
@@ -128,7 +111,7 @@ void addScreens(Library& lib, const LevelTables& t) {
         return all;
       }()};
     if (s.kind == SceneKind::End) l.texts = {"Your score"};
-    lib.add(backdropOf(s), looks::shapeSymbol(l));
+    lib.add(backdropOf(s), shapeSymbol(l));
   }
 }
 
@@ -139,11 +122,7 @@ void addEngineSymbols(Library& lib, const LevelTables& t,
   addInventory(lib, t);
   addBar(lib);
   addScreens(lib, t);
-  Symbol game;
-  game.timeline = gameTimeline(t);
-  game.stopped = true;
-  game.make = std::move(makeGame);
-  lib.add("GameMc", game);
+  lib.add("GameMc", clipSymbol({}, gameTimeline(t), {.make = std::move(makeGame)}));
 }
 
 Timeline gameTimeline(const LevelTables& t) {
@@ -156,38 +135,38 @@ Timeline gameTimeline(const LevelTables& t) {
     bool full = s.kind == SceneKind::Title || s.kind == SceneKind::Instructions ||
                 s.kind == SceneKind::SetUp || s.kind == SceneKind::End;
     tl.placements.push_back(
-        put(backdropOf(s), "bg", full ? 0 : a.x, full ? 0 : a.y, s.frame, s.frame, kBackDepth));
+        place(backdropOf(s), "bg", full ? 0 : a.x, full ? 0 : a.y, s.frame, s.frame, kBackDepth));
     for (auto& c : s.children)
-      tl.placements.push_back(put(c.symbol, c.name, c.x, c.y, s.frame, s.frame, kSceneDepth));
+      tl.placements.push_back(place(c.symbol, c.name, c.x, c.y, s.frame, s.frame, kSceneDepth));
     double midX = a.x + a.w / 2, bottom = a.y + a.h;
     switch (s.kind) {
       case SceneKind::Title: {
         // Below the stage until they fly in.
         tl.placements.push_back(
-            put("PlayButton", "playbtn", t.title.play.x, kStageHeight + 80, s.frame, s.frame, 2));
+            place("PlayButton", "playbtn", t.title.play.x, kStageHeight + 80, s.frame, s.frame, 2));
         tl.placements.push_back(
-            put("ContinueButton", "continuebtn", t.title.cont.x, kStageHeight + 80, s.frame, s.frame, 2));
+            place("ContinueButton", "continuebtn", t.title.cont.x, kStageHeight + 80, s.frame, s.frame, 2));
         tl.placements.push_back(
-            put(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));
+            place(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));
         break;
       }
       case SceneKind::Instructions:
-        tl.placements.push_back(put("StartButton", "backbtn", kStageWidth / 2, 420, s.frame, s.frame, 2));
+        tl.placements.push_back(place("StartButton", "backbtn", kStageWidth / 2, 420, s.frame, s.frame, 2));
         break;
       case SceneKind::End:
-        tl.placements.push_back(put("ScoreText", "score", kStageWidth / 2, 230, s.frame, s.frame, 2));
+        tl.placements.push_back(place("ScoreText", "score", kStageWidth / 2, 230, s.frame, s.frame, 2));
         tl.placements.push_back(
-            put("PlayAgainButton", "playagnbtn", kStageWidth / 2, 380, s.frame, s.frame, 2));
+            place("PlayAgainButton", "playagnbtn", kStageWidth / 2, 380, s.frame, s.frame, 2));
         break;
       case SceneKind::SetUp:
         setUp = s.frame;
         break;
       case SceneKind::Zoom:
-        tl.placements.push_back(put("BackArrow", "downbtn", midX, bottom - 24, s.frame, s.frame, 3));
+        tl.placements.push_back(place("BackArrow", "downbtn", midX, bottom - 24, s.frame, s.frame, 3));
         lastPlay = std::max(lastPlay, s.frame);
         break;
       case SceneKind::Closeup:
-        tl.placements.push_back(put("CloseButton", "closeBtn", midX, bottom - 24, s.frame, s.frame, 3));
+        tl.placements.push_back(place("CloseButton", "closeBtn", midX, bottom - 24, s.frame, s.frame, 3));
         lastPlay = std::max(lastPlay, s.frame);
         break;
       case SceneKind::Room:
@@ -199,7 +178,7 @@ Timeline gameTimeline(const LevelTables& t) {
     const Layout& l = t.layout;
     auto bar = [&](const std::string& sym, const std::string& name, double x, double y,
                    int depth = kBarDepth) {
-      tl.placements.push_back(put(sym, name, x, y, setUp, lastPlay, depth));
+      tl.placements.push_back(place(sym, name, x, y, setUp, lastPlay, depth));
     };
     bar("TimeText", "timeText", 40, 22);
     bar("MusicButton", "btnMute", 125, 22);
@@ -211,6 +190,18 @@ Timeline gameTimeline(const LevelTables& t) {
     bar("PauseOverlay", "pauseMc", 0, 0, kPauseDepth);
   }
   return tl;
+}
+
+Symbol handButton(double w, double h, const std::string& caption) {
+  return shapeSymbol(button(w, h, caption, {}, kButtonFace), {.hand = true});
+}
+
+std::vector<std::string> spans(int total, const std::vector<Span>& parts) {
+  std::vector<std::string> out(static_cast<std::size_t>(total > 0 ? total : 0));
+  for (auto& p : parts)
+    for (int f = p.from; f <= p.to && f <= total; ++f)
+      if (f >= 1) out[static_cast<std::size_t>(f - 1)] = p.text;
+  return out;
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 // screens, back and close buttons, scene backdrops) and the game clip's
 // timeline, all made from the level's tables.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/tables.h"
 #include "platform/clip.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -15,6 +18,23 @@ void addEngineSymbols(platform::Library& lib, const LevelTables& t,
                       std::function<std::shared_ptr<platform::DisplayObject>()> makeGame);
 
 platform::Timeline gameTimeline(const LevelTables& t);
+
+// The engine's own faces: its buttons and panels have a smaller text than the
+// shared builders', and its full-area sheets (backdrops, the pause screen)
+// stand by their top-left corner.
+inline constexpr platform::Face kButtonFace{.size = 15};
+inline constexpr platform::Face kPanelFace{.size = 16};
+inline constexpr platform::Face kSheetFace{.centred = false, .size = 16};
+
+// A plain engine button that takes presses with the hand cursor.
+platform::Symbol handButton(double w, double h, const std::string& caption);
+
+// Per-frame texts: `total` entries, each range [from, to] filled with its text.
+struct Span {
+  int from, to;
+  std::string text;
+};
+std::vector<std::string> spans(int total, const std::vector<Span>& parts);
 
 // Symbol names the levels use for their scene children.
 inline std::string itemSymbol(int frame) { return "item" + std::to_string(frame); }

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 
 #if __has_include(<SDL2/SDL_misc.h>)
 #include <SDL2/SDL_error.h>
@@ -38,11 +39,8 @@ struct AppScope {
 
 DisplayPtr label(const std::string& name, const std::string& text, double x, double y, double w, double h,
                  double size) {
-  Look l;
-  l.kind = LookKind::Label;
-  l.w = w;
-  l.h = h;
-  l.caption = text;
+  // By its top-left corner, unlike the shared centred label().
+  Look l = look(LookKind::Label, w, h, text);
   l.fontSize = size;
   l.ink = 0xF1E4C6;
   return makeShape(name, l, x, y);

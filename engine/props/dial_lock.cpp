@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
-#include "engine/looks.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -17,11 +17,7 @@ class DialLock : public Prop {
   explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
-      stop();
-      if (Data::flag(row_.solved)) {
-        gotoAndStop(row_.rest);
-        return;
-      }
+      if (stopOrSkip(row_.solved, row_.rest)) return;
       for (int i = 1; i <= count(); ++i)
         wire(dialName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
     });
@@ -104,30 +100,18 @@ class DialLock : public Prop {
 void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
   int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
   std::string dialSymbol = symbol + ".dial";
-  Look face;
-  face.kind = LookKind::Dial;
-  face.w = row.dialW;
-  face.h = row.dialH;
-  face.centred = true;
+  Look face = look(LookKind::Dial, row.dialW, row.dialH, "", true);
   face.fontSize = 20;
   face.texts = row.faces;
   for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f)
     face.texts.push_back(std::to_string(f));
-  Timeline dial;
-  dial.totalFrames = row.dialFrames;
-  Symbol ds = looks::clipSymbol(face, dial);
-  ds.make = [] {
-    auto c = make<Clip>();
-    c->buttonMode = true;
-    return c;
-  };
-  lib.add(dialSymbol, ds);
+  lib.add(dialSymbol, clipSymbol(face, frames(row.dialFrames), {.hand = true}));
   std::vector<Placement> own;
   double step = row.dialW + 8;
   double x0 = -(n - 1) * step / 2;
   for (int i = 1; i <= n; ++i)
-    own.push_back(looks::put(dialSymbol, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
-                             row.dialY, 1, 1 << 30, 3));
+    own.push_back(place(dialSymbol, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
+                        row.dialY, 1, INT_MAX, 3));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   setDoneFlag(symbol, row.solved);
   addPropSymbol(

@@ -31,18 +31,12 @@ class Openable : public Prop {
   void init() override {
     bool guarded = !row_.flag.empty() && row_.stages.size() == 1;
     addFrameScript(1, [this, guarded] {
-      stop();
-      if (guarded && Data::flag(row_.flag)) {
-        gotoAndStop(row_.stages[0].rest);
-        return;
-      }
-      arm(0);
+      if (!stopOrSkip(guarded ? row_.flag : "", row_.stages[0].rest)) arm(0);
     });
     for (std::size_t i = 0; i < row_.stages.size(); ++i) {
       const OpenStage& st = row_.stages[i];
       int from = i == 0 ? 2 : row_.stages[i - 1].rest + 1;
-      addFrameScript(from, [this] { lockOn(); });
-      addFrameScript(st.release, [this] { lockOff(); });
+      lockDuring(from, st.release);
       bool last = i + 1 == row_.stages.size();
       addFrameScript(st.rest, [this, i, last] {
         stop();

@@ -1,15 +1,27 @@
 #include "engine/props/prop.h"
 
 #include "engine/game_mc.h"
-#include "engine/looks.h"
 #include "engine/symbols.h"
 #include "platform/runtime.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
 using namespace platform;
 
 GameMc* Prop::game() const { return dynamic_cast<GameMc*>(Data::stageIns()); }
+
+void Prop::lockDuring(int from, int release) {
+  addFrameScript(from, [this] { lockOn(); });
+  addFrameScript(release, [this] { lockOff(); });
+}
+
+bool Prop::stopOrSkip(const std::string& done, int rest) {
+  stop();
+  if (done.empty() || !Data::flag(done)) return false;
+  gotoAndStop(rest);
+  return true;
+}
 
 void Prop::store(const std::string& flag, Json value) {
   if (GameMc* g = game())
@@ -74,28 +86,22 @@ void Prop::after(double ms, std::function<void()> task) {
 }
 
 Placement pickupAt(int item, Point at, int from, int to) {
-  return looks::put(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
+  return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
 }
 
 void addPropSymbol(Library& lib, const std::string& symbol, int total, const PropArt& art,
                    std::function<std::shared_ptr<DisplayObject>()> make, std::vector<Placement> own,
                    bool noMc, std::map<int, std::string> labels) {
-  Symbol s;
-  s.look = art.look;
-  s.stopped = true;
-  s.make = std::move(make);
-  s.timeline.totalFrames = std::max(1, total);
-  s.timeline.labels = std::move(labels);
+  Timeline tl = frames(std::max(1, total));
+  tl.labels = std::move(labels);
   if (!noMc) {
-    Look hit = looks::hotspot(art.look.w, art.look.h, "");
-    hit.centred = art.look.centred;
     std::string mcSymbol = symbol + ".mc";
-    lib.add(mcSymbol, looks::shapeSymbol(hit));
-    s.timeline.placements.push_back(looks::put(mcSymbol, "mc", 0, 0, 1, 1 << 30, 1));
+    lib.add(mcSymbol, shapeSymbol(hotspot(art.look.w, art.look.h, "", {.centred = art.look.centred})));
+    tl.placements.push_back(place(mcSymbol, "mc", 0, 0, 1, INT_MAX, 1));
   }
-  for (auto& p : own) s.timeline.placements.push_back(p);
-  for (auto& p : art.extra) s.timeline.placements.push_back(p);
-  lib.add(symbol, std::move(s));
+  for (auto& p : own) tl.placements.push_back(p);
+  for (auto& p : art.extra) tl.placements.push_back(p);
+  lib.add(symbol, clipSymbol(art.look, std::move(tl), {.make = std::move(make)}));
 }
 
 }  // namespace engine

@@ -21,6 +21,11 @@ class Prop : public platform::Clip {
  protected:
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
+  // The animation from `from` to `release` holds the input lock.
+  void lockDuring(int from, int release);
+  // Stops here, and a prop whose `done` flag is set ("": none) goes on to
+  // stand at `rest`. True when it went on.
+  bool stopOrSkip(const std::string& done, int rest);
   // Sets a flag and writes it into the save record in the same step.
   void store(const std::string& flag, Json value = true);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.

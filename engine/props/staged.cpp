@@ -1,8 +1,8 @@
 // Staged targets and item sets.
 #include "engine/game_mc.h"
-#include "engine/looks.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -18,20 +18,16 @@ class Staged : public Prop {
     if (steps.empty()) return;
     // Each rest frame carries the guard of the next stage, so a guard chain
     // skips every stage already done.
-    addFrameScript(1, [this] {
-      stop();
-      if (Data::flag(row_.steps[0].flag)) gotoAndStop(row_.steps[0].rest);
-    });
+    addFrameScript(1, [this] { stopOrSkip(row_.steps[0].flag, row_.steps[0].rest); });
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      addFrameScript(steps[i].lockOn, [this] { lockOn(); });
-      addFrameScript(steps[i].lockOff, [this] { lockOff(); });
+      lockDuring(steps[i].lockOn, steps[i].lockOff);
       addFrameScript(steps[i].rest, [this, i] {
-        stop();
         if (i + 1 < row_.steps.size()) {
-          if (Data::flag(row_.steps[i + 1].flag)) gotoAndStop(row_.steps[i + 1].rest);
-        } else if (row_.item) {
-          offer(row_.item, row_.itemFlag);
+          stopOrSkip(row_.steps[i + 1].flag, row_.steps[i + 1].rest);
+          return;
         }
+        stop();
+        if (row_.item) offer(row_.item, row_.itemFlag);
       });
     }
   }
@@ -45,15 +41,9 @@ class ItemSet : public Prop {
   explicit ItemSet(ItemSetRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
-      stop();
-      if (Data::flag(row_.complete)) {
-        gotoAndStop(row_.rest);
-        return;
-      }
-      fillParts();
+      if (!stopOrSkip(row_.complete, row_.rest)) fillParts();
     });
-    addFrameScript(2, [this] { lockOn(); });
-    addFrameScript(row_.release, [this] { lockOff(); });
+    lockDuring(2, row_.release);
     addFrameScript(row_.rest, [this] {
       stop();
       fillParts();
@@ -93,13 +83,12 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
 void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt art) {
   std::vector<Placement> own;
   for (std::size_t k = 0; k < row.parts.size(); ++k)
-    own.push_back(looks::put(row.partSymbol, "b" + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1,
-                             1 << 30, 2));
+    own.push_back(
+        place(row.partSymbol, "b" + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
   std::string hitSymbol = symbol + ".bhit";
-  Look hit = looks::hotspot(row.hit.w, row.hit.h, "Drop here");
-  lib.add(hitSymbol, looks::shapeSymbol(hit));
+  lib.add(hitSymbol, shapeSymbol(hotspot(row.hit.w, row.hit.h, "Drop here")));
   own.push_back(
-      looks::put(hitSymbol, "bhit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, 1 << 30, 1));
+      place(hitSymbol, "bhit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   setDoneFlag(symbol, row.complete);
   addPropSymbol(

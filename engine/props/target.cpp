@@ -1,9 +1,9 @@
 // Target props, doors, the exit door, one-shot animations.
 #include "engine/game_mc.h"
-#include "engine/looks.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
 #include "platform/runtime.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -15,10 +15,7 @@ class Target : public Prop {
  public:
   explicit Target(TargetRow row) : row_(std::move(row)) {}
   void init() override {
-    addFrameScript(1, [this] {
-      stop();
-      if (!row_.flag.empty() && Data::flag(row_.flag)) gotoAndStop(row_.rest);
-    });
+    addFrameScript(1, [this] { stopOrSkip(row_.flag, row_.rest); });
     addFrameScript(2, [this] { lockOn(); });
     if (row_.giveBackFrame) {
       addFrameScript(row_.giveBackFrame, [this] {
@@ -51,16 +48,12 @@ class OneShot : public Prop {
   explicit OneShot(OneShotRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
-      stop();
-      if (!row_.played.empty() && Data::flag(row_.played)) {
-        gotoAndStop(row_.rest);
-      } else if (row_.trigger.empty() || Data::flag(row_.trigger)) {
-        if (!row_.played.empty()) store(row_.played);
-        gotoAndPlay(2);
-      }
+      if (stopOrSkip(row_.played, row_.rest)) return;
+      if (!row_.trigger.empty() && !Data::flag(row_.trigger)) return;  // waits for its trigger
+      if (!row_.played.empty()) store(row_.played);
+      gotoAndPlay(2);
     });
-    addFrameScript(2, [this] { lockOn(); });
-    addFrameScript(row_.release, [this] { lockOff(); });
+    lockDuring(2, row_.release);
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
@@ -78,9 +71,9 @@ std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const
   std::string sym = art.buttonSymbol;
   if (sym.empty()) {
     sym = symbol + ".go";
-    lib.add(sym, looks::shapeSymbol(looks::hotspot(110, 60, "Go through"), true));
+    lib.add(sym, shapeSymbol(hotspot(110, 60, "Go through"), {.hand = true}));
   }
-  return {looks::put(sym, to, art.rewardAt.x, art.rewardAt.y, rest, rest, 6)};
+  return {place(sym, to, art.rewardAt.x, art.rewardAt.y, rest, rest, 6)};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Level 1's items: name on hover, taken flag, close-up, icon.
-#include "engine/looks.h"
 #include "levels/level01/level01.h"
+#include "platform/symbols.h"
 
 namespace level01 {
 
@@ -65,9 +65,8 @@ const Row kItems[] = {
 std::vector<Item> items() {
   std::vector<Item> out;
   for (auto& r : kItems) {
-    Item it{r.name, r.flag, r.closeup, engine::looks::item(r.name, r.colour, r.emblem, 80)};
-    it.look.centred = false;
-    out.push_back(it);
+    out.push_back(
+        {r.name, r.flag, r.closeup, platform::item(r.name, r.colour, r.emblem, 80, {.centred = false})});
   }
   return out;
 }

@@ -20,6 +20,11 @@ void addProps(platform::Library& lib);
 void addLocks(platform::Library& lib);
 void addPlate(platform::Library& lib);
 void addSceneSymbols(platform::Library& lib);
+// A card showing code `line`, added to `lib` as `symbol` and placed as the
+// child "clue" on frames [from, to] of a clip.
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             const std::string& line, int from, int to, platform::Point at, double w = 220,
+                             double h = 90);
 
 class GameMc : public engine::GameMc {
  public:

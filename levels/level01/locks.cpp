@@ -1,8 +1,9 @@
 // Level 1's dial locks and the pair lock. The code each lock needs is shown
 // by the clue item it uses up, or where its gate is opened.
-#include "engine/looks.h"
 #include "engine/props/kinds.h"
+#include "engine/symbols.h"
 #include "levels/level01/level01.h"
+#include "platform/symbols.h"
 
 namespace level01 {
 
@@ -13,15 +14,15 @@ namespace {
 PropArt lockArt(const std::string& caption, int dials, double dialW = 50) {
   PropArt a;
   double w = std::max(240.0, dials * (dialW + 8) + 40);
-  a.look = looks::panel(w, 220, caption + " - tap the dials", {}, true);
+  a.look = platform::panel(w, 220, caption + " - tap the dials", {}, kPanelFace);
   a.rewardAt = {0, -45};
   return a;
 }
 
+// The code a solved lock reveals, shown on its rest frame.
 platform::Placement revealed(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              const std::string& line, int frame) {
-  lib.add(symbol, looks::shapeSymbol(looks::clue(230, 80, caption, {line})));
-  return looks::put(symbol, "clue", 0, -50, frame, frame, 4);
+  return codeCard(lib, symbol, caption, line, frame, frame, {0, -50}, 230, 80);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // it opens when each slot holds the tomato of its number and the note on the
 // wall has been seen.
 #include "engine/game_mc.h"
-#include "engine/looks.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
+#include "platform/symbols.h"
 
 namespace level01 {
 
@@ -117,40 +117,34 @@ void GameMc::FinFun1() {
 }
 
 void addPlate(platform::Library& lib) {
-  using looks::put;
+  using namespace platform;
   for (int k = 1; k <= 4; ++k) {
+    platform::Timeline slot = frames(5);
     for (int t = 1; t <= 4; ++t) {
-      platform::Symbol s = looks::clipSymbol(looks::shape(54, 54, kTomato[t - 1], true), {}, false);
-      s.timeline.totalFrames = t == 2 ? 33 : 30;
-      s.make = [k, t] {
-        auto p = platform::make<Placing>(k, t + 1);
+      auto placing = [k, t] {
+        auto p = make<Placing>(k, t + 1);
         p->mouseEnabled = false;
         return p;
       };
-      lib.add(kPlacing[k - 1][t - 1], s);
+      lib.add(kPlacing[k - 1][t - 1],
+              clipSymbol(shape(54, 54, kTomato[t - 1], true), frames(t == 2 ? 33 : 30),
+                         {.playing = true, .make = placing}));
+      slot.placements.push_back(place(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
     }
-    platform::Symbol slot = looks::clipSymbol(looks::shape(70, 70, 0x3B2A1E, true), {});
-    slot.timeline.totalFrames = 5;
-    for (int t = 1; t <= 4; ++t)
-      slot.timeline.placements.push_back(put(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
-    slot.make = [k] { return platform::make<Slot>(k); };
-    lib.add(kSlotSymbols[k - 1], slot);
+    lib.add(kSlotSymbols[k - 1],
+            clipSymbol(shape(70, 70, 0x3B2A1E, true), slot, {.make = [k] { return make<Slot>(k); }}));
   }
-  platform::Symbol plate = looks::clipSymbol(
-      looks::panel(420, 270, "Plate",
-                   looks::spans(kPlateRest,
-                                {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
-                                 {2, 15, "The plate turns..."},
-                                 {16, 16, "Something lay under the plate."}}),
-                   true),
-      {});
-  plate.timeline.totalFrames = kPlateRest;
+  platform::Timeline plate = frames(kPlateRest);
   for (int k = 1; k <= 4; ++k)
-    plate.timeline.placements.push_back(
-        put(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
-  plate.timeline.placements.push_back(put(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
-  plate.make = [] { return platform::make<Plate>(); };
-  lib.add("raeaej_24", plate);
+    plate.placements.push_back(place(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
+  plate.placements.push_back(place(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
+  Look look =
+      panel(420, 270, "Plate",
+            spans(kPlateRest, {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
+                               {2, 15, "The plate turns..."},
+                               {16, 16, "Something lay under the plate."}}),
+            kPanelFace);
+  lib.add("raeaej_24", clipSymbol(look, plate, {.make = [] { return make<Plate>(); }}));
 }
 
 }  // namespace level01

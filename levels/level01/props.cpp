@@ -1,10 +1,10 @@
 // Level 1's props: openable boxes, the item holder, targets, doors, the two
 // staged targets, the clue cards and the title's buttons.
-#include "engine/looks.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
 #include "platform/art.h"
+#include "platform/symbols.h"
 
 namespace level01 {
 
@@ -15,32 +15,21 @@ using platform::LookKind;
 namespace {
 
 Look box(const std::string& caption, bool drawer = false, double w = 240, double h = 180) {
-  Look l;
-  l.kind = LookKind::Box;
-  l.w = w;
-  l.h = h;
-  l.centred = true;
-  l.caption = caption;
+  Look l = platform::look(LookKind::Box, w, h, caption, true);
   l.variant = drawer ? 1 : 0;
   l.fontSize = 15;
   return l;
 }
 
 Look door(const std::string& caption) {
-  Look l;
-  l.kind = LookKind::Door;
-  l.w = 150;
-  l.h = 270;
-  l.centred = true;
-  l.caption = caption;
+  Look l = platform::look(LookKind::Door, 150, 270, caption, true);
   l.fontSize = 15;
   return l;
 }
 
 // A panel whose text tells what each frame shows.
-Look scene(const std::string& caption, int total, std::vector<looks::Span> parts, double w = 300,
-           double h = 200) {
-  return looks::panel(w, h, caption, looks::spans(total, parts), true);
+Look scene(const std::string& caption, int total, std::vector<Span> parts, double w = 300, double h = 200) {
+  return platform::panel(w, h, caption, spans(total, parts), kPanelFace);
 }
 
 PropArt art(Look look, platform::Point reward = {0, -20}) {
@@ -48,13 +37,6 @@ PropArt art(Look look, platform::Point reward = {0, -20}) {
   a.look = std::move(look);
   a.rewardAt = reward;
   return a;
-}
-
-// A code card shown on frames [from, to] of a clip.
-platform::Placement code(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                         const std::string& line, int from, int to, platform::Point at = {0, 0}) {
-  lib.add(symbol, looks::shapeSymbol(looks::clue(220, 90, caption, {line})));
-  return looks::put(symbol, "clue", at.x, at.y, from, to, 4);
 }
 
 void addOpenables(platform::Library& lib) {
@@ -68,7 +50,7 @@ void addOpenables(platform::Library& lib) {
               {.flag = "open3", .release = 11, .rest = 12, .item = 6, .itemFlag = "objtaken6"},
               art(box("Bookcase door", true)));
   PropArt cover = art(box("Wall panel", false, 200, 160));
-  cover.extra.push_back(code(lib, "Code_cover", "Code behind the panel", "4 2 5 3 1", 13, 13, {0, 20}));
+  cover.extra.push_back(codeCard(lib, "Code_cover", "Code behind the panel", "4 2 5 3 1", 13, 13, {0, 20}));
   addOpenable(lib, "arhsretjcopy2_256", {.flag = "open4", .release = 12, .rest = 13}, cover);
   addOpenable(lib, "areshsred_297",
               {.flag = "open5", .release = 12, .rest = 13, .item = 15, .itemFlag = "objtaken15"},
@@ -146,8 +128,8 @@ void addTargets(platform::Library& lib) {
                             {{1, 1, "Something metal lies behind it."},
                              {2, 24, "The magnet pulls..."},
                              {25, 25, "A plate came out."}}));
-  lib.add("hjShape", looks::shapeSymbol(looks::shape(60, 20, 0x999999)));
-  plate.extra.push_back(looks::put("hjShape", "hj", 0, 40, 25, 25, 4));
+  lib.add("hjShape", platform::shapeSymbol(platform::shape(60, 20, 0x999999)));
+  plate.extra.push_back(platform::place("hjShape", "hj", 0, 40, 25, 25, 4));
   addTarget(lib, "Symbol28copy4_301",
             {.flag = "hitFin23",
              .release = 24,
@@ -164,13 +146,13 @@ void addTargets(platform::Library& lib) {
   PropArt silver = art(scene(
       "Silver plate", 46,
       {{1, 1, "Faint marks on it. Spray it?"}, {2, 45, "Spraying..."}, {46, 46, "The spray shows a code."}}));
-  silver.extra.push_back(code(lib, "Code_silver", "Dresser", "5 7 7 1", 30, 46, {0, 30}));
+  silver.extra.push_back(codeCard(lib, "Code_silver", "Dresser", "5 7 7 1", 30, 46, {0, 30}));
   addTarget(lib, "tsjrtjcopy_411", {.flag = "hitFin9", .release = 45, .rest = 46}, silver);
   PropArt print = art(scene("Tiny print", 110,
                             {{1, 1, "Print too small to read."},
                              {2, 38, "Through the lens..."},
                              {39, 110, "Read it while it shows."}}));
-  print.extra.push_back(code(lib, "Code_print", "Four-dial box", "4 1 3 2", 10, 110, {0, 30}));
+  print.extra.push_back(codeCard(lib, "Code_print", "Four-dial box", "4 1 3 2", 10, 110, {0, 30}));
   addTarget(lib, "Symbol3copy14_325",
             {.release = 38, .rest = 1, .total = 110, .giveBackFrame = 38, .giveBackItem = 19}, print);
   // Coin holes of the coin slot.
@@ -223,7 +205,7 @@ void addStagedTargets(platform::Library& lib) {
                               {70, 160, "Washing..."},
                               {161, 161, "The writing shows."}},
                              320, 220));
-  candle.extra.push_back(code(lib, "Code_candle", "Letter lock", "2 1 4 3", 161, 161, {0, 40}));
+  candle.extra.push_back(codeCard(lib, "Code_candle", "Letter lock", "2 1 4 3", 161, 161, {0, 40}));
   addStaged(lib, "Symbol4copy12_425",
             {.steps = {{"hitFin26", 2, 35, 36}, {"hitFin24", 37, 68, 69}, {"hitFin25", 70, 160, 161}}},
             candle);
@@ -247,7 +229,7 @@ void addStagedTargets(platform::Library& lib) {
 void addCards(platform::Library& lib) {
   using platform::Colour;
   const Colour kTomatoes[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
-  lib.add("TomatoNote", looks::shapeSymbol(looks::clue(
+  lib.add("TomatoNote", platform::shapeSymbol(platform::clue(
                             340, 200, "Tomatoes on the plate, left to right", {"1      2      3      4"},
                             {kTomatoes[0], kTomatoes[1], kTomatoes[2], kTomatoes[3]})));
   struct Card {
@@ -268,33 +250,37 @@ void addCards(platform::Library& lib) {
   for (auto& c : cards) {
     bool small = std::string(c.symbol) == "Code_iner6";  // shares its view with the board's lock
     lib.add(c.symbol,
-            looks::shapeSymbol(looks::clue(small ? 300 : 360, small ? 110 : 190, c.caption, c.lines)));
+            platform::shapeSymbol(platform::clue(small ? 300 : 360, small ? 110 : 190, c.caption, c.lines)));
   }
 }
 
 void addTitleButtons(platform::Library& lib) {
-  addLinkButton(lib, "rejstje_7", looks::button(160, 56, "More games"), "developerPage",
+  addLinkButton(lib, "rejstje_7", platform::button(160, 56, "More games", {}, kButtonFace), "developerPage",
                 "walkthroughs/developer.html");
-  addShareButton(lib, "Symbol24_154", looks::button(100, 40, "Share"), Share::Sharer, "sharePage1",
-                 "https://social.example/sharer.php");
-  addShareButton(lib, "Symbol25_157", looks::button(100, 40, "Post"), Share::Status, "sharePage2",
-                 "https://messages.example/home");
-  addShareButton(lib, "Symbol26copy_160", looks::button(100, 40, "Send"), Share::Url, "sharePage3",
-                 "https://network.example/share");
+  addShareButton(lib, "Symbol24_154", platform::button(100, 40, "Share", {}, kButtonFace), Share::Sharer,
+                 "sharePage1", "https://social.example/sharer.php");
+  addShareButton(lib, "Symbol25_157", platform::button(100, 40, "Post", {}, kButtonFace), Share::Status,
+                 "sharePage2", "https://messages.example/home");
+  addShareButton(lib, "Symbol26copy_160", platform::button(100, 40, "Send", {}, kButtonFace), Share::Url,
+                 "sharePage3", "https://network.example/share");
   // One frame per language of the art; level 1 has English only.
-  platform::Timeline languages;
-  languages.totalFrames = 1;
-  platform::Symbol lang = looks::clipSymbol(looks::label(110, 30, "English", 15), languages);
-  lang.make = [] {
+  auto language = [] {
     auto c = platform::make<platform::Clip>();
-    c->buttonMode = true;
     c->addFrameScript(1, [raw = c.get()] { raw->gotoAndStop(std::max(1, engine::Data::langvar)); });
     return c;
   };
-  lib.add("Symbol59copy2_614", lang);
+  lib.add("Symbol59copy2_614", platform::clipSymbol(platform::label(110, 30, "English", 15),
+                                                    platform::frames(1), {.hand = true, .make = language}));
 }
 
 }  // namespace
+
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             const std::string& line, int from, int to, platform::Point at, double w,
+                             double h) {
+  lib.add(symbol, platform::shapeSymbol(platform::clue(w, h, caption, {line})));
+  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
+}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);

@@ -3,9 +3,9 @@
 // 20-75 carry "zoom" + (frame - 19), except in rooms 7 and 8, where frame
 // 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
 // "zoom49"), and 71-75 are "zoom52", "zoom53", "zoom55", "zoom56", "zoom57".
-#include "engine/looks.h"
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
+#include "platform/symbols.h"
 
 namespace level01 {
 
@@ -130,12 +130,20 @@ Child pickup(int item, double x = kMidX, double y = kMidY) {
 }
 Child decor() { return at("Decor", "decor"); }
 
-Scene roomScene(const RoomRow& r) {
+// A scene by its frame, label, kind and caption; the other kinds start from it.
+Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
+            std::vector<Child> children = {}) {
   Scene s;
-  s.frame = 11 + r.number;
-  s.label = room(r.number);
-  s.kind = SceneKind::Room;
-  s.caption = "Room " + std::to_string(r.number);
+  s.frame = frame;
+  s.label = label;
+  s.kind = kind;
+  s.caption = caption;
+  s.children = std::move(children);
+  return s;
+}
+
+Scene roomScene(const RoomRow& r) {
+  Scene s = fixed(11 + r.number, room(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
   s.storesSaved = r.number != 1;
   for (std::size_t i = 0; i < r.zooms.size(); ++i) {
     auto p = spotAt(i);
@@ -158,12 +166,8 @@ Scene roomScene(const RoomRow& r) {
 // A zoom view; `from` is the room its back arrow returns to.
 Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children,
            std::vector<int> pickups = {}) {
-  Scene s;
-  s.frame = frame;
-  s.label = label;
-  s.kind = SceneKind::Zoom;
+  Scene s = fixed(frame, label, SceneKind::Zoom, "", std::move(children));
   s.room = from ? room(from) : "";
-  s.children = std::move(children);
   s.pickups = std::move(pickups);
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
@@ -172,24 +176,8 @@ Scene zoom(int frame, const std::string& label, int from, std::vector<Child> chi
 }
 
 Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
-  Scene s;
-  s.frame = 75 + n;
-  s.label = "iner" + std::to_string(n);
-  s.kind = SceneKind::Closeup;
-  s.caption = caption;
-  s.children = std::move(children);
+  Scene s = fixed(75 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
   s.clue = clue;
-  return s;
-}
-
-Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
-            std::vector<Child> children = {}) {
-  Scene s;
-  s.frame = frame;
-  s.label = label;
-  s.kind = kind;
-  s.caption = caption;
-  s.children = std::move(children);
   return s;
 }
 
@@ -309,13 +297,14 @@ std::vector<Scene> scenes() {
 }
 
 void addSceneSymbols(platform::Library& lib) {
-  using namespace engine::looks;
+  using namespace platform;
   for (auto& r : roomRows())
-    for (auto& z : r.zooms) lib.add("Spot_" + z.label, shapeSymbol(hotspot(104, 80, z.caption), true));
-  lib.add("Spot_zoom50", shapeSymbol(hotspot(200, 120, "A metal plate in the wall"), true));
+    for (auto& z : r.zooms)
+      lib.add("Spot_" + z.label, shapeSymbol(hotspot(104, 80, z.caption), {.hand = true}));
+  lib.add("Spot_zoom50", shapeSymbol(hotspot(200, 120, "A metal plate in the wall"), {.hand = true}));
   for (int n = 1; n <= 7; ++n)
     lib.add("ArrowBack" + std::to_string(n),
-            shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), true));
+            shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), {.hand = true}));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   // The pictures a room shows of items its views hand out.
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {

@@ -63,7 +63,7 @@ TEST_F(DragTest, LettingGoOutsideTheGameOrLeavingTheWindowSendsTheItemHome) {
       stage().pointerLeave();
     } else {
       // Something above the game clip takes the release.
-      auto cover = makeShape("cover", looks::shape(800, 480, 0, false), 400, 240);
+      auto cover = makeShape("cover", shape(800, 480, 0, false), 400, 240);
       stage().overlay().addChild(cover);
       stage().pointerUp(300, 300);
       stage().overlay().removeChild(cover.get());

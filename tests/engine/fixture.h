@@ -8,13 +8,13 @@
 
 #include "engine/game_mc.h"
 #include "engine/level_root.h"
-#include "engine/looks.h"
 #include "engine/props/kinds.h"
 #include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "platform/symbols.h"
 
 namespace enginetest {
 
@@ -62,8 +62,7 @@ inline const LevelTables& miniTables() {
     for (int k = 0; k <= 6; ++k) {
       static const char* names[] = {"", "Apple", "Note", "Key", "Tool", "Coin", "Pear"};
       Item it{names[k], k ? "taken" + std::to_string(k) : "", k == 2 ? "iner1" : "",
-              looks::item(names[k], 0x336699, 0, 80)};
-      it.look.centred = false;
+              item(names[k], 0x336699, 0, 80, {.centred = false})};
       l.items.push_back(it);
     }
     UseRule use;
@@ -122,7 +121,7 @@ inline const LevelTables& miniTables() {
 inline std::shared_ptr<Library> miniLibrary() {
   auto lib = std::make_shared<Library>();
   PropArt box;
-  box.look = looks::panel(120, 120, "box", {}, true);
+  box.look = panel(120, 120, "box", {}, kPanelFace);
   addTarget(*lib, "Target1", {.flag = "used3", .release = 5, .rest = 6}, box);
   addTarget(*lib, "Tool1", {.release = 5, .rest = 6, .giveBackFrame = 5, .giveBackItem = 4}, box);
   addDialLock(
@@ -144,13 +143,10 @@ inline std::shared_ptr<Library> miniLibrary() {
              box);
   addStaged(*lib, "Pot", {.steps = {{"used5", 2, 3, 4}, {"used6", 5, 6, 7}}, .item = 6, .itemFlag = "taken6"},
             box);
-  lib->add("Spot", looks::shapeSymbol(looks::hotspot(80, 60, "look"), true));
-  Timeline slotTl;
-  slotTl.totalFrames = 2;
-  lib->add("Slot", looks::clipSymbol(looks::shape(60, 60, 0x333333, true), slotTl));
-  Timeline slots;
-  slots.placements = {looks::put("Slot", "b1", -40, 0), looks::put("Slot", "b2", 40, 0)};
-  lib->add("Slots", looks::clipSymbol(looks::panel(160, 80, "", {}, true), slots));
+  lib->add("Spot", shapeSymbol(hotspot(80, 60, "look"), {.hand = true}));
+  lib->add("Slot", clipSymbol(shape(60, 60, 0x333333, true), frames(2)));
+  lib->add("Slots", clipSymbol(panel(160, 80, "", {}, kPanelFace),
+                               frames(1, {place("Slot", "b1", -40, 0), place("Slot", "b2", 40, 0)})));
   addEngineSymbols(*lib, miniTables(), [] { return make<GameMc>(miniTables()); });
   return lib;
 }

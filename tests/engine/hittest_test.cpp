@@ -8,11 +8,11 @@ namespace {
 class HitTestTest : public EngineTest {
  protected:
   DisplayObject* disc(double x, double y, double size) {
-    auto d = makeShape("disc", looks::shape(size, size, 0xCC0000, true), x, y);
+    auto d = makeShape("disc", shape(size, size, 0xCC0000, true), x, y);
     return host_->addChild(d);
   }
   DisplayObject* square(double x, double y, double w, double h) {
-    return host_->addChild(makeShape("square", looks::shape(w, h, 0x0000CC, false), x, y));
+    return host_->addChild(makeShape("square", shape(w, h, 0x0000CC, false), x, y));
   }
 };
 
@@ -78,7 +78,7 @@ TEST_F(HitTestTest, AnAccuracyOfZeroOrLessIsRefused) {
 
 TEST_F(HitTestTest, AnObjectOffTheDisplayMeetsNothing) {
   DisplayObject* a = square(120, 120, 40, 40);
-  auto loose = makeShape("loose", looks::shape(40, 40, 0, false), 120, 120);
+  auto loose = makeShape("loose", shape(40, 40, 0, false), 120, 120);
   EXPECT_TRUE(HitTest::intersectionRectangle(*a, *loose).empty());
   EXPECT_FALSE(HitTest::complexHitTestObject(*a, *loose));
 }

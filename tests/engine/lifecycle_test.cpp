@@ -6,7 +6,7 @@ namespace enginetest {
 namespace {
 
 TEST_F(EngineTest, TheRootHidesTheLoadingAnimationWhenAdded) {
-  auto anim = makeShape("LoaderAnim", looks::panel(800, 480, "Loading"));
+  auto anim = makeShape("LoaderAnim", panel(800, 480, "Loading", {}, kSheetFace));
   host_->addChild(anim);
   load();
   EXPECT_FALSE(anim->visible);
@@ -109,7 +109,7 @@ namespace {
 
 TEST_F(EngineTest, ShareButtonsSendTheRootsValuesEncoded) {
   auto lib = std::make_shared<Library>();
-  addShareButton(*lib, "share", looks::button(100, 40, "Share"), Share::Url, "noSuchSetting",
+  addShareButton(*lib, "share", button(100, 40, "Share", {}, kButtonFace), Share::Url, "noSuchSetting",
                  "https://network.example/share");
   auto root = make<Clip>();
   root->fields.set("Game_url", std::string("https://game.example/level 1?a=b&c"));
