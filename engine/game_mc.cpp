@@ -83,19 +83,6 @@ void GameMc::later(double ms, std::function<void()> task) {
   });
 }
 
-DisplayObject* GameMc::at(const std::string& path) const {
-  const DisplayObject* d = this;
-  std::size_t start = 0;
-  while (d && start <= path.size()) {
-    std::size_t dot = path.find('.', start);
-    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    d = d->getChildByName(part);
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return const_cast<DisplayObject*>(d);
-}
-
 void GameMc::setText(const std::string& path, const std::string& text) {
   if (auto* t = as<TextField>(path)) t->text = text;
 }

@@ -108,8 +108,6 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   std::optional<std::string> flag(const std::string& name) const override;
   platform::DisplayObject* itemHolder(const std::string& id) const override;
 
-  // A child of the game clip by dot path, or null.
-  platform::DisplayObject* at(const std::string& path) const;
   template <class T>
   T* as(const std::string& path) const {
     return dynamic_cast<T*>(at(path));

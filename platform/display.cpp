@@ -190,6 +190,18 @@ DisplayObject* DisplayObject::getChildByName(const std::string& n) const {
   return nullptr;
 }
 
+DisplayObject* DisplayObject::at(const std::string& path) const {
+  const DisplayObject* d = this;
+  std::size_t from = 0;
+  while (d) {
+    std::size_t dot = path.find('.', from);
+    d = d->getChildByName(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  return const_cast<DisplayObject*>(d);
+}
+
 int DisplayObject::getChildIndex(const DisplayObject* c) const {
   for (std::size_t i = 0; i < children_.size(); ++i)
     if (children_[i].get() == c) return static_cast<int>(i);

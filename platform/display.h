@@ -100,6 +100,8 @@ public:
   DisplayObject* getChildByName(const std::string& n) const;
   template <class T>
   T* child(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+  // A descendant by its dot-separated instance names ("optionbt.mc.Menu_bt"), or null.
+  DisplayObject* at(const std::string& path) const;
   DisplayObject* getChildAt(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   std::size_t numChildren() const { return children_.size(); }
   int getChildIndex(const DisplayObject* c) const;

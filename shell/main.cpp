@@ -56,19 +56,6 @@ void Main::construct() {
   today_ = todayDay(rt().settings().get("date"));
 }
 
-DisplayObject* Main::at(const std::string& path) const {
-  const DisplayObject* d = this;
-  std::size_t from = 0;
-  while (d && from <= path.size()) {
-    std::size_t dot = path.find('.', from);
-    std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-    d = d->getChildByName(part);
-    if (dot == std::string::npos) break;
-    from = dot + 1;
-  }
-  return const_cast<DisplayObject*>(d);
-}
-
 void Main::later(double ms, std::function<void()> task) {
   std::weak_ptr<DisplayObject> self = weak_from_this();
   unsigned visit = visit_;

@@ -39,8 +39,6 @@ class Main : public platform::Clip, public platform::AppProbe {
   bool hintFound() const { return hintFound_; }
   int hintFrame() const { return hintFrame_; }
 
-  // A child by dot path from this clip ("optionbt.mc.totmc.totalcoins"), or null.
-  platform::DisplayObject* at(const std::string& path) const;
   template <class T>
   T* as(const std::string& path) const {
     return dynamic_cast<T*>(at(path));

@@ -12,23 +12,12 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "support/random_input.h"
 
 using namespace platform;
 using Json = nlohmann::json;
 
 namespace {
-
-std::vector<DisplayObject*> shown(DisplayObject& root) {
-  std::vector<DisplayObject*> out, todo{&root};
-  while (!todo.empty()) {
-    DisplayObject* d = todo.back();
-    todo.pop_back();
-    if (!d->visible) continue;
-    if (d->look.kind != LookKind::None && d->shownOnStage()) out.push_back(d);
-    for (auto& c : d->children()) todo.push_back(c.get());
-  }
-  return out;
-}
 
 DisplayObject* named(DisplayObject& root, const std::string& name) {
   std::vector<DisplayObject*> todo{&root};
@@ -84,27 +73,7 @@ TEST_P(Level1Soak, RandomInputNeverLeavesTheLockOn) {
   std::set<std::string> visited;
   for (int burst = 0; burst < 12 && runtime.loader().loaded() == 1; ++burst) {
     for (int event = 0; event < 250; ++event) {
-      auto objects = shown(*root);
-      if (objects.empty()) break;
-      Point a = objects[rng() % objects.size()]->bounds().centre();
-      if (rng() % 3 == 0) {
-        Point b = objects[rng() % objects.size()]->bounds().centre();
-        stage.pointerMove(a.x, a.y);
-        stage.pointerDown(a.x, a.y);
-        for (int i = 1; i <= 3; ++i) {
-          stage.pointerMove(a.x + (b.x - a.x) * i / 3, a.y + (b.y - a.y) * i / 3);
-          runtime.advance(kFramePeriodMs);
-        }
-        if (rng() % 8 == 0)
-          stage.pointerLeave();
-        else
-          stage.pointerUp(b.x, b.y);
-      } else {
-        stage.pointerMove(a.x, a.y);
-        stage.pointerDown(a.x, a.y);
-        stage.pointerUp(a.x, a.y);
-      }
-      runtime.advance(static_cast<double>(rng() % 500));
+      if (!testsupport::randomAction(runtime, *root, rng)) break;
       if (runtime.loader().loaded() == 1) visited.insert(probe->sceneLabel());
     }
     runtime.advance(10000);
