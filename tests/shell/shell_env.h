@@ -151,15 +151,7 @@ class ShellEnv {
   // A path from the shell's root, or else from the service layer above it.
   platform::DisplayObject* find(const std::string& path) {
     if (platform::DisplayObject* d = main_->at(path)) return d;
-    platform::DisplayObject* d = &runtime_->stage().overlay();
-    std::size_t from = 0;
-    while (d) {
-      std::size_t dot = path.find('.', from);
-      d = d->getChildByName(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-      if (dot == std::string::npos) break;
-      from = dot + 1;
-    }
-    return d;
+    return runtime_->stage().overlay().at(path);
   }
   bool tap(const std::string& path) {
     platform::DisplayObject* d = find(path);
