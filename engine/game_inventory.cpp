@@ -71,7 +71,7 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
   std::weak_ptr<DisplayObject> weak = flight;
   rt().tweens().to(flight, TweenSpec{.to = {{Prop::X, aim.x}, {Prop::Y, aim.y}, {Prop::Scale, 0.5}},
                                      .seconds = 0.5,
-                                     .easing = Ease::CircOut,
+                                     .easing = Ease::QuadOut,
                                      .onComplete = [this, slot, frame, weak, flag] {
                                        if (auto f = weak.lock())
                                          OncompleteFunction(slot, frame, f.get(), flag);

@@ -17,7 +17,8 @@ void PauseMc::init() {
   });
   addFrameScript(2, [this] {
     stop();
-    look = panel(kStageWidth, kStageHeight, "Paused", {"The clock stands still."}, kSheetFace);
+    // Texts go by frame, and the overlay shows on its second.
+    look = panel(kStageWidth, kStageHeight, "Paused", {"", "The clock stands still."}, kSheetFace);
     if (DisplayObject* mc = getChildByName("MC")) {
       mc->buttonMode = true;
       mc->on(Ev::Click, "resetpause", [this](Event&) { resetpause(); });

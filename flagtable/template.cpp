@@ -89,7 +89,11 @@ void addWalkPanel(platform::Library& lib, const Tables& t) {
 void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   const double W = layout::kWidth;
   // Title, instructions, score screen.
-  addShape(lib, "ft_title", look(LookKind::Panel, W, 480, t.title));
+  // The title stands below the shell's in-game bar, which covers the screen's top edge.
+  addShape(lib, "ft_title", look(LookKind::Panel, W, 480));
+  platform::Look title = look(LookKind::Label, 640, 60, t.title, true);
+  title.fontSize = 28;
+  addShape(lib, "ft_title_txt", title);
   addShape(lib, "ft_playbtn", look(LookKind::Button, 140, 50, "Play"));
   addShape(lib, "ft_moregames", look(LookKind::Button, 140, 40, "More games"));
   addShape(lib, "ft_inst_bg", look(LookKind::Panel, W, 480));
@@ -138,6 +142,7 @@ platform::Timeline gameTimeline(const Tables& t) {
   auto& p = tl.placements;
   // Title.
   p.push_back(place("ft_title", "title", 0, 0, kStartFrame, kInstFrame - 1, kBackdrop));
+  p.push_back(place("ft_title_txt", "title_txt", 400, 150, kStartFrame, kInstFrame - 1, kHud));
   p.push_back(place("ft_playbtn", "playbtn", 330, 250, kStartFrame, kInstFrame - 1, kHud));
   p.push_back(place("ft_moregames", "moregames", 330, 320, kStartFrame, kInstFrame - 1, kHud));
   // Instructions.

@@ -185,7 +185,7 @@ void Services::requestBanner(const std::string& unit, AdHandler h) {
       l.fill = 0x2B2118;
       auto made = makeShape("banner", l, 0, kStageHeight - kBannerHeight);
       made->symbol = "banner";
-      made->addChild(label("text", "Advertisement", 0, 0, kStageWidth, kBannerHeight, 13));
+      made->addChild(label("text", "Advertisement", 12, 7, kStageWidth - 24, kBannerHeight - 12, 13));
       // Beneath a full-screen advert, above the game.
       overlay.addChildAt(made, 0);
       banner = made.get();

@@ -16,6 +16,8 @@ double bounceOut(double t) {
   if (t < 2.5 / d) return t -= 2.25 / d, n * t * t + 0.9375;
   return t -= 2.625 / d, n * t * t + 0.984375;
 }
+double quadIn(double t) { return t * t; }
+double quadOut(double t) { return 1 - (1 - t) * (1 - t); }
 double expoIn(double t) { return t <= 0 ? 0 : std::pow(2, 10 * (t - 1)); }
 double expoOut(double t) { return t >= 1 ? 1 : 1 - std::pow(2, -10 * t); }
 double circIn(double t) { return 1 - std::sqrt(std::max(0.0, 1 - t * t)); }
@@ -71,6 +73,9 @@ double ease(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
     case Ease::Linear: return t;
+    case Ease::QuadIn: return quadIn(t);
+    case Ease::QuadOut: return quadOut(t);
+    case Ease::QuadInOut: return inOut<quadIn, quadOut>(t);
     case Ease::ExpoIn: return expoIn(t);
     case Ease::ExpoOut: return expoOut(t);
     case Ease::ExpoInOut: return inOut<expoIn, expoOut>(t);

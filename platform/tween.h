@@ -15,6 +15,7 @@ enum class Prop { X, Y, ScaleX, ScaleY, Scale, Width, Height, Alpha, Rotation };
 
 enum class Ease {
   Linear,
+  QuadIn, QuadOut, QuadInOut,
   ExpoIn, ExpoOut, ExpoInOut,
   BounceIn, BounceOut, BounceInOut,
   CircIn, CircOut, CircInOut,

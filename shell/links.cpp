@@ -8,9 +8,7 @@
 
 namespace shell {
 
-std::string linkSetting(const std::string& key) {
-  return platform::rt().settings().link(key);
-}
+std::string linkSetting(const std::string& key) { return platform::rt().settings().link(key); }
 
 std::string walkthroughLink(int level) {
   if (!isLevel(level)) return "";

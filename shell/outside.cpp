@@ -17,9 +17,9 @@ constexpr double kDialogX = 400, kDialogShownY = 216, kDialogParkedY = 1200;
 
 std::string setting(const std::string& key) { return rt().settings().get(key); }
 
-void traceAd(AdEvent e, int) {
+void traceAd(AdEvent e, int code) {
   if (e == AdEvent::BannerLoaded) trace("Ad Received");
-  if (e == AdEvent::BannerFailed || e == AdEvent::Failed) trace("ERROR: advert failed");
+  if (e == AdEvent::BannerFailed || e == AdEvent::Failed) trace("ERROR: " + std::to_string(code));
 }
 
 }  // namespace
@@ -54,7 +54,13 @@ void Main::setUpServices() {
   }
 }
 
-void Main::ban_fun() { rt().services().requestBanner(setting("bannerUnit"), traceAd); }
+// The view shows the banner it has and asks for the next one straight away,
+// so a fresh one is ready when the next minute comes round.
+void Main::ban_fun() {
+  Services& services = rt().services();
+  services.requestBanner(setting("bannerUnit"), traceAd);
+  services.requestBanner(setting("bannerUnit"), traceAd);
+}
 
 void Main::ad_play() {
   Services& services = rt().services();

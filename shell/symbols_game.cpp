@@ -89,7 +89,7 @@ void addGameSymbols(Library& lib) {
     levels.push_back(place(name, "ss", 0, 10, n, n));
   }
   lib.add("HintPanelClose", buttonSymbol(90, 36, "Close"));
-  levels.push_back(place("HintPanelClose", "close_bt", 230, -140));
+  levels.push_back(place("HintPanelClose", "close_bt", 230, -135));
   lib.add("HintPanel", clipSymbol(panel(600, 340, "Hint"), frames(kLevelCount, levels)));
 }
 

@@ -23,17 +23,17 @@ Symbol offer(double w, double h, const std::string& available, const std::string
 void addPanelSymbols(Library& lib) {
   lib.add("EarnClose", buttonSymbol(90, 36, "Close"));
   lib.add("GiftOffer", offer(320, 60, "Daily gift: spin the wheel", "Daily gift taken today", false, true));
-  lib.add("ShareOffer", offer(120, 44, "Share offer", "Share offer taken", false, false));
+  lib.add("ShareOffer", offer(120, 44, "Share offer", "Offer taken", false, false));
   // Offers the game does not make: present for the panel's wiring, never shown.
   lib.add("QuietOffer", offer(10, 10, "", "", true, false));
   lib.add("RewardButton", buttonSymbol(320, 60, "Watch a video: +10 coins"));
   lib.add("dsyhftj_81", clipSymbol({}, frames(1, {place("RewardButton", "reward_btn", 0, 0)})));
   lib.add("GiftNotGet",
-          clipSymbol(panel(380, 180, "Gift taken", {"You have spun the wheel today.\nCome back tomorrow!"}),
-                     frames(1, {place("EarnClose", "close_bt", 0, 55)}), {.hidden = true}));
+          clipSymbol(panel(380, 220, "Gift taken", {"You have spun the wheel today.\nCome back tomorrow!"}),
+                     frames(1, {place("EarnClose", "close_bt", 0, 72)}), {.hidden = true}));
   std::vector<Placement> parts = {
-      place("CoinIcon", "coin", 150, -160),       place("CoinText", "totalcoins", 205, -160),
-      place("EarnClose", "close_bt", -210, -160), place("GiftOffer", "mc1", 0, -80),
+      place("CoinIcon", "coin", 150, -155),       place("CoinText", "totalcoins", 205, -155),
+      place("EarnClose", "close_bt", -210, -155), place("GiftOffer", "mc1", 0, -80),
       place("dsyhftj_81", "dsyhftj_81", 0, 0),
   };
   const char* shares[] = {"mc3", "mc4", "mc10", "mc11"};
@@ -53,7 +53,7 @@ void addPanelSymbols(Library& lib) {
   lib.add("SpinPanel",
           clipSymbol(panel(420, 380, "Daily spin"),
                      frames(1, {place("Symbol32copy_112", "spinbt", 0, 15),
-                                place("SpinHelp", "help", 0, -125), place("SpinClose", "close_bt", 0, 160)}),
+                                place("SpinHelp", "help", 0, -125), place("SpinClose", "close_bt", 0, 155)}),
                      {.hidden = true}));
 }
 

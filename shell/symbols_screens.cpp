@@ -52,9 +52,9 @@ void addScreenSymbols(Library& lib) {
   lib.add("NoButton", buttonSymbol(110, 44, "No"));
   lib.add("RateButton", buttonSymbol(130, 44, "Rate us"));
   lib.add("ExitDialog",
-          clipSymbol(panel(440, 220, "Leave the game?", {"Do you really want to quit?"}),
-                     frames(1, {place("YesButton", "yes_btn", -140, 60), place("NoButton", "no_btn", 0, 60),
-                                place("RateButton", "ratee", 145, 60)})));
+          clipSymbol(panel(480, 230, "Leave the game?", {"Do you really want to quit?"}),
+                     frames(1, {place("YesButton", "yes_btn", -150, 65), place("NoButton", "no_btn", 0, 65),
+                                place("RateButton", "ratee", 150, 65)})));
 }
 
 }  // namespace shell::sym

@@ -94,11 +94,11 @@ class Plate : public Prop {
       slot->on(platform::Ev::MouseDown, "oKKKFun", [this, k](Event&) { oKKKFun(k); });
     }
   }
-  // A press on a full slot takes its tomato back.
+  // A press on a full slot takes its tomato back, on the open plate too.
   void oKKKFun(int k) {
     auto* slot = child<Clip>("b" + std::to_string(k));
     engine::GameMc* g = game();
-    if (!slot || !g || currentFrame() != 1 || slot->currentFrame() == 1) return;
+    if (!slot || !g || slot->currentFrame() == 1) return;
     int tomato = slot->currentFrame() - 1;
     if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato))) return;
     store(wc(k), 1);

@@ -177,9 +177,23 @@ void addDoors(platform::Library& lib) {
       {"doorcopy4_299", "hitFin28", 30, 31, "main7", "Locked door"},
       {"doorcopy2_327", "hitFin38", 15, 16, "main8", "Door with a code lock"},
   };
-  for (auto& r : rows)
+  // The doors' way through: a plain button clip, only its hand cursor is its own.
+  auto plain = [] {
+    auto c = platform::make<platform::Clip>();
+    c->addFrameScript(1, [raw = c.get()] {
+      raw->stop();
+      raw->buttonMode = true;
+    });
+    return c;
+  };
+  lib.add("btn1sfs_398", platform::clipSymbol(platform::hotspot(110, 60, "Go through"), platform::frames(1),
+                                              {.make = plain}));
+  for (auto& r : rows) {
+    PropArt a = art(door(r.caption), {0, 0});
+    a.buttonSymbol = "btn1sfs_398";
     addTarget(lib, r.symbol, {.flag = r.flag, .release = r.release, .rest = r.rest, .sceneButton = r.next},
-              art(door(r.caption), {0, 0}));
+              a);
+  }
   addTarget(lib, "ccv_395", {.flag = "hitFin36", .release = 39, .rest = 40, .exit = true},
             art(door("Way out")));
 }

@@ -2,7 +2,7 @@
 // to open room k's door lies in rooms 1..k or their views. Zoom frames
 // 20-75 carry "zoom" + (frame - 19), except in rooms 7 and 8, where frame
 // 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
-// "zoom49"), and 71-75 are "zoom52", "zoom53", "zoom55", "zoom56", "zoom57".
+// "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
 #include "platform/symbols.h"
@@ -107,11 +107,11 @@ const std::vector<RoomRow>& roomRows() {
        "door4",
        "ccv_395",
        {{"zoom52", "Bookshelf"},
-        {"zoom53", "Music box"},
-        {"zoom55", "Hook rack"},
+        {"zoom58", "Music box"},
+        {"zoom59", "Hook rack"},
         {"zoom56", "Table"},
         {"zoom57", "Cabinet"}},
-       {{32, "zoom52"}, {34, "zoom55"}, {35, "zoom56"}}},
+       {{32, "zoom52"}, {34, "zoom59"}, {35, "zoom56"}}},
   };
   return rows;
 }
@@ -269,8 +269,8 @@ std::vector<Scene> scenes() {
   all.back().homeRoom = room(7);
   // Room 8.
   all.push_back(zoom(71, "zoom52", 8, {pickup(32)}, {32}));
-  all.push_back(zoom(72, "zoom53", 8, {at("Symbol29copy2_361", "musicbox")}));
-  all.push_back(zoom(73, "zoom55", 8, {pickup(34)}, {34}));
+  all.push_back(zoom(72, "zoom58", 8, {at("Symbol29copy2_361", "musicbox")}));
+  all.push_back(zoom(73, "zoom59", 8, {pickup(34)}, {34}));
   all.push_back(zoom(74, "zoom56", 8, {pickup(35)}, {35}));
   all.push_back(zoom(75, "zoom57", 8, {at("arhsretjcopy6_375", "cabinetlock")}));
   // Close-ups of inspected items.

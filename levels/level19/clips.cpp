@@ -76,7 +76,7 @@ void addLocks(platform::Library& lib) {
       {"zcx_29", "Chest", {7, 3, 2, 8, 3, 7}, 9, "check7", "check8", "", "piece5", 16, 540},
       {"zcxZACZ_33", "Safe", {7, 4, 9, 2}, 9, "check9", "check10", "", "piece6", 16, 400},
       {"cbxzc_36", "Cabinet lock", {9, 10, 4}, 12, "anim_played2", "check11", "clue1", "piece8", 14, 340},
-      {"Symbol11copy3_135", "Lock box", {4, 3, 2, 7}, 9, "piece9_hitted", "check12", "", "key1", 14, 300},
+      {"Symbol11copy3_135", "Lock box", {4, 3, 2, 7}, 9, "piece9_hitted", "check12", "", "key1", 14, 340},
   };
   for (auto& row : locks) {
     std::string dial = std::string(row.symbol) + "_dial";

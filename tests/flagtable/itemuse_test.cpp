@@ -1,4 +1,6 @@
 // Dragging items onto targets, inspecting and closing close-ups.
+#include <set>
+
 #include "fixture.h"
 
 namespace fttest {
@@ -127,6 +129,78 @@ TEST_F(ItemUseTest, ClosingACloseUpUsesUpOrReturnsItsItem) {
     wait(600);
     EXPECT_DOUBLE_EQ(static_cast<flagtable::Item*>(game->itemHolder("gem9"))->vx, c.usedUp ? 75 : 175);
   }
+}
+
+// Which effects each step of a pick-up, a drop, an inspection and a close plays.
+TEST_F(ItemUseTest, EachStepSoundsItsOwnEffect) {
+  std::set<platform::ChannelId> before;
+  auto mark = [&] {
+    before.clear();
+    for (auto& [id, p] : runtime_.sound().current()) before.insert(id);
+  };
+  auto heard = [&] {
+    std::multiset<std::string> out;
+    for (auto& [id, p] : runtime_.sound().current())
+      if (!before.count(id) && p.linkage != "bgsnd") out.insert(p.linkage);
+    return out;
+  };
+  using Heard = std::multiset<std::string>;
+  auto press = [&](platform::DisplayObject* d) {
+    auto c = d->bounds().centre();
+    stage().pointerMove(c.x, c.y);
+    mark();
+    stage().pointerDown(c.x, c.y);
+    wait(1);
+  };
+  auto releaseOver = [&](platform::DisplayObject* d) {
+    auto c = d->bounds().centre();
+    stage().pointerMove(c.x, c.y);
+    mark();
+    stage().pointerUp(c.x, c.y);
+    wait(1);
+  };
+  play();
+  go("p2");
+  // Pick-up: "click" at once, "collect" 50 ms later.
+  mark();
+  ASSERT_TRUE(tap(find("gem1")));
+  EXPECT_EQ(heard(), (Heard{"click"}));
+  wait(47);
+  EXPECT_EQ(heard(), (Heard{"click"}));
+  wait(2);
+  EXPECT_EQ(heard(), (Heard{"click", "collect"}));
+  wait(400);
+  pick(4, 4);
+  pick(10, 10);
+  go("p4");
+  auto* door = game->getChildByName("door1");
+  // On the set's scene an item of the set fires, any other item fails.
+  press(game->itemHolder("gem4"));
+  EXPECT_EQ(heard(), (Heard{"catch"}));
+  releaseOver(door);
+  EXPECT_EQ(heard(), (Heard{"dropfail"}));
+  press(game->itemHolder("gem1"));
+  releaseOver(door);
+  EXPECT_EQ(heard(), (Heard{"drop"}));
+  // Leaving the stage while dragging says nothing.
+  press(game->itemHolder("gem4"));
+  stage().pointerMove(300, 200);
+  mark();
+  stage().pointerLeave();
+  wait(1);
+  EXPECT_EQ(heard(), Heard{});
+  stage().pointerUp(300, 200);
+  // Inspecting: "catch" on the press, "dropfail" on the release that ends it.
+  press(game->itemHolder("gem10"));
+  EXPECT_EQ(game->currentLabel(), "p7");
+  EXPECT_EQ(heard(), (Heard{"catch"}));
+  mark();
+  stage().pointerUp(0, 0);
+  wait(1);
+  EXPECT_EQ(heard(), (Heard{"dropfail"}));
+  mark();
+  ASSERT_TRUE(tap("closebtn"));
+  EXPECT_EQ(heard(), (Heard{"button"}));
 }
 
 // In its own close-up an inspectable item is dragged like any other.

@@ -88,6 +88,75 @@ TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
   EXPECT_EQ(probe_->sceneHolding("stone1"), "p4");
 }
 
+// Each puzzle waits for its own gate: solved on its answer before the gate's
+// scene is entered it stays shut, and after that scene it opens and offers its
+// reward. The rows run in one game, so a puzzle wired to another's gate fails.
+TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
+  struct Case {
+    std::string scene, clip;
+    std::vector<std::pair<std::string, int>> presses;  // child, times
+    std::string gateScene, solved, reward;
+  };
+  const Case cases[] = {
+      {"p10", "drawer", {{"b1", 20}, {"b2", 13}, {"b3", 8}, {"b4", 19}}, "p9", "check6", "axe"},
+      {"p13",
+       "chest",
+       {{"b1", 6}, {"b2", 2}, {"b3", 1}, {"b4", 7}, {"b5", 2}, {"b6", 6}},
+       "p12",
+       "check8",
+       "piece5"},
+      {"p15", "safe", {{"b1", 6}, {"b2", 3}, {"b3", 8}, {"b4", 1}}, "p14", "check10", "piece6"},
+      {"p8", "counter", {{"mc1", 3}, {"mc2", 2}, {"mc3", 5}, {"mc4", 7}}, "p7", "check4", "piece3"},
+      {"p5",
+       "tiles",
+       {{"b1", 1},
+        {"b2", 1},
+        {"b3", 1},
+        {"b4", 1},
+        {"b5", 1},
+        {"b6", 1},
+        {"b7", 1},
+        {"b8", 1},
+        {"b9", 1},
+        {"b10", 1},
+        {"b11", 1},
+        {"b12", 1}},
+       "p4",
+       "check2",
+       "piece1"},
+  };
+  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
+  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
+  auto* ft = dynamic_cast<flagtable::FlagTableGame*>(game_);
+  auto solve = [&](const Case& c) {
+    game_->gotoAndStop(c.scene);
+    runtime_->advance(100);
+    auto* clip = game_->getChildByName(c.clip);
+    ASSERT_NE(clip, nullptr);
+    for (auto& [child, times] : c.presses)
+      for (int n = 0; n < times; ++n) {
+        ASSERT_TRUE(tap(clip->getChildByName(child))) << child << " " << n;
+        runtime_->advance(500);  // a swap takes 101 ms + 0.3 s
+      }
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    solve(c);
+    EXPECT_EQ(probe_->flag(c.solved), "false");
+    game_->gotoAndStop(c.gateScene);
+    runtime_->advance(100);
+    solve(c);
+    EXPECT_EQ(probe_->flag(c.solved), "true");
+    for (int i = 0; i < 100 && ft->inputLocked(); ++i) runtime_->advance(50);
+    runtime_->advance(200);  // the reward comes on the frame after the unlock
+    auto* reward = game_->getChildByName(c.clip)->getChildByName(c.reward);
+    ASSERT_TRUE(tap(reward));
+    runtime_->advance(400);
+    EXPECT_EQ(probe_->flag(c.reward + "_taken"), "true");
+    EXPECT_NE(ft->itemHolder(c.reward), nullptr);
+  }
+}
+
 TEST_F(Level19, HintPagesNameItsScenes) {
   const auto& pages = shell::hintPages(19);
   ASSERT_FALSE(pages.empty());

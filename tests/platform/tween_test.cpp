@@ -7,7 +7,7 @@
 using namespace platform;
 
 TEST(Ease, EveryEasingStartsAtZeroAndEndsAtOne) {
-  for (Ease e : {Ease::Linear, Ease::ExpoIn, Ease::ExpoOut, Ease::ExpoInOut, Ease::BounceIn, Ease::BounceOut,
+  for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::ExpoIn, Ease::ExpoOut, Ease::ExpoInOut, Ease::BounceIn, Ease::BounceOut,
                  Ease::BounceInOut, Ease::CircIn, Ease::CircOut, Ease::CircInOut}) {
     EXPECT_NEAR(ease(e, 0), 0, 1e-3) << static_cast<int>(e);
     EXPECT_NEAR(ease(e, 1), 1, 1e-3) << static_cast<int>(e);
@@ -15,6 +15,7 @@ TEST(Ease, EveryEasingStartsAtZeroAndEndsAtOne) {
   }
   EXPECT_LT(ease(Ease::ExpoIn, 0.5), 0.5);
   EXPECT_GT(ease(Ease::ExpoOut, 0.5), 0.5);
+  EXPECT_DOUBLE_EQ(ease(Ease::QuadOut, 0.5), 0.75);
 }
 
 struct Tweens : ::testing::Test {

@@ -90,9 +90,11 @@ TEST(Services, ABannerEveryMinuteFromTheFirstMinute) {
   EXPECT_FALSE(env.shown("banner"));
   env.advance(10000);
   EXPECT_TRUE(env.shown("banner"));
+  // Each minute shows a banner and asks for the next one at once.
+  EXPECT_EQ(services.adRequests(), std::vector<std::string>(2, "banner roomescape-banner"));
   env.advance(120000);
-  ASSERT_EQ(services.adRequests().size(), 3u);
-  EXPECT_EQ(services.adRequests()[0], "banner roomescape-banner");
+  EXPECT_EQ(services.adRequests(), std::vector<std::string>(6, "banner roomescape-banner"));
+  EXPECT_TRUE(env.shown("banner"));
 }
 
 TEST(Services, InterstitialsWhereTheScreensAskForThem) {

@@ -1,0 +1,86 @@
+// Every dialog keeps its parts inside the frame it draws, and no two parts of
+// one dialog or bar lie on each other, on every frame a part can show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell_env.h"
+
+namespace {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::Rect;
+
+// The border a panel draws inside its edge, with its inner line.
+constexpr double kFrame = 14;
+
+bool inside(const Rect& outer, const Rect& r) {
+  return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+
+std::string show(const Rect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+         std::to_string(r.h) + ")";
+}
+
+void expectLaidOut(const DisplayObject& holder, bool framed) {
+  const auto& l = holder.look;
+  Rect inner = l.centred ? Rect{-l.w / 2 + kFrame, -l.h / 2 + kFrame, l.w - 2 * kFrame, l.h - 2 * kFrame}
+                         : Rect{kFrame, kFrame, l.w - 2 * kFrame, l.h - 2 * kFrame};
+  std::vector<const DisplayObject*> parts;
+  for (const auto& c : holder.children())
+    if (c->visible) parts.push_back(c.get());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    Rect r = parts[i]->boundsIn(&holder);
+    if (framed) {
+      EXPECT_TRUE(inside(inner, r)) << parts[i]->name << " " << show(r) << " leaves " << show(inner);
+    }
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      Rect o = parts[j]->boundsIn(&holder);
+      EXPECT_FALSE(r.intersects(o)) << parts[i]->name << " " << show(r) << " lies on " << parts[j]->name
+                                    << " " << show(o);
+    }
+  }
+}
+
+struct Case {
+  const char* screen;
+  const char* path;
+  bool framed;                  // a panel with a drawn frame, or a bare holder
+  const char* turns = nullptr;  // a child clip whose every frame is checked
+};
+
+const Case kCases[] = {
+    {"mainpage", "moregamespanel", true}, {"mainpage", "gamesClose_mc", true},
+    {"level", "purchasepanel", true},     {"level", "purchasepanel.giftnotget", true},
+    {"level", "spinPanel", true},         {"level", "comm1.commonlevel1", false},
+    {"game", "optionPanel", true},        {"game", "hintbox", true, "opt"},
+    {"game", "walkpanel", true, "opt"},   {"game", "hintboxpanel", true},
+    {"game", "optionbt", false},          {"game", "optionbt.mc", false},
+};
+
+TEST(Layout, DialogsKeepTheirPartsInsideAndApart) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.path);
+    shelltest::ShellEnv env;
+    shell::Main* main = nullptr;
+    if (std::string(c.screen) == "mainpage") main = &env.toMainPage();
+    if (std::string(c.screen) == "level") main = &env.toLevelSelect();
+    if (std::string(c.screen) == "game") main = &env.toLevel(1);
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->screenLabel(), c.screen);
+    DisplayObject* holder = main->at(c.path);
+    ASSERT_NE(holder, nullptr);
+    auto* turning = c.turns ? main->as<Clip>(std::string(c.path) + "." + c.turns) : nullptr;
+    int frames = turning ? turning->totalFrames() : 1;
+    for (int f = 1; f <= frames; ++f) {
+      SCOPED_TRACE(f);
+      if (turning) turning->gotoAndStop(f);
+      expectLaidOut(*holder, c.framed);
+    }
+  }
+}
+
+}  // namespace
