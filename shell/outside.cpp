@@ -54,7 +54,7 @@ void Main::setUpServices() {
   }
 }
 
-// The view shows the banner it has and asks for the next one straight away,
+// One request for the banner shown now and, straight away, one for the next,
 // so a fresh one is ready when the next minute comes round.
 void Main::ban_fun() {
   Services& services = rt().services();

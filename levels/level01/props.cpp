@@ -269,7 +269,7 @@ void addCards(platform::Library& lib) {
 }
 
 void addTitleButtons(platform::Library& lib) {
-  addLinkButton(lib, "rejstje_7", platform::button(160, 56, "More games", {}, kButtonFace), "developerPage",
+  addLinkButton(lib, "rejstje_7", platform::button(140, 56, "More games", {}, kButtonFace), "developerPage",
                 "walkthroughs/developer.html");
   addShareButton(lib, "Symbol24_154", platform::button(100, 40, "Share", {}, kButtonFace), Share::Sharer,
                  "sharePage1", "https://social.example/sharer.php");

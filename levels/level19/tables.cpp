@@ -155,7 +155,7 @@ flagtable::Tables make() {
       "5. Study, Desk: set 21 14 9 20 -> axe. Crate: drop the axe -> piece 4.",
       "6. Workshop, Tile board: swap tiles into A..L order -> piece 1.",
       "7. Hall, Cupboard: press A 3, B 2, C 5, D 7 times -> piece 3.",
-      "   (Pressed too often? Leave and come back to start again.)",
+      "   (Too many presses, or a dial past its number? Leave and come back.)",
       "8. Hall, Chest: 7 3 2 8 3 7 -> piece 5. Safe: 7 4 9 2 -> piece 6.",
       "9. Tap the pot in the strip: it tips over -> piece 7. Close.",
       "10. Tap the note: it reads 9 10 4. Workshop, Cabinet: 9 10 4 -> piece 8.",

@@ -1,5 +1,5 @@
-// Level 19's module: its navigation map is whole and true, and the shell's
-// hint pages name scenes it has.
+// Level 19's module: its navigation map is whole and true, each puzzle keeps its
+// own answer, gate and reward, and the shell's hint pages name scenes it has.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -94,36 +94,16 @@ TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
 TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
   struct Case {
     std::string scene, clip;
-    std::vector<std::pair<std::string, int>> presses;  // child, times
+    std::string part;          // the parts pressed: part1, part2 ..
+    std::vector<int> presses;  // how often each, from frame 1 to the answer
     std::string gateScene, solved, reward;
   };
   const Case cases[] = {
-      {"p10", "drawer", {{"b1", 20}, {"b2", 13}, {"b3", 8}, {"b4", 19}}, "p9", "check6", "axe"},
-      {"p13",
-       "chest",
-       {{"b1", 6}, {"b2", 2}, {"b3", 1}, {"b4", 7}, {"b5", 2}, {"b6", 6}},
-       "p12",
-       "check8",
-       "piece5"},
-      {"p15", "safe", {{"b1", 6}, {"b2", 3}, {"b3", 8}, {"b4", 1}}, "p14", "check10", "piece6"},
-      {"p8", "counter", {{"mc1", 3}, {"mc2", 2}, {"mc3", 5}, {"mc4", 7}}, "p7", "check4", "piece3"},
-      {"p5",
-       "tiles",
-       {{"b1", 1},
-        {"b2", 1},
-        {"b3", 1},
-        {"b4", 1},
-        {"b5", 1},
-        {"b6", 1},
-        {"b7", 1},
-        {"b8", 1},
-        {"b9", 1},
-        {"b10", 1},
-        {"b11", 1},
-        {"b12", 1}},
-       "p4",
-       "check2",
-       "piece1"},
+      {"p10", "drawer", "b", {20, 13, 8, 19}, "p9", "check6", "axe"},
+      {"p13", "chest", "b", {6, 2, 1, 7, 2, 6}, "p12", "check8", "piece5"},
+      {"p15", "safe", "b", {6, 3, 8, 1}, "p14", "check10", "piece6"},
+      {"p8", "counter", "mc", {3, 2, 5, 7}, "p7", "check4", "piece3"},
+      {"p5", "tiles", "b", std::vector<int>(12, 1), "p4", "check2", "piece1"},  // six neighbour swaps
   };
   ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
   ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
@@ -133,8 +113,9 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
     runtime_->advance(100);
     auto* clip = game_->getChildByName(c.clip);
     ASSERT_NE(clip, nullptr);
-    for (auto& [child, times] : c.presses)
-      for (int n = 0; n < times; ++n) {
+    for (std::size_t k = 0; k < c.presses.size(); ++k)
+      for (int n = 0; n < c.presses[k]; ++n) {
+        std::string child = c.part + std::to_string(k + 1);
         ASSERT_TRUE(tap(clip->getChildByName(child))) << child << " " << n;
         runtime_->advance(500);  // a swap takes 101 ms + 0.3 s
       }
