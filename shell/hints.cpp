@@ -29,25 +29,9 @@ void Main::hint_btfun() {
   if (!game || game->currentLabel() == "start") return;
   if (!hintcheckfun()) return;
   Updatefun();
-  show("hintbox", true);
-  wire("hintbox.close_bt", Ev::MouseDown, "close", [this] { show("hintbox", false); });
-  if (progress_.hintBought(lev_, hintFrame_)) {
-    show("hintbox", false);
-    hintfuncomman();
-    return;
-  }
-  auto* opt = as<Clip>("hintbox.opt");
-  if (!opt) return;
-  if (progress_.coinPoint >= kHintCost) {
-    opt->gotoAndStop(1);
-    wire("hintbox.opt.btnok", Ev::MouseDown, "hintbtnok_btfun1", [this] { hintbtnok_btfun1(); });
-  } else {
-    opt->gotoAndStop(2);
-    wire("hintbox.opt.btnearn", Ev::MouseDown, "earn", [this] {
-      show("hintbox", false);
-      purchaseEarn();
-    });
-  }
+  offerPurchase(
+      "hintbox", progress_.hintBought(lev_, hintFrame_), kHintCost, "hintbtnok_btfun1",
+      [this] { hintfuncomman(); }, [this] { hintbtnok_btfun1(); });
 }
 
 void Main::hintbtnok_btfun1() {
@@ -84,22 +68,32 @@ void Main::hintfuncomman() {
 void Main::walkthrough_Func() {
   show("optionPanel", false);
   Updatefun();
-  show("walkpanel", true);
-  wire("walkpanel.close_bt", Ev::MouseDown, "close", [this] { show("walkpanel", false); });
-  if (isLevel(lev_) && progress_.Walkthrough[lev_]) {
-    show("walkpanel", false);
-    walkfuncomman();
+  offerPurchase(
+      "walkpanel", isLevel(lev_) && progress_.Walkthrough[lev_], kWalkthroughCost, "btnok_btfun1",
+      [this] { walkfuncomman(); }, [this] { btnok_btfun1(); });
+}
+
+// The hint and walkthrough dialogs alike: what was bought opens at once;
+// otherwise the dialog offers to buy when the balance covers the cost, or to
+// earn coins when it does not.
+void Main::offerPurchase(const std::string& panel, bool bought, int cost, const std::string& buyKey,
+                         std::function<void()> open, std::function<void()> buy) {
+  show(panel, true);
+  wire(panel + ".close_bt", Ev::MouseDown, "close", [this, panel] { show(panel, false); });
+  if (bought) {
+    show(panel, false);
+    open();
     return;
   }
-  auto* opt = as<Clip>("walkpanel.opt");
+  auto* opt = as<Clip>(panel + ".opt");
   if (!opt) return;
-  if (progress_.coinPoint >= kWalkthroughCost) {
+  if (progress_.coinPoint >= cost) {
     opt->gotoAndStop(1);
-    wire("walkpanel.opt.btnok", Ev::MouseDown, "btnok_btfun1", [this] { btnok_btfun1(); });
+    wire(panel + ".opt.btnok", Ev::MouseDown, buyKey, std::move(buy));
   } else {
     opt->gotoAndStop(2);
-    wire("walkpanel.opt.btnearn", Ev::MouseDown, "earn", [this] {
-      show("walkpanel", false);
+    wire(panel + ".opt.btnearn", Ev::MouseDown, "earn", [this, panel] {
+      show(panel, false);
       purchaseEarn();
     });
   }

@@ -75,6 +75,8 @@ class Main : public platform::Clip, public platform::AppProbe {
   // --- coins
   void Updatefun();
   void purchaseEarn();
+  void offerPurchase(const std::string& panel, bool bought, int cost, const std::string& buyKey,
+                     std::function<void()> open, std::function<void()> buy);
   void checkMyAllOffer();
   void purchase_fun(const std::string& offerName);
   void doGiftBoxAction();
