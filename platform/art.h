@@ -63,6 +63,8 @@ bool drawsUnbounded(const DisplayObject& obj);
 void setColour(cairo_t* cr, Colour c, double alpha = 1);
 void roundedRect(cairo_t* cr, Rect r, double radius);
 void ellipse(cairo_t* cr, Rect r);
+// Fills the current path and strokes its outline.
+void outlined(cairo_t* cr, Colour fill, Colour line, double width);
 Rect inset(Rect r, double by);
 Colour mix(Colour a, Colour b, double t);  // t = 0: a, 1: b
 Colour lighter(Colour c, double t);

@@ -207,6 +207,14 @@ void ellipse(cairo_t* cr, Rect r) {
   cairo_restore(cr);
 }
 
+void outlined(cairo_t* cr, Colour fill, Colour line, double width) {
+  setColour(cr, fill);
+  cairo_fill_preserve(cr);
+  setColour(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 Rect inset(Rect r, double by) {
   by = std::min(by, std::min(r.w, r.h) / 2);
   return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};

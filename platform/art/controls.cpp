@@ -15,11 +15,7 @@ void drawButton(const Context& c) {
   if (r.empty()) return;
   double radius = std::min(12.0, r.h / 2);
   roundedRect(cr, r, radius);
-  setColour(cr, c.look.fill);
-  cairo_fill_preserve(cr);
-  setColour(cr, c.look.ink);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  outlined(cr, c.look.fill, c.look.ink, 2);
   // A light top edge so it reads as raised.
   roundedRect(cr, {r.x + 3, r.y + 3, r.w - 6, std::max(0.0, r.h * 0.35)}, std::max(0.0, radius - 3));
   setColour(cr, 0xFFFFFF, 0.18);
@@ -92,11 +88,7 @@ void drawCoin(const Context& c) {
   if (r.empty()) return;
   double rim = std::clamp(std::min(r.w, r.h) * 0.08, 1.5, 5.0);
   ellipse(cr, inset(r, rim / 2));
-  setColour(cr, palette::kGold);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kGoldDark);
-  cairo_set_line_width(cr, rim);
-  cairo_stroke(cr);
+  outlined(cr, palette::kGold, palette::kGoldDark, rim);
   ellipse(cr, inset(r, rim * 2));
   setColour(cr, palette::kGoldDark, 0.6);
   cairo_set_line_width(cr, 1);

@@ -18,11 +18,7 @@ void drawDial(const Context& c) {
                 : c.look.fill == Look{}.fill ? palette::kParchment
                                              : c.look.fill;
   roundedRect(cr, r, std::min(8.0, std::min(r.w, r.h) / 5));
-  setColour(cr, face);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kInk);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  outlined(cr, face, palette::kInk, 2.5);
   // Marks above and below say it turns when tapped.
   double m = std::min(r.w, r.h) * 0.08;
   Colour ink = contrastInk(face);
@@ -61,11 +57,7 @@ void drawWheel(const Context& c) {
     // Three colours in turn; the last sector never matches the first it meets.
     std::size_t shade = (i + 1 == n && n > 1 && i % 3 == 0) ? 1 : i % 3;
     Colour fill = c.look.swatches.empty() ? kAlternate[shade] : c.look.swatches[i % c.look.swatches.size()];
-    setColour(cr, fill);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    outlined(cr, fill, palette::kInk, 1.5);
     if (i < c.look.texts.size()) {
       cairo_save(cr);
       cairo_translate(cr, o.x, o.y);
@@ -81,11 +73,7 @@ void drawWheel(const Context& c) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_arc(cr, o.x, o.y, std::max(3.0, radius * 0.1), 0, 2 * std::numbers::pi);
-  setColour(cr, palette::kGold);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kGoldDark);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  outlined(cr, palette::kGold, palette::kGoldDark, 1.5);
 }
 
 }  // namespace platform::art

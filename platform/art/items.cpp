@@ -15,11 +15,7 @@ namespace {
 
 void card(cairo_t* cr, Rect r, Colour fill) {
   roundedRect(cr, r, std::min(9.0, std::min(r.w, r.h) / 5));
-  setColour(cr, fill);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kWoodDark);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  outlined(cr, fill, palette::kWoodDark, 2);
 }
 
 // Emblems an item may pick by variant, each inside the square s.
@@ -75,11 +71,7 @@ void drawItem(const Context& c) {
                                                  : c.look.fill;
     auto v = static_cast<std::size_t>(std::max(0, c.look.variant)) % kEmblems.size();
     kEmblems[v](cr, s);
-    setColour(cr, colour);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::kInk);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    outlined(cr, colour, palette::kInk, 1.5);
   }
   if (!name.empty())
     text(cr, name, {inner.x, inner.y + inner.h - nameH, inner.w, nameH},
@@ -109,11 +101,7 @@ void drawClue(const Context& c) {
       double x = body.x + (body.w - rowW) / 2, y = body.y + body.h - rowH + (rowH - side) / 2;
       for (Colour colour : sw) {
         roundedRect(cr, {x, y, side, side}, side * 0.15);
-        setColour(cr, colour);
-        cairo_fill_preserve(cr);
-        setColour(cr, palette::kInk);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        outlined(cr, colour, palette::kInk, 1.5);
         x += side + gap;
       }
     }

@@ -18,11 +18,7 @@ void drawPanel(const Context& c) {
   double bw = frameWidth(r);
   double radius = std::min(10.0, std::min(r.w, r.h) / 8);
   roundedRect(cr, inset(r, bw / 2), radius);
-  setColour(cr, c.look.fill);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kWoodDark);
-  cairo_set_line_width(cr, bw);
-  cairo_stroke(cr);
+  outlined(cr, c.look.fill, palette::kWoodDark, bw);
   roundedRect(cr, inset(r, bw * 2.2), std::max(0.0, radius - bw));
   setColour(cr, palette::kWood, 0.55);
   cairo_set_line_width(cr, 1);

@@ -15,14 +15,6 @@ namespace {
 // A look left at the default fill takes the kind's own colour.
 Colour fillOr(const Look& look, Colour own) { return look.fill == Look{}.fill ? own : look.fill; }
 
-void outlined(cairo_t* cr, Colour fill, Colour line, double width) {
-  setColour(cr, fill);
-  cairo_fill_preserve(cr);
-  setColour(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 void drawChest(const Context& c, Rect r, double p, Colour wood) {
   cairo_t* cr = c.cr;
   Rect body{r.x, r.y + r.h * 0.38, r.w, r.h * 0.62};
