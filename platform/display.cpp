@@ -28,9 +28,6 @@ DisplayObject::~DisplayObject() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
-double DisplayObject::lookW() const { return look.w; }
-double DisplayObject::lookH() const { return look.h; }
-
 Rect DisplayObject::localBounds() const {
   // A scrolled panel measures as the view it shows, in content units.
   if (scrollRect) return *scrollRect;

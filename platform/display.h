@@ -155,8 +155,6 @@ private:
   };
   void setParent(DisplayObject* p);
   void announce(Ev type);  // AddedToStage / RemovedFromStage to the subtree
-  double lookW() const;
-  double lookH() const;
 
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;

@@ -266,13 +266,11 @@ std::string Driver::reach(const std::string& target) {
 }
 
 std::string Driver::runLine(const std::string& raw) {
+  // '#' starts a comment, except as the first character of reach's target (#N).
   std::string line = raw;
-  if (auto hash = line.find('#'); hash != std::string::npos) {
-    // '#' starts a comment, except in "reach #N".
-    bool frameTarget = word(line).first == "reach" && trim(word(line).second).rfind('#', 0) == 0 &&
-                       line.find('#') == line.find(trim(word(line).second));
-    if (!frameTarget) line = line.substr(0, hash);
-  }
+  std::size_t from = 0;
+  if (auto [cmd, rest] = word(line); cmd == "reach" && rest.rfind('#', 0) == 0) from = line.find('#') + 1;
+  if (auto hash = line.find('#', from); hash != std::string::npos) line = line.substr(0, hash);
   line = trim(line);
   if (line.empty()) return "";
   auto [cmd, rest] = word(line);
