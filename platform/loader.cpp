@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <set>
 
 #include <unistd.h>
 
@@ -13,10 +14,10 @@
 
 namespace platform {
 
-Loader::~Loader() { release(); }
+Loader::~Loader() = default;
 
-// Each load maps its own copy of the module file, so its statics start fresh
-// even though an earlier copy of the same level is still mapped. Copies are
+// A later load of a level maps its own copy of the module file, so its statics
+// start fresh even though the earlier mapping is still there. Modules are
 // never closed: objects of a level can outlive it by a weak reference (their
 // shared control blocks run the module's code), and unmapping that code would
 // turn such a reference into a crash. A copy costs a few megabytes at most.
@@ -26,7 +27,9 @@ static void* openCopy(const std::string& file, std::string& error) {
   fs::path dir = fs::temp_directory_path() / ("roomescape-levels-" + std::to_string(::getpid()));
   std::error_code ec;
   fs::create_directories(dir, ec);
-  fs::path copy = dir / (fs::path(file).stem().string() + "." + std::to_string(++serial) + fs::path(file).extension().string());
+  fs::path source(file);
+  fs::path copy =
+      dir / (source.stem().string() + "." + std::to_string(++serial) + source.extension().string());
   if (ec || !fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec)) {
     error = "cannot copy " + file + ": " + ec.message();
     return nullptr;
@@ -62,7 +65,10 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
     // file's own mapping still holds the statics of the earlier run.
     std::string error;
     void* handle = nullptr;
-    if (opened_.insert(file).second) {
+    // Mappings belong to the process, not to one loader: a file mapped by an
+    // earlier runtime still holds that run's statics.
+    static std::set<std::string> opened;
+    if (opened.insert(std::filesystem::absolute(file).lexically_normal().string()).second) {
       handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (!handle) error = dlerror();
     } else {
@@ -71,14 +77,13 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
     if (!handle) return fail(error);
     auto entry = reinterpret_cast<LevelEntry>(dlsym(handle, kLevelEntry));
     if (!entry) return fail("no entry point in " + file);
-    handle_ = handle;
     level_ = level;
     {
       ScopedOwner scope(level);
       DisplayPtr root;
       entry(&root);
       if (!root) {
-        release();
+        unload();  // ends whatever the entry point started
         return fail("no root from " + file);
       }
       root_ = root;
@@ -90,7 +95,7 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
 
 void Loader::unload() {
   ++ticket_;
-  if (!handle_) return;
+  if (!level_) return;
   Owner level = level_;
   rt().loop().clearOwner(level);
   rt().tweens().killOwner(level);
@@ -100,15 +105,8 @@ void Loader::unload() {
   if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
   root_.reset();
   level_ = 0;
-  handle_ = nullptr;
   // Nothing of the pointer's state may keep the level's objects in reach.
   rt().stage().resetPointer();
-}
-
-void Loader::release() {
-  root_.reset();
-  level_ = 0;
-  handle_ = nullptr;
 }
 
 }  // namespace platform

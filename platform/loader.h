@@ -3,7 +3,6 @@
 // everything it started. Loading completes on a later turn of the loop.
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,11 +40,8 @@ public:
   std::string fileFor(int level) const;
 
 private:
-  void release();
 
   std::string folder_, ext_;
-  std::set<std::string> opened_;  // files mapped once already
-  void* handle_ = nullptr;
   int level_ = 0;
   DisplayPtr root_;
   std::uint64_t ticket_ = 0;  // a newer load or an unload cancels an older completion

@@ -104,3 +104,28 @@ TEST_F(Loading, UnloadBeforeCompletionCancelsIt) {
 }
 
 }  // namespace
+
+namespace {
+// Scripts of the driver run one after another in one process, each with a
+// runtime of its own: a later runtime's first load must not meet the
+// statics an earlier runtime's load left in the process.
+TEST(LoadingAcrossRuntimes, EachRuntimesFirstLoadIsFresh) {
+  for (int run = 0; run < 2; ++run) {
+    Runtime runtime{{.headless = true,
+                     .virtualClock = true,
+                     .overrides = {{"levelFolder", std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels"},
+                                   {"dataFolder", ::testing::TempDir() + "/loader-runs"}}}};
+    auto box = make<DisplayObject>();
+    runtime.stage().setRoot(box);
+    double loads = 0;
+    runtime.loader().load(
+        3, *box,
+        [&](DisplayPtr r) {
+          if (auto* game = dynamic_cast<Clip*>(r->getChildByName("gameMc"))) loads = game->fields.getNum("loads");
+        },
+        {});
+    runtime.advance(0);
+    EXPECT_EQ(loads, 1) << "run " << run;
+  }
+}
+}  // namespace
