@@ -29,8 +29,33 @@ enum class LookKind {
   Wheel,     // a spin wheel with texts as its sectors
 };
 
+// What a look depicts. A look with a picture is drawn as that object (a door,
+// a key, a dial) in the art's one style; its kind still says how it behaves
+// and what its frames mean (a Door or Box opens across them, a Switch is off
+// on frame 1 and on on the last, a Dial shows texts[frame-1]). A picture the
+// art has no drawing for falls back to the kind's own captioned look.
+enum class Picture {
+  None,
+  // furniture and fittings
+  Door, Cupboard, Chest, Drawer, Box, Safe, Shelf, Bookcase, Table, Desk, Chair, Sofa, Bed, Cabinet,
+  Fridge, Cart, Bench, Rug, Mirror, Window, Curtain, Lamp, Clock, Painting, Poster, Plant, FlowerPot,
+  Vase, Basket, Fireplace, Crate, Barrel, Toolbox, Altar, Board, Pipe, Fan, Pillar, Cage, Tv,
+  Computer, Phone, Wardrobe, Sink, Bathtub, Stairs, Hatch, Tree, Fence, Car, Tent, Statue, Aquarium,
+  // things to pick up and use
+  Key, Coin, Book, Note, Card, Letter, Stone, Tomato, Fruit, Pot, Axe, Hammer, Screwdriver, Knife,
+  Spade, Stick, Leaf, Feather, Candle, SprayCan, Magnet, Battery, Fuse, Bulb, Button, Gem, Skull,
+  Weight, Flower, Bird, Ball, Dice, Rope, Bottle, Cup, Glove, Scissors, Match, Torch, Ladder, Bucket,
+  Shell, Egg, Fish, Bone, Ring, Crown, Star, Heart, Puzzle, Piece, Tile, Gear, Wrench, Pliers, Saw,
+  Brush, Paint, Shoe, Hat, Dress, Umbrella, Watch, Glasses, Map, Photo, Remote, Disc, Cheese, Bread,
+  Carrot, Mushroom, Seed, Water, Toy, Doll, Teddy,
+  // controls
+  Dial, Lever, Switch, PushButton, Wheel, Keypad, Padlock, Keyhole, Slot, Handle,
+  Count  // not a picture: the number of names above
+};
+
 struct Look {
   LookKind kind = LookKind::None;
+  Picture picture = Picture::None;  // what it depicts; None: the kind's own look
   double w = 0, h = 0;       // size in local units
   bool centred = false;      // true: the origin is the centre, else the top-left corner
   std::string caption;       // the text shown on it

@@ -44,6 +44,12 @@ Look item(std::string caption, Colour colour, int emblem, double size = 80, Face
 // A text field's box: no drawing of its own, centred, in `ink`.
 Look field(double w, double h, double size, Colour ink = Look{}.ink);
 
+// The same look, drawn as the picture `p` (see Picture in platform/look.h).
+inline Look pictured(Look l, Picture p) {
+  l.picture = p;
+  return l;
+}
+
 // Symbols. An object is made afresh per instance, so these flags are set on each one.
 struct ShapeOpts {
   bool hidden = false;  // made invisible: code shows it when wanted

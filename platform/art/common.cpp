@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/art.h"
+#include "platform/art/pictures.h"
 #include "platform/clip.h"
 
 namespace platform::art {
@@ -149,8 +150,10 @@ void draw(cairo_t* cr, const DisplayObject& obj) {
     c.total = std::max(1, clip->totalFrames());
     c.frame = std::clamp(clip->currentFrame(), 1, c.total);
   }
+  // A look that depicts something is drawn as that picture, when the art has it.
+  PictureFn picture = pictureDrawing(obj.look.picture);
   cairo_save(cr);
-  kDrawings[kind](c);
+  (picture ? picture : kDrawings[kind])(c);
   cairo_restore(cr);
 }
 

@@ -69,6 +69,7 @@ std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
   std::string key;
   key.reserve(96 + l.caption.size());
   put(key, l.kind);
+  put(key, l.picture);
   put(key, l.w);
   put(key, l.h);
   put(key, l.centred);

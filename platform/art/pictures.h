@@ -1,0 +1,33 @@
+#pragma once
+// The picture vocabulary: one drawing per Picture, in the art's one style
+// (outline, two-tone fill, a little shading, the stage's palette). A drawing
+// works in the look's box and keeps its own proportions inside it (fit());
+// states come from the context: progress() opens a door or lights a bulb,
+// frameText() is the symbol a dial shows.
+#include <span>
+
+#include "platform/art.h"
+
+namespace platform::art {
+
+using PictureFn = void (*)(const Context&);
+
+struct PictureEntry {
+  Picture picture;
+  PictureFn draw;
+};
+
+// Each group file gives its table; a picture stands in one table only.
+std::span<const PictureEntry> furniturePictures();
+std::span<const PictureEntry> itemPictures();
+std::span<const PictureEntry> controlPictures();
+
+// The drawing for a picture, or nullptr when the art has none yet.
+PictureFn pictureDrawing(Picture p);
+// The picture's name as written in the code ("Door", "FlowerPot").
+const char* pictureName(Picture p);
+
+// The largest rectangle of aspect w/h = `aspect` centred in `box`.
+Rect fit(Rect box, double aspect);
+
+}  // namespace platform::art

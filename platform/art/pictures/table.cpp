@@ -1,0 +1,59 @@
+// The table from picture to drawing, and the names of the pictures.
+#include <array>
+#include <cstddef>
+
+#include "platform/art/pictures.h"
+
+namespace platform::art {
+
+namespace {
+
+constexpr std::size_t kCount = static_cast<std::size_t>(Picture::Count);
+
+// In the order of the enumeration.
+constexpr std::array<const char*, kCount> kNames = {
+    "None", "Door", "Cupboard", "Chest", "Drawer", "Box", "Safe", "Shelf", "Bookcase", "Table",
+    "Desk", "Chair", "Sofa", "Bed", "Cabinet", "Fridge", "Cart", "Bench", "Rug", "Mirror", "Window",
+    "Curtain", "Lamp", "Clock", "Painting", "Poster", "Plant", "FlowerPot", "Vase", "Basket",
+    "Fireplace", "Crate", "Barrel", "Toolbox", "Altar", "Board", "Pipe", "Fan", "Pillar", "Cage",
+    "Tv", "Computer", "Phone", "Wardrobe", "Sink", "Bathtub", "Stairs", "Hatch", "Tree", "Fence",
+    "Car", "Tent", "Statue", "Aquarium", "Key", "Coin", "Book", "Note", "Card", "Letter", "Stone",
+    "Tomato", "Fruit", "Pot", "Axe", "Hammer", "Screwdriver", "Knife", "Spade", "Stick", "Leaf",
+    "Feather", "Candle", "SprayCan", "Magnet", "Battery", "Fuse", "Bulb", "Button", "Gem", "Skull",
+    "Weight", "Flower", "Bird", "Ball", "Dice", "Rope", "Bottle", "Cup", "Glove", "Scissors",
+    "Match", "Torch", "Ladder", "Bucket", "Shell", "Egg", "Fish", "Bone", "Ring", "Crown", "Star",
+    "Heart", "Puzzle", "Piece", "Tile", "Gear", "Wrench", "Pliers", "Saw", "Brush", "Paint", "Shoe",
+    "Hat", "Dress", "Umbrella", "Watch", "Glasses", "Map", "Photo", "Remote", "Disc", "Cheese",
+    "Bread", "Carrot", "Mushroom", "Seed", "Water", "Toy", "Doll", "Teddy", "Dial", "Lever",
+    "Switch", "PushButton", "Wheel", "Keypad", "Padlock", "Keyhole", "Slot", "Handle",
+};
+static_assert(kNames.back() != nullptr, "one name per picture");
+
+std::array<PictureFn, kCount> makeTable() {
+  std::array<PictureFn, kCount> t{};
+  for (auto group : {furniturePictures(), itemPictures(), controlPictures()})
+    for (const PictureEntry& e : group) t[static_cast<std::size_t>(e.picture)] = e.draw;
+  return t;
+}
+
+}  // namespace
+
+PictureFn pictureDrawing(Picture p) {
+  static const std::array<PictureFn, kCount> table = makeTable();
+  auto i = static_cast<std::size_t>(p);
+  return i < kCount ? table[i] : nullptr;
+}
+
+const char* pictureName(Picture p) {
+  auto i = static_cast<std::size_t>(p);
+  return i < kCount ? kNames[i] : "";
+}
+
+Rect fit(Rect box, double aspect) {
+  if (box.empty() || !(aspect > 0)) return box;
+  double w = box.w, h = box.w / aspect;
+  if (h > box.h) h = box.h, w = box.h * aspect;
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+}  // namespace platform::art
