@@ -1,9 +1,15 @@
 #include "flagtable/game.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/var.h"
 
 namespace flagtable {
 
-// The door has no guard on frame 1: it stands closed on every visit.
+// Without a guard the door stands closed on every visit.
+void ExitDoor::first() {
+  if (!guard_.empty() && Var::get(guard_)) return finished();
+  stop();
+}
+
 void ExitDoor::finish() {
   if (auto* g = game()) g->gover_later(kGoverDelayMs);
 }

@@ -160,12 +160,19 @@ class SingleReceiver : public AnimClip {
   std::string flag_, reward_;
 };
 
+// Opens when its rule is met and ends the level. With a guard flag, a door
+// whose flag is already set stands open on entry and ends the level at once.
 class ExitDoor : public AnimClip {
  public:
   static constexpr double kGoverDelayMs = 1500;
+  explicit ExitDoor(std::string guard = "") : guard_(std::move(guard)) {}
 
  protected:
+  void first() override;
   void finish() override;
+
+ private:
+  std::string guard_;
 };
 
 // A picture of an item in a scene, gone once the item is taken.

@@ -50,7 +50,7 @@ inline const flagtable::Tables& tables() {
         {"p3", Form::Room, "Three", {spot(3, "p6", 100), spot(4, "p8", 250), spot(5, "p9", 400)}, {}, {}},
         {"p4", Form::Zoom, "Set target", {}, {"check1"}, {at("SetTarget", "door1", 300, 100)}},
         {"p5", Form::Zoom, "Single target", {}, {}, {at("SingleTarget", "door1", 300, 100)}},
-        {"p6", Form::Zoom, "Nowhere back", {}, {}, {}},
+        {"p6", Form::Zoom, "Nowhere back", {}, {}, {at("GuardedDoor", "door2", 300, 60)}},
         {"p7", Form::CloseUp, "Close-up", {}, {"check2"}, {}},
         {"p8",
          Form::Zoom,
@@ -97,6 +97,9 @@ inline void addClips(platform::Library& lib) {
       animTimeline(6, {place("prizeItem", "prize", 60, 60, 6, 6)}), look(LookKind::Box, 160, 120));
   addClip(
       lib, "Door", [] { return platform::make<ExitDoor>(); }, animTimeline(8),
+      look(LookKind::Door, 150, 250));
+  addClip(
+      lib, "GuardedDoor", [] { return platform::make<ExitDoor>("setdone"); }, animTimeline(8),
       look(LookKind::Door, 150, 250));
   // Two buttons that want 3 and 2 clicks.
   addSwitch(lib, "CounterButton", "", 60, 60);

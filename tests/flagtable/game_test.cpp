@@ -103,6 +103,25 @@ TEST_F(GameTest, ExitDoorEndsTheLevelAfterItsDelay) {
   EXPECT_FALSE(stage().hasListener(platform::Ev::EnterFrame, "ft_eve"));
 }
 
+TEST_F(GameTest, GuardedExitDoorStandsOpenAndEndsTheLevelOnceItsFlagIsSet) {
+  play();
+  go("p6");
+  auto* door = dynamic_cast<platform::Clip*>(game->getChildByName("door2"));
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->currentFrame(), 1);
+  wait(2000);
+  EXPECT_EQ(game->currentLabel(), "p6");
+
+  Var::set("setdone", true);
+  go("p1");
+  go("p6");
+  door = dynamic_cast<platform::Clip*>(game->getChildByName("door2"));
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->currentFrame(), door->totalFrames());
+  wait(1600);
+  EXPECT_EQ(game->currentLabel(), "gover");
+}
+
 TEST_F(GameTest, StaleEndNeverReachesANewRound) {
   // Played again: the pending end of the last round is dropped.
   play();
