@@ -23,9 +23,11 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
                                      {.playing = !stopped, .make = std::move(make)}));
 }
 
-void addItem(platform::Library& lib, const std::string& name, const std::string& caption) {
+void addItem(platform::Library& lib, const std::string& name, const std::string& caption,
+             platform::Picture picture) {
   addClip(
-      lib, name, [] { return platform::make<Item>(); }, {}, look(LookKind::Item, 64, 64, caption, true));
+      lib, name, [] { return platform::make<Item>(); }, {},
+      platform::pictured(look(LookKind::Item, 64, 64, caption, true), picture));
 }
 
 void addDial(platform::Library& lib, const std::string& name, int frames, double size) {

@@ -28,7 +28,8 @@ void addText(platform::Library& lib, const std::string& name, platform::Look loo
 void addClip(platform::Library& lib, const std::string& name, std::function<platform::DisplayPtr()> make,
              platform::Timeline timeline, platform::Look look, bool stopped = true);
 // A pickable item: the clip that stands in its scene and then in the strip.
-void addItem(platform::Library& lib, const std::string& name, const std::string& caption);
+void addItem(platform::Library& lib, const std::string& name, const std::string& caption,
+             platform::Picture picture = platform::Picture::None);
 // A dial of `frames` positions, frame K showing K; it does not wrap.
 void addDial(platform::Library& lib, const std::string& name, int frames, double size = 56);
 // A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a switch.

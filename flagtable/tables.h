@@ -17,7 +17,8 @@ struct Hotspot {
   int n = 0;
   std::string target;
   platform::Rect area;  // in the game clip's space
-  std::string caption;  // what the marked spot shows
+  std::string caption;  // what the marked spot is called
+  platform::Picture picture = platform::Picture::None;  // what it is drawn as
 };
 
 struct Scene {

@@ -130,7 +130,8 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
     LookKind kind = s.form == Form::Room ? LookKind::Room : LookKind::Panel;
     addShape(lib, backdropSymbol(s.label), look(kind, W, layout::kSceneBottom - layout::kSceneTop, s.title));
     for (auto& h : s.hotspots)
-      addShape(lib, hotspotSymbol(h.n), look(LookKind::HotSpot, h.area.w, h.area.h, h.caption));
+      addShape(lib, hotspotSymbol(h.n),
+               platform::pictured(look(LookKind::HotSpot, h.area.w, h.area.h, h.caption), h.picture));
   }
 }
 
