@@ -27,6 +27,15 @@ PictureFn pictureDrawing(Picture p);
 // The picture's name as written in the code ("Door", "FlowerPot").
 const char* pictureName(Picture p);
 
+// --- the one style every picture is drawn in
+// Outline width for a picture drawn in `r`: thin on small icons, never hair-thin.
+double lineFor(Rect r);
+// Fills the current path two-tone, `base` lit from above and shaded below
+// across `r`, then outlines it in a dark shade of `base`. The path is consumed.
+void paint(cairo_t* cr, Colour base, Rect r, double line);
+// A soft shadow on the floor under an object standing at the bottom of `r`.
+void floorShadow(cairo_t* cr, Rect r);
+
 // The largest rectangle of aspect w/h = `aspect` centred in `box`.
 Rect fit(Rect box, double aspect);
 
