@@ -81,8 +81,8 @@ void reportMisfit(const std::string& key, const std::string& should, const nlohm
   std::string value = v.dump();
   if (value.size() > 40) value = value.substr(0, 37) + "...";
   std::string kept = k.unset ? k.unset : "\"" + builtIn().at(key) + "\"";
-  std::cerr << "settings: \"" << key << "\" should be " << should << ", not " << value << "; using the default "
-            << kept << "\n";
+  std::cerr << "settings: \"" << key << "\" should be " << should << ", not " << value
+            << "; using the default " << kept << "\n";
 }
 
 bool isFolder(const std::string& key) { return key.ends_with("Folder"); }

@@ -185,10 +185,10 @@ TEST_F(SettingsTest, MissingKeysGiveTheFallback) {
 
 struct Misfit {
   const char* what;
-  const char* file;     // the settings file
-  const char* key;      // the key of the wrong type
-  const char* kept;     // get(key, "-") afterwards; null: the local pages (checked below)
-  const char* default_; // the default the report names
+  const char* file;      // the settings file
+  const char* key;       // the key of the wrong type
+  const char* kept;      // get(key, "-") afterwards; null: the local pages (checked below)
+  const char* default_;  // the default the report names
 };
 void PrintTo(const Misfit& c, std::ostream* os) { *os << '"' << c.what << '"'; }
 
@@ -216,10 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
         Misfit{"listForAWord", R"({"storeId": "kept", "levelExtension": [".so"]})", "levelExtension", ".so",
                "\".so\""},
         Misfit{"numberForASwitch", R"({"storeId": "kept", "adverts": 1})", "adverts", "-", "\"on\""},
-        Misfit{"shortPageList", R"({"storeId": "kept", "walkthroughs": ["a.html", "b.html"]})", "walkthroughs",
-               nullptr, "the local pages"},
-        Misfit{"pageListOfNumbers", R"({"storeId": "kept", "walkthroughs": [1, 2, 3]})", "walkthroughs", nullptr,
-               "the local pages"}),
+        Misfit{"shortPageList", R"({"storeId": "kept", "walkthroughs": ["a.html", "b.html"]})",
+               "walkthroughs", nullptr, "the local pages"},
+        Misfit{"pageListOfNumbers", R"({"storeId": "kept", "walkthroughs": [1, 2, 3]})", "walkthroughs",
+               nullptr, "the local pages"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SettingsTest, WalkthroughsOfTheWrongShapeGiveTheLocalPages) {
