@@ -35,9 +35,11 @@ std::string itemSymbol(const std::string& id) { return id + "Item"; }
 
 // The paints carry their colour; the other items are told apart by their names.
 void addItems(platform::Library& lib) {
-  const std::pair<const char*, Picture> pictures[] = {
-      {"color", Picture::Paint}, {"butterfly", Picture::Bird}, {"gem", Picture::Gem},
-      {"fruit", Picture::Fruit}, {"key", Picture::Key}};
+  const std::pair<const char*, Picture> pictures[] = {{"color", Picture::Paint},
+                                                      {"butterfly", Picture::Bird},
+                                                      {"gem", Picture::Gem},
+                                                      {"fruit", Picture::Fruit},
+                                                      {"key", Picture::Key}};
   const Colour paints[] = {kRed, kGreen, kBlue, kYellow};
   for (auto& [id, caption] : tables().itemNames) {
     Picture picture = Picture::None;
@@ -51,7 +53,7 @@ void addItems(platform::Library& lib) {
 
 void addHolders(platform::Library& lib) {
   const std::pair<const char*, const char*> holders[] = {
-      {"Symbol8copy9_88", "color1"},  {"Symbol100_105", "color2"},  {"Symbol102_133", "color3"},
+      {"Symbol8copy9_88", "color1"},  {"Symbol100_105", "color2"},    {"Symbol102_133", "color3"},
       {"Symbol10copy2_24", "color4"}, {"Symbol96_135", "butterfly6"},
   };
   for (auto [symbol, item] : holders)
@@ -123,9 +125,10 @@ void addLocks(platform::Library& lib) {
       parts.push_back(place(dial, "b" + std::to_string(k + 1), first + step * k, 100, 1, 1));
     parts.push_back(place(itemSymbol(row.reward), row.reward, w / 2, 185, frames, frames));
     flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, "", row.reward};
-    Picture picture = dials == 1 ? Picture::Box : std::string(row.caption) == "Chest" ? Picture::Chest
-                                              : std::string(row.caption) == "Safe"    ? Picture::Safe
-                                                                                      : Picture::Cabinet;
+    Picture picture = dials == 1                            ? Picture::Box
+                      : std::string(row.caption) == "Chest" ? Picture::Chest
+                      : std::string(row.caption) == "Safe"  ? Picture::Safe
+                                                            : Picture::Cabinet;
     platform::Look l = pictured(look(LookKind::Box, w, 250, row.caption), picture);
     if (row.colour) l.fill = row.colour;
     addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(frames, parts), l);
@@ -185,7 +188,8 @@ void addReceivers(platform::Library& lib) {
       parts.push_back(part);
     }
     parts.push_back(place(itemSymbol(row.reward), row.reward, w / 2, h - 55, frames, frames, 2));
-    addClip(lib, row.symbol, maker<flagtable::SetReceiver>(std::string(row.prefix), row.size, std::string(row.reward)),
+    addClip(lib, row.symbol,
+            maker<flagtable::SetReceiver>(std::string(row.prefix), row.size, std::string(row.reward)),
             animTimeline(frames, parts), pictured(look(LookKind::Box, w, h, row.caption), row.picture));
   }
 }
@@ -195,8 +199,8 @@ void addExitDoor(platform::Library& lib) {
   const int frames = 84, start = 17;
   addShape(lib, "Symbol1copy35_23_slot", pictured(look(LookKind::Shape, 34, 48, "", true), Picture::Keyhole));
   addShape(lib, "Symbol1copy35_23_key", pictured(look(LookKind::Item, 40, 40, "", true), Picture::Key));
-  platform::Timeline t = animTimeline(
-      frames, {place("Symbol1copy35_23_slot", "slot", 115, 140), place("Symbol1copy35_23_key", "key", 115, 140, 2)});
+  platform::Timeline t = animTimeline(frames, {place("Symbol1copy35_23_slot", "slot", 115, 140),
+                                               place("Symbol1copy35_23_key", "key", 115, 140, 2)});
   t.labels[start] = "start";
   addClip(lib, "Symbol1copy35_23", maker<TwoSegmentDoor>(std::string("p1")), t,
           pictured(look(LookKind::Door, 150, 280, "Exit"), Picture::Door));

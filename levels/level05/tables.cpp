@@ -25,7 +25,8 @@ using platform::place;
 namespace {
 
 // Hotspots stand on a grid of four columns and two rows.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption, Picture picture) {
+Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption,
+             Picture picture) {
   return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
 }
 
@@ -73,7 +74,8 @@ std::vector<Scene> scenes() {
        "Study",
        {spot(7, "p6", 0, 0, "Purple box", Box), spot(8, "p9", 1, 0, "Board", Picture::Board),
         spot(9, "p14", 2, 0, "Yellow box", Box), spot(10, "p19", 3, 0, "Photo", Picture::Photo),
-        spot(11, "p21", 0, 1, "Bookcase", Picture::Bookcase), spot(12, "p26", 1, 1, "Fruit bowl", Picture::Basket),
+        spot(11, "p21", 0, 1, "Bookcase", Picture::Bookcase),
+        spot(12, "p26", 1, 1, "Fruit bowl", Picture::Basket),
         spot(13, "p27", 2, 1, "Gem statue", Picture::Statue)},
        {},
        {}},
@@ -89,22 +91,26 @@ std::vector<Scene> scenes() {
        R,
        "Attic",
        {spot(19, "p12", 0, 0, "Chest", Picture::Chest), spot(20, "p15", 1, 0, "Safe", Picture::Safe),
-        spot(21, "p16", 2, 0, "Butterfly case", Picture::Cage), spot(22, "p20", 3, 0, "Panel", Picture::Keypad),
-        spot(23, "p22", 0, 1, "Cabinet", Picture::Cabinet), spot(24, "p25", 1, 1, "Window", Picture::Window)},
+        spot(21, "p16", 2, 0, "Butterfly case", Picture::Cage),
+        spot(22, "p20", 3, 0, "Panel", Picture::Keypad), spot(23, "p22", 0, 1, "Cabinet", Picture::Cabinet),
+        spot(24, "p25", 1, 1, "Window", Picture::Window)},
        {},
        // The sixth butterfly sits in the window until it is taken.
        {place("dfghrths_124", "butterfly_pic", 310, 250)}},
       clueView("p5", "Mirror", "check1"),
       view("p6", "Purple box", {place("cvvvcopy4_70", "purplebox", 280, 55)}),
       clueView("p7", "Poster", "check3"),
-      view("p8", "Blue box", {place("cvvvcopy_90", "bluebox", 280, 55), place("Symbol102_133", "holder3", 640, 250)}),
+      view("p8", "Blue box",
+           {place("cvvvcopy_90", "bluebox", 280, 55), place("Symbol102_133", "holder3", 640, 250)}),
       clueView("p9", "Board", "check5", {place("Symbol100_105", "holder2", 640, 250)}),
-      view("p10", "Red box", {place("cvvv_63", "redbox", 280, 55), place("Symbol8copy9_88", "holder1", 640, 250)}),
+      view("p10", "Red box",
+           {place("cvvv_63", "redbox", 280, 55), place("Symbol8copy9_88", "holder1", 640, 250)}),
       clueView("p11", "Clock", "check7"),
       view("p12", "Chest", {place("Symbol12copy8_19", "chest", 230, 55)}),
       clueView("p13", "Calendar", "check9"),
       view("p14", "Yellow box", {place("cvvvcopy3_115", "yellowbox", 280, 55)}),
-      view("p15", "Safe", {place("vcxzx_128", "safe", 190, 55), place("Symbol10copy2_24", "holder4", 680, 250)}),
+      view("p15", "Safe",
+           {place("vcxzx_128", "safe", 190, 55), place("Symbol10copy2_24", "holder4", 680, 250)}),
       view("p16", "Butterfly case", {place("vc_107", "door1", 190, 48)}),
       clueView("p17", "Blackboard", "check11"),
       view("p18", "Green box", {place("cvvvcopy2_9", "greenbox", 280, 55)}),
@@ -136,8 +142,10 @@ flagtable::Tables make() {
              {"p27", "gem", 4, ""},
              {"p28", "key1", 0, ""}};
   const char* colours[] = {"Red", "Green", "Blue", "Yellow"};
-  for (int k = 1; k <= 4; ++k) t.itemNames["color" + std::to_string(k)] = std::string(colours[k - 1]) + " paint";
-  for (int k = 1; k <= 6; ++k) t.itemNames["butterfly" + std::to_string(k)] = "Butterfly " + std::to_string(k);
+  for (int k = 1; k <= 4; ++k)
+    t.itemNames["color" + std::to_string(k)] = std::string(colours[k - 1]) + " paint";
+  for (int k = 1; k <= 6; ++k)
+    t.itemNames["butterfly" + std::to_string(k)] = "Butterfly " + std::to_string(k);
   for (int k = 1; k <= 4; ++k) t.itemNames["gem" + std::to_string(k)] = "Gem " + std::to_string(k);
   const char* fruits[] = {"Apple", "Pear", "Orange"};
   for (int k = 1; k <= 3; ++k) t.itemNames["fruit" + std::to_string(k)] = fruits[k - 1];
