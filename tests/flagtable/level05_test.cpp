@@ -3,15 +3,11 @@
 // in room p1, however the player leaves p28.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <functional>
+#include <set>
 #include <vector>
 
-#include "flagtable/game.h"
-#include "platform/clip.h"
-#include "platform/loader.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "module_fixture.h"
 #include "shell/hint_pages.h"
 
 namespace {
@@ -27,57 +23,16 @@ std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
 }
 std::vector<int> firstOf(int n) { return {kOrder.begin(), kOrder.begin() + n}; }
 
-class Level05 : public ::testing::Test {
+class Level05 : public fttest::LevelModule {
  protected:
   void SetUp() override { load(); }
-  void TearDown() override {
-    if (runtime_) runtime_->loader().unload();
-  }
   // A fresh level on the first room, as the player reaches it.
   void load() {
-    std::string folder = ROOMESCAPE_LEVEL_DIR;
-    if (!std::filesystem::exists(folder + "/level-5.so")) GTEST_SKIP() << "level 5 is not built";
-    TearDown();
-    runtime_.reset();
-    root_ = nullptr;
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
-        .headless = true,
-        .virtualClock = true,
-        .settingsFile = ROOMESCAPE_BIN_DIR "/settings.json",
-        .overrides = {{"levelFolder", folder}, {"dataFolder", ::testing::TempDir() + "/level05-test"}}});
-    host_ = make<Clip>();
-    runtime_->stage().setRoot(host_);
-    runtime_->loader().load(5, *host_, [&](DisplayPtr r) { root_ = r.get(); }, {});
-    runtime_->advance(100);
-    ASSERT_NE(root_, nullptr);
-    game_ = dynamic_cast<flagtable::FlagTableGame*>(root_->getChildByName("gameMc"));
-    ASSERT_NE(game_, nullptr);
+    LevelModule::load(5);
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
     ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
     ASSERT_EQ(game_->currentLabel(), "p1");
-  }
-
-  // A press and release at the centre of `d` through the real hit testing.
-  bool tap(DisplayObject* d) {
-    if (!d || !d->shownOnStage()) return false;
-    auto c = d->bounds().centre();
-    DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
-    bool reached = hit && d->contains(hit);
-    runtime_->stage().pointerDown(c.x, c.y);
-    runtime_->stage().pointerUp(c.x, c.y);
-    runtime_->advance(50);
-    return reached;
-  }
-  void drag(DisplayObject* from, DisplayObject* to) {
-    auto a = from->bounds().centre(), b = to->bounds().centre();
-    auto& st = runtime_->stage();
-    st.pointerMove(a.x, a.y);
-    st.pointerDown(a.x, a.y);
-    runtime_->advance(50);
-    st.pointerMove(b.x, b.y);
-    runtime_->advance(50);
-    st.pointerUp(b.x, b.y);
-    runtime_->advance(1);
   }
   void go(const std::string& scene) {
     game_->gotoAndStop(scene);
@@ -104,12 +59,24 @@ class Level05 : public ::testing::Test {
     runtime_->advance(400);
     ASSERT_NE(game_->itemHolder("key1"), nullptr);
   }
-
-  std::unique_ptr<Runtime> runtime_;
-  DisplayPtr host_;
-  DisplayObject* root_ = nullptr;
-  flagtable::FlagTableGame* game_ = nullptr;
 };
+
+// Four rooms in a row, p4 reached only from p3; every zoom view opens from its
+// room's hotspot and goes back there; no close-up and no close button anywhere.
+TEST_F(Level05, EveryViewIsReachableAndEveryLinkIsTrue) {
+  int links = 0;
+  std::set<std::string> seen = exploreNavigation(links);
+  EXPECT_EQ(seen.size(), 28u);
+  EXPECT_EQ(links, 24 + 24 + 6);  // hotspots, back buttons, arrows
+  for (auto& link : probe_->navigation("p4")) EXPECT_NE(link.scene, "p1") << link.path;
+  for (int k = 1; k <= 28; ++k) {
+    go("p" + std::to_string(k));
+    EXPECT_FALSE(game_->getChildByName("closebtn")->shownOnStage()) << k;
+  }
+  EXPECT_EQ(probe_->sceneHolding("Symbol9copy8_125"), "p20");
+  EXPECT_EQ(probe_->sceneHolding("fdoor"), "p1");
+  EXPECT_EQ(probe_->sceneHolding("Symbol1copy35_23"), "p1");
+}
 
 // Every attempt is judged on its 14th press, against the order and the gate of
 // that moment, and then starts again; 0 stands for leaving the view and coming back.
