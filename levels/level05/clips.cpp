@@ -195,12 +195,13 @@ void addReceivers(platform::Library& lib) {
 }
 
 // The exit door: frames 2..16 turn the key in its slot, "start" (17) .. 84 open the door.
+// Slot and key belong to the key segment; the open door shows neither.
 void addExitDoor(platform::Library& lib) {
   const int frames = 84, start = 17;
   addShape(lib, "Symbol1copy35_23_slot", pictured(look(LookKind::Shape, 34, 48, "", true), Picture::Keyhole));
   addShape(lib, "Symbol1copy35_23_key", pictured(look(LookKind::Item, 40, 40, "", true), Picture::Key));
-  platform::Timeline t = animTimeline(frames, {place("Symbol1copy35_23_slot", "slot", 115, 140),
-                                               place("Symbol1copy35_23_key", "key", 115, 140, 2)});
+  platform::Timeline t = animTimeline(frames, {place("Symbol1copy35_23_slot", "slot", 115, 140, 1, start - 1),
+                                               place("Symbol1copy35_23_key", "key", 115, 140, 2, start - 1)});
   t.labels[start] = "start";
   addClip(lib, "Symbol1copy35_23", maker<TwoSegmentDoor>(std::string("p1")), t,
           pictured(look(LookKind::Door, 150, 280, "Exit"), Picture::Door));

@@ -123,7 +123,7 @@ std::vector<Scene> scenes() {
       view("p25", "Window", {place("Symbol96_135", "holder5", 400, 190)}),
       view("p26", "Fruit bowl", {place("Symbol15copy3_82", "door1", 250, 50)}),
       view("p27", "Gem statue", {place("vvcv_86", "door1", 220, 50)}),
-      view("p28", "Key slot", {place("Symbol1copy35_23", "door1", 325, 45)}),
+      view("p28", "Key slot", {place("Symbol1copy35_23", "door1", 480, 45)}),
   };
 }
 

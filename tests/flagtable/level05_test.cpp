@@ -244,6 +244,36 @@ TEST_F(Level05, DoorStaysShutWithoutTheKey) {
   EXPECT_NE(game_->itemHolder("key1"), nullptr);
 }
 
+// The 54 flags besides Pause, gameScore and cframe, and nothing more; play
+// again sets every one back.
+TEST_F(Level05, FlagTableHoldsItsFieldsAndPlayAgainResetsThem) {
+  std::vector<std::string> names;
+  for (auto* suffix : {"_taken", "_hitted"}) {
+    for (auto [prefix, n] : {std::pair{"color", 4}, {"butterfly", 6}, {"gem", 4}, {"fruit", 3}})
+      for (int k = 1; k <= n; ++k) names.push_back(prefix + std::to_string(k) + suffix);
+    names.push_back(std::string("key1") + suffix);
+  }
+  for (int k = 1; k <= 18; ++k) names.push_back("check" + std::to_string(k));
+  ASSERT_EQ(names.size() + 3, 57u);
+  for (auto* unknown : {"color5_taken", "check19", "anim_played1", "key1_opened"})
+    EXPECT_FALSE(probe_->flag(unknown).has_value()) << unknown;
+  for (int k = 5; k <= 28; ++k) go("p" + std::to_string(k));  // every clue view sets its flag
+  takeKey();
+  go("p28");
+  drag(game_->itemHolder("key1"), child("door1"));
+  ASSERT_TRUE(flag("key1_hitted"));
+  ASSERT_TRUE(flag("check17"));
+  // The level's own handlers, by real taps: the door ends it, play again resets.
+  ASSERT_TRUE(until([&] { return child("fdoor"); }, 84, 6000));
+  runtime_->advance(1600);
+  ASSERT_EQ(game_->currentLabel(), "gover");
+  ASSERT_TRUE(tap(game_->getChildByName("playAgain")));
+  EXPECT_EQ(game_->currentLabel(), "start");
+  for (auto& name : names) EXPECT_EQ(probe_->flag(name), "false") << name;
+  EXPECT_EQ(probe_->flag("gameScore"), "0");
+  EXPECT_EQ(probe_->flag("Pause"), "false");
+}
+
 TEST_F(Level05, HintPagesNameItsScenes) {
   const auto& pages = shell::hintPages(5);
   ASSERT_EQ(pages.size(), 28u);
