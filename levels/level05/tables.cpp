@@ -154,7 +154,7 @@ flagtable::Tables make() {
   t.instructions = {"Look around the four rooms: tap a marked spot to look closer.",
                     "Tap an item to pick it up; it goes into the strip at the bottom.",
                     "Drag an item from the strip onto what it belongs to.",
-                    "Each coloured box has its number on a card elsewhere.",
+                    "Every lock has its code on a card elsewhere: read it first.",
                     "Collect butterflies, paints, fruit and gems, then the key. Get out!"};
   t.walkthrough = {
       "1. Read the cards: Mirror red 2, Poster blue 2, Board green 4,",
