@@ -11,7 +11,7 @@ void drawDoorPicture(const Context& c) {
   Pen p(c, 0.5);
   double open = c.progress();
   p.box(p.r, kWoodDark);
-  Rect way = p.at(0.1, 0.06, 0.8, 0.94);
+  Rect way = p.at(0.1, 0.06, 0.8, 0.9);
   p.dark(way);
   // Light from the room beyond falls on the floor of the open doorway.
   cairo_rectangle(p.cr, way.x, way.y + way.h * 0.8, way.w, way.h * 0.2);
