@@ -20,13 +20,6 @@ using namespace platform;
 constexpr double kSmall = 64, kLarge = 200, kGap = 10, kLabel = 22, kSheetWidth = 3200;
 constexpr Colour kSlot = 0xD9C8A9;  // the default wall behind a picture
 
-// The frames that show a picture's states: 1, the middle ones and the last.
-std::vector<int> stateFrames(int states) {
-  std::vector<int> frames;
-  for (int f = 1; f <= states; ++f) frames.push_back(f);
-  return frames;
-}
-
 void drawSlot(cairo_t* cr, Library& lib, Picture p, int states, int frame, Rect at) {
   cairo_rectangle(cr, at.x, at.y, at.w, at.h);
   art::setColour(cr, kSlot);
@@ -94,14 +87,13 @@ int main(int argc, char** argv) {
     art::text(cr, art::pictureName(c.picture), {o.x, o.y, c.width(), kLabel},
               {.size = 15, .ink = art::palette::kParchment, .bold = true, .align = art::Align::Left});
     double sx = o.x, top = o.y + kLabel;
-    for (int f : stateFrames(c.states)) {
-      drawSlot(cr, lib, c.picture, c.states, f, {sx, top, kSmall, kSmall});
-      sx += kSmall + kGap;
-    }
-    sx += kGap;
-    for (int f : stateFrames(c.states)) {
-      drawSlot(cr, lib, c.picture, c.states, f, {sx, top, kLarge, kLarge});
-      sx += kLarge + kGap;
+    // Each state on frame N of N frames: closed, ajar and open; off and on.
+    for (double side : {kSmall, kLarge}) {
+      for (int f = 1; f <= c.states; ++f) {
+        drawSlot(cr, lib, c.picture, c.states, f, {sx, top, side, side});
+        sx += side + kGap;
+      }
+      sx += kGap;
     }
   }
   cairo_destroy(cr);

@@ -10,34 +10,6 @@ namespace platform::art {
 
 namespace {
 double frameWidth(Rect r) { return std::clamp(std::min(r.w, r.h) * 0.03, 2.0, 6.0); }
-}  // namespace
-
-void drawPanel(const Context& c) {
-  cairo_t* cr = c.cr;
-  Rect r = c.box;
-  if (r.empty()) return;
-  double bw = frameWidth(r);
-  double radius = std::min(10.0, std::min(r.w, r.h) / 8);
-  roundedRect(cr, inset(r, bw / 2), radius);
-  outlined(cr, c.look.fill, palette::kWoodDark, bw);
-  roundedRect(cr, inset(r, bw * 2.2), std::max(0.0, radius - bw));
-  setColour(cr, palette::kWood, 0.55);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-
-  double pad = bw * 3;
-  Rect body = inset(r, pad);
-  if (!c.look.caption.empty()) {
-    double titleH = std::min(body.h * 0.3, c.look.fontSize * 1.8);
-    text(cr, c.look.caption, {body.x, body.y, body.w, titleH},
-         {.size = c.look.fontSize * 1.15, .ink = c.look.ink, .bold = true});
-    body.y += titleH;
-    body.h -= titleH;
-  }
-  if (!c.look.texts.empty()) text(cr, c.frameText(), body, {.size = c.look.fontSize, .ink = c.look.ink});
-}
-
-namespace {
 
 void verticalShade(cairo_t* cr, Rect r, Colour top, Colour bottom) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, r.y, 0, r.y + std::max(1.0, r.h));
@@ -106,6 +78,31 @@ void namePlate(cairo_t* cr, const Look& look, Rect r, double margin) {
 }
 
 }  // namespace
+
+void drawPanel(const Context& c) {
+  cairo_t* cr = c.cr;
+  Rect r = c.box;
+  if (r.empty()) return;
+  double bw = frameWidth(r);
+  double radius = std::min(10.0, std::min(r.w, r.h) / 8);
+  roundedRect(cr, inset(r, bw / 2), radius);
+  outlined(cr, c.look.fill, palette::kWoodDark, bw);
+  roundedRect(cr, inset(r, bw * 2.2), std::max(0.0, radius - bw));
+  setColour(cr, palette::kWood, 0.55);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+
+  double pad = bw * 3;
+  Rect body = inset(r, pad);
+  if (!c.look.caption.empty()) {
+    double titleH = std::min(body.h * 0.3, c.look.fontSize * 1.8);
+    text(cr, c.look.caption, {body.x, body.y, body.w, titleH},
+         {.size = c.look.fontSize * 1.15, .ink = c.look.ink, .bold = true});
+    body.y += titleH;
+    body.h -= titleH;
+  }
+  if (!c.look.texts.empty()) text(cr, c.frameText(), body, {.size = c.look.fontSize, .ink = c.look.ink});
+}
 
 void drawRoom(const Context& c) {
   cairo_t* cr = c.cr;

@@ -30,8 +30,7 @@ void drawCupboard(const Context& c) {
   Rect inside = p.at(0.08, 0.15, 0.84, 0.7);
   p.dark(inside);
   p.box(p.at(0.08, 0.48, 0.84, 0.03), kWoodDark);
-  p.leaf(p.at(0.08, 0.15, 0.42, 0.7), open, true, kWoodLight);
-  p.leaf(p.at(0.5, 0.15, 0.42, 0.7), open, false, kWoodLight);
+  p.doors(inside, open, kWoodLight);
 }
 
 void drawCabinet(const Context& c) {
@@ -60,8 +59,7 @@ void drawWardrobe(const Context& c) {
   // The rail with a coat on a hanger, seen once the doors part.
   p.stroke({{0.12, 0.2}, {0.88, 0.2}}, tones::kMetal, 1.2);
   p.poly({{0.3, 0.24}, {0.42, 0.22}, {0.46, 0.7}, {0.26, 0.7}}, tones::kCloth);
-  p.leaf(p.at(0.09, 0.1, 0.41, 0.79), open, true, kWoodLight);
-  p.leaf(p.at(0.5, 0.1, 0.41, 0.79), open, false, kWoodLight);
+  p.doors(inside, open, kWoodLight);
 }
 
 void drawFridge(const Context& c) {
@@ -111,21 +109,22 @@ void drawChestPicture(const Context& c) {
   Pen p(c, 1.4);
   double open = c.progress();
   p.shadow();
-  Rect body = p.at(0.03, 0.42, 0.94, 0.55);
+  Rect body = p.at(0.03, 0.5, 0.94, 0.47);
   p.box(body, kWood);
-  for (double x : {0.18, 0.78}) p.box(p.at(x, 0.42, 0.05, 0.55), palette::kGoldDark);
-  // The open top shows the dark inside; the lid rises on its back hinge.
-  p.dark(p.at(0.07, 0.42, 0.86, 0.14 * open));
-  double lidH = 0.34 + 0.1 * open, top = 0.42 - lidH;
-  if (open < 0.3) {
-    p.poly({{0.03, 0.42}, {0.03, top + 0.12}, {0.12, top}, {0.88, top}, {0.97, top + 0.12}, {0.97, 0.42}},
-           kWoodLight);
-    p.box(p.at(0.45, 0.36, 0.1, 0.14), palette::kGold);
-  } else {
-    // Seen from below: its lighter inside face, leaning back.
-    p.poly({{0.07, 0.42}, {0.02, top}, {0.98, top}, {0.93, 0.42}}, lighter(kWood, 0.2));
-    p.dark(p.at(0.1, top + 0.05, 0.8, 0.25 * open));
+  for (double x : {0.18, 0.78}) p.box(p.at(x, 0.5, 0.05, 0.47), palette::kGoldDark);
+  if (open < 1) {
+    // Ajar, the domed lid lifts off the body and shows a dark gap under it.
+    double lift = 0.18 * open;
+    p.dark(p.at(0.05, 0.5 - lift, 0.9, lift));
+    double b = 0.5 - lift, t = 0.12 - lift;
+    p.poly({{0.03, b}, {0.03, t + 0.12}, {0.12, t}, {0.88, t}, {0.97, t + 0.12}, {0.97, b}}, kWoodLight);
+    p.box(p.at(0.45, b - 0.07, 0.1, 0.14), palette::kGold);
+    return;
   }
+  // Open: the dark inside seen from above, the lid standing on its back hinge.
+  p.poly({{0.03, 0.5}, {0.1, 0.36}, {0.9, 0.36}, {0.97, 0.5}}, palette::kShadow);
+  p.poly({{0.1, 0.36}, {0.06, 0.02}, {0.94, 0.02}, {0.9, 0.36}}, lighter(kWood, 0.2));
+  p.stroke({{0.1, 0.3}, {0.9, 0.3}}, kWoodDark, 0.8);
 }
 
 void drawBoxPicture(const Context& c) {
@@ -157,15 +156,17 @@ void drawDrawerPicture(const Context& c) {
     p.box(p.at(0.08, y, 0.84, 0.16), kWoodLight);
     p.knob(p.pt(0.5, y + 0.08), 0.025);
   }
-  // The top drawer slides out towards the viewer: lower, wider, its inside seen above it.
+  // The top drawer slides out towards the viewer: lower and wider, its sides
+  // and dark inside seen above its front.
   Rect slot = p.at(0.08, 0.14, 0.84, 0.3);
   p.dark(slot);
-  double grow = 0.04 * open, drop = 0.12 * open;
-  if (open > 0) p.box(p.at(0.1 - grow, 0.14, 0.8 + 2 * grow, 0.1 + drop), darker(kWoodLight, 0.35));
-  p.dark(p.at(0.14 - grow, 0.16, 0.72 + 2 * grow, 0.06 + drop));
-  if (open == 0) p.dark(slot);
-  Rect front = p.at(0.08 - grow, 0.14 + drop + 0.12 * open, 0.84 + 2 * grow, 0.3 - 0.12 * open);
-  if (open == 0) front = slot;
+  double grow = 0.03 * open, drop = 0.14 * open;
+  Rect front = p.at(0.08 - grow, 0.14 + drop, 0.84 + 2 * grow, 0.3);
+  if (open > 0) {
+    Rect sides{front.x, slot.y, front.w, front.y - slot.y + front.h * 0.3};
+    p.box(sides, darker(kWoodLight, 0.3));
+    p.dark(inset(sides, p.line * 2));
+  }
   p.box(front, kWoodLight);
   p.knob({front.x + front.w / 2, front.y + front.h / 2}, 0.03);
 }

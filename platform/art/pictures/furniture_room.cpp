@@ -104,10 +104,7 @@ void drawCart(const Context& c) {
   p.stroke({{0.9, 0.3}, {0.98, 0.05}}, tones::kSteel, 1.6);
   p.poly({{0.02, 0.3}, {0.92, 0.3}, {0.86, 0.72}, {0.08, 0.72}}, kWood);
   for (double x : {0.3, 0.5, 0.7}) p.stroke({{x, 0.34}, {x, 0.68}}, kWoodDark, 0.8);
-  for (double x : {0.1, 0.68}) {
-    p.oval(p.at(x, 0.66, 0.22, 0.32), tones::kSteel);
-    p.oval(p.at(x + 0.08, 0.78, 0.06, 0.08), tones::kMetal);
-  }
+  for (double x : {0.1, 0.68}) p.wheel(p.at(x, 0.66, 0.22, 0.32), tones::kSteel);
 }
 
 void drawBench(const Context& c) {

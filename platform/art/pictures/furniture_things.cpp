@@ -195,10 +195,7 @@ void drawCar(const Context& c) {
   }
   p.rounded(p.at(0, 0.4, 1, 0.38), 0.3, tones::kCloth);
   p.box(p.at(0.9, 0.48, 0.08, 0.1), palette::kLamp);
-  for (double x : {0.14, 0.66}) {
-    p.oval(p.at(x, 0.6, 0.2, 0.38), palette::kInk);
-    p.oval(p.at(x + 0.06, 0.71, 0.08, 0.16), tones::kMetal);
-  }
+  for (double x : {0.14, 0.66}) p.wheel(p.at(x, 0.6, 0.2, 0.38), palette::kInk);
 }
 
 void drawTent(const Context& c) {

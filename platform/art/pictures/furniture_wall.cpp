@@ -39,7 +39,7 @@ void panes(const Pen& p, Rect w) {
   cairo_stroke(p.cr);
 }
 
-// A screen in a case: `lit` shows a glow of light on it.
+// A dark screen with a shine on its glass, in a case.
 void screen(const Pen& p, Rect caseRect, Rect glass) {
   p.rounded(caseRect, 0.08, palette::kInk);
   p.box(glass, darker(palette::kAccent, 0.5));

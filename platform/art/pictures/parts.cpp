@@ -113,4 +113,14 @@ void Pen::leaf(Rect o, double open, bool hingeLeft, Colour base, bool panels) co
   knob({kx, o.y + o.h * 0.47}, 0.035);
 }
 
+void Pen::doors(Rect o, double open, Colour base) const {
+  leaf({o.x, o.y, o.w / 2, o.h}, open, true, base);
+  leaf({o.x + o.w / 2, o.y, o.w / 2, o.h}, open, false, base);
+}
+
+void Pen::wheel(Rect b, Colour tyre) const {
+  oval(b, tyre);
+  oval({b.x + b.w * 0.32, b.y + b.h * 0.32, b.w * 0.36, b.h * 0.36}, tones::kMetal);
+}
+
 }  // namespace platform::art

@@ -54,6 +54,10 @@ struct Pen {
   // narrowing as it swings towards the viewer, its free edge a little taller.
   // Panelled when `panels`, with a knob near the free edge.
   void leaf(Rect opening, double open, bool hingeLeft, Colour base, bool panels = true) const;
+  // A pair of leaves meeting in the middle of `opening`, hung on its outer edges.
+  void doors(Rect opening, double open, Colour base) const;
+  // A wheel: tyre and hub, in `b`.
+  void wheel(Rect b, Colour tyre) const;
   // The soft shadow under a standing object.
   void shadow() const { floorShadow(cr, r); }
 };
