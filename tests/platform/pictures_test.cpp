@@ -135,6 +135,16 @@ TEST_F(PicturesTest, AHotSpotsCaptionIsNotWrittenOverItsPicture) {
   }
 }
 
+TEST_F(PicturesTest, SignsShowWhatIsWrittenOnThem) {
+  for (Picture p : {Picture::Poster, Picture::Board, Picture::Painting}) {
+    auto blank = place(p, kSizes[2], 1);
+    Bitmap plain = Bitmap::of(*blank, nullptr, around(*blank));
+    auto sign = place(p, kSizes[2], 1);
+    sign->look.texts = {"4 7 1 2"};
+    EXPECT_GT(difference(plain, Bitmap::of(*sign, nullptr, around(*sign))), 100) << art::pictureName(p);
+  }
+}
+
 TEST(PictureTables, EveryPictureStandsInOneTableAndTheFurnitureIsComplete) {
   std::map<Picture, int> seen;
   for (auto group : {art::furniturePictures(), art::itemPictures(), art::controlPictures()})

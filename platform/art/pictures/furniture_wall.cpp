@@ -19,9 +19,14 @@ std::string writing(const Context& c) {
   return c.look.kind == LookKind::HotSpot ? std::string() : c.look.caption;
 }
 
-void write(const Pen& p, const Context& c, const std::string& s, Rect in) {
+// Written large: on one line when that reads at a fair size, else wrapped.
+void write(const Pen& p, const std::string& s, Rect in, Colour ink) {
   if (s.empty()) return;
-  text(p.cr, s, in, {.size = std::min(c.look.fontSize * 1.2, in.h * 0.6), .ink = c.look.ink, .bold = true});
+  double line =
+      s.find('\n') == std::string::npos ? in.w / std::max(1.0, textWidth(p.cr, s, 10, true)) * 10 : 0;
+  double size = line >= 12 ? std::min(line, in.h * 0.6) : std::min(20.0, in.h * 0.35);
+  text(p.cr, s, line >= 12 ? Rect{in.x + in.w / 2, in.y, 0, in.h} : in,
+       {.size = size, .ink = ink, .bold = true});
 }
 
 // A window frame with four panes and a sky behind them.
@@ -122,7 +127,7 @@ void drawPainting(const Context& c) {
   std::string words = c.look.texts.empty() ? std::string() : c.frameText();
   if (!words.empty()) {
     p.box(canvas, palette::kParchment);
-    write(p, c, words, inset(canvas, canvas.h * 0.1));
+    write(p, words, inset(canvas, canvas.h * 0.1), c.look.ink);
     return;
   }
   // A landscape: sky, sun, hills.
@@ -136,7 +141,7 @@ void drawPoster(const Context& c) {
   p.box(p.r, palette::kParchment);
   std::string words = writing(c);
   if (!words.empty()) {
-    write(p, c, words, p.at(0.08, 0.08, 0.84, 0.84));
+    write(p, words, p.at(0.08, 0.08, 0.84, 0.84), c.look.ink);
   } else {
     p.oval(p.at(0.25, 0.12, 0.5, 0.36), palette::kAccent);
     for (double y : {0.6, 0.7, 0.8}) p.stroke({{0.15, y}, {0.85, y}}, palette::kWoodDark, 1);
@@ -151,8 +156,7 @@ void drawBoard(const Context& c) {
   p.box(slate, 0x2F4A3A);
   std::string words = writing(c);
   if (!words.empty()) {
-    text(p.cr, words, inset(slate, slate.h * 0.1),
-         {.size = std::min(c.look.fontSize * 1.2, slate.h * 0.5), .ink = palette::kParchment, .bold = true});
+    write(p, words, inset(slate, slate.h * 0.1), palette::kParchment);
   } else {
     p.stroke({{0.15, 0.3}, {0.3, 0.22}, {0.45, 0.32}, {0.6, 0.24}}, palette::kParchment, 0.9);
     p.stroke({{0.15, 0.55}, {0.75, 0.55}}, palette::kParchment, 0.9);
