@@ -66,15 +66,16 @@ void wallDepth(cairo_t* cr, Rect r, double floorTop) {
   cairo_pattern_destroy(g);
 }
 
-// The room's name on a small plate in its top-left corner, under everything placed on it.
-void namePlate(cairo_t* cr, const Look& look, Rect r, double margin) {
+// The room's name on a small brass plate fixed to the top of its frame, where
+// the least of the room is hidden; whatever stands in the room covers it.
+void namePlate(cairo_t* cr, const Look& look, Rect r, double frame) {
   if (look.caption.empty()) return;
-  double size = std::clamp(look.fontSize * 0.8, 10.0, 14.0);
+  double size = std::clamp(look.fontSize * 0.75, 10.0, 12.0);
   double w = std::min(r.w * 0.4, textWidth(cr, look.caption, size, true) + size * 1.4);
-  Rect plate{r.x + margin, r.y + margin, w, size * 1.6};
-  roundedRect(cr, plate, plate.h / 3);
-  outlined(cr, lighter(look.fill, 0.35), darker(look.fill, 0.45), 1);
-  text(cr, look.caption, inset(plate, 2), {.size = size, .ink = darker(look.fill, 0.7), .bold = true});
+  Rect plate{r.x + frame * 2, r.y + 2, w, std::min(r.h / 4, size * 1.5)};
+  roundedRect(cr, plate, plate.h / 4);
+  outlined(cr, palette::kGold, palette::kGoldDark, 1);
+  text(cr, look.caption, inset(plate, 1.5), {.size = size, .ink = palette::kInk, .bold = true});
 }
 
 }  // namespace
@@ -133,7 +134,7 @@ void drawRoom(const Context& c) {
   setColour(cr, palette::kWoodDark);
   cairo_set_line_width(cr, bw);
   cairo_stroke(cr);
-  namePlate(cr, c.look, r, bw * 1.5);
+  namePlate(cr, c.look, r, bw);
 }
 
 }  // namespace platform::art
