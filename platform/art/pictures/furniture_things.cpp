@@ -222,8 +222,9 @@ void drawAquarium(const Context& c) {
   Rect tank = p.at(0.02, 0.08, 0.96, 0.8);
   p.box(tank, tones::kWater);
   p.box(p.at(0.02, 0.74, 0.96, 0.14), palette::kParchmentDark);
-  leafAt(p, {0.2, 0.76}, -1.7, 0.5, tones::kLeaf);
-  leafAt(p, {0.26, 0.76}, -1.3, 0.4, tones::kLeaf);
+  // Weed swaying up from the sand.
+  for (double x : {0.14, 0.24, 0.86})
+    p.stroke({{x, 0.76}, {x + 0.04, 0.6}, {x - 0.02, 0.46}, {x + 0.03, 0.3}}, tones::kLeaf, 2);
   p.poly({{0.52, 0.42}, {0.68, 0.34}, {0.76, 0.42}, {0.68, 0.5}}, palette::kGold);
   p.poly({{0.52, 0.42}, {0.44, 0.34}, {0.44, 0.5}}, palette::kGold);
   for (double y : {0.2, 0.28}) p.oval(p.at(0.78, y, 0.04, 0.05), lighter(tones::kWater, 0.5));
