@@ -1,66 +1,20 @@
 // Level 19's module: its navigation map is whole and true, each puzzle keeps its
 // own answer, gate and reward, and the shell's hint pages name scenes it has.
-#include <gtest/gtest.h>
-
 #include <deque>
-#include <filesystem>
 #include <set>
 
-#include "flagtable/game.h"
-#include "platform/clip.h"
-#include "platform/loader.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "module.h"
 #include "shell/hint_pages.h"
 
 namespace {
 
-using namespace platform;
-
-class Level19 : public ::testing::Test {
+class Level19 : public fttest::LevelModule {
  protected:
-  void SetUp() override {
-    std::string folder = ROOMESCAPE_LEVEL_DIR;
-    if (!std::filesystem::exists(folder + "/level-19.so")) GTEST_SKIP() << "level 19 is not built";
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
-        .headless = true,
-        .virtualClock = true,
-        .settingsFile = ROOMESCAPE_BIN_DIR "/settings.json",
-        .overrides = {{"levelFolder", folder}, {"dataFolder", ::testing::TempDir() + "/level19-test"}}});
-    host_ = make<Clip>();
-    runtime_->stage().setRoot(host_);
-    runtime_->loader().load(19, *host_, [&](DisplayPtr r) { root_ = r.get(); }, {});
-    runtime_->advance(100);
-    ASSERT_NE(root_, nullptr);
-    game_ = dynamic_cast<Clip*>(root_->getChildByName("gameMc"));
-    probe_ = dynamic_cast<LevelProbe*>(game_);
-    ASSERT_NE(probe_, nullptr);
-  }
-  void TearDown() override {
-    if (runtime_) runtime_->loader().unload();
-  }
-  bool tap(DisplayObject* d) {
-    if (!d || !d->shownOnStage()) return false;
-    auto c = d->bounds().centre();
-    DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
-    bool reached = hit && d->contains(hit);
-    runtime_->stage().pointerDown(c.x, c.y);
-    runtime_->stage().pointerUp(c.x, c.y);
-    runtime_->advance(50);
-    return reached;
-  }
-
-  std::unique_ptr<Runtime> runtime_;
-  DisplayPtr host_;
-  DisplayObject* root_ = nullptr;
-  Clip* game_ = nullptr;
-  LevelProbe* probe_ = nullptr;
+  Level19() : LevelModule(19) {}
 };
 
 TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
-  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
-  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
-  ASSERT_EQ(probe_->sceneLabel(), "p1");
+  play();
   std::set<std::string> seen{"p1"};
   std::deque<std::string> todo{"p1"};
   int links = 0;
@@ -69,11 +23,7 @@ TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
     todo.pop_front();
     for (auto& link : probe_->navigation(scene)) {
       SCOPED_TRACE(scene + " " + link.path);
-      game_->gotoAndStop(scene);
-      // A jump no player can make may cut an animation short; its lock goes on the next frame.
-      runtime_->advance(100);
-      auto* ft = dynamic_cast<flagtable::FlagTableGame*>(game_);
-      for (int i = 0; i < 100 && ft->inputLocked(); ++i) runtime_->advance(50);  // a scene's own animation
+      go(scene);
       ASSERT_TRUE(tap(game_->getChildByName(link.path)));
       EXPECT_EQ(probe_->sceneLabel(), link.scene);
       ++links;
@@ -105,9 +55,8 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
       {"p8", "counter", "mc", {3, 2, 5, 7}, "p7", "check4", "piece3"},
       {"p5", "tiles", "b", std::vector<int>(12, 1), "p4", "check2", "piece1"},  // six neighbour swaps
   };
-  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
-  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
-  auto* ft = dynamic_cast<flagtable::FlagTableGame*>(game_);
+  play();
+  auto* ft = ft_;
   auto solve = [&](const Case& c) {
     game_->gotoAndStop(c.scene);
     runtime_->advance(100);

@@ -1,0 +1,84 @@
+#pragma once
+// A built flag-table level module, loaded as the shell loads it, for tests
+// that reach its clips by name and touch them through the real hit testing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "flagtable/game.h"
+#include "platform/clip.h"
+#include "platform/loader.h"
+#include "platform/probe.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+
+namespace fttest {
+
+class LevelModule : public ::testing::Test {
+ protected:
+  explicit LevelModule(int level) : level_(level) {}
+  void SetUp() override {
+    std::string folder = ROOMESCAPE_LEVEL_DIR, n = std::to_string(level_);
+    if (!std::filesystem::exists(folder + "/level-" + n + ".so"))
+      GTEST_SKIP() << "level " << n << " is not built";
+    runtime_ = std::make_unique<platform::Runtime>(platform::RuntimeOptions{
+        .headless = true,
+        .virtualClock = true,
+        .settingsFile = ROOMESCAPE_BIN_DIR "/settings.json",
+        .overrides = {{"levelFolder", folder},
+                      {"dataFolder", ::testing::TempDir() + "/level" + n + "-test"}}});
+    host_ = platform::make<platform::Clip>();
+    runtime_->stage().setRoot(host_);
+    runtime_->loader().load(level_, *host_, [&](platform::DisplayPtr r) { root_ = r.get(); }, {});
+    runtime_->advance(100);
+    ASSERT_NE(root_, nullptr);
+    game_ = dynamic_cast<platform::Clip*>(root_->getChildByName("gameMc"));
+    probe_ = dynamic_cast<platform::LevelProbe*>(game_);
+    ft_ = dynamic_cast<flagtable::FlagTableGame*>(game_);
+    ASSERT_NE(probe_, nullptr);
+    ASSERT_NE(ft_, nullptr);
+  }
+  void TearDown() override {
+    if (runtime_) runtime_->loader().unload();
+  }
+
+  void advance(double ms) { runtime_->advance(ms); }
+  // Press and release at the centre of `d`, then 50 ms; false when something
+  // else (or nothing) would take the press.
+  bool tap(platform::DisplayObject* d, double after = 50) {
+    if (!d || !d->shownOnStage()) return false;
+    auto c = d->bounds().centre();
+    platform::DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
+    bool reached = hit && d->contains(hit);
+    runtime_->stage().pointerDown(c.x, c.y);
+    runtime_->stage().pointerUp(c.x, c.y);
+    advance(after);
+    return reached;
+  }
+  platform::DisplayObject* child(const std::string& name) const { return game_->getChildByName(name); }
+  // Title -> instructions -> the first room.
+  void play() {
+    ASSERT_TRUE(tap(child("playbtn")));
+    ASSERT_TRUE(tap(child("nextbtn")));
+    ASSERT_EQ(probe_->sceneLabel(), "p1");
+  }
+  // A jump no player makes, then until the scene's own animations let go.
+  void go(const std::string& scene) {
+    game_->gotoAndStop(scene);
+    advance(100);
+    for (int i = 0; i < 100 && ft_->inputLocked(); ++i) advance(50);
+  }
+  std::string flag(const std::string& name) const { return probe_->flag(name).value_or("(none)"); }
+
+  int level_;
+  std::unique_ptr<platform::Runtime> runtime_;
+  platform::DisplayPtr host_;
+  platform::DisplayObject* root_ = nullptr;
+  platform::Clip* game_ = nullptr;
+  platform::LevelProbe* probe_ = nullptr;
+  flagtable::FlagTableGame* ft_ = nullptr;
+};
+
+}  // namespace fttest
