@@ -58,7 +58,8 @@ void addHolders(platform::Library& lib) {
     addClip(lib, holder, maker<flagtable::ItemHolder>(std::string(item)),
             platform::frames(1, {place(std::string(item) + "Item", item, 0, 0)}), {});
     addClip(lib, mirror, maker<flagtable::TakenMirror>(std::string(item)), {},
-            pictured(look(LookKind::Item, 44, 44, "", true), itemPicture(item)), false);
+            pictured(look(LookKind::Item, 56, 56, tables().itemNames.at(item), true), itemPicture(item)),
+            false);
   }
 }
 
@@ -174,8 +175,8 @@ void addBoardParts(platform::Library& lib) {
       addShape(lib, name + n, l);
     }
   }
-  platform::Look turn = look(LookKind::Button, 30, 30, "\u21BB", true);
-  turn.fontSize = 18;
+  platform::Look turn = look(LookKind::Button, 34, 34, "\u21BB", true);
+  turn.fontSize = 20;
   addShape(lib, "Board03_turn", turn);
 }
 
