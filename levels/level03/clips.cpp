@@ -15,6 +15,8 @@ using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
 using flagtable::kCard;
+using flagtable::maker;
+using flagtable::namePlate;
 using platform::clue;
 using platform::look;
 using platform::LookKind;
@@ -24,11 +26,6 @@ using platform::place;
 using platform::Placement;
 
 namespace {
-
-template <class T, class... A>
-std::function<platform::DisplayPtr()> maker(A... args) {
-  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
-}
 
 Picture itemPicture(const std::string& id) {
   const std::pair<const char*, Picture> pictures[] = {
@@ -85,59 +82,29 @@ void addClues(platform::Library& lib) {
   }
 }
 
-// A name plate across the top of a prop, so its name shows whatever it is drawn as.
-Placement plate(platform::Library& lib, const std::string& symbol, const std::string& caption, double w) {
-  platform::Look l = look(LookKind::Label, w - 20, 24, caption, true);
-  l.fontSize = 15;
-  addShape(lib, symbol + "_plate", l);
-  return place(symbol + "_plate", "plate", w / 2, 16, 1, INT_MAX, 4);
-}
-
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  Picture picture;
-  std::vector<int> answer;
-  const char* gate;
-  const char* solved;
-  const char* clue;  // item used up on opening
-  const char* reward;
-  int frames;
-};
-
+// Dials stop three positions past the highest number of their lock.
 void addLocks(platform::Library& lib) {
-  const LockRow locks[] = {
-      {"GHFGHFHHH_10", "Desk lock", Picture::Desk, {4, 5, 9, 6}, "check1", "check2", "", "box1", 16},
-      {"jhjjj_95", "Box lock", Picture::Box, {5, 4, 9, 8}, "check3", "check4", "", "coin1", 13},
+  using flagtable::DialLockArt;
+  const DialLockArt locks[] = {
+      {"GHFGHFHHH_10", "Desk lock", {{4, 5, 9, 6}, "check1", "check2", "", "box1"}, 16, 0, 0, Picture::Desk},
+      {"jhjjj_95", "Box lock", {{5, 4, 9, 8}, "check3", "check4", "", "coin1"}, 13, 0, 0, Picture::Box},
       {"VCZXZCCX_87",
        "Bookcase lock",
-       Picture::Bookcase,
-       {20, 9, 13, 5},
-       "anim_played1",
-       "check6",
-       "book1",
-       "book2",
-       16},
-      {"CCCC_77", "Cabinet lock", Picture::Cabinet, {7, 5, 3}, "anim_played2", "check7", "book2", "gem1", 16},
-      {"ZXCCZC_15", "Safe", Picture::Safe, {2, 4, 7}, "check8", "check9", "", "gem2", 16},
+       {{20, 9, 13, 5}, "anim_played1", "check6", "book1", "book2"},
+       16,
+       0,
+       0,
+       Picture::Bookcase},
+      {"CCCC_77",
+       "Cabinet lock",
+       {{7, 5, 3}, "anim_played2", "check7", "book2", "gem1"},
+       16,
+       0,
+       0,
+       Picture::Cabinet},
+      {"ZXCCZC_15", "Safe", {{2, 4, 7}, "check8", "check9", "", "gem2"}, 16, 0, 0, Picture::Safe},
   };
-  for (auto& row : locks) {
-    std::string dial = std::string(row.symbol) + "_dial";
-    // A few positions past the highest answer: a dial does not wrap.
-    int highest = *std::max_element(row.answer.begin(), row.answer.end());
-    flagtable::addDial(lib, dial, highest + 3);
-    double w = 100.0 * static_cast<double>(row.answer.size());
-    std::vector<Placement> parts;
-    double step = 84, first = w / 2 - step * (static_cast<double>(row.answer.size()) - 1) / 2;
-    for (std::size_t k = 0; k < row.answer.size(); ++k)
-      parts.push_back(
-          place(dial, "b" + std::to_string(k + 1), first + step * static_cast<double>(k), 90, 1, 1));
-    parts.push_back(place(std::string(row.reward) + "Item", row.reward, w / 2, 165, row.frames, row.frames));
-    parts.push_back(plate(lib, row.symbol, row.caption, w));
-    flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, row.clue, row.reward};
-    addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(row.frames, parts),
-            pictured(look(LookKind::Box, w, 220), row.picture));
-  }
+  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
 }
 
 // --- the tile board and its copy
@@ -250,7 +217,7 @@ void addTargets(platform::Library& lib) {
     addClip(lib, row.symbol, maker<flagtable::SingleReceiver>(std::string(row.flag), std::string(row.reward)),
             animTimeline(row.frames, {place(std::string(row.reward) + "Item", row.reward, 150, 165,
                                             row.frames, row.frames),
-                                      plate(lib, row.symbol, row.caption, 300)}),
+                                      namePlate(lib, row.symbol, row.caption, 300)}),
             pictured(look(LookKind::Box, 300, 220), row.picture));
 
   // The vase takes three flowers, the altar four gems; each shows as it is placed.
@@ -278,7 +245,7 @@ void addTargets(platform::Library& lib) {
     }
     parts.push_back(
         place(std::string(row.reward) + "Item", row.reward, w / 2, 165, row.frames, row.frames, 2));
-    parts.push_back(plate(lib, row.symbol, row.caption, w));
+    parts.push_back(namePlate(lib, row.symbol, row.caption, w));
     addClip(lib, row.symbol,
             maker<flagtable::SetReceiver>(std::string(row.prefix), row.size, std::string(row.reward)),
             animTimeline(row.frames, parts), pictured(look(LookKind::Box, w, 220), row.picture));
@@ -286,7 +253,7 @@ void addTargets(platform::Library& lib) {
 
   // Opened by the bird; entered again once it has been placed, it stands open and ends the level.
   addClip(lib, "Symbol1copy26_7", maker<flagtable::ExitDoor>(std::string("bird1_hitted")),
-          animTimeline(50, {plate(lib, "Symbol1copy26_7", "Exit: place the bird", 200)}),
+          animTimeline(50, {namePlate(lib, "Symbol1copy26_7", "Exit: place the bird", 200)}),
           pictured(look(LookKind::Door, 200, 260), Picture::Door));
 }
 
@@ -301,8 +268,8 @@ void addAnimations(platform::Library& lib) {
     int frames;
   };
   const Row rows[] = {
-      {"kjtkjtkjtj_103", "anim_played1", Picture::Curtain, 400, 220, 14},
-      {"XCZCX_104", "anim_played2", Picture::Hatch, 300, 220, 16},
+      {"kjtkjtkjtj_103", "anim_played1", Picture::Curtain, 400, 240, 14},
+      {"XCZCX_104", "anim_played2", Picture::Hatch, 300, 240, 16},
   };
   for (auto& row : rows) {
     std::vector<Placement> steps;

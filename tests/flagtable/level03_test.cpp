@@ -1,6 +1,5 @@
 // Level 3: the rotation puzzle's board and clip, the book locks, the exit
 // door, and the module's map, flags and hint pages.
-#include <deque>
 #include <set>
 
 #include "levels/level03/rotation.h"
@@ -90,21 +89,8 @@ class Level03 : public fttest::LevelModule {
 
 TEST_F(Level03, EveryViewIsReachableAndEveryPropStandsInItsScene) {
   play();
-  std::set<std::string> seen{"p1"};
-  std::deque<std::string> todo{"p1"};
   int links = 0;
-  while (!todo.empty()) {
-    std::string scene = todo.front();
-    todo.pop_front();
-    for (auto& link : probe_->navigation(scene)) {
-      SCOPED_TRACE(scene + " " + link.path);
-      go(scene);
-      ASSERT_TRUE(tap(child(link.path)));
-      EXPECT_EQ(probe_->sceneLabel(), link.scene);
-      ++links;
-      if (seen.insert(link.scene).second) todo.push_back(link.scene);
-    }
-  }
+  std::set<std::string> seen = walkMap(links);
   // Three rooms and eighteen zoom views; the three close-ups open from items.
   EXPECT_EQ(seen.size(), 21u);
   EXPECT_EQ(seen.count("p7") + seen.count("p15") + seen.count("p17"), 0u);

@@ -1,6 +1,5 @@
 // Level 19's module: its navigation map is whole and true, each puzzle keeps its
 // own answer, gate and reward, and the shell's hint pages name scenes it has.
-#include <deque>
 #include <set>
 
 #include "module.h"
@@ -15,21 +14,8 @@ class Level19 : public fttest::LevelModule {
 
 TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
   play();
-  std::set<std::string> seen{"p1"};
-  std::deque<std::string> todo{"p1"};
   int links = 0;
-  while (!todo.empty()) {
-    std::string scene = todo.front();
-    todo.pop_front();
-    for (auto& link : probe_->navigation(scene)) {
-      SCOPED_TRACE(scene + " " + link.path);
-      go(scene);
-      ASSERT_TRUE(tap(game_->getChildByName(link.path)));
-      EXPECT_EQ(probe_->sceneLabel(), link.scene);
-      ++links;
-      if (seen.insert(link.scene).second) todo.push_back(link.scene);
-    }
-  }
+  std::set<std::string> seen = walkMap(links);
   // Three rooms and sixteen zoom views; the two close-ups open from items.
   EXPECT_EQ(seen.size(), 19u);
   EXPECT_EQ(seen.count("p16") + seen.count("p17"), 0u);

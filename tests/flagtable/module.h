@@ -3,8 +3,10 @@
 // that reach its clips by name and touch them through the real hit testing.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "flagtable/game.h"
@@ -69,6 +71,26 @@ class LevelModule : public ::testing::Test {
     game_->gotoAndStop(scene);
     advance(100);
     for (int i = 0; i < 100 && ft_->inputLocked(); ++i) advance(50);
+  }
+  // From "p1", taps every link of the navigation map in every scene reached and
+  // checks that it leads where the map says; the scenes reached, the links in `links`.
+  std::set<std::string> walkMap(int& links) {
+    std::set<std::string> seen{"p1"};
+    std::deque<std::string> todo{"p1"};
+    links = 0;
+    while (!todo.empty()) {
+      std::string scene = todo.front();
+      todo.pop_front();
+      for (auto& link : probe_->navigation(scene)) {
+        SCOPED_TRACE(scene + " " + link.path);
+        go(scene);
+        EXPECT_TRUE(tap(child(link.path)));
+        EXPECT_EQ(probe_->sceneLabel(), link.scene);
+        ++links;
+        if (seen.insert(link.scene).second) todo.push_back(link.scene);
+      }
+    }
+    return seen;
   }
   std::string flag(const std::string& name) const { return probe_->flag(name).value_or("(none)"); }
 
