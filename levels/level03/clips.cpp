@@ -252,9 +252,8 @@ void addTargets(platform::Library& lib) {
   }
 
   // Opened by the bird; entered again once it has been placed, it stands open and ends the level.
-  addClip(lib, "Symbol1copy26_7", maker<flagtable::ExitDoor>(std::string("bird1_hitted")),
-          animTimeline(50, {namePlate(lib, "Symbol1copy26_7", "Exit: place the bird", 200)}),
-          pictured(look(LookKind::Door, 200, 260), Picture::Door));
+  addClip(lib, "Symbol1copy26_7", maker<flagtable::ExitDoor>(std::string("bird1_hitted")), animTimeline(50),
+          pictured(look(LookKind::Door, 200, 230), Picture::Door));
 }
 
 // The curtain over the bookcase lock and the hatch over the cabinet lock:

@@ -125,7 +125,7 @@ std::vector<Scene> scenes() {
        {},
        {place("cxvbgfdb_21", "copy", 120, 90), place("Symbol102_107", "gemholder4", 640, 215)}},
       {"p23", Z, "Altar", {}, {}, {place("XZCCCC_18", "door1", 230, 95)}},
-      {"p24", Z, "Exit door", {}, {}, {place("Symbol1copy26_7", "door1", 300, 60)}},
+      {"p24", Z, "Exit door: place the bird", {}, {}, {place("Symbol1copy26_7", "door1", 300, 95)}},
   };
 }
 
