@@ -1,5 +1,7 @@
 #include "flagtable/art.h"
 
+#include <algorithm>
+
 #include "flagtable/game.h"
 #include "platform/display.h"
 
@@ -45,6 +47,36 @@ platform::Timeline animTimeline(int frames, std::vector<platform::Placement> pla
   platform::Timeline t = platform::frames(frames, std::move(placements));
   t.labels[frames] = "end";
   return t;
+}
+
+platform::Placement namePlate(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                              double w) {
+  Look l = look(LookKind::Label, w - 20, 24, caption, true);
+  l.fontSize = 15;
+  addShape(lib, symbol + "_plate", l);
+  return place(symbol + "_plate", "plate", w / 2, 16, 1, INT_MAX, 4);
+}
+
+void addDialLock(platform::Library& lib, const DialLockArt& art) {
+  const auto& answer = art.spec.answer;
+  auto dials = static_cast<double>(answer.size());
+  int positions = art.dialFrames;
+  if (positions == 0 && !answer.empty()) positions = *std::max_element(answer.begin(), answer.end()) + 3;
+  std::string dial = art.symbol + "_dial";
+  addDial(lib, dial, positions);
+  double w = art.w > 0 ? art.w : 100 * dials;
+  constexpr double kStep = 84;
+  double first = w / 2 - kStep * (dials - 1) / 2;
+  std::vector<platform::Placement> parts;
+  for (std::size_t k = 0; k < answer.size(); ++k)
+    parts.push_back(
+        place(dial, "b" + std::to_string(k + 1), first + kStep * static_cast<double>(k), 90, 1, 1));
+  if (!art.spec.reward.empty())
+    parts.push_back(place(art.spec.reward + "Item", art.spec.reward, w / 2, 170, art.frames, art.frames));
+  parts.push_back(namePlate(lib, art.symbol, art.caption, w));
+  platform::Look l = platform::pictured(look(LookKind::Box, w, 240), art.picture);
+  if (art.fill) l.fill = art.fill;
+  addClip(lib, art.symbol, maker<DialLock>(art.spec), animTimeline(art.frames, parts), l);
 }
 
 }  // namespace flagtable

@@ -10,6 +10,7 @@ namespace level05 {
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
+using flagtable::maker;
 using platform::clue;
 using platform::Colour;
 using platform::look;
@@ -25,11 +26,6 @@ constexpr Colour kRed = 0xC0392B, kGreen = 0x27AE60, kBlue = 0x2E86C1, kYellow =
 constexpr Colour kButtonUp = 0xF3E5C0, kButtonDown = 0xF5B041;
 // The cards' codes in a size that reads across the room.
 constexpr platform::Face kCode{.centred = false, .size = 20};
-
-template <class T, class... A>
-std::function<platform::DisplayPtr()> maker(A... args) {
-  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
-}
 
 std::string itemSymbol(const std::string& id) { return id + "Item"; }
 
@@ -92,6 +88,7 @@ void addClues(platform::Library& lib) {
 struct LockRow {
   const char* symbol;
   const char* caption;
+  Picture picture;
   Colour colour;  // 0: the wood of the box
   std::vector<int> answer;
   const char* gate;
@@ -102,36 +99,25 @@ struct LockRow {
 // Every dial turns a few numbers past the lock's highest and stops there.
 void addLocks(platform::Library& lib) {
   const LockRow locks[] = {
-      {"cvvv_63", "Red box", kRed, {2}, "check1", "check2", "butterfly1"},
-      {"cvvvcopy_90", "Blue box", kBlue, {2}, "check3", "check4", "butterfly2"},
-      {"cvvvcopy2_9", "Green box", kGreen, {4}, "check5", "check6", "butterfly3"},
-      {"cvvvcopy3_115", "Yellow box", kYellow, {5}, "check7", "check8", "butterfly4"},
-      {"cvvvcopy4_70", "Purple box", kPurple, {6}, "check9", "check10", "butterfly5"},
-      {"Symbol12copy8_19", "Chest", 0, {2, 4, 6}, "check11", "check12", "gem2"},
-      {"vcxzx_128", "Safe", 0, {4, 2, 1, 3}, "check13", "check14", "gem3"},
-      {"Symbol14copy2_130", "Cabinet", 0, {7, 2, 4}, "check17", "check18", "fruit3"},
+      {"cvvv_63", "Red box", Picture::Box, kRed, {2}, "check1", "check2", "butterfly1"},
+      {"cvvvcopy_90", "Blue box", Picture::Box, kBlue, {2}, "check3", "check4", "butterfly2"},
+      {"cvvvcopy2_9", "Green box", Picture::Box, kGreen, {4}, "check5", "check6", "butterfly3"},
+      {"cvvvcopy3_115", "Yellow box", Picture::Box, kYellow, {5}, "check7", "check8", "butterfly4"},
+      {"cvvvcopy4_70", "Purple box", Picture::Box, kPurple, {6}, "check9", "check10", "butterfly5"},
+      {"Symbol12copy8_19", "Chest", Picture::Chest, 0, {2, 4, 6}, "check11", "check12", "gem2"},
+      {"vcxzx_128", "Safe", Picture::Safe, 0, {4, 2, 1, 3}, "check13", "check14", "gem3"},
+      {"Symbol14copy2_130", "Cabinet", Picture::Cabinet, 0, {7, 2, 4}, "check17", "check18", "fruit3"},
   };
   for (auto& row : locks) {
     int dials = static_cast<int>(row.answer.size());
     // One-dial boxes open in 15 frames, the others in 16.
-    int frames = dials == 1 ? 15 : 16;
-    double w = dials == 1 ? 240 : 90.0 * dials + 80;
-    int highest = *std::max_element(row.answer.begin(), row.answer.end());
-    std::string dial = std::string(row.symbol) + "_dial";
-    flagtable::addDial(lib, dial, highest + 3);
-    std::vector<Placement> parts;
-    double step = 84, first = w / 2 - step * (dials - 1) / 2.0;
-    for (int k = 0; k < dials; ++k)
-      parts.push_back(place(dial, "b" + std::to_string(k + 1), first + step * k, 100, 1, 1));
-    parts.push_back(place(itemSymbol(row.reward), row.reward, w / 2, 185, frames, frames));
-    flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, "", row.reward};
-    Picture picture = dials == 1                            ? Picture::Box
-                      : std::string(row.caption) == "Chest" ? Picture::Chest
-                      : std::string(row.caption) == "Safe"  ? Picture::Safe
-                                                            : Picture::Cabinet;
-    platform::Look l = pictured(look(LookKind::Box, w, 250, row.caption), picture);
-    if (row.colour) l.fill = row.colour;
-    addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(frames, parts), l);
+    flagtable::addDialLock(lib, {.symbol = row.symbol,
+                                 .caption = row.caption,
+                                 .spec = {row.answer, row.gate, row.solved, "", row.reward},
+                                 .frames = dials == 1 ? 15 : 16,
+                                 .w = dials == 1 ? 240 : 90.0 * dials + 80,
+                                 .picture = row.picture,
+                                 .fill = row.colour});
   }
 }
 

@@ -10,6 +10,7 @@ using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
 using flagtable::kCard;
+using flagtable::maker;
 using platform::clue;
 using platform::frames;
 using platform::look;
@@ -18,11 +19,6 @@ using platform::place;
 using platform::Placement;
 
 namespace {
-
-template <class T, class... A>
-std::function<platform::DisplayPtr()> maker(A... args) {
-  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
-}
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames) flagtable::addItem(lib, id + "Item", caption);
@@ -57,41 +53,16 @@ void addClues(platform::Library& lib) {
   addShape(lib, "Shelf19", shelf);
 }
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  std::vector<int> answer;
-  int dialFrames;
-  const char* gate;
-  const char* solved;
-  const char* clue;
-  const char* reward;
-  int frames;
-  double w;
-};
-
 void addLocks(platform::Library& lib) {
-  const LockRow locks[] = {
-      {"Symbol8copy9_94", "Desk drawer", {21, 14, 9, 20}, 24, "check5", "check6", "", "axe", 15, 400},
-      {"zcx_29", "Chest", {7, 3, 2, 8, 3, 7}, 9, "check7", "check8", "", "piece5", 16, 540},
-      {"zcxZACZ_33", "Safe", {7, 4, 9, 2}, 9, "check9", "check10", "", "piece6", 16, 400},
-      {"cbxzc_36", "Cabinet lock", {9, 10, 4}, 12, "anim_played2", "check11", "clue1", "piece8", 14, 340},
-      {"Symbol11copy3_135", "Lock box", {4, 3, 2, 7}, 9, "piece9_hitted", "check12", "", "key1", 14, 340},
+  using flagtable::DialLockArt;
+  const DialLockArt locks[] = {
+      {"Symbol8copy9_94", "Desk drawer", {{21, 14, 9, 20}, "check5", "check6", "", "axe"}, 15, 24, 400},
+      {"zcx_29", "Chest", {{7, 3, 2, 8, 3, 7}, "check7", "check8", "", "piece5"}, 16, 9, 540},
+      {"zcxZACZ_33", "Safe", {{7, 4, 9, 2}, "check9", "check10", "", "piece6"}, 16, 9, 400},
+      {"cbxzc_36", "Cabinet lock", {{9, 10, 4}, "anim_played2", "check11", "clue1", "piece8"}, 14, 12, 340},
+      {"Symbol11copy3_135", "Lock box", {{4, 3, 2, 7}, "piece9_hitted", "check12", "", "key1"}, 14, 9, 340},
   };
-  for (auto& row : locks) {
-    std::string dial = std::string(row.symbol) + "_dial";
-    flagtable::addDial(lib, dial, row.dialFrames);
-    std::vector<Placement> parts;
-    double step = 84, first = row.w / 2 - step * (static_cast<double>(row.answer.size()) - 1) / 2;
-    for (std::size_t k = 0; k < row.answer.size(); ++k)
-      parts.push_back(
-          place(dial, "b" + std::to_string(k + 1), first + step * static_cast<double>(k), 90, 1, 1));
-    parts.push_back(
-        place(std::string(row.reward) + "Item", row.reward, row.w / 2, 170, row.frames, row.frames));
-    flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, row.clue, row.reward};
-    addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(row.frames, parts),
-            look(LookKind::Box, row.w, 240, row.caption));
-  }
+  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
 }
 
 // Twelve tiles on a 4 x 3 board; each starts on its partner's marker.

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "module_fixture.h"
+#include "module.h"
 #include "shell/hint_pages.h"
 
 namespace {
@@ -25,21 +25,24 @@ std::vector<int> firstOf(int n) { return {kOrder.begin(), kOrder.begin() + n}; }
 
 class Level05 : public fttest::LevelModule {
  protected:
-  void SetUp() override { load(); }
+  Level05() : LevelModule(5) {}
+  void SetUp() override {
+    LevelModule::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    play();
+  }
   // A fresh level on the first room, as the player reaches it.
   void load() {
-    LevelModule::load(5);
+    reload();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
-    ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
-    ASSERT_EQ(game_->currentLabel(), "p1");
+    play();
   }
   void go(const std::string& scene) {
     game_->gotoAndStop(scene);
     runtime_->advance(50);
   }
   Clip* child(const std::string& name) { return dynamic_cast<Clip*>(game_->getChildByName(name)); }
-  bool flag(const std::string& name) { return game_->flag(name) == "true"; }
+  bool flag(const std::string& name) { return probe_->flag(name) == "true"; }
   // Ticks until `clip` shows frame `n` (at most `ms`); false when it never does.
   bool until(const std::function<Clip*()>& clip, int n, double ms) {
     for (double t = 0; t < ms; t += 10) {
@@ -57,7 +60,7 @@ class Level05 : public fttest::LevelModule {
     runtime_->advance(100);
     ASSERT_TRUE(tap(child("door1")->getChildByName("key1")));
     runtime_->advance(400);
-    ASSERT_NE(game_->itemHolder("key1"), nullptr);
+    ASSERT_NE(ft_->itemHolder("key1"), nullptr);
   }
 };
 
@@ -65,7 +68,7 @@ class Level05 : public fttest::LevelModule {
 // room's hotspot and goes back there; no close-up and no close button anywhere.
 TEST_F(Level05, EveryViewIsReachableAndEveryLinkIsTrue) {
   int links = 0;
-  std::set<std::string> seen = exploreNavigation(links);
+  std::set<std::string> seen = walkMap(links);
   EXPECT_EQ(seen.size(), 28u);
   EXPECT_EQ(links, 24 + 24 + 6);  // hotspots, back buttons, arrows
   for (auto& link : probe_->navigation("p4")) EXPECT_NE(link.scene, "p1") << link.path;
@@ -118,12 +121,12 @@ TEST_F(Level05, PanelJudgesEachAttemptOfFourteenPresses) {
     EXPECT_EQ(flag("check16"), c.solved);
     if (!c.solved) {
       EXPECT_EQ(child("panel")->currentFrame(), 1);
-      EXPECT_FALSE(game_->inputLocked());
+      EXPECT_FALSE(ft_->inputLocked());
       continue;
     }
-    EXPECT_TRUE(game_->inputLocked());
+    EXPECT_TRUE(ft_->inputLocked());
     ASSERT_TRUE(until([&] { return child("panel"); }, 16, 2000));
-    EXPECT_FALSE(game_->inputLocked());
+    EXPECT_FALSE(ft_->inputLocked());
     runtime_->advance(100);
     ASSERT_TRUE(tap(child("panel")->getChildByName("fruit1")));
     runtime_->advance(400);
@@ -170,7 +173,7 @@ TEST_F(Level05, SolvedPanelOffersItsRewardUntilTakenAndCountsAgain) {
     ASSERT_TRUE(until([&] { return child("panel"); }, 16, 2000));
     runtime_->advance(100);
     EXPECT_EQ(child("panel")->getChildByName("fruit1")->visible, !take);
-    EXPECT_FALSE(game_->inputLocked());
+    EXPECT_FALSE(ft_->inputLocked());
   }
 }
 
@@ -194,17 +197,17 @@ TEST_F(Level05, ExitDoorEndsTheLevelThroughRoomOne) {
     takeKey();
     go("p28");
     std::weak_ptr<DisplayObject> keyDoor = child("door1")->weak_from_this();
-    drag(game_->itemHolder("key1"), child("door1"));
+    drag(ft_->itemHolder("key1"), child("door1"));
     ASSERT_TRUE(flag("key1_hitted"));
-    EXPECT_EQ(game_->itemHolder("key1"), nullptr);
-    EXPECT_FALSE(game_->inputLocked());
+    EXPECT_EQ(ft_->itemHolder("key1"), nullptr);
+    EXPECT_FALSE(ft_->inputLocked());
     if (c.leave == BackAtOnce) {
       runtime_->advance(200);
       ASSERT_LT(child("door1")->currentFrame(), 16);
       ASSERT_TRUE(tap(game_->getChildByName("back_btn")));
     } else {
       ASSERT_TRUE(until([&] { return child("door1"); }, 15, 2000));
-      EXPECT_FALSE(game_->inputLocked());
+      EXPECT_FALSE(ft_->inputLocked());
       runtime_->advance(60);
     }
     // The door that made the jump is off the stage, and nothing of it runs on.
@@ -215,9 +218,9 @@ TEST_F(Level05, ExitDoorEndsTheLevelThroughRoomOne) {
     ASSERT_NE(fdoor, nullptr);
     EXPECT_GE(fdoor->currentFrame(), 17);
     ASSERT_TRUE(until([&] { return child("fdoor"); }, 20, 500));
-    EXPECT_TRUE(game_->inputLocked());
+    EXPECT_TRUE(ft_->inputLocked());
     ASSERT_TRUE(until([&] { return child("fdoor"); }, 84, 4000));
-    EXPECT_FALSE(game_->inputLocked());
+    EXPECT_FALSE(ft_->inputLocked());
     if (c.leave == RightAfterOpening) {
       ASSERT_TRUE(tap(game_->getChildByName("right_btn")));
       EXPECT_EQ(game_->currentLabel(), "p2");
@@ -238,10 +241,10 @@ TEST_F(Level05, DoorStaysShutWithoutTheKey) {
   EXPECT_EQ(child("fdoor")->currentFrame(), 1);
   takeKey();
   go("p28");
-  drag(game_->itemHolder("key1"), game_->getChildByName("time_txt"));  // dropped away from the slot
+  drag(ft_->itemHolder("key1"), game_->getChildByName("time_txt"));  // dropped away from the slot
   EXPECT_FALSE(flag("key1_hitted"));
   EXPECT_EQ(child("door1")->currentFrame(), 1);
-  EXPECT_NE(game_->itemHolder("key1"), nullptr);
+  EXPECT_NE(ft_->itemHolder("key1"), nullptr);
 }
 
 // The 54 flags besides Pause, gameScore and cframe, and nothing more; play
@@ -260,7 +263,7 @@ TEST_F(Level05, FlagTableHoldsItsFieldsAndPlayAgainResetsThem) {
   for (int k = 5; k <= 28; ++k) go("p" + std::to_string(k));  // every clue view sets its flag
   takeKey();
   go("p28");
-  drag(game_->itemHolder("key1"), child("door1"));
+  drag(ft_->itemHolder("key1"), child("door1"));
   ASSERT_TRUE(flag("key1_hitted"));
   ASSERT_TRUE(flag("check17"));
   // The level's own handlers, by real taps: the door ends it, play again resets.

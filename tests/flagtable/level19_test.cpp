@@ -1,28 +1,21 @@
 // Level 19's module: its navigation map is whole and true, each puzzle keeps its
 // own answer, gate and reward, and the shell's hint pages name scenes it has.
-#include <gtest/gtest.h>
-
 #include <set>
 
-#include "flagtable/game.h"
-#include "module_fixture.h"
+#include "module.h"
 #include "shell/hint_pages.h"
 
 namespace {
 
-using namespace platform;
-
 class Level19 : public fttest::LevelModule {
  protected:
-  void SetUp() override { load(19); }
+  Level19() : LevelModule(19) {}
 };
 
 TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
-  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
-  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
-  ASSERT_EQ(probe_->sceneLabel(), "p1");
+  play();
   int links = 0;
-  std::set<std::string> seen = exploreNavigation(links);
+  std::set<std::string> seen = walkMap(links);
   // Three rooms and sixteen zoom views; the two close-ups open from items.
   EXPECT_EQ(seen.size(), 19u);
   EXPECT_EQ(seen.count("p16") + seen.count("p17"), 0u);
@@ -48,9 +41,8 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
       {"p8", "counter", "mc", {3, 2, 5, 7}, "p7", "check4", "piece3"},
       {"p5", "tiles", "b", std::vector<int>(12, 1), "p4", "check2", "piece1"},  // six neighbour swaps
   };
-  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
-  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
-  auto* ft = dynamic_cast<flagtable::FlagTableGame*>(game_);
+  play();
+  auto* ft = ft_;
   auto solve = [&](const Case& c) {
     game_->gotoAndStop(c.scene);
     runtime_->advance(100);
