@@ -127,8 +127,8 @@ void addPlate(platform::Library& lib) {
         return p;
       };
       lib.add(kPlacing[k - 1][t - 1],
-              clipSymbol(shape(54, 54, kTomato[t - 1], true), frames(t == 2 ? 33 : 30),
-                         {.playing = true, .make = placing}));
+              clipSymbol(pictured(shape(54, 54, kTomato[t - 1], true), Picture::Tomato),
+                         frames(t == 2 ? 33 : 30), {.playing = true, .make = placing}));
       slot.placements.push_back(place(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
     }
     lib.add(kSlotSymbols[k - 1],

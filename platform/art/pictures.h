@@ -15,6 +15,7 @@ using PictureFn = void (*)(const Context&);
 struct PictureEntry {
   Picture picture;
   PictureFn draw;
+  int states = 1;  // how many looks it has across its frames (a bulb: unlit, lit)
 };
 
 // Each group file gives its table; a picture stands in one table only.
