@@ -17,7 +17,7 @@ using P = platform::Picture;
 PropArt lockArt(const std::string& caption, int dials, P picture, double dialW = 50) {
   PropArt a;
   double w = std::max(240.0, dials * (dialW + 8) + 40);
-  a.look = platform::pictured(platform::panel(w, 220, caption + " - tap the dials", {}, kPanelFace), picture);
+  a.look = panelPicture(w, 220, caption + " - tap the dials", picture);
   a.rewardAt = {0, -45};
   return a;
 }

@@ -39,20 +39,16 @@ PropArt art(Look look, platform::Point reward = {0, -20}) {
   return a;
 }
 
-// A prop drawn as `picture`, with what each stretch of its frames shows said
-// in a line under it (the picture shows the thing, the line the step).
-struct Told {
-  std::string caption;
-  P picture;
-  int total;
-  std::vector<Span> parts;
-  double w = 300, h = 200;
-  platform::Point reward{0, -20};
-};
+}  // namespace
+
+Look panelPicture(double w, double h, const std::string& caption, P picture) {
+  Look l = platform::pictured(platform::panel(w, h, caption, {}, kPanelFace), picture);
+  l.fill = Look{}.fill;  // the panel's parchment would tint the picture
+  return l;
+}
 
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t) {
-  PropArt a =
-      art(platform::pictured(platform::panel(t.w, t.h, t.caption, {}, kPanelFace), t.picture), t.reward);
+  PropArt a = art(panelPicture(t.w, t.h, t.caption, t.picture), t.reward);
   for (std::size_t k = 0; k < t.parts.size(); ++k) {
     const Span& part = t.parts[k];
     if (part.text.empty()) continue;
@@ -68,6 +64,8 @@ PropArt told(platform::Library& lib, const std::string& symbol, const Told& t) {
   }
   return a;
 }
+
+namespace {
 
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "arhsretj_23",
@@ -218,8 +216,7 @@ void addTargets(platform::Library& lib) {
   addTarget(lib, "Symbol3copy14_325",
             {.release = 38, .rest = 1, .total = 110, .giveBackFrame = 38, .giveBackItem = 19}, print);
   // Coin holes of the coin slot.
-  addTarget(lib, "cfcv_282", {.release = 12, .rest = 13},
-            art(platform::pictured(platform::panel(70, 70, "", {}, kPanelFace), P::Slot)));
+  addTarget(lib, "cfcv_282", {.release = 12, .rest = 13}, art(panelPicture(70, 70, "", P::Slot)));
 }
 
 void addDoors(platform::Library& lib) {

@@ -120,7 +120,9 @@ void drawClue(const Context& c) {
   } else {
     card(cr, r, c.look.fill == Look{}.fill ? palette::kParchment : c.look.fill);
   }
-  Rect body = inset(r, std::min(paper ? 16.0 : 10.0, std::min(r.w, r.h) * (paper ? 0.14 : 0.1)));
+  // On paper the text keeps clear of its folded corner and its outline.
+  double side = std::min(r.w, r.h);
+  Rect body = inset(r, paper ? std::clamp(side * 0.14, 6.0, 28.0) : std::min(10.0, side * 0.1));
   if (!c.look.caption.empty()) {
     double headH = std::min(body.h * 0.3, c.look.fontSize * 1.6);
     text(cr, c.look.caption, {body.x, body.y, body.w, headH},

@@ -28,7 +28,7 @@ const std::string& shownText(const Context& c) {
 
 void lamp(const Pen& p, double x, double y, double s, bool on) {
   p.oval(x, y, s, s);
-  p.fill(on ? palette::kLamp : palette::kOff);
+  p.flat(on ? palette::kLamp : palette::kOff);
   if (on) p.shine(x + s * 0.2, y + s * 0.15, s * 0.35, s * 0.3, 0.6);
 }
 
@@ -55,7 +55,7 @@ void dial(const Context& c) {
     cairo_fill(p.cr);
   }
   p.box(0.08, 0.12, 0.84, 0.76, 0.14);
-  p.fill(face);
+  colour ? p.flat(face) : p.fill(face);
   p.box(0.1, 0.14, 0.8, 0.14, 0.5);
   setColour(p.cr, 0xFFFFFF, 0.25);
   cairo_fill(p.cr);
@@ -153,20 +153,21 @@ void padlock(const Context& c) {
   Pen p = pen(c, aspectOf(c, 0.8, 1.8));
   bool open = c.progress() >= 1;
   cairo_t* cr = p.cr;
-  // The shackle: lifted and turned aside when open.
-  double lift = open ? 0.12 : 0.0;
-  Point o = p.pt(0.5, 0.36 - lift);
-  double R = p.r.w * 0.3;
-  cairo_new_sub_path(cr);
+  // The shackle, sized by the shorter side: lifted and turned aside when open.
+  double s = std::min(p.r.w, p.r.h), R = s * 0.3, lift = open ? s * 0.12 : 0;
+  Point o = p.pt(0.5, 0.0);
+  o.y += R + s * 0.06 - lift;
+  double legs = p.r.y + p.r.h * 0.5;
+  double left = o.x - R, right = o.x + R;
+  cairo_move_to(cr, left, legs);
   cairo_arc(cr, o.x, o.y, R, std::numbers::pi, 2 * std::numbers::pi);
-  setColour(cr, kIron);
-  cairo_set_line_width(cr, p.r.w * 0.13);
-  cairo_stroke_preserve(cr);
-  setColour(cr, kSteel);
-  cairo_set_line_width(cr, p.r.w * 0.07);
-  cairo_stroke(cr);
-  p.stroke({{0.2, 0.36 - lift}, {0.2, 0.5}}, kSteel, 0.07);
-  if (!open) p.stroke({{0.8, 0.36}, {0.8, 0.5}}, kSteel, 0.07);
+  cairo_line_to(cr, right, open ? o.y + s * 0.06 : legs);
+  for (auto [width, colour] : {std::pair{0.13, kIron}, {0.07, kSteel}}) {
+    setColour(cr, colour);
+    cairo_set_line_width(cr, s * width);
+    cairo_stroke_preserve(cr);
+  }
+  cairo_new_path(cr);
   p.box(0.04, 0.44, 0.92, 0.54, 0.14);
   p.fill(tint(c, kGold));
   const std::string& code = shownText(c);
@@ -174,6 +175,7 @@ void padlock(const Context& c) {
     p.mark(code, 0.1, 0.54, 0.8, 0.34, kInk);
     return;
   }
+  if (p.r.w > p.r.h * 1.2) return;  // a wide one is a combination lock: its dials stand on its front
   p.oval(0.42, 0.58, 0.16, 0.14);
   p.poly({{0.46, 0.66}, {0.54, 0.66}, {0.57, 0.86}, {0.43, 0.86}});
   setColour(cr, kInk);

@@ -94,12 +94,14 @@ double paperAspect(const Context& c, double own) {
 
 void note(const Context& c) {
   Pen p = pen(c, paperAspect(c, 0.8));
-  // The folded corner is square whatever the sheet's shape.
-  double k = 0.22 * std::min(p.r.w, p.r.h), kx = k / p.r.w, ky = k / p.r.h;
+  // The folded corner is square whatever the sheet's shape, and small on a
+  // sheet that frames a clue, clear of its text.
+  double k = (c.look.kind == LookKind::Clue ? 0.12 : 0.22) * std::min(p.r.w, p.r.h);
+  double kx = k / p.r.w, ky = k / p.r.h;
   p.poly({{0.02, 0.02}, {0.98 - kx, 0.02}, {0.98, 0.02 + ky}, {0.98, 0.98}, {0.02, 0.98}});
   p.fill(tint(c, kPaper));
   p.poly({{0.98 - kx, 0.02}, {0.98 - kx, 0.02 + ky}, {0.98, 0.02 + ky}});
-  p.fill(palette::kParchmentDark);
+  p.fill(darker(palette::kParchmentDark, 0.1));
   if (c.look.kind != LookKind::Clue) scribble(p, 0.14, 0.84, 0.34, 4);
 }
 

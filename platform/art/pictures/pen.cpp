@@ -46,6 +46,8 @@ void Pen::merge(Colour base) const {
   cairo_new_path(cr);
 }
 
+void Pen::flat(Colour colour) const { outlined(cr, colour, darker(colour, 0.6), line); }
+
 void Pen::stroke(std::initializer_list<Point> points, Colour colour, double width) const {
   bool first = true;
   for (Point p : points) {

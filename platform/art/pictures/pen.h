@@ -28,6 +28,9 @@ struct Pen {
   // The same for parts that make one body (a bone's knobs and shaft): one
   // outline around them all, none between them.
   void merge(Colour base) const;
+  // Fills the path in one plain colour, outlined: for what a player reads as a
+  // value (a dial's colour, a lamp that is on), where shading would blur it.
+  void flat(Colour colour) const;
   // A stroked open line of width `width` (of the box's shorter side), round caps.
   void stroke(std::initializer_list<Point> points, Colour colour, double width) const;
   // A soft highlight: the little shine that makes a part read as round or glossy.
