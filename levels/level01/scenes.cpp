@@ -135,7 +135,7 @@ Child at(const std::string& symbol, const std::string& name, double x = kMidX, d
 Child pickup(int item, double x = kMidX, double y = kMidY) {
   return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
 }
-Child decor() { return at("Decor", "decor"); }
+Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 
 // A scene by its frame, label, kind and caption; the other kinds start from it.
 Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
@@ -179,6 +179,9 @@ Scene zoom(int frame, const std::string& label, int from, std::vector<Child> chi
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
       if (z.label == label) s.caption = z.caption;
+  // A view with nothing to find still shows what it looks at.
+  bool bare = !s.children.empty() && s.children.front().symbol == "Decor";
+  if (bare) s.children.insert(s.children.begin(), at("Decor_" + label, "decorpic", kMidX, kMidY - 40));
   return s;
 }
 
@@ -315,17 +318,25 @@ void addSceneSymbols(platform::Library& lib) {
     lib.add("ArrowBack" + std::to_string(n),
             shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), {.hand = true}));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
+  // What a bare view looks at: a picture only, so it draws nothing where the art has none yet.
+  auto still = [] {
+    auto d = platform::make<platform::DisplayObject>();
+    d->mouseEnabled = false;
+    return d;
+  };
+  for (auto& r : roomRows())
+    for (auto& z : r.zooms) {
+      platform::Symbol s = shapeSymbol(pictured(label(320, 220, ""), z.picture));
+      s.make = still;
+      lib.add("Decor_" + z.label, s);
+    }
   // The pictures a room shows of items its views hand out.
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
     platform::Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(n)], true);
     l.w = l.h = 36;
     l.caption = "";
     platform::Symbol s = shapeSymbol(l);
-    s.make = [] {
-      auto d = platform::make<platform::DisplayObject>();
-      d->mouseEnabled = false;
-      return d;
-    };
+    s.make = still;
     lib.add("pic" + std::to_string(n), s);
   }
 }

@@ -216,10 +216,7 @@ void handle(const Context& c) {
   p.oval(0.26, 0.26, 0.48, 0.48);
   p.fill(metal);
   p.shine(0.34, 0.3, 0.18, 0.12, 0.6);
-  p.oval(0.0, 0.0, 1.0, 1.0);
-  setColour(p.cr, darker(metal, 0.5), 0.5);
-  cairo_set_line_width(p.cr, p.line);
-  cairo_stroke(p.cr);
+  p.rim(0.0, 0.0, 1.0, 1.0, darker(metal, 0.3));
 }
 
 constexpr PictureEntry kControls[] = {

@@ -21,12 +21,6 @@ void ring(const Pen& p, int n, double radius, double size) {
   }
 }
 
-void eye(const Pen& p, double x, double y, double size) {
-  p.oval(x, y, size, size);
-  setColour(p.cr, kInk);
-  cairo_fill(p.cr);
-}
-
 void stone(const Context& c) {
   Pen p = pen(c, 1.3);
   p.poly({{0.08, 0.5},
@@ -110,7 +104,7 @@ void bird(const Context& c) {
   p.fill(palette::kGold);
   p.poly({{0.25, 0.5}, {0.55, 0.48}, {0.4, 0.74}});
   p.fill(darker(body, 0.2));
-  eye(p, 0.74, 0.22, 0.07);
+  p.dot(0.775, 0.255, 0.07, kInk);
   p.stroke({{0.4, 0.88}, {0.38, 1.0}}, palette::kGoldDark, 0.04);
   p.stroke({{0.52, 0.88}, {0.54, 1.0}}, palette::kGoldDark, 0.04);
 }
@@ -140,7 +134,7 @@ void fish(const Context& c) {
   p.oval(0.0, 0.1, 0.8, 0.8);
   p.fill(f);
   p.stroke({{0.3, 0.2}, {0.38, 0.5}, {0.3, 0.8}}, darker(f, 0.3), 0.04);
-  eye(p, 0.12, 0.36, 0.1);
+  p.dot(0.17, 0.41, 0.1, kInk);
 }
 
 void bone(const Context& c) {
@@ -158,8 +152,8 @@ void skull(const Context& c) {
   p.oval(0.02, 0.0, 0.96, 0.8);
   p.box(0.2, 0.6, 0.6, 0.38, 0.2);
   p.merge(b);
-  eye(p, 0.18, 0.34, 0.24);
-  eye(p, 0.58, 0.34, 0.24);
+  p.dot(0.3, 0.46, 0.24, kInk);
+  p.dot(0.7, 0.46, 0.24, kInk);
   p.poly({{0.5, 0.6}, {0.56, 0.72}, {0.44, 0.72}});
   setColour(p.cr, kInk);
   cairo_fill(p.cr);
@@ -170,11 +164,8 @@ void cheese(const Context& c) {
   Pen p = pen(c, 1.4);
   p.poly({{0.0, 0.45}, {1.0, 0.05}, {1.0, 0.95}, {0.0, 0.95}});
   p.fill(tint(c, 0xF4C542));
-  for (auto [x, y, s] : {std::array{0.2, 0.6, 0.14}, {0.55, 0.5, 0.18}, {0.75, 0.72, 0.12}}) {
-    p.oval(x, y, s, s * 1.2);
-    setColour(p.cr, 0xC99A1E);
-    cairo_fill(p.cr);
-  }
+  for (auto [x, y, s] : {std::array{0.27, 0.68, 0.14}, {0.64, 0.6, 0.18}, {0.81, 0.8, 0.12}})
+    p.dot(x, y, s, 0xC99A1E);
 }
 
 void bread(const Context& c) {
@@ -187,8 +178,9 @@ void bread(const Context& c) {
 
 void carrot(const Context& c) {
   Pen p = tilted(c, 2.6, -40);
-  p.poly({{0.0, 0.5}, {0.3, 0.0}, {0.32, 0.5}, {0.3, 1.0}});
-  p.fill(kLeaf);
+  // Three leaves fan out of the top.
+  for (double tip : {0.08, 0.5, 0.92}) p.poly({{0.3, 0.5}, {0.1, tip - 0.1}, {0.0, tip}, {0.12, tip + 0.06}});
+  p.merge(kLeaf);
   p.poly({{0.26, 0.12}, {1.0, 0.5}, {0.26, 0.88}});
   p.fill(tint(c, 0xEE7A1E));
   p.stroke({{0.45, 0.3}, {0.5, 0.45}}, 0xB0500E, 0.03);
@@ -208,11 +200,7 @@ void mushroom(const Context& c) {
   cairo_restore(cr);
   cairo_close_path(cr);
   p.fill(tint(c, kRed));
-  for (auto [x, y] : {std::array{0.25, 0.28}, {0.5, 0.14}, {0.7, 0.3}}) {
-    p.oval(x, y, 0.12, 0.1);
-    setColour(p.cr, 0xFFFFFF);
-    cairo_fill(p.cr);
-  }
+  for (auto [x, y] : {std::array{0.31, 0.33}, {0.56, 0.19}, {0.76, 0.35}}) p.dot(x, y, 0.12, 0xFFFFFF);
 }
 
 void seed(const Context& c) {

@@ -15,12 +15,6 @@ using namespace tone;
 using palette::kGold;
 using palette::kInk;
 
-void dot(const Pen& p, double x, double y, double size, Colour colour) {
-  p.oval(x - size / 2, y - size / 2, size, size);
-  setColour(p.cr, colour);
-  cairo_fill(p.cr);
-}
-
 // Pencil lines on a paper: what a note shows when it frames no text of its own.
 void scribble(const Pen& p, double x0, double x1, double y0, int lines) {
   for (int i = 0; i < lines; ++i) {
@@ -54,10 +48,7 @@ void coin(const Context& c) {
   Colour gold = tint(c, kGold);
   p.oval(0.02, 0.02, 0.96, 0.96);
   p.fill(gold);
-  p.oval(0.16, 0.16, 0.68, 0.68);
-  setColour(p.cr, darker(gold, 0.4));
-  cairo_set_line_width(p.cr, p.line);
-  cairo_stroke(p.cr);
+  p.rim(0.16, 0.16, 0.68, 0.68, darker(gold, 0.4));
   p.mark(c.look.texts.empty() ? "1" : c.frameText(), 0.25, 0.25, 0.5, 0.5, darker(gold, 0.5));
   p.shine(0.22, 0.14, 0.24, 0.14, 0.4);
 }
@@ -126,7 +117,7 @@ void letter(const Context& c) {
   p.stroke({{0.04, 0.08}, {0.5, 0.56}, {0.96, 0.08}}, darker(paper, 0.45), 0.03);
   p.box(0.76, 0.6, 0.14, 0.22);
   p.fill(kRed);
-  dot(p, 0.5, 0.56, 0.12, kRed);
+  p.dot(0.5, 0.56, 0.12, kRed);
 }
 
 void map(const Context& c) {
@@ -158,7 +149,7 @@ void photo(const Context& c) {
   p.fill(tint(c, 0x8FC1E0));
   p.poly({{0.1, 0.76}, {0.36, 0.36}, {0.56, 0.6}, {0.68, 0.46}, {0.9, 0.76}});
   p.fill(palette::kAccent);
-  dot(p, 0.74, 0.26, 0.12, kGold);
+  p.dot(0.74, 0.26, 0.12, kGold);
 }
 
 void button(const Context& c) {
@@ -166,12 +157,9 @@ void button(const Context& c) {
   Colour b = tint(c, 0xA0522D);
   p.oval(0.02, 0.02, 0.96, 0.96);
   p.fill(b);
-  p.oval(0.14, 0.14, 0.72, 0.72);
-  setColour(p.cr, darker(b, 0.3));
-  cairo_set_line_width(p.cr, p.line);
-  cairo_stroke(p.cr);
+  p.rim(0.14, 0.14, 0.72, 0.72, darker(b, 0.3));
   for (double x : {0.38, 0.62})
-    for (double y : {0.38, 0.62}) dot(p, x, y, 0.12, darker(b, 0.55));
+    for (double y : {0.38, 0.62}) p.dot(x, y, 0.12, darker(b, 0.55));
   p.shine(0.22, 0.14, 0.22, 0.12, 0.35);
 }
 
@@ -200,7 +188,7 @@ void crown(const Context& c) {
   Pen p = pen(c, 1.3);
   p.poly({{0.02, 0.2}, {0.26, 0.5}, {0.5, 0.06}, {0.74, 0.5}, {0.98, 0.2}, {0.9, 0.96}, {0.1, 0.96}});
   p.fill(tint(c, kGold));
-  for (double x : {0.3, 0.5, 0.7}) dot(p, x, 0.76, 0.1, kRed);
+  for (double x : {0.3, 0.5, 0.7}) p.dot(x, 0.76, 0.1, kRed);
 }
 
 void star(const Context& c) {
@@ -255,10 +243,7 @@ void disc(const Context& c) {
   Colour d = tint(c, 0xD0D4D8);
   p.oval(0.02, 0.02, 0.96, 0.96);
   p.fill(d);
-  p.oval(0.2, 0.2, 0.6, 0.6);
-  setColour(p.cr, darker(d, 0.25));
-  cairo_set_line_width(p.cr, p.line);
-  cairo_stroke(p.cr);
+  p.rim(0.2, 0.2, 0.6, 0.6, darker(d, 0.25));
   p.shine(0.2, 0.12, 0.3, 0.16, 0.5);
 }
 
@@ -286,7 +271,7 @@ void dice(const Context& c) {
   }};
   const auto& pips = kPips[static_cast<std::size_t>((c.frame - 1) % 6 + (c.total == 1 ? 4 : 0)) % 6];
   for (std::size_t i = 0; i < 9; ++i)
-    if (pips[i]) dot(p, 0.25 + 0.25 * double(i % 3), 0.25 + 0.25 * double(i / 3), 0.16, kInk);
+    if (pips[i]) p.dot(0.25 + 0.25 * double(i % 3), 0.25 + 0.25 * double(i / 3), 0.16, kInk);
 }
 
 void glove(const Context& c) {
@@ -358,8 +343,8 @@ void doll(const Context& c) {
   p.fill(kSkin);
   p.box(0.16, 0.0, 0.68, 0.16, 0.5);
   p.fill(palette::kWoodDark);
-  dot(p, 0.4, 0.22, 0.07, kInk);
-  dot(p, 0.6, 0.22, 0.07, kInk);
+  p.dot(0.4, 0.22, 0.07, kInk);
+  p.dot(0.6, 0.22, 0.07, kInk);
 }
 
 void teddy(const Context& c) {
@@ -374,9 +359,9 @@ void teddy(const Context& c) {
   p.fill(lighter(fur, 0.35));
   p.oval(0.36, 0.26, 0.28, 0.18);
   p.fill(lighter(fur, 0.35));
-  dot(p, 0.36, 0.2, 0.07, kInk);
-  dot(p, 0.64, 0.2, 0.07, kInk);
-  dot(p, 0.5, 0.32, 0.08, kInk);
+  p.dot(0.36, 0.2, 0.07, kInk);
+  p.dot(0.64, 0.2, 0.07, kInk);
+  p.dot(0.5, 0.32, 0.08, kInk);
 }
 
 constexpr PictureEntry kThings[] = {

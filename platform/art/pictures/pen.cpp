@@ -62,6 +62,19 @@ void Pen::stroke(std::initializer_list<Point> points, Colour colour, double widt
   cairo_stroke(cr);
 }
 
+void Pen::dot(double x, double y, double size, Colour colour) const {
+  oval(x - size / 2, y - size / 2, size, size);
+  setColour(cr, colour);
+  cairo_fill(cr);
+}
+
+void Pen::rim(double x, double y, double w, double h, Colour colour) const {
+  oval(x, y, w, h);
+  setColour(cr, colour);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
 void Pen::shine(double x, double y, double w, double h, double alpha) const {
   oval(x, y, w, h);
   setColour(cr, 0xFFFFFF, alpha);

@@ -33,6 +33,10 @@ struct Pen {
   void flat(Colour colour) const;
   // A stroked open line of width `width` (of the box's shorter side), round caps.
   void stroke(std::initializer_list<Point> points, Colour colour, double width) const;
+  // A round spot of plain colour centred at (x, y): an eye, a pip, a hole.
+  void dot(double x, double y, double size, Colour colour) const;
+  // An oval drawn as a line only: a coin's rim, a plate's well.
+  void rim(double x, double y, double w, double h, Colour colour) const;
   // A soft highlight: the little shine that makes a part read as round or glossy.
   void shine(double x, double y, double w, double h, double alpha = 0.45) const;
   // A mark drawn large and plain in the unit rectangle: a dial's digit, a button's letter.
