@@ -59,7 +59,7 @@ void pictureItem(const Context& c, PictureFn picture) {
   cairo_t* cr = c.cr;
   Rect r = c.box;
   const std::string& name = c.look.caption;
-  double nameH = name.empty() ? 0 : std::clamp(r.h * 0.24, 10.0, c.look.fontSize * 1.5);
+  double nameH = name.empty() ? 0 : std::clamp(r.h * 0.28, 11.0, c.look.fontSize * 1.6);
   Look bare = c.look;
   bare.caption.clear();  // the name is the plate's, not painted on the picture
   Context icon{cr, c.obj, bare, c.frame, c.total, {r.x, r.y, r.w, r.h - nameH}};
@@ -68,7 +68,7 @@ void pictureItem(const Context& c, PictureFn picture) {
   cairo_restore(cr);
   if (name.empty()) return;
   Rect plate{r.x, r.y + r.h - nameH, r.w, nameH};
-  double size = nameH * 0.8;
+  double size = nameH * 0.68;  // one line of it fits the plate without shrinking
   double w = std::min(plate.w, textWidth(cr, name, size, true) + nameH * 0.6);
   plate = {plate.x + (plate.w - w) / 2, plate.y, w, plate.h};
   roundedRect(cr, plate, plate.h / 2);

@@ -154,9 +154,9 @@ void padlock(const Context& c) {
   bool open = c.progress() >= 1;
   cairo_t* cr = p.cr;
   // The shackle, sized by the shorter side: lifted and turned aside when open.
-  double s = std::min(p.r.w, p.r.h), R = s * 0.3, lift = open ? s * 0.12 : 0;
+  double s = std::min(p.r.w, p.r.h), R = s * 0.3;
   Point o = p.pt(0.5, 0.0);
-  o.y += R + s * 0.06 - lift;
+  o.y += R + s * (open ? 0.07 : 0.19);
   double legs = p.r.y + p.r.h * 0.5;
   double left = o.x - R, right = o.x + R;
   cairo_move_to(cr, left, legs);

@@ -82,7 +82,7 @@ void feather(const Context& c) {
 
 void flower(const Context& c) {
   Pen p = pen(c, 0.8);
-  p.stroke({{0.5, 0.5}, {0.5, 1.0}}, kLeaf, 0.07);
+  p.stroke({{0.5, 0.5}, {0.5, 0.95}}, kLeaf, 0.07);
   p.poly({{0.5, 0.8}, {0.85, 0.62}, {0.7, 0.82}});
   p.fill(kLeaf);
   Pen head{p.cr, p.at(0.0, 0.0, 1.0, 0.62), p.line};

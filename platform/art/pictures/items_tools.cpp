@@ -161,7 +161,7 @@ void paint_(const Context& c) {
   p.fill(paint);
   p.poly({{0.05, 0.3}, {0.2, 0.3}, {0.22, 0.55}, {0.3, 0.3}, {0.95, 0.3}, {0.95, 0.45}, {0.05, 0.45}});
   p.fill(paint);
-  p.stroke({{0.1, 0.2}, {0.5, -0.02}, {0.9, 0.2}}, kIron, 0.03);
+  p.stroke({{0.1, 0.2}, {0.5, 0.03}, {0.9, 0.2}}, kIron, 0.03);
 }
 
 void sprayCan(const Context& c) {
@@ -296,7 +296,7 @@ void rope(const Context& c) {
     setColour(p.cr, hemp);
     cairo_stroke(p.cr);
   }
-  p.stroke({{0.8, 0.7}, {1.0, 0.98}}, hemp, 0.08);
+  p.stroke({{0.8, 0.7}, {0.94, 0.92}}, hemp, 0.08);
 }
 
 void gear(const Context& c) {
