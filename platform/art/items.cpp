@@ -112,7 +112,10 @@ void drawClue(const Context& c) {
   Rect r = inset(c.box, 1);
   if (r.empty()) return;
   // A paper or card picture frames the clue; what it says stays on top, plain.
-  PictureFn paper = pictureDrawing(c.look.picture);
+  // Other pictures would crowd what it says, so they frame nothing.
+  constexpr Picture kPapers[] = {Picture::Note, Picture::Card, Picture::Letter};
+  bool onPaper = std::find(std::begin(kPapers), std::end(kPapers), c.look.picture) != std::end(kPapers);
+  PictureFn paper = onPaper ? pictureDrawing(c.look.picture) : nullptr;
   if (paper) {
     cairo_save(cr);
     paper(c);

@@ -112,6 +112,19 @@ TEST(ItemPictures, AClueOnPaperKeepsItsColoursAndItsCode) {
   }
 }
 
+TEST(ItemPictures, OnlyPaperFramesAClue) {
+  Look plain = clue(300, 160, "Safe", {"7 4 9 2"}, {0xD7263D});
+  Bitmap card = drawn(plain);
+  for (Picture other : {Picture::Tomato, Picture::Gem, Picture::Door}) {
+    SCOPED_TRACE(art::pictureName(other));
+    Bitmap b = drawn(pictured(plain, other));
+    int differ = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) differ += b.pixel(x, y) != card.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "drawn on its own card, as without a picture";
+  }
+}
+
 TEST(ItemPictures, OnAndOffAreDrawn) {
   // The colour a picture shows only on its last frame: lit, on, pressed.
   struct Case {
