@@ -1,4 +1,4 @@
-// Item pictures: the three groups joined into one table.
+// Item pictures: the groups joined into one table.
 #include "platform/art/pictures/items.h"
 
 #include <vector>
@@ -8,7 +8,7 @@ namespace platform::art {
 std::span<const PictureEntry> itemPictures() {
   static const std::vector<PictureEntry> all = [] {
     std::vector<PictureEntry> v;
-    for (auto group : {toolPictures(), naturePictures(), thingPictures()})
+    for (auto group : {toolPictures(), gadgetPictures(), naturePictures(), thingPictures()})
       v.insert(v.end(), group.begin(), group.end());
     return v;
   }();

@@ -1,5 +1,5 @@
 #pragma once
-// The item pictures come in three groups, one file each; items.cpp joins them
+// The item pictures come in groups, one file each; items.cpp joins them
 // into the one item table.
 #include <span>
 
@@ -7,7 +7,8 @@
 
 namespace platform::art {
 
-std::span<const PictureEntry> toolPictures();    // tools, hardware, gadgets
+std::span<const PictureEntry> toolPictures();    // tools and hardware
+std::span<const PictureEntry> gadgetPictures();  // lights, fire, small gadgets
 std::span<const PictureEntry> naturePictures();  // food, plants, creatures, vessels
 std::span<const PictureEntry> thingPictures();   // papers, tokens, clothes, toys
 

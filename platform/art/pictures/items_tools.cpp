@@ -1,4 +1,4 @@
-// Item pictures: tools, hardware and gadgets.
+// Item pictures: tools and hardware.
 #include <cmath>
 #include <numbers>
 
@@ -15,9 +15,6 @@ using palette::kInk;
 using palette::kWood;
 using palette::kWoodDark;
 
-// Most tools lie across the slot, head to the top right.
-constexpr double kTilt = -40;
-
 // A wooden handle along the left part of a tilted tool.
 void handle(const Pen& p, double from, double to, double thick) {
   p.box(from, 0.5 - thick / 2, to - from, thick, 0.45);
@@ -25,7 +22,7 @@ void handle(const Pen& p, double from, double to, double thick) {
 }
 
 void key(const Context& c) {
-  Pen p = tilted(c, 2.4, kTilt);
+  Pen p = tilted(c, 2.4, kAcross);
   Colour metal = tint(c, kGold);
   p.box(0.36, 0.41, 0.62, 0.18, 0.2);
   p.box(0.72, 0.55, 0.09, 0.3);
@@ -38,7 +35,7 @@ void key(const Context& c) {
 }
 
 void axe(const Context& c) {
-  Pen p = tilted(c, 2.2, kTilt);
+  Pen p = tilted(c, 2.2, kAcross);
   handle(p, 0.0, 0.92, 0.12);
   p.poly({{0.62, 0.38}, {0.96, 0.02}, {1.0, 0.5}, {0.96, 0.98}, {0.62, 0.62}});
   p.fill(kSteel);
@@ -46,7 +43,7 @@ void axe(const Context& c) {
 }
 
 void hammer(const Context& c) {
-  Pen p = tilted(c, 2.0, kTilt);
+  Pen p = tilted(c, 2.0, kAcross);
   handle(p, 0.0, 0.78, 0.14);
   p.box(0.72, 0.05, 0.22, 0.9, 0.15);
   p.fill(kIron);
@@ -54,7 +51,7 @@ void hammer(const Context& c) {
 }
 
 void screwdriver(const Context& c) {
-  Pen p = tilted(c, 3.2, kTilt);
+  Pen p = tilted(c, 3.2, kAcross);
   p.box(0.45, 0.42, 0.45, 0.16);
   p.poly({{0.9, 0.42}, {1.0, 0.46}, {1.0, 0.54}, {0.9, 0.58}});
   p.fill(kSteel);
@@ -64,7 +61,7 @@ void screwdriver(const Context& c) {
 }
 
 void knife(const Context& c) {
-  Pen p = tilted(c, 3.4, kTilt);
+  Pen p = tilted(c, 3.4, kAcross);
   handle(p, 0.0, 0.4, 0.3);
   p.poly({{0.38, 0.32}, {0.8, 0.3}, {1.0, 0.5}, {0.9, 0.62}, {0.38, 0.68}});
   p.fill(kSteel);
@@ -72,7 +69,7 @@ void knife(const Context& c) {
 }
 
 void spade(const Context& c) {
-  Pen p = tilted(c, 2.6, kTilt);
+  Pen p = tilted(c, 2.6, kAcross);
   handle(p, 0.1, 0.72, 0.1);
   p.box(0.0, 0.3, 0.14, 0.4, 0.3);
   p.fill(kWoodDark);
@@ -81,7 +78,7 @@ void spade(const Context& c) {
 }
 
 void stick(const Context& c) {
-  Pen p = tilted(c, 4.0, kTilt);
+  Pen p = tilted(c, 4.0, kAcross);
   Colour wood = tint(c, palette::kWoodLight);
   p.poly({{0.0, 0.4}, {0.98, 0.32}, {1.0, 0.62}, {0.02, 0.64}});
   p.fill(wood);
@@ -102,7 +99,7 @@ void scissors(const Context& c) {
 }
 
 void wrench(const Context& c) {
-  Pen p = tilted(c, 3.2, kTilt);
+  Pen p = tilted(c, 3.2, kAcross);
   p.box(0.0, 0.38, 0.8, 0.24, 0.5);
   p.poly({{0.72, 0.22},
           {0.84, 0.06},
@@ -129,7 +126,7 @@ void pliers(const Context& c) {
 }
 
 void saw(const Context& c) {
-  Pen p = tilted(c, 2.6, kTilt);
+  Pen p = tilted(c, 2.6, kAcross);
   p.poly({{0.3, 0.25}, {1.0, 0.42}, {1.0, 0.62}, {0.3, 0.8}});
   p.fill(kSteel);
   for (int i = 0; i < 7; ++i) {
@@ -143,7 +140,7 @@ void saw(const Context& c) {
 }
 
 void brush(const Context& c) {
-  Pen p = tilted(c, 3.2, kTilt);
+  Pen p = tilted(c, 3.2, kAcross);
   handle(p, 0.0, 0.6, 0.2);
   p.box(0.56, 0.3, 0.14, 0.4);
   p.fill(kSteel);
@@ -195,73 +192,6 @@ void magnet(const Context& c) {
   p.box(0.05, 0.78, 0.25, 0.22);
   p.box(0.7, 0.78, 0.25, 0.22);
   p.fill(kSteel);
-}
-
-void battery(const Context& c) {
-  Pen p = pen(c, 0.5);
-  p.box(0.32, 0.0, 0.36, 0.1, 0.2);
-  p.fill(kSteel);
-  p.box(0.05, 0.08, 0.9, 0.9, 0.15);
-  p.fill(kInk);
-  p.box(0.05, 0.08, 0.9, 0.32, 0.15);
-  p.fill(tint(c, kGold));
-  p.mark("+", 0.2, 0.5, 0.6, 0.35, palette::kParchment);
-}
-
-void fuse(const Context& c) {
-  Pen p = pen(c, 2.2);
-  p.box(0.18, 0.15, 0.64, 0.7, 0.3);
-  p.fill(lighter(tint(c, 0xE8E2C8), 0.2));
-  p.stroke({{0.2, 0.5}, {0.35, 0.35}, {0.5, 0.65}, {0.65, 0.35}, {0.8, 0.5}}, kIron, 0.05);
-  p.box(0.0, 0.1, 0.22, 0.8, 0.2);
-  p.box(0.78, 0.1, 0.22, 0.8, 0.2);
-  p.fill(kSteel);
-}
-
-void bulb(const Context& c) {
-  Pen p = pen(c, 0.7);
-  bool lit = c.progress() >= 1;
-  if (lit) {
-    // A halo, kept inside the box.
-    p.oval(0.0, 0.0, 1.0, 0.72);
-    setColour(p.cr, palette::kLamp, 0.45);
-    cairo_fill(p.cr);
-  }
-  p.oval(0.12, 0.04, 0.76, 0.62);
-  p.poly({{0.3, 0.55}, {0.7, 0.55}, {0.64, 0.74}, {0.36, 0.74}});
-  p.fill(lit ? 0xFFF3A0 : 0xDDE3E6);
-  p.stroke({{0.42, 0.62}, {0.42, 0.36}, {0.5, 0.3}, {0.58, 0.36}, {0.58, 0.62}}, lit ? 0xE08A00 : kIron,
-           0.03);
-  p.box(0.34, 0.74, 0.32, 0.2, 0.2);
-  p.fill(kSteel);
-  p.box(0.42, 0.93, 0.16, 0.07, 0.3);
-  p.fill(kInk);
-  p.shine(0.24, 0.12, 0.14, 0.2);
-}
-
-void torch(const Context& c) {
-  Pen p = tilted(c, 2.6, kTilt);
-  p.box(0.0, 0.28, 0.7, 0.44, 0.3);
-  p.fill(tint(c, 0x3C4A57));
-  p.poly({{0.66, 0.24}, {0.86, 0.06}, {0.86, 0.94}, {0.66, 0.76}});
-  p.fill(kSteel);
-  p.oval(0.82, 0.06, 0.16, 0.88);
-  p.fill(palette::kLamp);
-  p.box(0.3, 0.2, 0.12, 0.1, 0.3);
-  p.fill(kRed);
-}
-
-void match(const Context& c) {
-  Pen p = pen(c, 1.4);
-  p.box(0.0, 0.3, 1.0, 0.7, 0.08);
-  p.fill(tint(c, 0xE25822));
-  p.box(0.1, 0.42, 0.8, 0.46, 0.08);
-  p.fill(palette::kParchment);
-  p.mark("Matches", 0.14, 0.5, 0.72, 0.3, kInk);
-  p.box(0.25, 0.02, 0.6, 0.1, 0.5);
-  p.fill(palette::kWoodLight);
-  p.oval(0.12, 0.0, 0.18, 0.14);
-  p.fill(kRed);
 }
 
 void ladder(const Context& c) {
@@ -324,87 +254,17 @@ void weight(const Context& c) {
   p.mark(c.look.texts.empty() ? "kg" : c.frameText(), 0.2, 0.45, 0.6, 0.4, palette::kParchment);
 }
 
-void candle(const Context& c) {
-  Pen p = pen(c, 0.45);
-  bool lit = c.frame > 1;  // lit once it has been lit: every frame after the first
-  if (lit) {
-    p.poly({{0.5, 0.0}, {0.66, 0.18}, {0.5, 0.28}, {0.34, 0.18}});
-    p.fill(0xF5A623);
-  }
-  p.stroke({{0.5, 0.22}, {0.5, 0.32}}, kInk, 0.04);
-  p.box(0.2, 0.3, 0.6, 0.62, 0.1);
-  p.fill(tint(c, 0xFFF1C1));
-  p.oval(0.0, 0.86, 1.0, 0.14);
-  p.fill(kGold);
-  p.shine(0.28, 0.36, 0.1, 0.4, 0.35);
-}
-
-void remote(const Context& c) {
-  Pen p = pen(c, 0.42);
-  p.box(0.05, 0.0, 0.9, 1.0, 0.3);
-  p.fill(tint(c, 0x3C3C44));
-  p.oval(0.35, 0.06, 0.3, 0.13);
-  p.fill(kRed);
-  for (int i = 0; i < 6; ++i) p.oval(0.2 + (i % 2) * 0.36, 0.3 + (i / 2) * 0.2, 0.24, 0.11);
-  p.fill(kSteel);
-}
-
-void watch(const Context& c) {
-  Pen p = pen(c, 0.6);
-  p.box(0.25, 0.0, 0.5, 1.0, 0.2);
-  p.fill(tint(c, palette::kWoodDark));
-  p.oval(0.02, 0.2, 0.96, 0.6);
-  p.fill(kGold);
-  p.oval(0.12, 0.27, 0.76, 0.46);
-  p.fill(palette::kParchment);
-  p.stroke({{0.5, 0.5}, {0.5, 0.33}}, kInk, 0.05);
-  p.stroke({{0.5, 0.5}, {0.68, 0.5}}, kInk, 0.05);
-}
-
-void glasses(const Context& c) {
-  Pen p = pen(c, 2.4);
-  p.stroke({{0.42, 0.42}, {0.5, 0.34}, {0.58, 0.42}}, kInk, 0.08);
-  for (double x : {0.02, 0.58}) {
-    p.oval(x, 0.2, 0.4, 0.7);
-    p.oval(x + 0.05, 0.28, 0.3, 0.54);
-    p.fill(tint(c, kInk), true);
-    p.oval(x + 0.05, 0.28, 0.3, 0.54);
-    setColour(p.cr, 0xBFE3F2, 0.6);
-    cairo_fill(p.cr);
-    p.shine(x + 0.1, 0.34, 0.1, 0.16);
-  }
-}
-
-void umbrella(const Context& c) {
-  Pen p = pen(c, 1.0);
-  p.stroke({{0.5, 0.4}, {0.5, 0.88}, {0.42, 0.96}, {0.34, 0.88}}, kInk, 0.05);
-  cairo_t* cr = p.cr;
-  Point o = p.pt(0.5, 0.48);
-  cairo_arc(cr, o.x, o.y, p.r.w * 0.48, std::numbers::pi, 2 * std::numbers::pi);
-  for (int i = 3; i >= 0; --i) {
-    Point q = p.pt(0.02 + i * 0.24, 0.48);
-    cairo_arc_negative(cr, q.x + p.r.w * 0.12, q.y, p.r.w * 0.12, 0, std::numbers::pi);
-  }
-  cairo_close_path(cr);
-  p.fill(tint(c, kRed));
-}
-
 constexpr PictureEntry kTools[] = {
-    {Picture::Key, key},         {Picture::Axe, axe},
-    {Picture::Hammer, hammer},   {Picture::Screwdriver, screwdriver},
-    {Picture::Knife, knife},     {Picture::Spade, spade},
-    {Picture::Stick, stick},     {Picture::Scissors, scissors},
-    {Picture::Wrench, wrench},   {Picture::Pliers, pliers},
-    {Picture::Saw, saw},         {Picture::Brush, brush},
-    {Picture::Paint, paint_},    {Picture::SprayCan, sprayCan},
-    {Picture::Magnet, magnet},   {Picture::Battery, battery},
-    {Picture::Fuse, fuse},       {Picture::Bulb, bulb, 2},
-    {Picture::Torch, torch},     {Picture::Match, match},
-    {Picture::Ladder, ladder},   {Picture::Bucket, bucket},
-    {Picture::Rope, rope},       {Picture::Gear, gear},
-    {Picture::Weight, weight},   {Picture::Candle, candle, 2},
-    {Picture::Remote, remote},   {Picture::Watch, watch},
-    {Picture::Glasses, glasses}, {Picture::Umbrella, umbrella},
+    {Picture::Key, key},       {Picture::Axe, axe},
+    {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
+    {Picture::Knife, knife},   {Picture::Spade, spade},
+    {Picture::Stick, stick},   {Picture::Scissors, scissors},
+    {Picture::Wrench, wrench}, {Picture::Pliers, pliers},
+    {Picture::Saw, saw},       {Picture::Brush, brush},
+    {Picture::Paint, paint_},  {Picture::SprayCan, sprayCan},
+    {Picture::Magnet, magnet}, {Picture::Ladder, ladder},
+    {Picture::Bucket, bucket}, {Picture::Rope, rope},
+    {Picture::Gear, gear},     {Picture::Weight, weight},
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ struct Pen {
 // the box's centre, sized so the turned picture still fits: long tools lie
 // across the diagonal of a square slot. The turn stays on the context.
 Pen tilted(const Context& c, double aspect, double degrees);
+// The turn of a long tool lying across its slot, head to the top right.
+constexpr double kAcross = -40;
 
 // The pen for a picture of aspect w/h, fitted inside the context's box with a
 // margin for its outline.
