@@ -33,14 +33,15 @@ void addItem(platform::Library& lib, const std::string& name, const std::string&
 }
 
 void addDial(platform::Library& lib, const std::string& name, int frames, double size) {
-  Look l = look(LookKind::Dial, size, size, "", true);
+  Look l = platform::pictured(look(LookKind::Dial, size, size, "", true), platform::Picture::Dial);
   for (int k = 1; k <= frames; ++k) l.texts.push_back(std::to_string(k));
   addClip(lib, name, nullptr, platform::frames(frames), l);
 }
 
 void addSwitch(platform::Library& lib, const std::string& name, const std::string& caption, double w,
                double h) {
-  addClip(lib, name, nullptr, platform::frames(2), look(LookKind::Switch, w, h, caption, true));
+  addClip(lib, name, nullptr, platform::frames(2),
+          platform::pictured(look(LookKind::Switch, w, h, caption, true), platform::Picture::PushButton));
 }
 
 platform::Timeline animTimeline(int frames, std::vector<platform::Placement> placements) {

@@ -33,7 +33,7 @@ void addItem(platform::Library& lib, const std::string& name, const std::string&
              platform::Picture picture = platform::Picture::None);
 // A dial of `frames` positions, frame K showing K; it does not wrap.
 void addDial(platform::Library& lib, const std::string& name, int frames, double size = 56);
-// A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a switch.
+// A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a push button with its caption.
 void addSwitch(platform::Library& lib, const std::string& name, const std::string& caption, double w,
                double h);
 

@@ -11,9 +11,11 @@ using platform::place;
 
 namespace {
 
-// Hotspots stand on a grid of four columns and two rows.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption) {
-  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption};
+using P = platform::Picture;
+
+// Hotspots stand on a grid of four columns and two rows, each drawn as what it opens.
+Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption, P picture) {
+  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
 }
 
 std::vector<std::string> flags() {
@@ -38,23 +40,25 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {spot(1, "p8", 0, 0, "Cupboard"), spot(2, "p9", 1, 0, "Painting"),
-        spot(6, "p19", 2, 0, "Picture frame"), spot(4, "p15", 3, 0, "Safe"), spot(5, "p18", 0, 1, "Shelf"),
-        spot(3, "p13", 1, 1, "Chest"), spot(7, "p21", 3, 1, "Exit door")},
+       {spot(1, "p8", 0, 0, "Cupboard", P::Cupboard), spot(2, "p9", 1, 0, "Painting", P::Painting),
+        spot(6, "p19", 2, 0, "Picture frame", P::Puzzle), spot(4, "p15", 3, 0, "Safe", P::Safe),
+        spot(5, "p18", 0, 1, "Shelf", P::Shelf), spot(3, "p13", 1, 1, "Chest", P::Chest),
+        spot(7, "p21", 3, 1, "Exit door", P::Door)},
        {},
        {place("xvz172_58", "xvz172_58", 400, 260), place("xvz176_6", "xvz176_6", 420, 250)}},
       {"p2",
        R,
        "Study",
-       {spot(8, "p4", 0, 0, "Poster"), spot(9, "p6", 2, 0, "Altar"), spot(12, "p12", 3, 0, "Notice board"),
-        spot(10, "p10", 1, 1, "Desk"), spot(11, "p11", 3, 1, "Crate")},
+       {spot(8, "p4", 0, 0, "Poster", P::Poster), spot(9, "p6", 2, 0, "Altar", P::Altar),
+        spot(12, "p12", 3, 0, "Notice board", P::Board), spot(10, "p10", 1, 1, "Desk", P::Desk),
+        spot(11, "p11", 3, 1, "Crate", P::Crate)},
        {},
        {place("Symbol136_20", "lamp", 400, 300), place("xvz177_74", "rug", 100, 300)}},
       {"p3",
        R,
        "Workshop",
-       {spot(13, "p5", 0, 0, "Tile board"), spot(14, "p7", 2, 0, "Blackboard"),
-        spot(15, "p14", 1, 1, "Calendar"), spot(16, "p20", 3, 1, "Cabinet")},
+       {spot(13, "p5", 0, 0, "Tile board", P::Tile), spot(14, "p7", 2, 0, "Blackboard", P::Board),
+        spot(15, "p14", 1, 1, "Calendar", P::Poster), spot(16, "p20", 3, 1, "Cabinet", P::Cabinet)},
        {},
        {place("xvz157_50", "toolbox", 400, 300), place("kmc150_49", "window_hit", 560, 60),
         place("xvz88_72", "fan", 100, 300)}},
