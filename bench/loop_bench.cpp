@@ -47,9 +47,9 @@ BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond);
 
 // Loading and unloading a level module: the loader's test module (3) and the
 // real levels that are built.
-void LevelLoad(benchmark::State& state) {
+// Loads and unloads a level module from `folder`, over and over.
+void loadLoop(benchmark::State& state, const std::string& folder) {
   int level = static_cast<int>(state.range(0));
-  std::string folder = level == 3 ? std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels" : ROOMESCAPE_LEVEL_DIR;
   Runtime runtime({.headless = true,
                    .virtualClock = true,
                    .overrides = {{"levelFolder", folder}, {"dataFolder", "/tmp/roomescape-bench"}}});
@@ -66,6 +66,14 @@ void LevelLoad(benchmark::State& state) {
     runtime.loader().unload();
   }
 }
-BENCHMARK(LevelLoad)->Arg(3)->Arg(1)->Arg(19)->Unit(benchmark::kMillisecond);
+
+// The built levels.
+void LevelLoad(benchmark::State& state) { loadLoop(state, ROOMESCAPE_LEVEL_DIR); }
+// The loader's small test module, for the loader's own cost.
+void FixtureLevelLoad(benchmark::State& state) {
+  loadLoop(state, std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels");
+}
+BENCHMARK(LevelLoad)->Arg(1)->Arg(3)->Arg(5)->Arg(19)->Unit(benchmark::kMillisecond);
+BENCHMARK(FixtureLevelLoad)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
