@@ -133,12 +133,12 @@ void addPanel(platform::Library& lib) {
     l.swatches = {kButtonUp, kButtonDown};
     addClip(lib, sym, nullptr, platform::frames(2), l);
     int c = (k - 1) % 6, r = (k - 1) / 6;
-    parts.push_back(place(sym, "mc" + std::to_string(k), 55.0 + 70.0 * c, 70.0 + 58.0 * r, 1, frames));
+    parts.push_back(place(sym, "mc" + std::to_string(k), 55.0 + 70.0 * c, 45.0 + 58.0 * r, 1, frames));
   }
-  parts.push_back(place(itemSymbol("fruit1"), "fruit1", 230, 240, frames, frames));
+  parts.push_back(place(itemSymbol("fruit1"), "fruit1", 230, 205, frames, frames));
   PanelSpec spec{{1, 2, 3, 4, 9, 5, 7, 13, 14, 15, 16, 10, 17, 12}, buttons, "check15", "check16", "fruit1"};
   addClip(lib, "Symbol9copy8_125", maker<SequencePanel>(spec), animTimeline(frames, parts),
-          pictured(look(LookKind::Box, 460, 285, "Panel"), Picture::Keypad));
+          look(LookKind::Panel, 460, 240));
 }
 
 struct ReceiverRow {
