@@ -167,7 +167,8 @@ void addTargets(platform::Library& lib) {
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
           animTimeline(12, frame), look(LookKind::Box, 360, 270, "Picture frame: eight pieces"));
 
-  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(), animTimeline(62),
+  // Guarded: a door left between its unlock and its last frame ends the level on return.
+  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(std::string("key1_hitted")), animTimeline(62),
           look(LookKind::Door, 200, 280, "Exit"));
 }
 

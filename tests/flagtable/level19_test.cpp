@@ -138,6 +138,39 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
   }
 }
 
+// The exit door left in the tick between its unlock (frame 61) and its last
+// frame: the key is used up, so only the door's guard can still end the level.
+TEST_F(Level19, ExitDoorLeftBeforeItsLastFrameEndsTheLevelOnReturn) {
+  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
+  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
+  auto* ft = dynamic_cast<flagtable::FlagTableGame*>(game_);
+  // The key, straight from the lock box's last frame (a jump no player makes).
+  game_->gotoAndStop("p19");
+  runtime_->advance(100);
+  auto* lockbox = dynamic_cast<Clip*>(game_->getChildByName("lockbox"));
+  lockbox->gotoAndStop(lockbox->totalFrames());
+  ASSERT_TRUE(tap(lockbox->getChildByName("key1")));
+  runtime_->advance(400);
+  game_->gotoAndStop("p21");
+  runtime_->advance(100);
+  auto* door = dynamic_cast<Clip*>(game_->getChildByName("door1"));
+  auto a = ft->itemHolder("key1")->bounds().centre(), b = door->bounds().centre();
+  auto& st = runtime_->stage();
+  st.pointerMove(a.x, a.y);
+  st.pointerDown(a.x, a.y);
+  st.pointerMove(b.x, b.y);
+  st.pointerUp(b.x, b.y);
+  ASSERT_EQ(probe_->flag("key1_hitted"), "true");
+  for (int i = 0; i < 1000 && door->currentFrame() < 61; ++i) runtime_->advance(5);
+  ASSERT_EQ(door->currentFrame(), 61);
+  ASSERT_TRUE(tap(game_->getChildByName("back_btn")));
+  runtime_->advance(3000);
+  EXPECT_EQ(probe_->sceneLabel(), "p1");
+  game_->gotoAndStop("p21");
+  runtime_->advance(1600);
+  EXPECT_EQ(probe_->sceneLabel(), "gover");
+}
+
 TEST_F(Level19, HintPagesNameItsScenes) {
   const auto& pages = shell::hintPages(19);
   ASSERT_FALSE(pages.empty());
