@@ -1,0 +1,84 @@
+#include "flagtable/builders.h"
+
+#include <algorithm>
+
+namespace flagtable {
+
+using platform::LookKind;
+using platform::Placement;
+
+namespace {
+constexpr double kDialStep = 80;
+constexpr double kRowStep = 76;
+constexpr double kPartStep = 76;
+constexpr double kPartTop = 50;
+constexpr double kTop = 70;
+}  // namespace
+
+void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item) {
+  addClip(lib, symbol, maker<ItemHolder>(item), platform::frames(1, {place(itemSymbol(item), item, 0, 0)}),
+          {});
+}
+
+platform::Point lockSize(const LockArt& art) {
+  int perRow = std::max(1, std::min(art.perRow, art.dials));
+  int rows = (art.dials + perRow - 1) / perRow;
+  return {std::max(260.0, kDialStep * perRow + 40), kTop + kRowStep * rows + 64};
+}
+
+void addDialLock(platform::Library& lib, const LockArt& art, std::function<platform::DisplayPtr()> make,
+                 std::vector<Placement> extra) {
+  std::string dial = art.symbol + "_dial";
+  addDial(lib, dial, art.dialFrames);
+  auto [w, h] = lockSize(art);
+  int perRow = std::max(1, std::min(art.perRow, art.dials));
+  std::vector<Placement> parts = std::move(extra);
+  double first = w / 2 - kDialStep * (perRow - 1) / 2;
+  for (int k = 0; k < art.dials; ++k)
+    parts.push_back(place(dial, "b" + std::to_string(k + 1), first + kDialStep * (k % perRow),
+                          kTop + kRowStep * (k / perRow), 1, 1));
+  if (!art.reward.empty())
+    parts.push_back(place(itemSymbol(art.reward), art.reward, w / 2, h - 40, art.frames, art.frames));
+  addClip(lib, art.symbol, std::move(make), animTimeline(art.frames, parts),
+          platform::pictured(look(LookKind::Box, w, h, art.caption), art.picture));
+}
+
+void addSetReceiver(platform::Library& lib, const SetArt& art) {
+  int perRow = std::max(1, std::min(art.perRow, art.size));
+  int rows = (art.size + perRow - 1) / perRow;
+  double w = std::max(260.0, kPartStep * perRow + 40), h = kPartTop + kPartStep * rows + 64;
+  std::string socket = art.symbol + "_socket";
+  platform::Look empty = look(LookKind::Shape, 70, 70, "", true);
+  empty.fill = 0xB89A6E;
+  addShape(lib, socket, empty);
+  std::vector<Placement> parts;
+  double first = w / 2 - kPartStep * (perRow - 1) / 2;
+  for (int k = 1; k <= art.size; ++k) {
+    std::string id = art.prefix + std::to_string(k);
+    double x = first + kPartStep * ((k - 1) % perRow), y = kPartTop + kPartStep * ((k - 1) / perRow);
+    parts.push_back(place(socket, "socket" + std::to_string(k), x, y, 1, art.frames, 0));
+    // The part looks like its item but is only ever shown, never picked up.
+    std::string part = art.symbol + "_" + id;
+    const platform::Symbol* item = lib.find(itemSymbol(id));
+    addShape(lib, part, item ? item->look : look(LookKind::Item, 64, 64, id, true));
+    parts.push_back(place(part, id, x, y, 1, art.frames, 1));
+  }
+  if (!art.reward.empty())
+    parts.push_back(place(itemSymbol(art.reward), art.reward, w / 2, h - 40, art.frames, art.frames, 2));
+  addClip(lib, art.symbol, maker<SetReceiver>(art.prefix, art.size, art.reward),
+          animTimeline(art.frames, parts),
+          platform::pictured(look(LookKind::Box, w, h, art.caption), art.picture));
+}
+
+void addOpenable(platform::Library& lib, const PropArt& art) {
+  std::string handle = art.symbol + "_" + art.flag;
+  addShape(lib, handle, look(LookKind::Button, 90, 40, "Open", true));
+  std::vector<Placement> parts = {place(handle, art.flag, art.w / 2, art.h - 40, 1, 1, 1)};
+  if (!art.reward.empty())
+    parts.push_back(
+        place(itemSymbol(art.reward), art.reward, art.w / 2, art.h / 2, art.frames, art.frames, 2));
+  addClip(lib, art.symbol, maker<OpenableProp>(art.flag, art.reward), animTimeline(art.frames, parts),
+          platform::pictured(look(LookKind::Box, art.w, art.h, art.caption), art.picture));
+}
+
+}  // namespace flagtable

@@ -1,0 +1,66 @@
+#pragma once
+// Library symbols for the kinds every flag-table level places, laid out one
+// way: a level names the clip, its caption, picture, flags and frames, and
+// these draw its dials, parts, click child and reward.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flagtable/art.h"
+#include "flagtable/kinds/kinds.h"
+
+namespace flagtable {
+
+// The class maker of a symbol: `T` made from `args` on each instance.
+template <class T, class... A>
+std::function<platform::DisplayPtr()> maker(A... args) {
+  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
+}
+
+// The item's own symbol is its id + "Item".
+inline std::string itemSymbol(const std::string& item) { return item + "Item"; }
+
+// An item holder: the clip stands where its item lies.
+void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item);
+
+struct LockArt {
+  std::string symbol, caption;
+  int dials = 4;        // b1 .. bN
+  int dialFrames = 10;  // positions of each dial (frame K shows K)
+  int frames = 15;      // the last frame, "end"
+  std::string reward;   // offered on the last frame, or ""
+  int perRow = 8;       // dials per row
+  platform::Picture picture = platform::Picture::None;
+};
+// A dial lock of class `make`: its dials in rows, the reward below them, and
+// `extra` placements (a label, a picture) of its own.
+void addDialLock(platform::Library& lib, const LockArt& art, std::function<platform::DisplayPtr()> make,
+                 std::vector<platform::Placement> extra = {});
+// The size addDialLock gives a lock.
+platform::Point lockSize(const LockArt& art);
+
+struct SetArt {
+  std::string symbol, caption;
+  std::string prefix;  // parts prefix1 .. prefixN, drawn as their items
+  int size = 4;
+  int frames = 16;
+  std::string reward;  // offered on the last frame, or ""
+  int perRow = 4;
+  platform::Picture picture = platform::Picture::None;
+};
+// An item-set receiver: a socket per part, each part drawn as its item.
+void addSetReceiver(platform::Library& lib, const SetArt& art);
+
+struct PropArt {
+  std::string symbol, caption;
+  std::string flag;  // its opened flag; the click child bears its name
+  std::string reward;
+  int frames = 14;
+  platform::Picture picture = platform::Picture::None;
+  double w = 220, h = 200;
+};
+// An openable prop: a handle to click on frame 1, the reward inside at the end.
+void addOpenable(platform::Library& lib, const PropArt& art);
+
+}  // namespace flagtable

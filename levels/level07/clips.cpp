@@ -1,0 +1,137 @@
+// Level 7's clips: one row per clip, by kind.
+#include "flagtable/art.h"
+#include "flagtable/builders.h"
+#include "flagtable/kinds/kinds.h"
+#include "levels/level07/level07.h"
+#include "platform/symbols.h"
+
+namespace level07 {
+
+using flagtable::addClip;
+using flagtable::addShape;
+using flagtable::animTimeline;
+using flagtable::kCard;
+using flagtable::maker;
+using platform::LookKind;
+using platform::Picture;
+using platform::place;
+using platform::Placement;
+
+namespace {
+
+Picture pictureOf(const std::string& id) {
+  if (id.rfind("flower", 0) == 0) return Picture::Flower;
+  if (id.rfind("diamond", 0) == 0) return Picture::Gem;
+  if (id == "box1") return Picture::Box;
+  if (id == "wood1") return Picture::Stick;
+  if (id == "clue1") return Picture::Note;
+  return Picture::Basket;  // the bags
+}
+
+void addItems(platform::Library& lib) {
+  for (auto& [id, caption] : tables().itemNames)
+    flagtable::addItem(lib, flagtable::itemSymbol(id), caption, pictureOf(id));
+}
+
+void addHolders(platform::Library& lib) {
+  const std::pair<const char*, const char*> holders[] = {
+      {"Symbol96_22", "flower1"},  {"Symbol98_24", "flower2"},  {"Symbol100_26", "flower3"},
+      {"Symbol102_80", "flower4"}, {"Symbol104_82", "flower5"}, {"Symbol106_84", "flower6"},
+      {"Symbol108_92", "flower7"}, {"Symbol110_94", "flower8"}, {"Symbol115_96", "bag1"},
+  };
+  for (auto [symbol, item] : holders) flagtable::addHolder(lib, symbol, item);
+}
+
+// Every code the locks want is on a card; a card names its lock by the
+// caption the lock shows.
+void addClues(platform::Library& lib) {
+  struct Card {
+    const char* symbol;
+    const char* caption;
+    std::vector<std::string> lines;
+    Picture picture;
+  };
+  const Card cards[] = {
+      {"Clue7_painting", "Painting", {"Cabinet, first half:", "2 - 3"}, Picture::Painting},
+      {"Clue7_mirror", "Mirror", {"Cabinet, second half:", "4 - 5"}, Picture::Mirror},
+      {"Clue7_notice", "Notice board", {"Chest:", "9 - 10 - 6"}, Picture::Board},
+      {"Clue7_poster", "Poster", {"Safe:", "8 - 7 - 6 - 3"}, Picture::Poster},
+      {"Clue7_blackboard", "Blackboard", {"Exit door, first half:", "6 - 9"}, Picture::Board},
+      {"Clue7_note", "The note", {"Exit door, second half:", "19 - 8"}, Picture::Note},
+  };
+  for (auto& c : cards)
+    addShape(lib, c.symbol,
+             platform::pictured(platform::clue(460, 190, c.caption, c.lines, {}, kCard), c.picture));
+}
+
+// Dials have a few positions more than the lock's highest number.
+void addLocks(platform::Library& lib) {
+  using flagtable::DialLockSpec;
+  using flagtable::LockArt;
+  flagtable::addDialLock(
+      lib, LockArt{"XVXCVXVXV_65", "Cabinet", 4, 8, 15, "diamond2"},
+      maker<flagtable::DialLock>(DialLockSpec{{2, 3, 4, 5}, "check1", "check3", "", "diamond2", {"check2"}}));
+  flagtable::addDialLock(
+      lib, LockArt{"Symbol2copy17_12", "Chest", 3, 13, 15, "wood1"},
+      maker<flagtable::DialLock>(DialLockSpec{{9, 10, 6}, "check4", "check5", "", "wood1"}));
+  flagtable::addDialLock(
+      lib, LockArt{"VVVV_87", "Safe", 4, 11, 16, "diamond6"},
+      maker<flagtable::DialLock>(DialLockSpec{{8, 7, 6, 3}, "check6", "check7", "", "diamond6"}));
+  // The exit lock: "end" is its last frame, 61, where it asks for the end.
+  flagtable::addDialLock(lib, LockArt{"Symbol6copy9_73", "Exit door", 4, 22, 61, "", 8, Picture::Door},
+                         maker<flagtable::EndingDialLock>(
+                             DialLockSpec{{6, 9, 19, 8}, "check8", "check9", "clue1", "", {"anim_played3"}}));
+}
+
+void addProps(platform::Library& lib) {
+  flagtable::addOpenable(lib, {"XCVcopy5_71", "Wardrobe", "hit1", "bag2", 14, Picture::Wardrobe});
+  flagtable::addOpenable(lib, {"ZCCC_68", "Drawer", "hit2", "box1", 20, Picture::Drawer});
+}
+
+// The bags open once, the first time each is looked into; the exit lock's
+// cover slides up and is gone before the input comes back.
+void addAnimations(platform::Library& lib) {
+  addClip(lib, "CBBB_98", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
+          animTimeline(18, {place("diamond3Item", "diamond3", 150, 170, 18, 18)}),
+          platform::pictured(platform::look(LookKind::Box, 300, 250, "The bag"), Picture::Basket), false);
+  addClip(lib, "XG_100", maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
+          animTimeline(6, {place("diamond4Item", "diamond4", 150, 170, 6, 6)}),
+          platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Basket),
+          false);
+  auto size = flagtable::lockSize({"", "", 4});
+  platform::Look cover =
+      platform::pictured(platform::look(LookKind::Shape, size.x, size.y, "Curtain"), Picture::Curtain);
+  cover.fill = 0x7A2E2E;
+  addShape(lib, "Symbol5copy14_105_cover", cover);
+  std::vector<Placement> slides;
+  for (int k = 0; k < 5; ++k)
+    slides.push_back(place("Symbol5copy14_105_cover", "curtain", 0, -size.y * 0.2 * k, 1 + 2 * k, 2 + 2 * k));
+  addClip(lib, "Symbol5copy14_105", maker<flagtable::OneShot>(std::string("anim_played3"), std::string()),
+          animTimeline(12, slides), {}, false);
+}
+
+void addReceivers(platform::Library& lib) {
+  flagtable::addSetReceiver(
+      lib, {"zxc_8", "Flower box: eight flowers", "flower", 8, 16, "diamond1", 4, Picture::FlowerPot});
+  flagtable::addSetReceiver(
+      lib, {"CZXCC_18", "Display case: six diamonds", "diamond", 6, 16, "clue1", 3, Picture::Cabinet});
+  addClip(lib, "CXCVVXV_102",
+          maker<flagtable::SingleReceiver>(std::string("wood1_hitted"), std::string("diamond5")),
+          animTimeline(21, {place("diamond5Item", "diamond5", 150, 170, 21, 21)}),
+          platform::pictured(platform::look(LookKind::Box, 300, 250, "The box: a piece of wood fits"),
+                             Picture::Box));
+}
+
+}  // namespace
+
+void addClips(platform::Library& lib) {
+  addItems(lib);
+  addHolders(lib);
+  addClues(lib);
+  addLocks(lib);
+  addProps(lib);
+  addAnimations(lib);
+  addReceivers(lib);
+}
+
+}  // namespace level07
