@@ -119,8 +119,8 @@ flagtable::Tables make() {
                  {"p14", "diamond5_taken", "box1"}};
   for (int k = 1; k <= 8; ++k) t.itemNames["flower" + std::to_string(k)] = "Flower " + std::to_string(k);
   for (int k = 1; k <= 6; ++k) t.itemNames["diamond" + std::to_string(k)] = "Diamond " + std::to_string(k);
-  t.itemNames["bag1"] = "Bag";
-  t.itemNames["bag2"] = "Bag";
+  t.itemNames["bag1"] = "Bag 1";
+  t.itemNames["bag2"] = "Bag 2";
   t.itemNames["box1"] = "Box";
   t.itemNames["wood1"] = "Wood";
   t.itemNames["clue1"] = "Note";
