@@ -23,11 +23,18 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
                                      {.playing = !stopped, .make = std::move(make)}));
 }
 
+Look itemLook(const std::string& caption, platform::Picture picture) {
+  return platform::pictured(look(LookKind::Item, 64, 64, caption, true), picture);
+}
+
 void addItem(platform::Library& lib, const std::string& name, const std::string& caption,
              platform::Picture picture) {
+  addItem(lib, name, itemLook(caption, picture));
+}
+
+void addItem(platform::Library& lib, const std::string& name, Look l) {
   addClip(
-      lib, name, [] { return platform::make<Item>(); }, {},
-      platform::pictured(look(LookKind::Item, 64, 64, caption, true), picture));
+      lib, name, [] { return platform::make<Item>(); }, {}, std::move(l));
 }
 
 void addDial(platform::Library& lib, const std::string& name, int frames, double size) {

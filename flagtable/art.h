@@ -30,6 +30,10 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
 // A pickable item: the clip that stands in its scene and then in the strip.
 void addItem(platform::Library& lib, const std::string& name, const std::string& caption,
              platform::Picture picture = platform::Picture::None);
+// A pickable item drawn with a look of its own (a colour, a number).
+void addItem(platform::Library& lib, const std::string& name, platform::Look look);
+// The look addItem gives an item: an icon with its caption.
+platform::Look itemLook(const std::string& caption, platform::Picture picture = platform::Picture::None);
 // A dial of `frames` positions, frame K showing K; it does not wrap.
 void addDial(platform::Library& lib, const std::string& name, int frames, double size = 56);
 // A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a switch.
