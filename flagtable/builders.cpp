@@ -15,6 +15,19 @@ constexpr double kPartTop = 50;
 constexpr double kTop = 70;
 }  // namespace
 
+Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
+                 platform::Picture picture) {
+  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
+}
+
+std::vector<std::string> instructions(const std::vector<std::string>& own) {
+  std::vector<std::string> lines = {"Look around the three rooms: tap a marked spot to look closer.",
+                                    "Tap an item to pick it up; it goes into the strip at the bottom.",
+                                    "Drag an item from the strip onto what it belongs to."};
+  lines.insert(lines.end(), own.begin(), own.end());
+  return lines;
+}
+
 void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item) {
   addClip(lib, symbol, maker<ItemHolder>(item), platform::frames(1, {place(itemSymbol(item), item, 0, 0)}),
           {});

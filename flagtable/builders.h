@@ -9,6 +9,7 @@
 
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/tables.h"
 
 namespace flagtable {
 
@@ -17,6 +18,13 @@ template <class T, class... A>
 std::function<platform::DisplayPtr()> maker(A... args) {
   return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
 }
+
+// A hotspot on the rooms' grid of four columns and two rows.
+Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
+                 platform::Picture picture = platform::Picture::None);
+
+// The instruction screen: how every flag-table level is played, then the level's own lines.
+std::vector<std::string> instructions(const std::vector<std::string>& own);
 
 // The item's own symbol is its id + "Item".
 inline std::string itemSymbol(const std::string& item) { return item + "Item"; }

@@ -1,22 +1,16 @@
 // Level 7's tables: where everything stands is written here once.
+#include "flagtable/builders.h"
 #include "levels/level07/level07.h"
 #include "platform/symbols.h"
 
 namespace level07 {
 
 using flagtable::Form;
-using flagtable::Hotspot;
 using flagtable::Scene;
 using platform::Picture;
 using platform::place;
 
 namespace {
-
-// Hotspots stand on a grid of four columns and two rows.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption,
-             Picture picture) {
-  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
-}
 
 // A clue card and an item holder beside it, as every clue view shows them.
 std::vector<platform::Placement> clueView(const std::string& clue, const std::string& holder) {
@@ -44,26 +38,29 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {spot(1, "p4", 0, 0, "Flower box", Picture::FlowerPot),
-        spot(2, "p5", 1, 0, "Painting", Picture::Painting), spot(3, "p13", 2, 0, "Table", Picture::Table),
-        spot(4, "p17", 3, 0, "Display case", Picture::Cabinet)},
+       {flagtable::gridSpot(1, "p4", 0, 0, "Flower box", Picture::FlowerPot),
+        flagtable::gridSpot(2, "p5", 1, 0, "Painting", Picture::Painting),
+        flagtable::gridSpot(3, "p13", 2, 0, "Table", Picture::Table),
+        flagtable::gridSpot(4, "p17", 3, 0, "Display case", Picture::Cabinet)},
        {},
        {place("Symbol96_22", "holder1", 400, 300)}},
       {"p2",
        R,
        "Library",
-       {spot(5, "p7", 0, 0, "Cabinet", Picture::Cabinet), spot(6, "p9", 1, 0, "Wardrobe", Picture::Wardrobe),
-        spot(7, "p11", 2, 0, "Safe", Picture::Safe), spot(8, "p15", 3, 0, "Poster", Picture::Poster),
-        spot(9, "p20", 0, 1, "Chest", Picture::Chest)},
+       {flagtable::gridSpot(5, "p7", 0, 0, "Cabinet", Picture::Cabinet),
+        flagtable::gridSpot(6, "p9", 1, 0, "Wardrobe", Picture::Wardrobe),
+        flagtable::gridSpot(7, "p11", 2, 0, "Safe", Picture::Safe),
+        flagtable::gridSpot(8, "p15", 3, 0, "Poster", Picture::Poster),
+        flagtable::gridSpot(9, "p20", 0, 1, "Chest", Picture::Chest)},
        {},
        {place("Symbol98_24", "holder2", 440, 300)}},
       {"p3",
        R,
        "Study",
-       {spot(10, "p6", 0, 0, "Mirror", Picture::Mirror),
-        spot(11, "p12", 1, 0, "Notice board", Picture::Board),
-        spot(12, "p16", 2, 0, "Exit door", Picture::Door),
-        spot(13, "p19", 3, 0, "Blackboard", Picture::Board)},
+       {flagtable::gridSpot(10, "p6", 0, 0, "Mirror", Picture::Mirror),
+        flagtable::gridSpot(11, "p12", 1, 0, "Notice board", Picture::Board),
+        flagtable::gridSpot(12, "p16", 2, 0, "Exit door", Picture::Door),
+        flagtable::gridSpot(13, "p19", 3, 0, "Blackboard", Picture::Board)},
        {},
        {place("Symbol100_26", "holder3", 400, 300)}},
       {"p4", Z, "Flower box", {}, {}, {place("zxc_8", "door1", 228, 64)}},
@@ -125,11 +122,9 @@ flagtable::Tables make() {
   t.itemNames["wood1"] = "Wood";
   t.itemNames["clue1"] = "Note";
   t.title = "Level 7: flowers, diamonds and a locked door";
-  t.instructions = {"Look around the three rooms: tap a marked spot to look closer.",
-                    "Tap an item to pick it up; it goes into the strip at the bottom.",
-                    "Drag an item from the strip onto what it belongs to.",
-                    "Tap a bag, the box or the note in the strip to look inside.",
-                    "The codes are on the walls. Open the exit door's lock to escape!"};
+  t.instructions =
+      flagtable::instructions({"Tap a bag, the box or the note in the strip to look inside.",
+                               "The codes are on the walls. Open the exit door's lock to escape!"});
   t.walkthrough = {
       "1. Take the flowers: Hall, Library, Study, Painting, Mirror,",
       "   Wardrobe, Notice board, Poster (eight in all).",

@@ -1,22 +1,16 @@
 // Level 8's tables: where everything stands is written here once.
+#include "flagtable/builders.h"
 #include "levels/level08/level08.h"
 #include "platform/symbols.h"
 
 namespace level08 {
 
 using flagtable::Form;
-using flagtable::Hotspot;
 using flagtable::Scene;
 using platform::Picture;
 using platform::place;
 
 namespace {
-
-// Hotspots stand on a grid of four columns and two rows.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption,
-             Picture picture) {
-  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
-}
 
 // Items lie along the floor of a room or the bottom of a view.
 platform::Placement floor(const std::string& holder, int slot) {
@@ -48,24 +42,27 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {spot(1, "p4", 0, 0, "Shelf", Picture::Shelf), spot(2, "p7", 1, 0, "Ball rack", Picture::Basket),
-        spot(3, "p15", 2, 0, "Doll house", Picture::Toy), spot(4, "p18", 3, 0, "Exit door", Picture::Door)},
+       {flagtable::gridSpot(1, "p4", 0, 0, "Shelf", Picture::Shelf),
+        flagtable::gridSpot(2, "p7", 1, 0, "Ball rack", Picture::Basket),
+        flagtable::gridSpot(3, "p15", 2, 0, "Doll house", Picture::Toy),
+        flagtable::gridSpot(4, "p18", 3, 0, "Exit door", Picture::Door)},
        {},
        {floor("Symbol99_103", 1), floor("Symbol106_23", 3)}},
       {"p2",
        R,
        "Living room",
-       {spot(5, "p5", 0, 0, "Cupboard", Picture::Cupboard), spot(6, "p10", 1, 0, "Desk", Picture::Desk),
-        spot(7, "p13", 2, 0, "Safe", Picture::Safe)},
+       {flagtable::gridSpot(5, "p5", 0, 0, "Cupboard", Picture::Cupboard),
+        flagtable::gridSpot(6, "p10", 1, 0, "Desk", Picture::Desk),
+        flagtable::gridSpot(7, "p13", 2, 0, "Safe", Picture::Safe)},
        {},
        {floor("Symbol122_27", 1), floor("holder_color1_taken", 3)}},
       {"p3",
        R,
        "Study",
-       {spot(8, "p6", 0, 0, "Chest of drawers", Picture::Drawer),
-        spot(9, "p12", 1, 0, "Empty frame", Picture::Painting),
-        spot(10, "p14", 2, 0, "Puzzle frame", Picture::Puzzle),
-        spot(11, "p17", 3, 0, "Big lock", Picture::Padlock)},
+       {flagtable::gridSpot(8, "p6", 0, 0, "Chest of drawers", Picture::Drawer),
+        flagtable::gridSpot(9, "p12", 1, 0, "Empty frame", Picture::Painting),
+        flagtable::gridSpot(10, "p14", 2, 0, "Puzzle frame", Picture::Puzzle),
+        flagtable::gridSpot(11, "p17", 3, 0, "Big lock", Picture::Padlock)},
        {},
        {floor("holder_clue1_taken", 1), floor("Symbol107_83", 3)}},
       {"p4",
@@ -131,11 +128,9 @@ flagtable::Tables make() {
   t.itemNames["house1"] = "House";
   t.itemNames["key1"] = "Key";
   t.title = "Level 8: the dice box";
-  t.instructions = {"Look around the three rooms: tap a marked spot to look closer.",
-                    "Tap an item to pick it up; it goes into the strip at the bottom.",
-                    "Drag an item from the strip onto what it belongs to.",
-                    "Tap a dice, the box, the note or the card in the strip to look closer.",
-                    "Fill the dice box, open the locks, find the key and leave!"};
+  t.instructions =
+      flagtable::instructions({"Tap a dice, the box, the note or the card in the strip to look closer.",
+                               "Fill the dice box, open the locks, find the key and leave!"});
   t.walkthrough = {
       "1. Take everything lying about: ball 4, four dice, the box,",
       "   the note and four paints (rooms, Shelf, Cupboard, Chest).",
