@@ -11,7 +11,7 @@ namespace {
 constexpr double kDialStep = 80;
 constexpr double kRowStep = 76;
 constexpr double kPartStep = 76;
-constexpr double kPartTop = 50;
+constexpr double kPartTop = 46;
 constexpr double kTop = 70;
 }  // namespace
 
