@@ -1,5 +1,6 @@
 // Every built flag-table level: its navigation map is whole and true, and the
-// shell's hint pages name scenes it has, one page for each scene.
+// shell's hint pages give one page for each of its scenes.
+#include <cctype>
 #include <deque>
 #include <set>
 
@@ -57,6 +58,9 @@ TEST_P(Modules, HintPagesNameItsScenes) {
     EXPECT_NE(game_->timeline().frameOf(page.scene), 0) << page.scene;
     EXPECT_TRUE(named.insert(page.scene).second) << page.scene << " twice";
   }
+  for (auto& [frame, label] : game_->timeline().labels)
+    if (label.size() > 1 && label[0] == 'p' && std::isdigit(static_cast<unsigned char>(label[1])))
+      EXPECT_EQ(named.count(label), 1u) << label << " has no page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Modules,
