@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/art/pictures.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
+#include "platform/symbols.h"
 
 namespace {
 
@@ -74,25 +76,64 @@ DisplayPtr scene(Library& lib, int count) {
   return root;
 }
 
-void BM_DrawFrame(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / "roomescape-draw-bench";
-  std::filesystem::create_directories(dir);
-  {
-    Runtime runtime{{.headless = true,
-                     .virtualClock = true,
-                     .settingsFile = "",
-                     .overrides = {{"dataFolder", dir.string()}}}};
-    Library lib;
-    runtime.stage().setRoot(scene(lib, static_cast<int>(state.range(0))));
-    Bitmap screen;
-    for (auto _ : state) {
-      screen.drawStage(runtime.stage());
-      benchmark::DoNotOptimize(screen.pixel(400, 240));
-    }
-    state.counters["objects"] = static_cast<double>(state.range(0));
-    runtime.stage().setRoot(nullptr);
+// A room whose hot spots are all pictures: every picture the art draws, each
+// state shown, one of them under the pointer with its outline and name tag.
+DisplayPtr picturedRoom(Library& lib) {
+  auto root = make<DisplayObject>();
+  root->addChild(makeShape("room", room(kStageWidth, kStageHeight, "Hall")));
+  int n = 0;
+  for (int i = 1; i < static_cast<int>(Picture::Count); ++i) {
+    auto p = static_cast<Picture>(i);
+    if (!art::pictureDrawing(p)) continue;
+    Symbol s;
+    s.look = pictured(hotspot(44, 44, art::pictureName(p)), p);
+    s.timeline.totalFrames = art::pictureStates(p);
+    s.stopped = true;
+    std::string name = "spot" + std::to_string(i);
+    lib.add(name, s);
+    auto clip = lib.createAs<Clip>(name);
+    clip->gotoAndStop(1 + n % s.timeline.totalFrames);
+    clip->x = 30 + (n % 16) * 48;
+    clip->y = 30 + (n / 16 % 9) * 48;
+    root->addChild(clip);
+    ++n;
   }
-  std::filesystem::remove_all(dir);
+  return root;
+}
+
+// A data folder of the run's own, gone when it ends.
+struct Scratch {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "roomescape-draw-bench";
+  Scratch() { std::filesystem::create_directories(dir); }
+  ~Scratch() { std::filesystem::remove_all(dir); }
+};
+
+// Draws the stage showing `build`'s tree once per iteration; a `pointer` at
+// or right of 0 is moved there first, so what lies under it is marked.
+template <class Build>
+void drawLoop(benchmark::State& state, Build build, Point pointer = {-1, -1}) {
+  Scratch scratch;
+  Runtime runtime{{.headless = true,
+                   .virtualClock = true,
+                   .settingsFile = "",
+                   .overrides = {{"dataFolder", scratch.dir.string()}}}};
+  Library lib;
+  runtime.stage().setRoot(build(lib));
+  if (pointer.x >= 0) runtime.stage().pointerMove(pointer.x, pointer.y);
+  Bitmap screen;
+  for (auto _ : state) {
+    screen.drawStage(runtime.stage());
+    benchmark::DoNotOptimize(screen.pixel(400, 240));
+  }
+  runtime.stage().setRoot(nullptr);
+}
+
+void BM_DrawPicturedRoom(benchmark::State& state) { drawLoop(state, picturedRoom, {30, 30}); }
+BENCHMARK(BM_DrawPicturedRoom)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFrame(benchmark::State& state) {
+  drawLoop(state, [&](Library& lib) { return scene(lib, static_cast<int>(state.range(0))); });
+  state.counters["objects"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_DrawFrame)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond);
 

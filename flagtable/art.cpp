@@ -1,5 +1,7 @@
 #include "flagtable/art.h"
 
+#include <algorithm>
+
 #include "flagtable/game.h"
 #include "platform/display.h"
 
@@ -38,20 +40,70 @@ void addItem(platform::Library& lib, const std::string& name, Look l) {
 }
 
 void addDial(platform::Library& lib, const std::string& name, int frames, double size) {
-  Look l = look(LookKind::Dial, size, size, "", true);
+  Look l = platform::pictured(look(LookKind::Dial, size, size, "", true), platform::Picture::Dial);
   for (int k = 1; k <= frames; ++k) l.texts.push_back(std::to_string(k));
   addClip(lib, name, nullptr, platform::frames(frames), l);
 }
 
 void addSwitch(platform::Library& lib, const std::string& name, const std::string& caption, double w,
                double h) {
-  addClip(lib, name, nullptr, platform::frames(2), look(LookKind::Switch, w, h, caption, true));
+  addClip(lib, name, nullptr, platform::frames(2),
+          platform::pictured(look(LookKind::Switch, w, h, caption, true), platform::Picture::PushButton));
 }
 
 platform::Timeline animTimeline(int frames, std::vector<platform::Placement> placements) {
   platform::Timeline t = platform::frames(frames, std::move(placements));
   t.labels[frames] = "end";
   return t;
+}
+
+platform::Placement namePlate(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                              double w) {
+  Look l = look(LookKind::Label, w - 20, 24, caption, true);
+  l.fontSize = 15;
+  addShape(lib, symbol + "_plate", l);
+  return place(symbol + "_plate", "plate", w / 2, 16, 1, INT_MAX, 4);
+}
+
+namespace {
+constexpr double kDialStep = 84, kDialRow = 76;
+int dialsPerRow(const DialLockArt& art) {
+  int n = static_cast<int>(art.spec.answer.size());
+  return art.perRow > 0 ? std::max(1, std::min(art.perRow, n)) : std::max(1, n);
+}
+int dialRows(const DialLockArt& art) {
+  int n = static_cast<int>(art.spec.answer.size()), per = dialsPerRow(art);
+  return std::max(1, (n + per - 1) / per);
+}
+}  // namespace
+
+platform::Point dialLockSize(const DialLockArt& art) {
+  double w = art.w > 0 ? art.w : 100.0 * dialsPerRow(art);
+  return {w, 240 + kDialRow * (dialRows(art) - 1)};
+}
+
+void addDialLock(platform::Library& lib, const DialLockArt& art) {
+  const auto& answer = art.spec.answer;
+  int positions = art.dialFrames;
+  if (positions == 0 && !answer.empty()) positions = *std::max_element(answer.begin(), answer.end()) + 3;
+  std::string dial = art.symbol + "_dial";
+  addDial(lib, dial, positions);
+  auto [w, h] = dialLockSize(art);
+  int per = dialsPerRow(art);
+  double first = w / 2 - kDialStep * (per - 1) / 2;
+  std::vector<platform::Placement> parts = art.extra;
+  for (std::size_t k = 0; k < answer.size(); ++k) {
+    int col = static_cast<int>(k) % per, row = static_cast<int>(k) / per;
+    parts.push_back(
+        place(dial, "b" + std::to_string(k + 1), first + kDialStep * col, 90 + kDialRow * row, 1, 1));
+  }
+  if (!art.spec.reward.empty())
+    parts.push_back(place(art.spec.reward + "Item", art.spec.reward, w / 2, h - 70, art.frames, art.frames));
+  parts.push_back(namePlate(lib, art.symbol, art.caption, w));
+  platform::Look l = platform::pictured(look(LookKind::Box, w, h), art.picture);
+  if (art.fill) l.fill = art.fill;
+  addClip(lib, art.symbol, art.make ? art.make : maker<DialLock>(art.spec), animTimeline(art.frames, parts),
+          l);
 }
 
 }  // namespace flagtable

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flagtable/kinds/kinds.h"
 #include "platform/clip.h"
 #include "platform/look.h"
 #include "platform/symbols.h"
@@ -36,11 +37,39 @@ void addItem(platform::Library& lib, const std::string& name, platform::Look loo
 platform::Look itemLook(const std::string& caption, platform::Picture picture = platform::Picture::None);
 // A dial of `frames` positions, frame K showing K; it does not wrap.
 void addDial(platform::Library& lib, const std::string& name, int frames, double size = 56);
-// A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a switch.
+// A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a push button with its caption.
 void addSwitch(platform::Library& lib, const std::string& name, const std::string& caption, double w,
                double h);
 
 // A timeline of `frames` frames whose last frame is labelled "end".
 platform::Timeline animTimeline(int frames, std::vector<platform::Placement> placements = {});
+
+// The factory of a clip of kind T made with `args`, for addClip.
+template <class T, class... A>
+std::function<platform::DisplayPtr()> maker(A... args) {
+  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
+}
+
+// A name plate across the top of a prop `w` wide, placed as its child "plate":
+// the name shows whatever picture the prop is drawn as.
+platform::Placement namePlate(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                              double w);
+
+// A dial lock: its dials b1.. in a row, its reward on its last frame, its name on a plate.
+struct DialLockArt {
+  std::string symbol, caption;
+  DialLockSpec spec;
+  int frames = 0;      // the lock's frames; the last is "end"
+  int dialFrames = 0;  // 0: three more than the highest answer (a dial does not wrap)
+  double w = 0;        // 0: 100 per dial
+  platform::Picture picture = platform::Picture::None;
+  platform::Colour fill = 0;                   // 0: the picture's own colour
+  int perRow = 0;                              // dials per row; 0: all in one row
+  std::function<platform::DisplayPtr()> make;  // the lock's class; empty: a DialLock of `spec`
+  std::vector<platform::Placement> extra;      // placements of its own (a picture beside it)
+};
+void addDialLock(platform::Library& lib, const DialLockArt& art);
+// The size addDialLock gives the lock.
+platform::Point dialLockSize(const DialLockArt& art);
 
 }  // namespace flagtable

@@ -8,11 +8,8 @@ using platform::LookKind;
 using platform::Placement;
 
 namespace {
-constexpr double kDialStep = 80;
-constexpr double kRowStep = 76;
 constexpr double kPartStep = 76;
 constexpr double kPartTop = 46;
-constexpr double kTop = 70;
 }  // namespace
 
 Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
@@ -31,29 +28,6 @@ std::vector<std::string> instructions(const std::vector<std::string>& own) {
 void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item) {
   addClip(lib, symbol, maker<ItemHolder>(item), platform::frames(1, {place(itemSymbol(item), item, 0, 0)}),
           {});
-}
-
-platform::Point lockSize(const LockArt& art) {
-  int perRow = std::max(1, std::min(art.perRow, art.dials));
-  int rows = (art.dials + perRow - 1) / perRow;
-  return {std::max(260.0, kDialStep * perRow + 40), kTop + kRowStep * rows + 64};
-}
-
-void addDialLock(platform::Library& lib, const LockArt& art, std::function<platform::DisplayPtr()> make,
-                 std::vector<Placement> extra) {
-  std::string dial = art.symbol + "_dial";
-  addDial(lib, dial, art.dialFrames);
-  auto [w, h] = lockSize(art);
-  int perRow = std::max(1, std::min(art.perRow, art.dials));
-  std::vector<Placement> parts = std::move(extra);
-  double first = w / 2 - kDialStep * (perRow - 1) / 2;
-  for (int k = 0; k < art.dials; ++k)
-    parts.push_back(place(dial, "b" + std::to_string(k + 1), first + kDialStep * (k % perRow),
-                          kTop + kRowStep * (k / perRow), 1, 1));
-  if (!art.reward.empty())
-    parts.push_back(place(itemSymbol(art.reward), art.reward, w / 2, h - 40, art.frames, art.frames));
-  addClip(lib, art.symbol, std::move(make), animTimeline(art.frames, parts),
-          platform::pictured(look(LookKind::Box, w, h, art.caption), art.picture));
 }
 
 void addSetReceiver(platform::Library& lib, const SetArt& art) {

@@ -13,12 +13,6 @@
 
 namespace flagtable {
 
-// The class maker of a symbol: `T` made from `args` on each instance.
-template <class T, class... A>
-std::function<platform::DisplayPtr()> maker(A... args) {
-  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
-}
-
 // A hotspot on the rooms' grid of four columns and two rows.
 Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
                  platform::Picture picture = platform::Picture::None);
@@ -31,22 +25,6 @@ inline std::string itemSymbol(const std::string& item) { return item + "Item"; }
 
 // An item holder: the clip stands where its item lies.
 void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item);
-
-struct LockArt {
-  std::string symbol, caption;
-  int dials = 4;        // b1 .. bN
-  int dialFrames = 10;  // positions of each dial (frame K shows K)
-  int frames = 15;      // the last frame, "end"
-  std::string reward;   // offered on the last frame, or ""
-  int perRow = 8;       // dials per row
-  platform::Picture picture = platform::Picture::None;
-};
-// A dial lock of class `make`: its dials in rows, the reward below them, and
-// `extra` placements (a label, a picture) of its own.
-void addDialLock(platform::Library& lib, const LockArt& art, std::function<platform::DisplayPtr()> make,
-                 std::vector<platform::Placement> extra = {});
-// The size addDialLock gives a lock.
-platform::Point lockSize(const LockArt& art);
 
 struct SetArt {
   std::string symbol, caption;

@@ -54,6 +54,10 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj);
 void endFrame();
 // A soft outer glow around the object's own look, or its bounds when it has none.
 void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g);
+// The mark of the hot spot under the pointer, drawn over everything in stage
+// units: a soft outline round `area` (its box on the stage) and, when it has a
+// caption, a name tag beside it, kept inside `stage`.
+void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage);
 // The area a look covers in local units.
 Rect lookBox(const Look& look);
 // True when the look may draw outside its box (unsized text).

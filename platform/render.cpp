@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/art.h"
+#include "platform/art/pictures.h"
 #include "platform/stage.h"
 
 namespace platform {
@@ -62,6 +63,21 @@ void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
   cairo_restore(cr);
 }
 
+// A pictured hot spot shows its name, and that it can be tapped, only under the pointer.
+void markHovered(cairo_t* cr, const Stage& stage) {
+  const DisplayObject* d = stage.hovered();
+  while (d && !(d->look.kind == LookKind::HotSpot && art::pictureDrawing(d->look.picture))) d = d->parent();
+  if (!d || !d->shownOnStage()) return;
+  Rect box = art::lookBox(d->look);
+  double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+  for (Point p : {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x, box.y + box.h},
+                  Point{box.x + box.w, box.y + box.h}}) {
+    Point g = d->localToGlobal(p);
+    l = std::min(l, g.x), t = std::min(t, g.y), r = std::max(r, g.x), b = std::max(b, g.y);
+  }
+  art::hoverMark(cr, {l, t, r - l, b - t}, d->look.caption, {0, 0, kStageWidth, kStageHeight});
+}
+
 }  // namespace
 
 void renderObject(cairo_t* cr, const DisplayObject& obj, bool force) { drawTree(cr, obj, force); }
@@ -73,6 +89,7 @@ void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
   if (usable(scaleX) && usable(scaleY)) {
     cairo_scale(cr, scaleX, scaleY);
     for (auto& c : stage.children()) drawTree(cr, *c, false);
+    markHovered(cr, stage);
   }
   cairo_restore(cr);
   art::endFrame();

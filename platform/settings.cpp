@@ -15,13 +15,74 @@ namespace platform {
 
 namespace {
 
+constexpr int kLevels = 30;
+
+// The walkthrough pages shipped beside the program, one per level.
+std::string localWalkthroughs() {
+  nlohmann::json pages = nlohmann::json::array();
+  for (int n = 1; n <= kLevels; ++n)
+    pages.push_back(std::string("walkthroughs/level") + (n < 10 ? "0" : "") + std::to_string(n) + ".html");
+  return pages.dump();
+}
+
 const std::map<std::string, std::string>& builtIn() {
   static const std::map<std::string, std::string> values = {
       {"levelFolder", "../levels"},
       {"levelExtension", ".so"},
       {"dataFolder", "~/.local/share/roomescape"},
+      {"walkthroughs", localWalkthroughs()},
   };
   return values;
+}
+
+// What a known key of the file must hold. A value of another type is reported
+// and left out, so the key keeps the value it has without the file.
+enum class Expect { Text, Switch, Pages };
+
+struct Known {
+  Expect expect;
+  const char* unset;  // what the game uses when the key is left out
+};
+
+const std::map<std::string, Known>& known() {
+  static const std::map<std::string, Known> keys = [] {
+    std::map<std::string, Known> k;
+    for (const char* key : {"levelFolder", "levelExtension", "dataFolder"}) k[key] = {Expect::Text, nullptr};
+    for (const char* key : {"networkPage", "bannerUnit", "interstitialUnit", "rewardedUnit", "storeId",
+                            "developerPage", "productPage1", "productPage2", "productPage3", "ratePage",
+                            "sharePage1", "sharePage2", "sharePage3"})
+      k[key] = {Expect::Text, "nothing"};
+    for (const char* key : {"adverts", "rating", "browser"}) k[key] = {Expect::Switch, "\"on\""};
+    k["walkthroughs"] = {Expect::Pages, "the local pages"};
+    return k;
+  }();
+  return keys;
+}
+
+// Empty when `v` is what `e` wants, else a word on what it should be.
+std::string misfit(Expect e, const nlohmann::json& v) {
+  switch (e) {
+    case Expect::Text:
+      return v.is_string() ? "" : "text";
+    case Expect::Switch:
+      return v.is_string() || v.is_boolean() ? "" : "\"on\" or \"off\"";
+    case Expect::Pages: {
+      bool ok = v.is_array() && v.size() == kLevels;
+      for (const auto& page : v) ok = ok && page.is_string();
+      return ok ? "" : "a list of " + std::to_string(kLevels) + " page addresses";
+    }
+  }
+  return "";
+}
+
+// One line naming the key, what it should be and the default that stays.
+void reportMisfit(const std::string& key, const std::string& should, const nlohmann::json& v) {
+  const Known& k = known().at(key);
+  std::string value = v.dump();
+  if (value.size() > 40) value = value.substr(0, 37) + "...";
+  std::string kept = k.unset ? k.unset : "\"" + builtIn().at(key) + "\"";
+  std::cerr << "settings: \"" << key << "\" should be " << should << ", not " << value
+            << "; using the default " << kept << "\n";
 }
 
 bool isFolder(const std::string& key) { return key.ends_with("Folder"); }
@@ -65,6 +126,12 @@ void readFile(const std::string& file, std::map<std::string, std::string>& value
     return;
   }
   for (const auto& [key, v] : j.items()) {
+    if (auto k = known().find(key); k != known().end() && !v.is_null()) {
+      if (std::string should = misfit(k->second.expect, v); !should.empty()) {
+        reportMisfit(key, should, v);
+        continue;
+      }
+    }
     std::string text;
     if (asText(v, text)) values[key] = text;
   }

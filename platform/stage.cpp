@@ -34,7 +34,8 @@ bool ownHit(const DisplayObject& d, double x, double y) {
     if (!dynamic_cast<const TextField*>(&d)) return false;
   }
   Point p = d.globalToLocal({x, y});
-  Rect r = d.look.centred ? Rect{-d.look.w / 2, -d.look.h / 2, d.look.w, d.look.h} : Rect{0, 0, d.look.w, d.look.h};
+  Rect r = d.look.centred ? Rect{-d.look.w / 2, -d.look.h / 2, d.look.w, d.look.h}
+                          : Rect{0, 0, d.look.w, d.look.h};
   return r.contains(p.x, p.y);
 }
 
@@ -85,6 +86,11 @@ DisplayObject* Stage::objectUnder(double x, double y, const DisplayObject* skip)
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
     if (DisplayObject* hit = find(**it, {x, y, skip, false})) return hit;
   return nullptr;
+}
+
+DisplayObject* Stage::hovered() const {
+  // Asked afresh: since the last move a view may have opened over the object.
+  return hoverChain_.empty() ? nullptr : hitTarget(pointer_.x, pointer_.y);
 }
 
 bool Stage::handCursor() const {

@@ -9,7 +9,7 @@ constexpr double kStageWidth = 800;
 constexpr double kStageHeight = 480;
 
 class Stage : public DisplayObject {
-public:
+ public:
   Stage();
 
   // The application's root and the layer for service panels on top of it.
@@ -23,6 +23,9 @@ public:
   void pointerUp(double x, double y);
   void pointerLeave();
   Point pointer() const { return pointer_; }
+  // The object a press at the pointer would reach now, while the pointer is
+  // over the stage's objects; null once it has left them.
+  DisplayObject* hovered() const;
 
   // The object that a press at (x, y) would reach, after the input switches.
   DisplayObject* hitTarget(double x, double y) const;
@@ -41,7 +44,7 @@ public:
   // Drops hover, press, drag and focus: a screen went away.
   void resetPointer();
 
-private:
+ private:
   friend class DisplayObject;
   void updateHover(DisplayObject* now);
   void moveDragged();

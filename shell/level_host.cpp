@@ -34,11 +34,26 @@ void Main::frame4() {
   wire("optionbt.mc.Menu_bt", Ev::MouseDown, "Menu_btfun", [this] { Menu_btfun(); });
   if (DisplayObject* box = at("mc")) {
     int level = lev_;
+    std::weak_ptr<DisplayObject> self = weak_from_this();
     slot_->load(
         level, *box, [level](DisplayPtr) { trace("level " + std::to_string(level) + " loaded"); },
-        [](const std::string& why) { trace("In IO ErrorEvent Handler: " + why); });
+        [self, level, visit = visit_](const std::string& why) {
+          trace("In IO ErrorEvent Handler: " + why);
+          auto keep = self.lock();
+          auto* main = static_cast<Main*>(keep.get());
+          if (main && main->visit_ == visit) main->loadFailed(level);
+        });
   }
   on(Ev::EnterFrame, kTickKey, [this](Event&) { checkLastFrame(); });
+}
+
+// A load that failed says so on the loading screen, instead of looking like a
+// load still under way; the option panel still leads out.
+void Main::loadFailed(int level) {
+  if (DisplayObject* screen = at("LoaderAnim")) {
+    screen->look.caption = "Level " + std::to_string(level) + " could not be opened.";
+    screen->look.texts.clear();
+  }
 }
 
 Clip* Main::gameMc() const {

@@ -58,6 +58,7 @@ class Main : public platform::Clip, public platform::AppProbe {
 
   // --- level host
   void checkLastFrame();
+  void loadFailed(int level);
   void Menu_btfun();
   void levelSelectfun();
   void menubtfun();

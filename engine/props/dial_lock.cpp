@@ -100,7 +100,7 @@ class DialLock : public Prop {
 void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
   int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
   std::string dialSymbol = symbol + ".dial";
-  Look face = look(LookKind::Dial, row.dialW, row.dialH, "", true);
+  Look face = pictured(look(LookKind::Dial, row.dialW, row.dialH, "", true), Picture::Dial);
   face.fontSize = 20;
   face.texts = row.faces;
   for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f)

@@ -96,7 +96,12 @@ void addPropSymbol(Library& lib, const std::string& symbol, int total, const Pro
   tl.labels = std::move(labels);
   if (!noMc) {
     std::string mcSymbol = symbol + ".mc";
-    lib.add(mcSymbol, shapeSymbol(hotspot(art.look.w, art.look.h, "", {.centred = art.look.centred})));
+    // A prop drawn as a picture shows what it is itself: its tap area puts no
+    // marked square over it (an empty label takes taps and draws nothing).
+    Look area = art.look.picture == Picture::None ? hotspot(art.look.w, art.look.h, "")
+                                                  : label(art.look.w, art.look.h, "");
+    area.centred = art.look.centred;
+    lib.add(mcSymbol, shapeSymbol(area));
     tl.placements.push_back(place(mcSymbol, "mc", 0, 0, 1, INT_MAX, 1));
   }
   for (auto& p : own) tl.placements.push_back(p);

@@ -11,10 +11,13 @@ using namespace engine;
 
 namespace {
 
-PropArt lockArt(const std::string& caption, int dials, double dialW = 50) {
+using P = platform::Picture;
+
+// A lock drawn as what it locks, its dials on its front.
+PropArt lockArt(const std::string& caption, int dials, P picture, double dialW = 50) {
   PropArt a;
   double w = std::max(240.0, dials * (dialW + 8) + 40);
-  a.look = platform::panel(w, 220, caption + " - tap the dials", {}, kPanelFace);
+  a.look = panelPicture(w, 220, caption + " - tap the dials", picture);
   a.rewardAt = {0, -45};
   return a;
 }
@@ -28,7 +31,7 @@ platform::Placement revealed(platform::Library& lib, const std::string& symbol, 
 }  // namespace
 
 void addLocks(platform::Library& lib) {
-  PropArt desk = lockArt("Desk lock", 2);
+  PropArt desk = lockArt("Desk lock", 2, P::Drawer);
   desk.extra.push_back(revealed(lib, "Code_desk", "Inside: a note for the strongbox", "3 5 2 5 4 2", 13));
   addDialLock(lib, "Symbol6copy5_223",
               {.targets = {6, 3},
@@ -46,7 +49,7 @@ void addLocks(platform::Library& lib) {
                .rest = 12,
                .item = 8,
                .itemFlag = "objtaken8"},
-              lockArt("Strongbox", 6));
+              lockArt("Strongbox", 6, P::Safe));
   addDialLock(lib, "drawercopy2_229",
               {.targets = {5, 7, 7, 1},
                .gate = "hitFin9",
@@ -56,7 +59,7 @@ void addLocks(platform::Library& lib) {
                .rest = 11,
                .item = 13,
                .itemFlag = "objtaken13"},
-              lockArt("Dresser", 4));
+              lockArt("Dresser", 4, P::Drawer));
   addDialLock(lib, "drawercopy_235",
               {.targets = {2, 4, 6, 8, 9},
                .gate = "open3",
@@ -66,8 +69,8 @@ void addLocks(platform::Library& lib) {
                .rest = 12,
                .item = 14,
                .itemFlag = "objtaken14"},
-              lockArt("Low drawer", 5));
-  PropArt panel = lockArt("Panel lock", 5);
+              lockArt("Low drawer", 5, P::Drawer));
+  PropArt panel = lockArt("Panel lock", 5, P::Hatch);
   panel.extra.push_back(revealed(lib, "Code_panel", "Door lock of room 4", "6 1 9 2 7", 14));
   addDialLock(
       lib, "arhsretjcopy3_257",
@@ -80,7 +83,7 @@ void addLocks(platform::Library& lib) {
                .release = 3,
                .rest = 4,
                .sceneAtRelease = "main4"},
-              lockArt("Door lock", 5));
+              lockArt("Door lock", 5, P::Padlock));
   addDialLock(lib, "XSCA_309",
               {.targets = {4, 1, 3, 2},
                .gate = "hitFin19",
@@ -90,7 +93,7 @@ void addLocks(platform::Library& lib) {
                .rest = 12,
                .item = 20,
                .itemFlag = "objtaken20"},
-              lockArt("Four-dial box", 4));
+              lockArt("Four-dial box", 4, P::Box));
   addDialLock(lib, "Symbol13copy_303",
               {.letter = 'L',
                .targets = {2, 1, 4, 3},
@@ -102,7 +105,7 @@ void addLocks(platform::Library& lib) {
                .item = 28,
                .itemFlag = "objtaken28",
                .byName = true},
-              lockArt("Letter lock", 4));
+              lockArt("Letter lock", 4, P::Padlock));
   addDialLock(lib, "Symbol49copy2_338",
               {.pairs = {{4, 6}, {2, 3}, {1, 5}},
                .dialFrames = 6,
@@ -113,7 +116,7 @@ void addLocks(platform::Library& lib) {
                .rest = 12,
                .item = 31,
                .itemFlag = "objtaken31"},
-              lockArt("Pair lock", 6));
+              lockArt("Pair lock", 6, P::Padlock));
   addDialLock(lib, "reastejcopy_328",
               {.targets = {2, 3, 3, 2},
                .gate = "clue5",
@@ -123,7 +126,7 @@ void addLocks(platform::Library& lib) {
                .rest = 5,
                .sceneAtRelease = "main7",
                .byName = true},
-              lockArt("Door lock", 4));
+              lockArt("Door lock", 4, P::Padlock));
   addDialLock(lib, "esrjsrtj_287",
               {.targets = {2, 4, 3, 1},
                .solved = "puzzlesolved12",
@@ -132,7 +135,7 @@ void addLocks(platform::Library& lib) {
                .item = 37,
                .itemFlag = "objtaken37",
                .byName = true},
-              lockArt("Board lock", 4));
+              lockArt("Board lock", 4, P::Padlock));
   addDialLock(lib, "arhsretjcopy6_375",
               {.targets = {5, 2, 3, 4, 3, 6, 9, 11},
                .dialFrames = 12,
@@ -145,7 +148,7 @@ void addLocks(platform::Library& lib) {
                .itemFlag = "objtaken39",
                .byName = true,
                .dialW = 44},
-              lockArt("Cabinet lock", 8, 44));
+              lockArt("Cabinet lock", 8, P::Cabinet, 44));
 }
 
 }  // namespace level01

@@ -127,8 +127,8 @@ void addPlate(platform::Library& lib) {
         return p;
       };
       lib.add(kPlacing[k - 1][t - 1],
-              clipSymbol(shape(54, 54, kTomato[t - 1], true), frames(t == 2 ? 33 : 30),
-                         {.playing = true, .make = placing}));
+              clipSymbol(pictured(shape(54, 54, kTomato[t - 1], true), Picture::Tomato),
+                         frames(t == 2 ? 33 : 30), {.playing = true, .make = placing}));
       slot.placements.push_back(place(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
     }
     lib.add(kSlotSymbols[k - 1],
@@ -138,13 +138,17 @@ void addPlate(platform::Library& lib) {
   for (int k = 1; k <= 4; ++k)
     plate.placements.push_back(place(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
   plate.placements.push_back(place(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
-  Look look =
-      panel(420, 270, "Plate",
-            spans(kPlateRest, {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
-                               {2, 15, "The plate turns..."},
-                               {16, 16, "Something lay under the plate."}}),
-            kPanelFace);
-  lib.add("raeaej_24", clipSymbol(look, plate, {.make = [] { return make<Plate>(); }}));
+  PropArt art = told(lib, "raeaej_24",
+                     {"Plate",
+                      Picture::Disc,
+                      kPlateRest,
+                      {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
+                       {2, 15, "The plate turns..."},
+                       {16, 16, "Something lay under the plate."}},
+                      420,
+                      270});
+  for (auto& p : art.extra) plate.placements.push_back(p);
+  lib.add("raeaej_24", clipSymbol(art.look, plate, {.make = [] { return make<Plate>(); }}));
 }
 
 }  // namespace level01

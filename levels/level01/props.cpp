@@ -14,22 +14,22 @@ using platform::LookKind;
 
 namespace {
 
-Look box(const std::string& caption, bool drawer = false, double w = 240, double h = 180) {
-  Look l = platform::look(LookKind::Box, w, h, caption, true);
+using P = platform::Picture;
+
+// A box or drawer, drawn as `picture`; `fill` tells like boxes apart by colour.
+Look box(const std::string& caption, P picture, bool drawer = false, double w = 240, double h = 180,
+         platform::Colour fill = Look{}.fill) {
+  Look l = platform::pictured(platform::look(LookKind::Box, w, h, caption, true), picture);
   l.variant = drawer ? 1 : 0;
   l.fontSize = 15;
+  l.fill = fill;
   return l;
 }
 
 Look door(const std::string& caption) {
-  Look l = platform::look(LookKind::Door, 150, 270, caption, true);
+  Look l = platform::pictured(platform::look(LookKind::Door, 150, 270, caption, true), P::Door);
   l.fontSize = 15;
   return l;
-}
-
-// A panel whose text tells what each frame shows.
-Look scene(const std::string& caption, int total, std::vector<Span> parts, double w = 300, double h = 200) {
-  return platform::panel(w, h, caption, spans(total, parts), kPanelFace);
 }
 
 PropArt art(Look look, platform::Point reward = {0, -20}) {
@@ -39,69 +39,110 @@ PropArt art(Look look, platform::Point reward = {0, -20}) {
   return a;
 }
 
+}  // namespace
+
+Look panelPicture(double w, double h, const std::string& caption, P picture) {
+  Look l = platform::pictured(platform::panel(w, h, caption, {}, kPanelFace), picture);
+  l.fill = Look{}.fill;  // the panel's parchment would tint the picture
+  return l;
+}
+
+PropArt told(platform::Library& lib, const std::string& symbol, const Told& t) {
+  PropArt a = art(panelPicture(t.w, t.h, t.caption, t.picture), t.reward);
+  for (std::size_t k = 0; k < t.parts.size(); ++k) {
+    const Span& part = t.parts[k];
+    if (part.text.empty()) continue;
+    std::string say = symbol + ".say" + std::to_string(k + 1);
+    platform::Symbol line = platform::shapeSymbol(platform::label(t.w + 160, 40, part.text, 16));
+    line.make = [] {
+      auto d = platform::make<platform::DisplayObject>();
+      d->mouseEnabled = false;  // taps go to the prop under it
+      return d;
+    };
+    lib.add(say, line);
+    a.extra.push_back(platform::place(say, "say", 0, t.h / 2 + 22, part.from, std::min(part.to, t.total), 4));
+  }
+  return a;
+}
+
+namespace {
+
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "arhsretj_23",
               {.flag = "open1", .release = 10, .rest = 11, .item = 3, .itemFlag = "objtaken3"},
-              art(box("Cupboard", true)));
+              art(box("Cupboard", P::Cupboard, true)));
   addOpenable(lib, "Symbol52_21",
               {.flag = "open2", .release = 19, .rest = 20, .item = 4, .itemFlag = "objtaken4"},
-              art(box("Chest")));
+              art(box("Chest", P::Chest)));
   addOpenable(lib, "fuy_188",
               {.flag = "open3", .release = 11, .rest = 12, .item = 6, .itemFlag = "objtaken6"},
-              art(box("Bookcase door", true)));
-  PropArt cover = art(box("Wall panel", false, 200, 160));
+              art(box("Bookcase door", P::Bookcase, true)));
+  PropArt cover = art(box("Wall panel", P::Hatch, false, 200, 160));
   cover.extra.push_back(codeCard(lib, "Code_cover", "Code behind the panel", "4 2 5 3 1", 13, 13, {0, 20}));
   addOpenable(lib, "arhsretjcopy2_256", {.flag = "open4", .release = 12, .rest = 13}, cover);
   addOpenable(lib, "areshsred_297",
               {.flag = "open5", .release = 12, .rest = 13, .item = 15, .itemFlag = "objtaken15"},
-              art(box("Red box")));
+              art(box("Red box", P::Box, false, 240, 180, 0xB8362C)));
   addOpenable(lib, "esthst_295",
               {.flag = "open6", .release = 11, .rest = 12, .item = 16, .itemFlag = "objtaken16"},
-              art(box("Blue box")));
+              art(box("Blue box", P::Box, false, 240, 180, 0x3B64B0)));
   addOpenable(lib, "Symbol14copy4_403",
               {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26"},
-              art(box("Box on the cart")));
+              art(box("Box on the cart", P::Box)));
   addOpenable(
       lib, "Symbol14copy3_321",
       {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26", .offerItem = false},
-      art(box("Box on the cart (seen from afar: reach it from the cart)", false, 200, 140)));
+      art(box("Box on the cart (seen from afar: reach it from the cart)", P::Cart, false, 200, 140)));
   addOpenable(lib, "Symbol13copy3_319",
               {.flag = "open8", .release = 10, .rest = 11, .item = 27, .itemFlag = "objtaken27"},
-              art(box("Candle box", true)));
+              art(box("Candle box", P::Drawer, true)));
   addOpenable(lib, "arhsretjcopy4_334",
               {.flag = "open9", .release = 8, .rest = 9, .item = 29, .itemFlag = "objtaken29"},
-              art(box("Tool box")));
-  addOpenable(
-      lib, "sprite9copy_406", {.flag = "open10", .release = 7, .rest = 8, .item = 7, .itemFlag = "objtaken7"},
-      art(scene("Book", 8,
-                {{1, 1, "Closed. Tap to open it."}, {2, 7, "Opening..."}, {8, 8, "A page is loose."}})));
+              art(box("Tool box", P::Toolbox)));
+  addOpenable(lib, "sprite9copy_406",
+              {.flag = "open10", .release = 7, .rest = 8, .item = 7, .itemFlag = "objtaken7"},
+              told(lib, "sprite9copy_406",
+                   {"Book",
+                    P::Book,
+                    8,
+                    {{1, 1, "Closed. Tap to open it."}, {2, 7, "Opening..."}, {8, 8, "A page is loose."}}}));
   addOpenable(
       lib, "ZXZXAXXcopy_237",
       {.flag = "open11", .release = 19, .rest = 20, .item = 11, .itemFlag = "clue20", .onlyIn = "iner3"},
-      art(scene("Clue paper", 20,
-                {{1, 1, "Something is folded inside. Tap it."},
-                 {2, 19, "Unfolding..."},
-                 {20, 20, "A knob was folded inside."}})));
+      told(lib, "ZXZXAXXcopy_237",
+           {"Clue paper",
+            P::Note,
+            20,
+            {{1, 1, "Something is folded inside. Tap it."},
+             {2, 19, "Unfolding..."},
+             {20, 20, "A knob was folded inside."}}}));
   addOpenable(lib, "Symbol29copy2_361", {.stages = {{9, 10, ""}, {41, 42, "open12"}}},
-              art(scene("Music box", 42,
-                        {{1, 1, "Closed. Tap the lid."},
-                         {2, 9, "The lid lifts..."},
-                         {10, 10, "Open. Tap the handle."},
-                         {11, 41, "A tune plays..."},
-                         {42, 42, "The tune has played: something clicked in the cabinet."}})));
+              told(lib, "Symbol29copy2_361",
+                   {"Music box",
+                    P::Box,
+                    42,
+                    {{1, 1, "Closed. Tap the lid."},
+                     {2, 9, "The lid lifts..."},
+                     {10, 10, "Open. Tap the handle."},
+                     {11, 41, "A tune plays..."},
+                     {42, 42, "The tune has played: something clicked in the cabinet."}}}));
   addItemHolder(lib, "arhsretjcopy7_337", {.item = 30, .flag = "objtaken30"},
-                art(scene("Envelope rack", 1, {{1, 1, ""}}, 240, 160), {0, 10}));
+                told(lib, "arhsretjcopy7_337", {"Envelope rack", P::Shelf, 1, {}, 240, 160, {0, 10}}));
 }
 
 void addTargets(platform::Library& lib) {
   addTarget(lib, "firstsrawj_231",
             {.flag = "hitFin11", .release = 18, .rest = 19, .item = 12, .itemFlag = "objtaken12"},
-            art(scene("Wall safe", 19,
-                      {{1, 1, "Its knob is missing."}, {2, 18, "Turning the knob..."}, {19, 19, "Open."}})));
+            told(lib, "firstsrawj_231",
+                 {"Wall safe",
+                  P::Safe,
+                  19,
+                  {{1, 1, "Its knob is missing."}, {2, 18, "Turning the knob..."}, {19, 19, "Open."}}}));
   addTarget(
       lib, "Symbol16copy5_312",
       {.flag = "hitFin20", .release = 28, .rest = 29, .item = 21, .itemFlag = "objtaken21"},
-      art(scene("Locked case", 29, {{1, 1, "A keyhole."}, {2, 28, "Unlocking..."}, {29, 29, "Open."}})));
+      told(lib, "Symbol16copy5_312",
+           {"Locked case", P::Box, 29, {{1, 1, "A keyhole."}, {2, 28, "Unlocking..."}, {29, 29, "Open."}}}));
   addTarget(lib, "Symbol9copy12_317",
             {.flag = "hitFin21",
              .release = 41,
@@ -110,24 +151,33 @@ void addTargets(platform::Library& lib) {
              .itemFlag = "objtaken22",
              .giveBackFrame = 29,
              .giveBackItem = 21},
-            art(scene("Radio", 42,
-                      {{1, 1, "Screwed shut."}, {2, 41, "Unscrewing..."}, {42, 42, "The back is off."}})));
-  addTarget(
-      lib, "Symbol11copy3_417",
-      {.flag = "hitFin39",
-       .release = 40,
-       .rest = 41,
-       .item = 23,
-       .itemFlag = "puzzlesolved17",
-       .giveBackFrame = 36,
-       .giveBackItem = 21},
-      art(scene(
-          "Speaker", 41,
-          {{1, 1, "Four screws hold the cover."}, {2, 40, "Unscrewing..."}, {41, 41, "The cover is off."}})));
-  PropArt plate = art(scene("Metal plate", 25,
-                            {{1, 1, "Something metal lies behind it."},
-                             {2, 24, "The magnet pulls..."},
-                             {25, 25, "A plate came out."}}));
+            told(lib, "Symbol9copy12_317",
+                 {"Radio",
+                  P::Box,
+                  42,
+                  {{1, 1, "Screwed shut."}, {2, 41, "Unscrewing..."}, {42, 42, "The back is off."}}}));
+  addTarget(lib, "Symbol11copy3_417",
+            {.flag = "hitFin39",
+             .release = 40,
+             .rest = 41,
+             .item = 23,
+             .itemFlag = "puzzlesolved17",
+             .giveBackFrame = 36,
+             .giveBackItem = 21},
+            told(lib, "Symbol11copy3_417",
+                 {"Speaker",
+                  P::Box,
+                  41,
+                  {{1, 1, "Four screws hold the cover."},
+                   {2, 40, "Unscrewing..."},
+                   {41, 41, "The cover is off."}}}));
+  PropArt plate = told(lib, "Symbol28copy4_301",
+                       {"Metal plate",
+                        P::Hatch,
+                        25,
+                        {{1, 1, "Something metal lies behind it."},
+                         {2, 24, "The magnet pulls..."},
+                         {25, 25, "A plate came out."}}});
   lib.add("hjShape", platform::shapeSymbol(platform::shape(60, 20, 0x999999)));
   plate.extra.push_back(platform::place("hjShape", "hj", 0, 40, 25, 25, 4));
   addTarget(lib, "Symbol28copy4_301",
@@ -139,25 +189,34 @@ void addTargets(platform::Library& lib) {
              .companions = {"hj"}},
             plate);
   addTarget(lib, "aetsrtj_335", {.flag = "hitFin29", .release = 37, .rest = 38},
-            art(scene("Metal plate", 38,
-                      {{1, 1, "A plate that would stick to a magnet."},
-                       {2, 37, "Clank!"},
-                       {38, 38, "The magnet holds fast. Nothing else happens."}})));
-  PropArt silver = art(scene(
-      "Silver plate", 46,
-      {{1, 1, "Faint marks on it. Spray it?"}, {2, 45, "Spraying..."}, {46, 46, "The spray shows a code."}}));
+            told(lib, "aetsrtj_335",
+                 {"Metal plate",
+                  P::Hatch,
+                  38,
+                  {{1, 1, "A plate that would stick to a magnet."},
+                   {2, 37, "Clank!"},
+                   {38, 38, "The magnet holds fast. Nothing else happens."}}}));
+  PropArt silver = told(lib, "tsjrtjcopy_411",
+                        {"Silver plate",
+                         P::Disc,
+                         46,
+                         {{1, 1, "Faint marks on it. Spray it?"},
+                          {2, 45, "Spraying..."},
+                          {46, 46, "The spray shows a code."}}});
   silver.extra.push_back(codeCard(lib, "Code_silver", "Dresser", "5 7 7 1", 30, 46, {0, 30}));
   addTarget(lib, "tsjrtjcopy_411", {.flag = "hitFin9", .release = 45, .rest = 46}, silver);
-  PropArt print = art(scene("Tiny print", 110,
-                            {{1, 1, "Print too small to read."},
-                             {2, 38, "Through the lens..."},
-                             {39, 110, "Read it while it shows."}}));
+  PropArt print = told(lib, "Symbol3copy14_325",
+                       {"Tiny print",
+                        P::Note,
+                        110,
+                        {{1, 1, "Print too small to read."},
+                         {2, 38, "Through the lens..."},
+                         {39, 110, "Read it while it shows."}}});
   print.extra.push_back(codeCard(lib, "Code_print", "Four-dial box", "4 1 3 2", 10, 110, {0, 30}));
   addTarget(lib, "Symbol3copy14_325",
             {.release = 38, .rest = 1, .total = 110, .giveBackFrame = 38, .giveBackItem = 19}, print);
   // Coin holes of the coin slot.
-  addTarget(lib, "cfcv_282", {.release = 12, .rest = 13},
-            art(scene("", 13, {{1, 1, "empty"}, {2, 12, "..."}, {13, 13, "full"}}, 70, 70)));
+  addTarget(lib, "cfcv_282", {.release = 12, .rest = 13}, art(panelPicture(70, 70, "", P::Slot)));
 }
 
 void addDoors(platform::Library& lib) {
@@ -202,50 +261,64 @@ void addStagedTargets(platform::Library& lib) {
   addStaged(
       lib, "Symbol3copy16_424",
       {.steps = {{"hitFin33", 2, 29, 30}, {"hitFin34", 31, 69, 70}}, .item = 36, .itemFlag = "objtaken36"},
-      art(scene("Water pot", 70,
-                {{1, 1, "A key lies at the bottom, stuck in grime. Soap would loosen it."},
-                 {2, 29, "Soap suds..."},
-                 {30, 30, "The key floats free. A hook could fish it out."},
-                 {31, 69, "Fishing..."},
-                 {70, 70, "A key was at the bottom."}},
-                320, 220),
-          {0, 30}));
-  PropArt candle = art(scene("Candle", 161,
-                             {{1, 1, "An unlit candle. It needs a fire."},
-                              {2, 35, "Lighting it..."},
-                              {36, 36, "It burns. Hold a plate over the flame."},
-                              {37, 68, "The plate warms..."},
-                              {69, 69, "Soot on the plate hides writing. Wash it with water."},
-                              {70, 160, "Washing..."},
-                              {161, 161, "The writing shows."}},
-                             320, 220));
+      told(lib, "Symbol3copy16_424",
+           {"Water pot",
+            P::Pot,
+            70,
+            {{1, 1, "A key lies at the bottom, stuck in grime. Soap would loosen it."},
+             {2, 29, "Soap suds..."},
+             {30, 30, "The key floats free. A hook could fish it out."},
+             {31, 69, "Fishing..."},
+             {70, 70, "A key was at the bottom."}},
+            320,
+            220,
+            {0, 30}}));
+  PropArt candle = told(lib, "Symbol4copy12_425",
+                        {"Candle",
+                         P::Candle,
+                         161,
+                         {{1, 1, "An unlit candle. It needs a fire."},
+                          {2, 35, "Lighting it..."},
+                          {36, 36, "It burns. Hold a plate over the flame."},
+                          {37, 68, "The plate warms..."},
+                          {69, 69, "Soot on the plate hides writing. Wash it with water."},
+                          {70, 160, "Washing..."},
+                          {161, 161, "The writing shows."}},
+                         320,
+                         220});
   candle.extra.push_back(codeCard(lib, "Code_candle", "Letter lock", "2 1 4 3", 161, 161, {0, 40}));
   addStaged(lib, "Symbol4copy12_425",
             {.steps = {{"hitFin26", 2, 35, 36}, {"hitFin24", 37, 68, 69}, {"hitFin25", 70, 160, 161}}},
             candle);
-  addItemSet(
-      lib, "esthstcopy_280",
-      {.partSymbol = "cfcv_282",
-       .parts = {{-90, 65}, {0, 65}, {90, 65}},
-       .partFlags = "coin_hitted",
-       .partFull = 13,
-       .complete = "allcoins_hitted",
-       .release = 10,
-       .rest = 11,
-       .item = 18,
-       .itemFlag = "objtaken18",
-       .hit = {-130, -80, 260, 50}},
-      art(scene("Coin slot", 11, {{1, 1, "Three holes for buttons."}, {2, 10, "Whirr..."}, {11, 11, "Open."}},
-                320, 240),
-          {0, 0}));
+  addItemSet(lib, "esthstcopy_280",
+             {.partSymbol = "cfcv_282",
+              .parts = {{-90, 65}, {0, 65}, {90, 65}},
+              .partFlags = "coin_hitted",
+              .partFull = 13,
+              .complete = "allcoins_hitted",
+              .release = 10,
+              .rest = 11,
+              .item = 18,
+              .itemFlag = "objtaken18",
+              .hit = {-130, -80, 260, 50}},
+             told(lib, "esthstcopy_280",
+                  {"Coin slot",
+                   P::Box,
+                   11,
+                   {{1, 1, "Three holes for buttons."}, {2, 10, "Whirr..."}, {11, 11, "Open."}},
+                   320,
+                   240,
+                   {0, 0}}));
 }
 
 void addCards(platform::Library& lib) {
   using platform::Colour;
   const Colour kTomatoes[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
-  lib.add("TomatoNote", platform::shapeSymbol(platform::clue(
-                            340, 200, "Tomatoes on the plate, left to right", {"1      2      3      4"},
-                            {kTomatoes[0], kTomatoes[1], kTomatoes[2], kTomatoes[3]})));
+  lib.add("TomatoNote",
+          platform::shapeSymbol(platform::pictured(
+              platform::clue(340, 200, "Tomatoes on the plate, left to right", {"1      2      3      4"},
+                             {kTomatoes[0], kTomatoes[1], kTomatoes[2], kTomatoes[3]}),
+              P::Note)));
   struct Card {
     const char* symbol;
     const char* caption;
@@ -264,7 +337,8 @@ void addCards(platform::Library& lib) {
   for (auto& c : cards) {
     bool small = std::string(c.symbol) == "Code_iner6";  // shares its view with the board's lock
     lib.add(c.symbol,
-            platform::shapeSymbol(platform::clue(small ? 300 : 360, small ? 110 : 190, c.caption, c.lines)));
+            platform::shapeSymbol(platform::pictured(
+                platform::clue(small ? 300 : 360, small ? 110 : 190, c.caption, c.lines), P::Note)));
   }
 }
 
@@ -292,7 +366,7 @@ void addTitleButtons(platform::Library& lib) {
 platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              const std::string& line, int from, int to, platform::Point at, double w,
                              double h) {
-  lib.add(symbol, platform::shapeSymbol(platform::clue(w, h, caption, {line})));
+  lib.add(symbol, platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, {line}), P::Card)));
   return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
 }
 

@@ -15,8 +15,12 @@ using engine::SceneKind;
 
 namespace {
 
+using P = platform::Picture;
+
+// A zoom button of a room, drawn as the thing it looks at.
 struct Spot {
   std::string label, caption;
+  P picture = P::None;
 };
 
 struct RoomRow {
@@ -31,86 +35,89 @@ const std::vector<RoomRow>& roomRows() {
       {1,
        "phit2",
        "door_14",
-       {{"zoom1", "Note on the wall"},
-        {"zoom2", "Flower pot"},
-        {"zoom3", "Basket"},
-        {"zoom4", "Cupboard"},
-        {"zoom5", "Chest"},
-        {"zoom6", "Plate on the shelf"},
-        {"zoom7", "Bookcase"}},
+       {{"zoom1", "Note on the wall", P::Note},
+        {"zoom2", "Flower pot", P::FlowerPot},
+        {"zoom3", "Basket", P::Basket},
+        {"zoom4", "Cupboard", P::Cupboard},
+        {"zoom5", "Chest", P::Chest},
+        {"zoom6", "Plate on the shelf", P::Shelf},
+        {"zoom7", "Bookcase", P::Bookcase}},
        {{1, "zoom2"}, {2, "zoom3"}}},
       {2,
        "phit3",
        "cvcc_186",
-       {{"zoom8", "Desk"},
-        {"zoom9", "Strongbox"},
-        {"zoom10", "Window"},
-        {"zoom11", "Painting"},
-        {"zoom12", "Rug"}},
+       {{"zoom8", "Desk", P::Desk},
+        {"zoom9", "Strongbox", P::Safe},
+        {"zoom10", "Window", P::Window},
+        {"zoom11", "Painting", P::Painting},
+        {"zoom12", "Rug", P::Rug}},
        {}},
       {3,
        "phit5",
        "doorcopy3_241",
-       {{"zoom13", "Lamp"},
-        {"zoom14", "Cabinet"},
-        {"zoom15", "Side table"},
-        {"zoom16", "Wall safe"},
-        {"zoom17", "Dresser"},
-        {"zoom18", "Low drawer"},
-        {"zoom19", "Clock"},
-        {"zoom20", "Armchair"}},
+       {{"zoom13", "Lamp", P::Lamp},
+        {"zoom14", "Cabinet", P::Cabinet},
+        {"zoom15", "Side table", P::Table},
+        {"zoom16", "Wall safe", P::Safe},
+        {"zoom17", "Dresser", P::Drawer},
+        {"zoom18", "Low drawer", P::Drawer},
+        {"zoom19", "Clock", P::Clock},
+        {"zoom20", "Armchair", P::Chair}},
        {{9, "zoom14"}, {10, "zoom15"}}},
       {4,
        "door",
        "doorcopy_243",
-       {{"zoom21", "Wall panel"}, {"zoom22", "Shelf"}, {"zoom23", "Window"}, {"zoom24", "Door lock"}},
+       {{"zoom21", "Wall panel", P::Hatch},
+        {"zoom22", "Shelf", P::Shelf},
+        {"zoom23", "Window", P::Window},
+        {"zoom24", "Door lock", P::Padlock}},
        {}},
       {5,
        "door2",
        "cdv_274",
-       {{"zoom25", "Red box"},
-        {"zoom26", "Blue box"},
-        {"zoom27", "Plant"},
-        {"zoom28", "Vase"},
-        {"zoom29", "Coin slot"},
-        {"zoom30", "Bench"}},
+       {{"zoom25", "Red box", P::Box},
+        {"zoom26", "Blue box", P::Box},
+        {"zoom27", "Plant", P::Plant},
+        {"zoom28", "Vase", P::Vase},
+        {"zoom29", "Coin slot", P::Slot},
+        {"zoom30", "Bench", P::Bench}},
        {{17, "zoom28"}}},
       {6,
        "door3",
        "doorcopy4_299",
-       {{"zoom31", "Box on the cart"},
-        {"zoom32", "Sofa"},
-        {"zoom33", "Tiny print"},
-        {"zoom34", "Four-dial box"},
-        {"zoom35", "Locked case"},
-        {"zoom36", "Candle box"},
-        {"zoom37", "Cart"},
-        {"zoom38", "Mirror"},
-        {"zoom39", "Fridge"},
-        {"zoom40", "Radio"},
-        {"zoom41", "Letter lock"},
-        {"zoom42", "Metal plate"},
-        {"zoom43", "Tool box"}},
+       {{"zoom31", "Box on the cart", P::Cart},
+        {"zoom32", "Sofa", P::Sofa},
+        {"zoom33", "Tiny print", P::Note},
+        {"zoom34", "Four-dial box", P::Box},
+        {"zoom35", "Locked case", P::Keyhole},
+        {"zoom36", "Candle box", P::Box},
+        {"zoom37", "Cart", P::Cart},
+        {"zoom38", "Mirror", P::Mirror},
+        {"zoom39", "Fridge", P::Fridge},
+        {"zoom40", "Radio", P::Tv},
+        {"zoom41", "Letter lock", P::Padlock},
+        {"zoom42", "Metal plate", P::Hatch},
+        {"zoom43", "Tool box", P::Toolbox}},
        {{19, "zoom32"}, {25, "zoom39"}}},
       {7,
        "door58",
        "doorcopy2_327",
-       {{"zoom44", "Envelope rack"},
-        {"zoom45", "Pair lock"},
-        {"zoom46", "Poster"},
-        {"zoom47", "Stool"},
-        {"zoom48", "Lamp"},
-        {"zoom49", "Alcove"},
-        {"zoom54", "Door lock"}},
+       {{"zoom44", "Envelope rack", P::Letter},
+        {"zoom45", "Pair lock", P::Padlock},
+        {"zoom46", "Poster", P::Poster},
+        {"zoom47", "Stool", P::Chair},
+        {"zoom48", "Lamp", P::Lamp},
+        {"zoom49", "Alcove", P::Hatch},
+        {"zoom54", "Door lock", P::Padlock}},
        {}},
       {8,
        "door4",
        "ccv_395",
-       {{"zoom52", "Bookshelf"},
-        {"zoom58", "Music box"},
-        {"zoom59", "Hook rack"},
-        {"zoom56", "Table"},
-        {"zoom57", "Cabinet"}},
+       {{"zoom52", "Bookshelf", P::Bookcase},
+        {"zoom58", "Music box", P::Box},
+        {"zoom59", "Hook rack", P::Shelf},
+        {"zoom56", "Table", P::Table},
+        {"zoom57", "Cabinet", P::Cabinet}},
        {{32, "zoom52"}, {34, "zoom59"}, {35, "zoom56"}}},
   };
   return rows;
@@ -128,7 +135,7 @@ Child at(const std::string& symbol, const std::string& name, double x = kMidX, d
 Child pickup(int item, double x = kMidX, double y = kMidY) {
   return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
 }
-Child decor() { return at("Decor", "decor"); }
+Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 
 // A scene by its frame, label, kind and caption; the other kinds start from it.
 Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
@@ -172,6 +179,9 @@ Scene zoom(int frame, const std::string& label, int from, std::vector<Child> chi
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
       if (z.label == label) s.caption = z.caption;
+  // A view with nothing to find still shows what it looks at.
+  bool bare = !s.children.empty() && s.children.front().symbol == "Decor";
+  if (bare) s.children.insert(s.children.begin(), at("Decor_" + label, "decorpic", kMidX, kMidY - 40));
   return s;
 }
 
@@ -300,23 +310,33 @@ void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
-      lib.add("Spot_" + z.label, shapeSymbol(hotspot(104, 80, z.caption), {.hand = true}));
-  lib.add("Spot_zoom50", shapeSymbol(hotspot(200, 120, "A metal plate in the wall"), {.hand = true}));
+      lib.add("Spot_" + z.label,
+              shapeSymbol(pictured(hotspot(104, 80, z.caption), z.picture), {.hand = true}));
+  lib.add("Spot_zoom50",
+          shapeSymbol(pictured(hotspot(200, 120, "A metal plate in the wall"), P::Hatch), {.hand = true}));
   for (int n = 1; n <= 7; ++n)
     lib.add("ArrowBack" + std::to_string(n),
             shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), {.hand = true}));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
+  // What a bare view looks at: a picture only, so it draws nothing where the art has none yet.
+  auto still = [] {
+    auto d = platform::make<platform::DisplayObject>();
+    d->mouseEnabled = false;
+    return d;
+  };
+  for (auto& r : roomRows())
+    for (auto& z : r.zooms) {
+      platform::Symbol s = shapeSymbol(pictured(label(320, 220, ""), z.picture));
+      s.make = still;
+      lib.add("Decor_" + z.label, s);
+    }
   // The pictures a room shows of items its views hand out.
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
     platform::Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(n)], true);
     l.w = l.h = 36;
     l.caption = "";
     platform::Symbol s = shapeSymbol(l);
-    s.make = [] {
-      auto d = platform::make<platform::DisplayObject>();
-      d->mouseEnabled = false;
-      return d;
-    };
+    s.make = still;
     lib.add("pic" + std::to_string(n), s);
   }
 }

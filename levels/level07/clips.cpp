@@ -65,22 +65,32 @@ void addClues(platform::Library& lib) {
 }
 
 // Dials have a few positions more than the lock's highest number.
+flagtable::DialLockArt exitLock() {
+  // "end" is its last frame, 61, where it asks for the end.
+  return {.symbol = "Symbol6copy9_73",
+          .caption = "Exit door",
+          .spec = {{6, 9, 19, 8}, "check8", "check9", "clue1", "", {"anim_played3"}},
+          .frames = 61,
+          .dialFrames = 22,
+          .picture = Picture::Door};
+}
+
 void addLocks(platform::Library& lib) {
-  using flagtable::DialLockSpec;
-  using flagtable::LockArt;
-  flagtable::addDialLock(
-      lib, LockArt{"XVXCVXVXV_65", "Cabinet", 4, 8, 15, "diamond2"},
-      maker<flagtable::DialLock>(DialLockSpec{{2, 3, 4, 5}, "check1", "check3", "", "diamond2", {"check2"}}));
-  flagtable::addDialLock(
-      lib, LockArt{"Symbol2copy17_12", "Chest", 3, 13, 15, "wood1"},
-      maker<flagtable::DialLock>(DialLockSpec{{9, 10, 6}, "check4", "check5", "", "wood1"}));
-  flagtable::addDialLock(
-      lib, LockArt{"VVVV_87", "Safe", 4, 11, 16, "diamond6"},
-      maker<flagtable::DialLock>(DialLockSpec{{8, 7, 6, 3}, "check6", "check7", "", "diamond6"}));
-  // The exit lock: "end" is its last frame, 61, where it asks for the end.
-  flagtable::addDialLock(lib, LockArt{"Symbol6copy9_73", "Exit door", 4, 22, 61, "", 8, Picture::Door},
-                         maker<flagtable::EndingDialLock>(
-                             DialLockSpec{{6, 9, 19, 8}, "check8", "check9", "clue1", "", {"anim_played3"}}));
+  const flagtable::DialLockArt locks[] = {
+      {"XVXCVXVXV_65",
+       "Cabinet",
+       {{2, 3, 4, 5}, "check1", "check3", "", "diamond2", {"check2"}},
+       15,
+       8,
+       0,
+       Picture::Cabinet},
+      {"Symbol2copy17_12", "Chest", {{9, 10, 6}, "check4", "check5", "", "wood1"}, 15, 13, 0, Picture::Chest},
+      {"VVVV_87", "Safe", {{8, 7, 6, 3}, "check6", "check7", "", "diamond6"}, 16, 11, 0, Picture::Safe},
+  };
+  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
+  flagtable::DialLockArt exit = exitLock();
+  exit.make = maker<flagtable::EndingDialLock>(exit.spec);
+  flagtable::addDialLock(lib, exit);
 }
 
 void addProps(platform::Library& lib) {
@@ -98,7 +108,7 @@ void addAnimations(platform::Library& lib) {
           animTimeline(6, {place("diamond4Item", "diamond4", 150, 120, 6, 6)}),
           platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Basket),
           false);
-  auto size = flagtable::lockSize({"", "", 4});
+  auto size = flagtable::dialLockSize(exitLock());
   platform::Look cover =
       platform::pictured(platform::look(LookKind::Shape, size.x, size.y, "Curtain"), Picture::Curtain);
   cover.fill = 0x7A2E2E;

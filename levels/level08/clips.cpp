@@ -75,25 +75,31 @@ void addClues(platform::Library& lib) {
 
 // Dials have a few positions more than the lock's highest number.
 void addLocks(platform::Library& lib) {
-  using flagtable::DialLockSpec;
-  using flagtable::LockArt;
-  flagtable::addDialLock(
-      lib, LockArt{"Symbol18copy2_74", "Big lock", 16, 7, 12, "piece3", 8, Picture::Padlock},
-      maker<flagtable::DialLock>(DialLockSpec{
-          {3, 4, 2, 3, 5, 2, 4, 5, 4, 5, 3, 4, 2, 3, 5, 2}, "color5_hitted", "check3", "", "piece3"}));
+  flagtable::DialLockArt big{
+      "Symbol18copy2_74",
+      "Big lock",
+      {{3, 4, 2, 3, 5, 2, 4, 5, 4, 5, 3, 4, 2, 3, 5, 2}, "color5_hitted", "check3", "", "piece3"},
+      12,
+      7,
+      700,
+      Picture::Padlock};
+  big.perRow = 8;
+  flagtable::addDialLock(lib, big);
   // The desk drawer shows where its second gate, the full dice box, belongs.
-  LockArt drawer{"Symbol1copy23_68", "Desk drawer", 3, 12, 12, "piece2", 8, Picture::Drawer};
-  auto size = flagtable::lockSize(drawer);
-  platform::Look slot =
-      platform::pictured(platform::look(LookKind::Box, 150, 120, "Full dice box"), Picture::Box);
-  addShape(lib, "Symbol1copy23_68_slot", slot);
-  flagtable::addDialLock(lib, drawer,
-                         maker<flagtable::DialLock>(DialLockSpec{
-                             {2, 9, 7}, "check1", "check2", "boxmc", "piece2", {"seen1"}, {"clue1"}}),
-                         {place("Symbol1copy23_68_slot", "slot", size.x + 40, 40)});
+  flagtable::DialLockArt drawer{"Symbol1copy23_68",
+                                "Desk drawer",
+                                {{2, 9, 7}, "check1", "check2", "boxmc", "piece2", {"seen1"}, {"clue1"}},
+                                12,
+                                12,
+                                0,
+                                Picture::Drawer};
+  addShape(lib, "Symbol1copy23_68_slot",
+           platform::pictured(platform::look(LookKind::Box, 150, 120, "Full dice box"), Picture::Box));
+  drawer.extra = {place("Symbol1copy23_68_slot", "slot", flagtable::dialLockSize(drawer).x + 40, 60)};
+  flagtable::addDialLock(lib, drawer);
   flagtable::addDialLock(
-      lib, LockArt{"xvcvxv_100", "Safe", 4, 11, 14, "key1", 8, Picture::Safe},
-      maker<flagtable::DialLock>(DialLockSpec{{8, 6, 5, 4}, "check4", "check5", "clue2", "key1"}));
+      lib,
+      {"xvcvxv_100", "Safe", {{8, 6, 5, 4}, "check4", "check5", "clue2", "key1"}, 14, 11, 0, Picture::Safe});
 }
 
 void addProps(platform::Library& lib) {

@@ -1,4 +1,6 @@
 // Level 19's clips: one row per clip, by kind.
+#include <map>
+
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
 #include "levels/level19/level19.h"
@@ -10,22 +12,25 @@ using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
 using flagtable::kCard;
+using flagtable::maker;
 using platform::clue;
 using platform::frames;
 using platform::look;
 using platform::LookKind;
 using platform::place;
 using platform::Placement;
+using P = platform::Picture;
 
 namespace {
 
-template <class T, class... A>
-std::function<platform::DisplayPtr()> maker(A... args) {
-  return [=] { return std::static_pointer_cast<platform::DisplayObject>(platform::make<T>(args...)); };
-}
-
+// Each item is drawn as what it is, by its name without the number.
 void addItems(platform::Library& lib) {
-  for (auto& [id, caption] : tables().itemNames) flagtable::addItem(lib, id + "Item", caption);
+  const std::map<std::string, P> pictures = {{"stone", P::Stone}, {"piece", P::Piece}, {"axe", P::Axe},
+                                             {"key", P::Key},     {"clue", P::Note},   {"pot", P::Pot}};
+  for (auto& [id, caption] : tables().itemNames) {
+    auto it = pictures.find(id.substr(0, id.find_first_of("0123456789")));
+    flagtable::addItem(lib, id + "Item", caption, it == pictures.end() ? P::None : it->second);
+  }
 }
 
 // Item holders: the clip stands where its item lies.
@@ -41,57 +46,38 @@ void addHolders(platform::Library& lib) {
   }
 }
 
+platform::Look paper(platform::Look l, P picture = P::Card) {
+  return platform::pictured(std::move(l), picture);
+}
+
 // The clue cards: every answer the locks want is on a wall somewhere.
 void addClues(platform::Library& lib) {
   addShape(lib, "Poster19",
-           clue(320, 210, "Poster", {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, {}, kCard));
-  addShape(
-      lib, "Blackboard19",
-      clue(380, 220, "Blackboard", {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"}, {}, kCard));
-  addShape(lib, "Painting19", clue(380, 160, "Painting", {"Desk drawer:", "21 - 14 - 9 - 20"}, {}, kCard));
-  addShape(lib, "Notice19", clue(380, 160, "Notice", {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, {}, kCard));
-  addShape(lib, "Calendar19", clue(380, 160, "Calendar", {"Safe:", "7 - 4 - 9 - 2"}, {}, kCard));
-  addShape(lib, "Note19", clue(400, 200, "Note", {"Cabinet:", "9 - 10 - 4"}, {}, kCard));
+           paper(clue(320, 210, "Poster", {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, {}, kCard)));
+  addShape(lib, "Blackboard19",
+           paper(clue(380, 220, "Blackboard", {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"},
+                      {}, kCard)));
+  addShape(lib, "Painting19",
+           paper(clue(380, 160, "Painting", {"Desk drawer:", "21 - 14 - 9 - 20"}, {}, kCard)));
+  addShape(lib, "Notice19",
+           paper(clue(380, 160, "Notice", {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, {}, kCard), P::Note));
+  addShape(lib, "Calendar19", paper(clue(380, 160, "Calendar", {"Safe:", "7 - 4 - 9 - 2"}, {}, kCard)));
+  addShape(lib, "Note19", paper(clue(400, 200, "Note", {"Cabinet:", "9 - 10 - 4"}, {}, kCard), P::Note));
   platform::Look shelf = look(LookKind::Shape, 500, 20);
   shelf.fill = 0x8B5A2B;
   addShape(lib, "Shelf19", shelf);
 }
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  std::vector<int> answer;
-  int dialFrames;
-  const char* gate;
-  const char* solved;
-  const char* clue;
-  const char* reward;
-  int frames;
-  double w;
-};
-
 void addLocks(platform::Library& lib) {
-  const LockRow locks[] = {
-      {"Symbol8copy9_94", "Desk drawer", {21, 14, 9, 20}, 24, "check5", "check6", "", "axe", 15, 400},
-      {"zcx_29", "Chest", {7, 3, 2, 8, 3, 7}, 9, "check7", "check8", "", "piece5", 16, 540},
-      {"zcxZACZ_33", "Safe", {7, 4, 9, 2}, 9, "check9", "check10", "", "piece6", 16, 400},
-      {"cbxzc_36", "Cabinet lock", {9, 10, 4}, 12, "anim_played2", "check11", "clue1", "piece8", 14, 340},
-      {"Symbol11copy3_135", "Lock box", {4, 3, 2, 7}, 9, "piece9_hitted", "check12", "", "key1", 14, 340},
+  using flagtable::DialLockArt;
+  const DialLockArt locks[] = {
+      {"Symbol8copy9_94", "Desk drawer", {{21, 14, 9, 20}, "check5", "check6", "", "axe"}, 15, 24, 400, P::Drawer},
+      {"zcx_29", "Chest", {{7, 3, 2, 8, 3, 7}, "check7", "check8", "", "piece5"}, 16, 9, 540, P::Chest},
+      {"zcxZACZ_33", "Safe", {{7, 4, 9, 2}, "check9", "check10", "", "piece6"}, 16, 9, 400, P::Safe},
+      {"cbxzc_36", "Cabinet lock", {{9, 10, 4}, "anim_played2", "check11", "clue1", "piece8"}, 14, 12, 340, P::Cabinet},
+      {"Symbol11copy3_135", "Lock box", {{4, 3, 2, 7}, "piece9_hitted", "check12", "", "key1"}, 14, 9, 340, P::Box},
   };
-  for (auto& row : locks) {
-    std::string dial = std::string(row.symbol) + "_dial";
-    flagtable::addDial(lib, dial, row.dialFrames);
-    std::vector<Placement> parts;
-    double step = 84, first = row.w / 2 - step * (static_cast<double>(row.answer.size()) - 1) / 2;
-    for (std::size_t k = 0; k < row.answer.size(); ++k)
-      parts.push_back(
-          place(dial, "b" + std::to_string(k + 1), first + step * static_cast<double>(k), 90, 1, 1));
-    parts.push_back(
-        place(std::string(row.reward) + "Item", row.reward, row.w / 2, 170, row.frames, row.frames));
-    flagtable::DialLockSpec spec{row.answer, row.gate, row.solved, row.clue, row.reward};
-    addClip(lib, row.symbol, maker<flagtable::DialLock>(spec), animTimeline(row.frames, parts),
-            look(LookKind::Box, row.w, 240, row.caption));
-  }
+  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
 }
 
 // Twelve tiles on a 4 x 3 board; each starts on its partner's marker.
@@ -109,7 +95,10 @@ void addSwapPuzzle(platform::Library& lib) {
   }
   for (int k = 1; k <= 12; ++k) {
     std::string sym = "Symbol1copy22_107_tile" + std::to_string(k);
-    addShape(lib, sym, look(LookKind::Button, 50, 50, std::string(1, static_cast<char>('A' + k - 1)), true));
+    addShape(
+        lib, sym,
+        platform::pictured(
+            look(LookKind::Button, 50, 50, std::string(1, static_cast<char>('A' + k - 1)), true), P::Tile));
     int partner = k % 2 == 1 ? k + 1 : k - 1;
     auto p = centre(partner);
     parts.push_back(place(sym, "b" + std::to_string(k), p.x, p.y, 1, frames - 1, 1));
@@ -117,7 +106,8 @@ void addSwapPuzzle(platform::Library& lib) {
   parts.push_back(place("piece1Item", "piece1", 200, 135, frames, frames, 2));
   addClip(lib, "Symbol1copy22_107",
           maker<flagtable::SwapPuzzle>(flagtable::SwapSpec{12, "check1", "check2", "piece1"}),
-          animTimeline(frames, parts), look(LookKind::Box, 400, 270, "Tile board"));
+          animTimeline(frames, parts),
+          platform::pictured(look(LookKind::Box, 400, 270, "Tile board"), P::Board));
 }
 
 void addCounter(platform::Library& lib) {
@@ -131,7 +121,8 @@ void addCounter(platform::Library& lib) {
   parts.push_back(place("piece3Item", "piece3", 200, 170, frames, frames));
   addClip(lib, "zxvcv_18",
           maker<flagtable::ClickCounter>(flagtable::CounterSpec{{3, 2, 5, 7}, "check3", "check4", "piece3"}),
-          animTimeline(frames, parts), look(LookKind::Box, 400, 240, "Cupboard"));
+          animTimeline(frames, parts),
+          platform::pictured(look(LookKind::Box, 400, 240, "Cupboard"), P::Cupboard));
 }
 
 void addTargets(platform::Library& lib) {
@@ -148,36 +139,39 @@ void addTargets(platform::Library& lib) {
   }
   altar.push_back(place("piece2Item", "piece2", 150, 170, 16, 16, 2));
   addClip(lib, "CC_87", maker<flagtable::SetReceiver>(std::string("stone"), 5, std::string("piece2")),
-          animTimeline(16, altar), look(LookKind::Box, 300, 250, "Altar: five stones"));
+          animTimeline(16, altar),
+          platform::pictured(look(LookKind::Box, 300, 250, "Altar: five stones"), P::Altar));
 
   addClip(lib, "zxcz_101", maker<flagtable::SingleReceiver>(std::string("axe_hitted"), std::string("piece4")),
           animTimeline(40, {place("piece4Item", "piece4", 150, 170, 40, 40)}),
-          look(LookKind::Box, 300, 250, "Nailed crate"));
+          platform::pictured(look(LookKind::Box, 300, 250, "Nailed crate"), P::Crate));
 
   // The picture frame: eight pieces make a picture of the lock box's code.
   std::vector<Placement> frame;
   for (int k = 1; k <= 8; ++k) {
     std::string sym = "Symbol9copy6_8_part" + std::to_string(k);
-    addShape(lib, sym, look(LookKind::Item, 70, 70, "Piece " + std::to_string(k), true));
+    addShape(lib, sym,
+             platform::pictured(look(LookKind::Item, 70, 70, "Piece " + std::to_string(k), true), P::Piece));
     int c = (k - 1) % 4, r = (k - 1) / 4;
     frame.push_back(place(sym, "piece" + std::to_string(k), 55.0 + 84.0 * c, 55.0 + 80.0 * r, 1, 12, 1));
   }
-  addShape(lib, "Symbol9copy6_8_picture", clue(300, 70, "The picture", {"4 - 3 - 2 - 7"}, {}, kCard));
+  addShape(lib, "Symbol9copy6_8_picture", paper(clue(300, 70, "The picture", {"4 - 3 - 2 - 7"}, {}, kCard)));
   frame.push_back(place("Symbol9copy6_8_picture", "picture", 30, 190, 12, 12, 2));
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
-          animTimeline(12, frame), look(LookKind::Box, 360, 270, "Picture frame: eight pieces"));
+          animTimeline(12, frame),
+          platform::pictured(look(LookKind::Box, 360, 270, "Picture frame: eight pieces"), P::Painting));
 
   // Guarded: a door left between its unlock and its last frame ends the level on return.
   addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(std::string("key1_hitted")), animTimeline(62),
-          look(LookKind::Door, 200, 280, "Exit"));
+          platform::pictured(look(LookKind::Door, 200, 280, "Exit"), P::Door));
 }
 
 void addAnimations(platform::Library& lib) {
   addClip(lib, "Symbol11copy2_146", maker<flagtable::OneShot>(std::string("anim_played2"), std::string()),
-          animTimeline(14), look(LookKind::Door, 250, 270, "Curtain"), false);
+          animTimeline(14), platform::pictured(look(LookKind::Door, 250, 270, "Curtain"), P::Curtain), false);
   addClip(lib, "cxvv_144", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("piece7")),
           animTimeline(17, {place("piece7Item", "piece7", 150, 170, 17, 17)}),
-          look(LookKind::Box, 300, 250, "The pot"), false);
+          platform::pictured(look(LookKind::Box, 300, 250, "The pot"), P::Pot), false);
 }
 
 // The small clips without rules: a lamp that flickers back, scenery.
@@ -192,15 +186,17 @@ class Lamp : public flagtable::TapBack {
 };
 
 void addScenery(platform::Library& lib) {
-  addClip(lib, "Symbol136_20", maker<Lamp>(), frames(2), look(LookKind::Switch, 60, 60, "Lamp", true));
+  addClip(lib, "Symbol136_20", maker<Lamp>(), frames(2),
+          platform::pictured(look(LookKind::Switch, 60, 60, "Lamp", true), P::Lamp));
   addClip(lib, "kmc150_49", maker<flagtable::InvisibleHit>(), {}, look(LookKind::Shape, 120, 80));
-  addClip(lib, "xvz157_50", maker<flagtable::HandCursorClip>(), {}, look(LookKind::Box, 90, 60, "Toolbox"));
+  addClip(lib, "xvz157_50", maker<flagtable::HandCursorClip>(), {},
+          platform::pictured(look(LookKind::Box, 90, 60, "Toolbox"), P::Toolbox));
   addClip(lib, "xvz172_58", maker<flagtable::HiddenClip>(), {}, look(LookKind::Shape, 40, 40));
   addClip(lib, "xvz176_6", maker<flagtable::Untouchable>(true, false, 0), {}, look(LookKind::Shape, 60, 30));
   addClip(lib, "xvz177_74", maker<flagtable::Untouchable>(false, true, 0), {},
-          look(LookKind::Shape, 160, 50, "Rug"));
+          platform::pictured(look(LookKind::Shape, 160, 50, "Rug"), P::Rug));
   addClip(lib, "xvz88_72", maker<flagtable::Untouchable>(false, true, 14), frames(14),
-          look(LookKind::Shape, 80, 60, "Fan"));
+          platform::pictured(look(LookKind::Shape, 80, 60, "Fan"), P::Fan));
 }
 
 }  // namespace

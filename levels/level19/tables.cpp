@@ -11,6 +11,8 @@ using platform::place;
 
 namespace {
 
+using P = platform::Picture;
+
 std::vector<std::string> flags() {
   std::vector<std::string> f;
   auto family = [&](const std::string& prefix, int n, const std::string& suffix) {
@@ -33,25 +35,32 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {flagtable::gridSpot(1, "p8", 0, 0, "Cupboard"), flagtable::gridSpot(2, "p9", 1, 0, "Painting"),
-        flagtable::gridSpot(6, "p19", 2, 0, "Picture frame"), flagtable::gridSpot(4, "p15", 3, 0, "Safe"),
-        flagtable::gridSpot(5, "p18", 0, 1, "Shelf"), flagtable::gridSpot(3, "p13", 1, 1, "Chest"),
-        flagtable::gridSpot(7, "p21", 3, 1, "Exit door")},
+       {flagtable::gridSpot(1, "p8", 0, 0, "Cupboard", P::Cupboard),
+        flagtable::gridSpot(2, "p9", 1, 0, "Painting", P::Painting),
+        flagtable::gridSpot(6, "p19", 2, 0, "Picture frame", P::Puzzle),
+        flagtable::gridSpot(4, "p15", 3, 0, "Safe", P::Safe),
+        flagtable::gridSpot(5, "p18", 0, 1, "Shelf", P::Shelf),
+        flagtable::gridSpot(3, "p13", 1, 1, "Chest", P::Chest),
+        flagtable::gridSpot(7, "p21", 3, 1, "Exit door", P::Door)},
        {},
        {place("xvz172_58", "xvz172_58", 400, 260), place("xvz176_6", "xvz176_6", 420, 250)}},
       {"p2",
        R,
        "Study",
-       {flagtable::gridSpot(8, "p4", 0, 0, "Poster"), flagtable::gridSpot(9, "p6", 2, 0, "Altar"),
-        flagtable::gridSpot(12, "p12", 3, 0, "Notice board"), flagtable::gridSpot(10, "p10", 1, 1, "Desk"),
-        flagtable::gridSpot(11, "p11", 3, 1, "Crate")},
+       {flagtable::gridSpot(8, "p4", 0, 0, "Poster", P::Poster),
+        flagtable::gridSpot(9, "p6", 2, 0, "Altar", P::Altar),
+        flagtable::gridSpot(12, "p12", 3, 0, "Notice board", P::Board),
+        flagtable::gridSpot(10, "p10", 1, 1, "Desk", P::Desk),
+        flagtable::gridSpot(11, "p11", 3, 1, "Crate", P::Crate)},
        {},
        {place("Symbol136_20", "lamp", 400, 300), place("xvz177_74", "rug", 100, 300)}},
       {"p3",
        R,
        "Workshop",
-       {flagtable::gridSpot(13, "p5", 0, 0, "Tile board"), flagtable::gridSpot(14, "p7", 2, 0, "Blackboard"),
-        flagtable::gridSpot(15, "p14", 1, 1, "Calendar"), flagtable::gridSpot(16, "p20", 3, 1, "Cabinet")},
+       {flagtable::gridSpot(13, "p5", 0, 0, "Tile board", P::Tile),
+        flagtable::gridSpot(14, "p7", 2, 0, "Blackboard", P::Board),
+        flagtable::gridSpot(15, "p14", 1, 1, "Calendar", P::Poster),
+        flagtable::gridSpot(16, "p20", 3, 1, "Cabinet", P::Cabinet)},
        {},
        {place("xvz157_50", "toolbox", 400, 300), place("kmc150_49", "window_hit", 560, 60),
         place("xvz88_72", "fan", 100, 300)}},

@@ -150,8 +150,10 @@ void draw(cairo_t* cr, const DisplayObject& obj) {
     c.total = std::max(1, clip->totalFrames());
     c.frame = std::clamp(clip->currentFrame(), 1, c.total);
   }
-  // A look that depicts something is drawn as that picture, when the art has it.
-  PictureFn picture = pictureDrawing(obj.look.picture);
+  // A look that depicts something is drawn as that picture, when the art has it;
+  // item and clue cards place their picture themselves (a name under it, a code on it).
+  bool framed = obj.look.kind == LookKind::Item || obj.look.kind == LookKind::Clue;
+  PictureFn picture = framed ? nullptr : pictureDrawing(obj.look.picture);
   cairo_save(cr);
   (picture ? picture : kDrawings[kind])(c);
   cairo_restore(cr);

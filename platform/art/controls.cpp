@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "platform/art.h"
 
@@ -80,6 +82,39 @@ void drawHotSpot(const Context& c) {
   setColour(cr, palette::kParchment, 0.85);
   cairo_fill(cr);
   text(cr, c.look.caption, inset(plate, 3), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+}
+
+void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage) {
+  if (area.empty()) return;
+  cairo_save(cr);
+  double radius = std::min(10.0, std::min(area.w, area.h) / 4);
+  for (auto [width, alpha] : {std::pair{12.0, 0.12}, {7.0, 0.2}, {3.0, 0.5}}) {
+    roundedRect(cr, inset(area, -1), radius);
+    setColour(cr, palette::kAccent, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
+  roundedRect(cr, inset(area, -1), radius);
+  setColour(cr, palette::kParchment, 0.8);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  if (!caption.empty()) {
+    // Above the object, else below it, else inside its top edge; never off the stage.
+    constexpr double kSize = 14, kH = 24, kGap = 6;
+    double w = std::min(stage.w - 8, textWidth(cr, caption, kSize, true) + 20);
+    double y = area.y - kGap - kH;
+    if (y < stage.y + 2) y = area.y + area.h + kGap;
+    if (y + kH > stage.y + stage.h - 2) y = area.y + kGap;
+    double x = std::clamp(area.x + (area.w - w) / 2, stage.x + 4, stage.x + stage.w - 4 - w);
+    Rect tag{x, y, w, kH};
+    roundedRect(cr, tag, kH / 2);
+    setColour(cr, palette::kShadow, 0.35);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    outlined(cr, palette::kParchment, palette::kAccent, 1.5);
+    text(cr, caption, inset(tag, 3), {.size = kSize, .ink = palette::kInk, .bold = true});
+  }
+  cairo_restore(cr);
 }
 
 void drawCoin(const Context& c) {

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/art.h"
+#include "platform/art/pictures.h"
 
 namespace platform::art {
 
@@ -52,12 +53,40 @@ void star(cairo_t* cr, Rect s) {
 using Emblem = void (*)(cairo_t*, Rect);
 constexpr std::array<Emblem, 5> kEmblems = {disc, block, diamond, key, star};
 
+// An item drawn as its picture, its name on a small plate under it: the
+// picture keeps the space above the plate, so the name never covers it.
+void pictureItem(const Context& c, PictureFn picture) {
+  cairo_t* cr = c.cr;
+  Rect r = c.box;
+  const std::string& name = c.look.caption;
+  double nameH = name.empty() ? 0 : std::clamp(r.h * 0.28, 11.0, c.look.fontSize * 1.6);
+  Look bare = c.look;
+  bare.caption.clear();  // the name is the plate's, not painted on the picture
+  Context icon{cr, c.obj, bare, c.frame, c.total, {r.x, r.y, r.w, r.h - nameH}};
+  cairo_save(cr);
+  picture(icon);
+  cairo_restore(cr);
+  if (name.empty()) return;
+  Rect plate{r.x, r.y + r.h - nameH, r.w, nameH};
+  double size = nameH * 0.68;  // one line of it fits the plate without shrinking
+  double w = std::min(plate.w, textWidth(cr, name, size, true) + nameH * 0.6);
+  plate = {plate.x + (plate.w - w) / 2, plate.y, w, plate.h};
+  roundedRect(cr, plate, plate.h / 2);
+  setColour(cr, palette::kParchment, 0.9);
+  cairo_fill(cr);
+  text(cr, name, inset(plate, 1), {.size = size, .ink = palette::kInk, .bold = true});
+}
+
 }  // namespace
 
 void drawItem(const Context& c) {
   cairo_t* cr = c.cr;
   Rect r = inset(c.box, 1);
   if (r.empty()) return;
+  if (PictureFn picture = pictureDrawing(c.look.picture)) {
+    pictureItem(c, picture);
+    return;
+  }
   card(cr, r, palette::kParchment);
   Rect inner = inset(r, std::min(6.0, std::min(r.w, r.h) * 0.08));
   const std::string& name = c.look.caption;
@@ -82,8 +111,21 @@ void drawClue(const Context& c) {
   cairo_t* cr = c.cr;
   Rect r = inset(c.box, 1);
   if (r.empty()) return;
-  card(cr, r, c.look.fill == Look{}.fill ? palette::kParchment : c.look.fill);
-  Rect body = inset(r, std::min(10.0, std::min(r.w, r.h) * 0.1));
+  // A paper or card picture frames the clue; what it says stays on top, plain.
+  // Other pictures would crowd what it says, so they frame nothing.
+  constexpr Picture kPapers[] = {Picture::Note, Picture::Card, Picture::Letter};
+  bool onPaper = std::find(std::begin(kPapers), std::end(kPapers), c.look.picture) != std::end(kPapers);
+  PictureFn paper = onPaper ? pictureDrawing(c.look.picture) : nullptr;
+  if (paper) {
+    cairo_save(cr);
+    paper(c);
+    cairo_restore(cr);
+  } else {
+    card(cr, r, c.look.fill == Look{}.fill ? palette::kParchment : c.look.fill);
+  }
+  // On paper the text keeps clear of its folded corner and its outline.
+  double side = std::min(r.w, r.h);
+  Rect body = inset(r, paper ? std::clamp(side * 0.14, 6.0, 28.0) : std::min(10.0, side * 0.1));
   if (!c.look.caption.empty()) {
     double headH = std::min(body.h * 0.3, c.look.fontSize * 1.6);
     text(cr, c.look.caption, {body.x, body.y, body.w, headH},

@@ -15,6 +15,10 @@ using PictureFn = void (*)(const Context&);
 struct PictureEntry {
   Picture picture;
   PictureFn draw;
+  // How many distinct looks the drawing has across a clip's frames: 1 for a
+  // static object; 3 for one that opens (closed, ajar, open); 2 for one that
+  // is off or on. Tests and the contact sheet draw each state.
+  int states = 1;
 };
 
 // Each group file gives its table; a picture stands in one table only.
@@ -24,6 +28,8 @@ std::span<const PictureEntry> controlPictures();
 
 // The drawing for a picture, or nullptr when the art has none yet.
 PictureFn pictureDrawing(Picture p);
+// The number of states the picture's drawing shows (1 when it has none).
+int pictureStates(Picture p);
 // The picture's name as written in the code ("Door", "FlowerPot").
 const char* pictureName(Picture p);
 

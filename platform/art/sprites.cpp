@@ -60,7 +60,8 @@ void put(std::string& key, const std::string& s) {
 bool cacheable(const DisplayObject& obj) {
   const Look& l = obj.look;
   if (l.kind == LookKind::None || dynamic_cast<const TextField*>(&obj)) return false;
-  if (l.kind == LookKind::Shape && l.variant != 1 && !obj.glow) return false;
+  // A plain rectangle costs less to draw than to copy; a picture does not.
+  if (l.kind == LookKind::Shape && l.variant != 1 && !obj.glow && l.picture == Picture::None) return false;
   return l.w > 0 && l.h > 0;
 }
 

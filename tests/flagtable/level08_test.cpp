@@ -1,29 +1,27 @@
 // Level 8's dice box through its states: one step per transition of the box's
 // state table, each followed by what the player sees.
-#include "module_fixture.h"
+#include "module.h"
 
 namespace fttest {
 namespace {
 
-class Level08 : public ::testing::Test, protected LevelModule {
+class Level08 : public LevelModule {
  protected:
+  Level08() : LevelModule(8) {}
   void SetUp() override {
-    if (!load(8)) GTEST_SKIP() << "level 8 is not built";
+    LevelModule::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     play();
     // The four dice and the note, from where they lie.
     const std::pair<const char*, const char*> lying[] = {
         {"p1", "dice1"}, {"p3", "dice2"}, {"p4", "dice3"}, {"p6", "dice4"}, {"p3", "clue1"}};
     for (auto [scene, item] : lying) {
-      game_->gotoAndStop(scene);
-      runtime_->advance(100);
-      waitUnlocked();
+      go(scene);
       ASSERT_TRUE(tap(findShown(item))) << item;
-      runtime_->advance(400);
+      advance(400);
     }
-    game_->gotoAndStop("p1");
-    runtime_->advance(100);
+    go("p1");
   }
-  void TearDown() override { unload(); }
 
   platform::DisplayObject* findShown(const std::string& name, platform::DisplayObject* in = nullptr) {
     if (!in) in = game_;
@@ -36,19 +34,23 @@ class Level08 : public ::testing::Test, protected LevelModule {
   void act(const std::string& what) {
     auto space = what.find(' ');
     std::string verb = what.substr(0, space), item = space == std::string::npos ? "" : what.substr(space + 1);
-    if (verb == "press") ASSERT_TRUE(tap(ft()->itemHolder(item))) << what;
-    if (verb == "drop") drag(ft()->itemHolder(item), game_->at("board6.boxmc"));
-    if (verb == "close") ASSERT_TRUE(tap(game_->getChildByName("closebtn")));
-    if (verb == "wait") runtime_->advance(std::stod(item));
+    if (verb == "press") {
+      ASSERT_TRUE(tap(ft_->itemHolder(item))) << what;
+    }
+    if (verb == "drop") drag(ft_->itemHolder(item), game_->at("board6.boxmc"));
+    if (verb == "close") {
+      ASSERT_TRUE(tap(game_->getChildByName("closebtn")));
+    }
+    if (verb == "wait") advance(std::stod(item));
     if (verb == "solve") {  // the note read, then the desk drawer's 2 9 7
-      ASSERT_TRUE(tap(ft()->itemHolder("clue1")));
+      ASSERT_TRUE(tap(ft_->itemHolder("clue1")));
       ASSERT_TRUE(tap(game_->getChildByName("closebtn")));
       game_->gotoAndStop("p10");
-      runtime_->advance(100);
+      advance(100);
       for (auto [dial, n] : {std::pair{1, 1}, {2, 8}, {3, 6}})
         for (int i = 0; i < n; ++i) ASSERT_TRUE(tap(game_->at("drawer.b" + std::to_string(dial))));
     }
-    runtime_->advance(400);
+    advance(400);
   }
 };
 
@@ -96,9 +98,9 @@ TEST_F(Level08, DiceBoxWalksThroughItsStates) {
   for (auto& s : steps) {
     SCOPED_TRACE(s.act);
     if (!s.act.empty()) act(s.act);
-    check(s, probe_, ft(), game_);
+    check(s, probe_, ft_, game_);
   }
-  EXPECT_EQ(ft()->itemHolder("clue1"), nullptr);  // used up after the box
+  EXPECT_EQ(ft_->itemHolder("clue1"), nullptr);  // used up after the box
 }
 
 // Closed while the board still plays its last dice in, the box is carried as
@@ -113,16 +115,16 @@ TEST_F(Level08, BoxClosedWhileTheBoardPlaysIsFullOnTheNextOpening) {
   for (auto& s : steps) {
     SCOPED_TRACE(s.act);
     act(s.act);
-    check(s, probe_, ft(), game_);
+    check(s, probe_, ft_, game_);
   }
-  drag(ft()->itemHolder("dice1"), game_->at("board6.boxmc"));
+  drag(ft_->itemHolder("dice1"), game_->at("board6.boxmc"));
   ASSERT_TRUE(tap(game_->getChildByName("closebtn")));  // the board has not reached its last frame
-  runtime_->advance(400);
-  check({"", "p1", 1, false, false, ""}, probe_, ft(), game_);
+  advance(400);
+  check({"", "p1", 1, false, false, ""}, probe_, ft_, game_);
   act("press boxmc");
-  check({"", "p9", 0, true, false, "1234"}, probe_, ft(), game_);
+  check({"", "p9", 0, true, false, "1234"}, probe_, ft_, game_);
   act("close");
-  check({"", "p1", 1, true, true, ""}, probe_, ft(), game_);
+  check({"", "p1", 1, true, true, ""}, probe_, ft_, game_);
 }
 
 }  // namespace

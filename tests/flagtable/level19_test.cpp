@@ -1,18 +1,29 @@
-// Level 19's module: each puzzle keeps its own answer, gate and reward, and
+// Level 19's module: its navigation map is whole and true, each puzzle keeps its
+// own answer, gate and reward, the shell's hint pages name scenes it has, and
 // the guarded exit door still ends the level when it is left too early.
-#include "module_fixture.h"
+#include <set>
+
+#include "module.h"
+#include "shell/hint_pages.h"
 
 namespace {
 
-using namespace platform;
-
-class Level19 : public ::testing::Test, protected fttest::LevelModule {
+class Level19 : public fttest::LevelModule {
  protected:
-  void SetUp() override {
-    if (!load(19)) GTEST_SKIP() << "level 19 is not built";
-  }
-  void TearDown() override { unload(); }
+  Level19() : LevelModule(19) {}
 };
+
+TEST_F(Level19, EveryViewIsReachableAndEveryLinkIsTrue) {
+  play();
+  int links = 0;
+  std::set<std::string> seen = walkMap(links);
+  // Three rooms and sixteen zoom views; the two close-ups open from items.
+  EXPECT_EQ(seen.size(), 19u);
+  EXPECT_EQ(seen.count("p16") + seen.count("p17"), 0u);
+  EXPECT_EQ(links, 16 + 16 + 4);  // hotspots, back buttons, arrows
+  EXPECT_EQ(probe_->sceneHolding("Symbol11copy3_135"), "p19");
+  EXPECT_EQ(probe_->sceneHolding("stone1"), "p4");
+}
 
 // Each puzzle waits for its own gate: solved on its answer before the gate's
 // scene is entered it stays shut, and after that scene it opens and offers its
@@ -31,9 +42,8 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
       {"p8", "counter", "mc", {3, 2, 5, 7}, "p7", "check4", "piece3"},
       {"p5", "tiles", "b", std::vector<int>(12, 1), "p4", "check2", "piece1"},  // six neighbour swaps
   };
-  ASSERT_TRUE(tap(game_->getChildByName("playbtn")));
-  ASSERT_TRUE(tap(game_->getChildByName("nextbtn")));
-  auto* ft = dynamic_cast<flagtable::FlagTableGame*>(game_);
+  play();
+  auto* ft = ft_;
   auto solve = [&](const Case& c) {
     game_->gotoAndStop(c.scene);
     runtime_->advance(100);
@@ -69,25 +79,29 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
 TEST_F(Level19, ExitDoorLeftBeforeItsLastFrameEndsTheLevelOnReturn) {
   play();
   // The key, straight from the lock box's last frame (a jump no player makes).
-  game_->gotoAndStop("p19");
-  runtime_->advance(100);
-  auto* lockbox = dynamic_cast<Clip*>(game_->getChildByName("lockbox"));
+  go("p19");
+  auto* lockbox = dynamic_cast<platform::Clip*>(child("lockbox"));
   lockbox->gotoAndStop(lockbox->totalFrames());
   ASSERT_TRUE(tap(lockbox->getChildByName("key1")));
-  runtime_->advance(400);
-  game_->gotoAndStop("p21");
-  runtime_->advance(100);
-  auto* door = dynamic_cast<Clip*>(game_->getChildByName("door1"));
-  drag(ft()->itemHolder("key1"), door);
-  ASSERT_EQ(probe_->flag("key1_hitted"), "true");
-  for (int i = 0; i < 1000 && door->currentFrame() < 61; ++i) runtime_->advance(5);
+  advance(400);
+  go("p21");
+  auto* door = dynamic_cast<platform::Clip*>(child("door1"));
+  drag(ft_->itemHolder("key1"), door);
+  ASSERT_EQ(flag("key1_hitted"), "true");
+  for (int i = 0; i < 1000 && door->currentFrame() < 61; ++i) advance(5);
   ASSERT_EQ(door->currentFrame(), 61);
-  ASSERT_TRUE(tap(game_->getChildByName("back_btn")));
-  runtime_->advance(3000);
+  ASSERT_TRUE(tap(child("back_btn")));
+  advance(3000);
   EXPECT_EQ(probe_->sceneLabel(), "p1");
   game_->gotoAndStop("p21");
-  runtime_->advance(1600);
+  advance(1600);
   EXPECT_EQ(probe_->sceneLabel(), "gover");
+}
+
+TEST_F(Level19, HintPagesNameItsScenes) {
+  const auto& pages = shell::hintPages(19);
+  ASSERT_FALSE(pages.empty());
+  for (auto& page : pages) EXPECT_NE(game_->timeline().frameOf(page.scene), 0) << page.scene;
 }
 
 }  // namespace

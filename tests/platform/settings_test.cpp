@@ -183,6 +183,56 @@ TEST_F(SettingsTest, MissingKeysGiveTheFallback) {
   EXPECT_EQ(s.get("count", "nine"), "nine");
 }
 
+struct Misfit {
+  const char* what;
+  const char* file;      // the settings file
+  const char* key;       // the key of the wrong type
+  const char* kept;      // get(key, "-") afterwards; null: the local pages (checked below)
+  const char* default_;  // the default the report names
+};
+void PrintTo(const Misfit& c, std::ostream* os) { *os << '"' << c.what << '"'; }
+
+class SettingsMisfit : public SettingsTest, public testing::WithParamInterface<Misfit> {};
+
+// A key of the wrong type is named in one line with the default that stays;
+// the other keys of the file still count.
+TEST_P(SettingsMisfit, IsReportedInOneLineAndTheDefaultStays) {
+  const Misfit& c = GetParam();
+  write(c.file);
+  testing::internal::CaptureStderr();
+  Settings s(file_, {});
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find(std::string("\"") + c.key + "\""), std::string::npos) << err;
+  EXPECT_NE(err.find(std::string("using the default ") + c.default_), std::string::npos) << err;
+  if (c.kept) EXPECT_EQ(s.get(c.key, "-"), c.kept);
+  EXPECT_EQ(s.get("storeId"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SettingsMisfit,
+    testing::Values(
+        Misfit{"numberForAWord", R"({"storeId": "kept", "bannerUnit": 7})", "bannerUnit", "-", "nothing"},
+        Misfit{"listForAWord", R"({"storeId": "kept", "levelExtension": [".so"]})", "levelExtension", ".so",
+               "\".so\""},
+        Misfit{"numberForASwitch", R"({"storeId": "kept", "adverts": 1})", "adverts", "-", "\"on\""},
+        Misfit{"shortPageList", R"({"storeId": "kept", "walkthroughs": ["a.html", "b.html"]})",
+               "walkthroughs", nullptr, "the local pages"},
+        Misfit{"pageListOfNumbers", R"({"storeId": "kept", "walkthroughs": [1, 2, 3]})", "walkthroughs",
+               nullptr, "the local pages"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SettingsTest, WalkthroughsOfTheWrongShapeGiveTheLocalPages) {
+  write(R"({"walkthroughs": ["only.html"]})");
+  testing::internal::CaptureStderr();
+  Settings s(file_, {});
+  testing::internal::GetCapturedStderr();
+  auto pages = nlohmann::json::parse(s.get("walkthroughs"));
+  ASSERT_EQ(pages.size(), 30u);
+  EXPECT_EQ(pages[0], "walkthroughs/level01.html");
+  EXPECT_EQ(pages[29], "walkthroughs/level30.html");
+}
+
 struct NumCase {
   const char* text;
   double expected;  // with fallback -1

@@ -112,14 +112,20 @@ TEST(LevelHost, LeavingBeforeTheLevelArrivesStopsTheLoad) {
   EXPECT_EQ(main.screenLabel(), "mainpage");
 }
 
-TEST(LevelHost, AFailedLoadLeavesTheLoadingScreenAndAWayOut) {
+TEST(LevelHost, AFailedLoadSaysSoAndLeavesAWayOut) {
   ShellEnv env;
   FakeSlot::Options o;
   o.fails = true;
   auto& main = env.toLevel(9, o);
+  int coins = main.coins();
   env.advance(500);
   EXPECT_TRUE(env.shown("LoaderAnim"));
+  ASSERT_NE(env.find("LoaderAnim"), nullptr);
+  EXPECT_EQ(env.find("LoaderAnim")->look.caption, "Level 9 could not be opened.");
+  EXPECT_TRUE(env.find("LoaderAnim")->look.texts.empty());
   EXPECT_EQ(main.gameClip(), nullptr);
+  EXPECT_EQ(main.coins(), coins);
+  EXPECT_FALSE(env.record().getBool("levelCompletedPoints_9")) << "nothing recorded";
   ASSERT_TRUE(env.tap("optionbt.mc.Menu_bt"));
   ASSERT_TRUE(env.tap("optionPanel.levelSelect"));
   EXPECT_EQ(main.screenLabel(), "level");

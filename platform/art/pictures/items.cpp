@@ -1,18 +1,18 @@
-// Item pictures.
-#include <cairo.h>
+// Item pictures: the groups joined into one table.
+#include "platform/art/pictures/items.h"
 
-#include "platform/art/pictures.h"
+#include <vector>
 
 namespace platform::art {
 
-namespace {
-
-constexpr PictureEntry kItems[] = {
-    {Picture::None, nullptr},
-};
-
-}  // namespace
-
-std::span<const PictureEntry> itemPictures() { return kItems; }
+std::span<const PictureEntry> itemPictures() {
+  static const std::vector<PictureEntry> all = [] {
+    std::vector<PictureEntry> v;
+    for (auto group : {toolPictures(), gadgetPictures(), naturePictures(), thingPictures()})
+      v.insert(v.end(), group.begin(), group.end());
+    return v;
+  }();
+  return all;
+}
 
 }  // namespace platform::art

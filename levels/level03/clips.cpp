@@ -1,0 +1,301 @@
+// Level 3's clips: one row per clip, by kind.
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "flagtable/art.h"
+#include "flagtable/kinds/kinds.h"
+#include "levels/level03/level03.h"
+#include "levels/level03/rotation.h"
+#include "platform/symbols.h"
+
+namespace level03 {
+
+using flagtable::addClip;
+using flagtable::addShape;
+using flagtable::animTimeline;
+using flagtable::kCard;
+using flagtable::maker;
+using flagtable::namePlate;
+using platform::clue;
+using platform::look;
+using platform::LookKind;
+using platform::Picture;
+using platform::pictured;
+using platform::place;
+using platform::Placement;
+
+namespace {
+
+Picture itemPicture(const std::string& id) {
+  const std::pair<const char*, Picture> pictures[] = {
+      {"box1", Picture::Box},   {"coin1", Picture::Coin},    {"key1", Picture::Key},
+      {"pin1", Picture::Stick}, {"flower", Picture::Flower}, {"knife", Picture::Knife},
+      {"book", Picture::Book},  {"gem", Picture::Gem},       {"bird1", Picture::Bird},
+  };
+  for (auto [prefix, p] : pictures)
+    if (id.rfind(prefix, 0) == 0) return p;
+  return Picture::None;
+}
+
+void addItems(platform::Library& lib) {
+  for (auto& [id, caption] : tables().itemNames)
+    flagtable::addItem(lib, id + "Item", caption, itemPicture(id));
+}
+
+// Item holders stand where their item lies; the rooms show a picture of each
+// item until it is taken.
+void addHolders(platform::Library& lib) {
+  const std::tuple<const char*, const char*, const char*> rows[] = {
+      {"Symbol97_101", "asdfsecs_76", "knife"},
+      {"Symbol101_105", "asdfa_79", "gem3"},
+      {"Symbol102_107", "asdfWEDf_94", "gem4"},
+  };
+  for (auto [holder, mirror, item] : rows) {
+    addClip(lib, holder, maker<flagtable::ItemHolder>(std::string(item)),
+            platform::frames(1, {place(std::string(item) + "Item", item, 0, 0)}), {});
+    addClip(lib, mirror, maker<flagtable::TakenMirror>(std::string(item)), {},
+            pictured(look(LookKind::Item, 56, 56, tables().itemNames.at(item), true), itemPicture(item)),
+            false);
+  }
+}
+
+// Every code a lock wants is on a card that names the lock.
+void addClues(platform::Library& lib) {
+  // Cards are drawn as cards, never as a picture that might hide their text.
+  const std::tuple<const char*, const char*, const char*> cards[] = {
+      {"Board03", "Desk lock", "4 - 5 - 9 - 6"}, {"Poster03", "Box lock", "5 - 4 - 9 - 8"},
+      {"Painting03", "Safe", "2 - 4 - 7"},       {"Page15", "Bookcase lock", "20 - 9 - 13 - 5"},
+      {"Page17", "Cabinet lock", "7 - 5 - 3"},
+  };
+  for (auto [name, lock, code] : cards) addShape(lib, name, clue(400, 200, lock, {code}, {}, kCard));
+  platform::Look rule =
+      clue(250, 200, "Tile board",
+           {"Turn a block with its", "arrow. Bring every tile", "to the corner of its", "colour and sign."},
+           {}, kCard);
+  rule.fontSize = 12;
+  addShape(lib, "TileRule03", rule);
+  for (auto [name, p] : {std::pair{"Shelf03", Picture::Shelf}, std::pair{"Table03", Picture::Table}}) {
+    platform::Look l = look(LookKind::Shape, 300, 30);
+    l.fill = 0x8B5A2B;
+    addShape(lib, name, pictured(l, p));
+  }
+}
+
+// Dials stop three positions past the highest number of their lock.
+void addLocks(platform::Library& lib) {
+  using flagtable::DialLockArt;
+  const DialLockArt locks[] = {
+      {"GHFGHFHHH_10", "Desk lock", {{4, 5, 9, 6}, "check1", "check2", "", "box1"}, 16, 0, 0, Picture::Desk},
+      {"jhjjj_95", "Box lock", {{5, 4, 9, 8}, "check3", "check4", "", "coin1"}, 13, 0, 0, Picture::Box},
+      {"VCZXZCCX_87",
+       "Bookcase lock",
+       {{20, 9, 13, 5}, "anim_played1", "check6", "book1", "book2"},
+       16,
+       0,
+       0,
+       Picture::Bookcase},
+      {"CCCC_77",
+       "Cabinet lock",
+       {{7, 5, 3}, "anim_played2", "check7", "book2", "gem1"},
+       16,
+       0,
+       0,
+       Picture::Cabinet},
+      {"ZXCCZC_15", "Safe", {{2, 4, 7}, "check8", "check9", "", "gem2"}, 16, 0, 0, Picture::Safe},
+  };
+  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
+}
+
+// --- the tile board and its copy
+
+constexpr int kBoardFrames = 14;
+constexpr double kCell = 54, kBoardX = 72, kBoardY = 12;
+struct Quadrant {
+  platform::Colour colour, pale, ink;
+  const char* sign;
+};
+const Quadrant kQuadrants[] = {
+    {0xD9534F, 0xF2C4C2, 0xFFFFFF, "\u25B2"},  // top left: red triangle
+    {0x3B7DD8, 0xC3D8F5, 0xFFFFFF, "\u25CF"},  // top right: blue disc
+    {0x3E9B4F, 0xC8E6C9, 0xFFFFFF, "\u25A0"},  // bottom left: green square
+    {0xF0C419, 0xFBEBB0, 0x2B2118, "\u2605"},  // bottom right: yellow star
+};
+
+platform::Point cellCentre(int place) {
+  int c = (place - 1) % 4, r = (place - 1) / 4;
+  return {kBoardX + kCell * (c + 0.5), kBoardY + kCell * (r + 0.5)};
+}
+
+void addBoardParts(platform::Library& lib) {
+  for (int q = 0; q < 4; ++q) {
+    const Quadrant& quad = kQuadrants[q];
+    std::string n = std::to_string(q);
+    platform::Look cell = look(LookKind::Shape, kCell - 4, kCell - 4, "", true);
+    cell.fill = quad.pale;
+    addShape(lib, "Board03_cell" + n, cell);
+    for (auto [name, size] : {std::pair{"Board03_tile", 42.0}, std::pair{"Board03_badge", 44.0}}) {
+      platform::Look l = look(LookKind::Button, size, size, quad.sign, true);
+      l.fill = quad.colour;
+      l.ink = quad.ink;
+      l.fontSize = 20;
+      addShape(lib, name + n, l);
+    }
+  }
+  platform::Look turn = look(LookKind::Button, 34, 34, "\u21BB", true);
+  turn.fontSize = 20;
+  addShape(lib, "Board03_turn", turn);
+}
+
+// The board's children: anchors, the tiles on their start places until the
+// opening ends, then on their answer places (tiles of one quadrant look alike),
+// the turn buttons, the corner badges and the reward.
+std::vector<Placement> boardParts() {
+  const int last = kBoardFrames, playing = kBoardFrames - 1;
+  std::vector<Placement> parts;
+  auto quadrantOf = [](int place) { return RotationBoard::aansArr[static_cast<std::size_t>(place)]; };
+  for (int k = 1; k <= 16; ++k) {
+    auto c = cellCentre(k);
+    parts.push_back(
+        place("Board03_cell" + std::to_string(quadrantOf(k)), "a" + std::to_string(k), c.x, c.y, 1, last, 0));
+  }
+  std::array<int, 4> filled{};
+  const int quadrantPlaces[4][4] = {{1, 2, 5, 6}, {3, 4, 7, 8}, {9, 10, 13, 14}, {11, 12, 15, 16}};
+  for (int k = 1; k <= 16; ++k) {
+    int q = RotationBoard::ansArr[static_cast<std::size_t>(k)];
+    std::string tile = "Board03_tile" + std::to_string(q), name = "b" + std::to_string(k);
+    auto start = cellCentre(k);
+    auto done = cellCentre(quadrantPlaces[q][filled[static_cast<std::size_t>(q)]++]);
+    parts.push_back(place(tile, name, start.x, start.y, 1, playing, 1));
+    parts.push_back(place(tile, name, done.x, done.y, last, last, 1));
+  }
+  const platform::Point turns[] = {{kBoardX + kCell, kBoardY + kCell},
+                                   {kBoardX + 3 * kCell, kBoardY + kCell},
+                                   {kBoardX + kCell, kBoardY + 3 * kCell},
+                                   {kBoardX + 3 * kCell, kBoardY + 3 * kCell},
+                                   {kBoardX + 2 * kCell, kBoardY + 2 * kCell}};
+  for (int n = 1; n <= 5; ++n)
+    parts.push_back(
+        place("Board03_turn", "c" + std::to_string(n), turns[n - 1].x, turns[n - 1].y, 1, playing, 2));
+  for (int q = 0; q < 4; ++q) {
+    double x = q % 2 ? kBoardX + 4 * kCell + 36 : kBoardX - 36, y = kBoardY + kCell * (q / 2 ? 3 : 1);
+    parts.push_back(
+        place("Board03_badge" + std::to_string(q), "badge" + std::to_string(q), x, y, 1, last, 0));
+  }
+  parts.push_back(place("flower3Item", "flower3", kBoardX + 2 * kCell, kBoardY + 2 * kCell, last, last, 3));
+  return parts;
+}
+
+void addBoards(platform::Library& lib) {
+  addBoardParts(lib);
+  const double w = 2 * kBoardX + 4 * kCell, h = 2 * kBoardY + 4 * kCell;
+  addClip(lib, "Symbol15copy3_102", maker<RotationPuzzle>(std::string("check5"), std::string("flower3")),
+          animTimeline(kBoardFrames, boardParts()), look(LookKind::Panel, w, h));
+  addClip(lib, "cxvbgfdb_21", maker<StateCopy>(std::string("check5"), std::string("flower3")),
+          animTimeline(kBoardFrames, boardParts()), pictured(look(LookKind::Panel, w, h), Picture::Mirror));
+}
+
+// --- targets
+
+struct ReceiverRow {
+  const char* symbol;
+  const char* caption;
+  Picture picture;
+  const char* flag;
+  const char* reward;
+  int frames;
+};
+
+void addTargets(platform::Library& lib) {
+  const ReceiverRow single[] = {
+      {"xzcc_80", "Coin box: a coin slot", Picture::Box, "coin1_hitted", "key1", 24},
+      {"cZxcc_13", "Chest: a keyhole", Picture::Chest, "key1_hitted", "pin1", 23},
+      {"cc_73", "Cupboard: a tiny lock", Picture::Cupboard, "pin1_hitted", "flower1", 24},
+      {"xxxxxxxx_83", "Basket tied with rope", Picture::Basket, "knife_hitted", "flower2", 20},
+  };
+  for (auto& row : single)
+    addClip(lib, row.symbol, maker<flagtable::SingleReceiver>(std::string(row.flag), std::string(row.reward)),
+            animTimeline(row.frames, {place(std::string(row.reward) + "Item", row.reward, 150, 165,
+                                            row.frames, row.frames),
+                                      namePlate(lib, row.symbol, row.caption, 300)}),
+            pictured(look(LookKind::Box, 300, 220), row.picture));
+
+  // The vase takes three flowers, the altar four gems; each shows as it is placed.
+  struct SetRow {
+    const char* symbol;
+    const char* caption;
+    Picture picture;
+    const char* prefix;
+    int size;
+    const char* reward;
+    int frames;
+  };
+  const SetRow sets[] = {
+      {"ZXX_85", "Vase: three flowers", Picture::Vase, "flower", 3, "book1", 19},
+      {"XZCCCC_18", "Altar: four gems", Picture::Altar, "gem", 4, "bird1", 16},
+  };
+  for (auto& row : sets) {
+    std::vector<Placement> parts;
+    double w = 80.0 * row.size + 60;
+    for (int k = 1; k <= row.size; ++k) {
+      std::string part = row.prefix + std::to_string(k);
+      Placement p = place(part + "Item", part, 70.0 + 80.0 * (k - 1), 80, 1, row.frames, 1);
+      p.w = p.h = 56;
+      parts.push_back(p);
+    }
+    parts.push_back(
+        place(std::string(row.reward) + "Item", row.reward, w / 2, 165, row.frames, row.frames, 2));
+    parts.push_back(namePlate(lib, row.symbol, row.caption, w));
+    addClip(lib, row.symbol,
+            maker<flagtable::SetReceiver>(std::string(row.prefix), row.size, std::string(row.reward)),
+            animTimeline(row.frames, parts), pictured(look(LookKind::Box, w, 220), row.picture));
+  }
+
+  // Opened by the bird; entered again once it has been placed, it stands open and ends the level.
+  addClip(lib, "Symbol1copy26_7", maker<flagtable::ExitDoor>(std::string("bird1_hitted")), animTimeline(50),
+          pictured(look(LookKind::Door, 200, 230), Picture::Door));
+}
+
+// The curtain over the bookcase lock and the hatch over the cabinet lock:
+// each rises once, on the first visit, and uncovers its lock for good.
+void addAnimations(platform::Library& lib) {
+  struct Row {
+    const char* symbol;
+    const char* played;
+    Picture picture;
+    double w, h;
+    int frames;
+  };
+  const Row rows[] = {
+      {"kjtkjtkjtj_103", "anim_played1", Picture::Curtain, 400, 240, 14},
+      {"XCZCX_104", "anim_played2", Picture::Hatch, 300, 240, 16},
+  };
+  for (auto& row : rows) {
+    std::vector<Placement> steps;
+    const int covered = row.frames - 1, per = 2;
+    for (int from = 1; from <= covered; from += per) {
+      double left = 1.0 - static_cast<double>(from - 1) / covered;
+      std::string sym = std::string(row.symbol) + "_cover" + std::to_string(from);
+      platform::Look cover = look(LookKind::Shape, row.w, row.h * left);
+      cover.fill = 0x7A2E3A;
+      addShape(lib, sym, pictured(cover, row.picture));
+      steps.push_back(place(sym, "cover", 0, 0, from, std::min(covered, from + per - 1)));
+    }
+    addClip(lib, row.symbol, maker<flagtable::OneShot>(std::string(row.played), std::string()),
+            animTimeline(row.frames, steps), look(LookKind::None, row.w, row.h), false);
+  }
+}
+
+}  // namespace
+
+void addClips(platform::Library& lib) {
+  addItems(lib);
+  addHolders(lib);
+  addClues(lib);
+  addLocks(lib);
+  addBoards(lib);
+  addTargets(lib);
+  addAnimations(lib);
+}
+
+}  // namespace level03

@@ -1,0 +1,235 @@
+// Standing things: plants and pots, crates and barrels, and what stands outdoors.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/art/pictures/parts.h"
+
+namespace platform::art {
+
+using palette::kWood, palette::kWoodDark, palette::kWoodLight;
+
+namespace {
+// A pot narrowing to its foot, top at y0, bottom at 1.
+void pot(const Pen& p, double y0, Colour clay) {
+  p.poly({{0.2, y0}, {0.8, y0}, {0.7, 1}, {0.3, 1}}, clay);
+  p.box(p.at(0.16, y0, 0.68, 0.08), lighter(clay, 0.1));
+}
+// A leaf from its stem end `from`, pointing at angle `a` (radians, 0 = right), `len` long.
+void leafAt(const Pen& p, Point from, double a, double len, Colour green) {
+  double ca = std::cos(a), sa = std::sin(a), w = len * 0.3;
+  p.poly({from,
+          {from.x + len * 0.5 * ca - w * sa, from.y + len * 0.5 * sa + w * ca},
+          {from.x + len * ca, from.y + len * sa},
+          {from.x + len * 0.5 * ca + w * sa, from.y + len * 0.5 * sa - w * ca}},
+         green);
+}
+// Boards across a frame: `n` horizontal planks filling `b`.
+void planks(const Pen& p, Rect b, int n, Colour wood) {
+  for (int i = 0; i < n; ++i) {
+    Rect plank{b.x, b.y + b.h * i / n, b.w, b.h / n};
+    p.box(plank, i % 2 ? wood : lighter(wood, 0.08));
+  }
+}
+}  // namespace
+
+void drawPlant(const Context& c) {
+  Pen p(c, 0.7);
+  p.shadow();
+  for (int i = 0; i < 7; ++i) {
+    double a = -std::numbers::pi / 2 + (i - 3) * 0.38;
+    leafAt(p, {0.5, 0.62}, a, 0.5 - std::abs(i - 3) * 0.05, i % 2 ? tones::kLeaf : darker(tones::kLeaf, 0.2));
+  }
+  pot(p, 0.62, tones::kClay);
+}
+
+void drawFlowerPot(const Context& c) {
+  Pen p(c, 0.8);
+  p.shadow();
+  p.stroke({{0.5, 0.6}, {0.5, 0.22}}, darker(tones::kLeaf, 0.2), 1.4);
+  leafAt(p, {0.5, 0.48}, -0.5, 0.26, tones::kLeaf);
+  leafAt(p, {0.5, 0.52}, std::numbers::pi + 0.5, 0.26, tones::kLeaf);
+  for (int i = 0; i < 6; ++i) {
+    double a = i * std::numbers::pi / 3;
+    p.oval(p.at(0.5 + 0.12 * std::cos(a) - 0.09, 0.2 + 0.1 * std::sin(a) - 0.08, 0.18, 0.16), tones::kCloth);
+  }
+  p.oval(p.at(0.43, 0.14, 0.14, 0.12), palette::kGold);
+  pot(p, 0.6, tones::kClay);
+}
+
+void drawVase(const Context& c) {
+  Pen p(c, 0.6);
+  p.shadow();
+  cairo_t* cr = p.cr;
+  Point a = p.pt(0.35, 0.02), b = p.pt(0.65, 0.02);
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  Point s1 = p.pt(0.6, 0.25), s2 = p.pt(1.05, 0.45), e = p.pt(0.68, 0.98);
+  cairo_curve_to(cr, s1.x, s1.y, s2.x, s2.y, e.x, e.y);
+  Point f = p.pt(0.32, 0.98), t1 = p.pt(-0.05, 0.45), t2 = p.pt(0.4, 0.25);
+  cairo_line_to(cr, f.x, f.y);
+  cairo_curve_to(cr, t1.x, t1.y, t2.x, t2.y, a.x, a.y);
+  cairo_close_path(cr);
+  paint(cr, palette::kAccent, p.r, p.line);
+  p.stroke({{0.2, 0.55}, {0.8, 0.55}}, palette::kGold, 1.5);
+}
+
+void drawBasket(const Context& c) {
+  Pen p(c, 1.3);
+  p.shadow();
+  cairo_t* cr = p.cr;
+  Point l = p.pt(0.18, 0.45), r = p.pt(0.82, 0.45);
+  cairo_arc(cr, (l.x + r.x) / 2, l.y, (r.x - l.x) / 2, std::numbers::pi, 2 * std::numbers::pi);
+  setColour(cr, kWoodDark);
+  cairo_set_line_width(cr, p.line * 2.5);
+  cairo_stroke(cr);
+  p.poly({{0.04, 0.45}, {0.96, 0.45}, {0.84, 0.98}, {0.16, 0.98}}, kWoodLight);
+  for (double y : {0.6, 0.75, 0.88})
+    p.stroke({{0.08 + (y - 0.45) * 0.2, y}, {0.92 - (y - 0.45) * 0.2, y}}, kWood, 0.9);
+  for (double x : {0.3, 0.5, 0.7}) p.stroke({{x, 0.48}, {0.5 + (x - 0.5) * 0.8, 0.95}}, kWood, 0.9);
+}
+
+void drawCrate(const Context& c) {
+  Pen p(c, 1.1);
+  p.shadow();
+  planks(p, p.at(0, 0, 1, 0.97), 4, kWoodLight);
+  p.poly({{0.08, 0.08}, {0.2, 0.08}, {0.92, 0.82}, {0.8, 0.89}}, kWood);
+  for (Rect b : {p.at(0, 0, 0.1, 0.97), p.at(0.9, 0, 0.1, 0.97)}) p.box(b, kWood);
+}
+
+void drawBarrel(const Context& c) {
+  Pen p(c, 0.75);
+  p.shadow();
+  cairo_t* cr = p.cr;
+  Point a = p.pt(0.12, 0.02), b = p.pt(0.88, 0.02), c1 = p.pt(1.04, 0.5), d = p.pt(0.88, 0.97),
+        e = p.pt(0.12, 0.97), f = p.pt(-0.04, 0.5);
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  cairo_curve_to(cr, c1.x, b.y + (c1.y - b.y) * 0.5, c1.x, c1.y + (d.y - c1.y) * 0.5, d.x, d.y);
+  cairo_line_to(cr, e.x, e.y);
+  cairo_curve_to(cr, f.x, c1.y + (d.y - c1.y) * 0.5, f.x, b.y + (c1.y - b.y) * 0.5, a.x, a.y);
+  cairo_close_path(cr);
+  paint(cr, kWood, p.r, p.line);
+  for (double x : {0.3, 0.5, 0.7}) p.stroke({{x, 0.04}, {x, 0.95}}, kWoodDark, 0.6);
+  for (double y : {0.18, 0.8}) p.box(p.at(0.02, y, 0.96, 0.06), tones::kSteel);
+}
+
+void drawToolbox(const Context& c) {
+  Pen p(c, 1.6);
+  p.shadow();
+  cairo_t* cr = p.cr;
+  Point m = p.pt(0.5, 0.3);
+  double rad = p.r.w * 0.18;
+  cairo_arc(cr, m.x, m.y, rad, std::numbers::pi, 2 * std::numbers::pi);
+  setColour(cr, tones::kSteel);
+  cairo_set_line_width(cr, p.line * 2.5);
+  cairo_stroke(cr);
+  p.box(p.at(0.02, 0.3, 0.96, 0.67), tones::kCloth);
+  p.box(p.at(0.02, 0.3, 0.96, 0.14), darker(tones::kCloth, 0.15));
+  p.box(p.at(0.44, 0.38, 0.12, 0.1), tones::kMetal);
+}
+
+void drawAltar(const Context& c) {
+  Pen p(c, 1.3);
+  p.shadow();
+  p.box(p.at(0.12, 0.3, 0.76, 0.6), tones::kStone);
+  p.box(p.at(0, 0.88, 1, 0.1), darker(tones::kStone, 0.15));
+  p.box(p.at(0.04, 0.2, 0.92, 0.11), lighter(tones::kStone, 0.1));
+  p.poly({{0.5, 0.42}, {0.6, 0.58}, {0.5, 0.74}, {0.4, 0.58}}, palette::kGold);
+  for (double x : {0.15, 0.8}) {
+    p.box(p.at(x, 0.04, 0.05, 0.16), palette::kParchment);
+    p.poly({{x + 0.025, 0}, {x + 0.045, 0.04}, {x + 0.005, 0.04}}, palette::kLamp);
+  }
+}
+
+void drawPillar(const Context& c) {
+  Pen p(c, 0.3);
+  p.shadow();
+  p.box(p.at(0.18, 0.1, 0.64, 0.8), tones::kStone);
+  for (double x : {0.34, 0.5, 0.66}) p.stroke({{x, 0.12}, {x, 0.88}}, darker(tones::kStone, 0.25), 0.7);
+  p.box(p.at(0, 0, 1, 0.1), lighter(tones::kStone, 0.1));
+  p.box(p.at(0, 0.9, 1, 0.09), lighter(tones::kStone, 0.1));
+}
+
+void drawCage(const Context& c) {
+  Pen p(c, 0.8);
+  p.shadow();
+  cairo_t* cr = p.cr;
+  Point m = p.pt(0.5, 0.3);
+  cairo_arc(cr, m.x, m.y, p.r.w * 0.45, std::numbers::pi, 2 * std::numbers::pi);
+  setColour(cr, palette::kGoldDark);
+  cairo_set_line_width(cr, p.line * 1.2);
+  cairo_stroke(cr);
+  for (double x : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95}) {
+    double top = 0.3 - 0.3 * std::sqrt(std::max(0.0, 1 - std::pow((x - 0.5) / 0.45, 2))) * (p.r.w * 0.45) /
+                           (p.r.h * 0.3);
+    p.stroke({{x, std::max(0.02, top)}, {x, 0.9}}, palette::kGoldDark, 1);
+  }
+  p.box(p.at(0, 0.88, 1, 0.1), palette::kGold);
+  p.knob(p.pt(0.5, 0.02), 0.05);
+}
+
+void drawTree(const Context& c) {
+  Pen p(c, 0.8);
+  p.shadow();
+  p.poly({{0.44, 0.98}, {0.46, 0.55}, {0.54, 0.55}, {0.56, 0.98}}, kWoodDark);
+  p.oval(p.at(0.04, 0.2, 0.5, 0.45), darker(tones::kLeaf, 0.15));
+  p.oval(p.at(0.46, 0.22, 0.5, 0.45), darker(tones::kLeaf, 0.1));
+  p.oval(p.at(0.2, 0, 0.6, 0.5), tones::kLeaf);
+}
+
+void drawFence(const Context& c) {
+  Pen p(c, 2.2);
+  p.box(p.at(0, 0.3, 1, 0.1), kWood);
+  p.box(p.at(0, 0.7, 1, 0.1), kWood);
+  for (double x = 0.02; x < 0.95; x += 0.16)
+    p.poly({{x, 1}, {x, 0.12}, {x + 0.06, 0}, {x + 0.12, 0.12}, {x + 0.12, 1}}, kWoodLight);
+}
+
+void drawCar(const Context& c) {
+  Pen p(c, 2.2);
+  p.shadow();
+  p.poly({{0.22, 0.42}, {0.32, 0.1}, {0.7, 0.1}, {0.82, 0.42}}, tones::kCloth);
+  for (Rect w : {p.at(0.33, 0.16, 0.18, 0.24), p.at(0.54, 0.16, 0.2, 0.24)}) {
+    p.box(w, tones::kGlass);
+  }
+  p.rounded(p.at(0, 0.4, 1, 0.38), 0.3, tones::kCloth);
+  p.box(p.at(0.9, 0.48, 0.08, 0.1), palette::kLamp);
+  for (double x : {0.14, 0.66}) p.wheel(p.at(x, 0.6, 0.2, 0.38), palette::kInk);
+}
+
+void drawTent(const Context& c) {
+  Pen p(c, 1.5);
+  p.shadow();
+  p.poly({{0, 0.96}, {0.5, 0.04}, {1, 0.96}}, palette::kAccent);
+  p.poly({{0.34, 0.96}, {0.5, 0.4}, {0.66, 0.96}}, palette::kShadow);
+  p.stroke({{0.5, 0.04}, {0.5, 0}}, kWoodDark, 1.5);
+}
+
+void drawStatue(const Context& c) {
+  Pen p(c, 0.5);
+  p.shadow();
+  p.box(p.at(0.05, 0.78, 0.9, 0.2), darker(tones::kStone, 0.1));
+  p.poly({{0.24, 0.78}, {0.3, 0.3}, {0.7, 0.3}, {0.76, 0.78}}, tones::kStone);
+  p.poly({{0.3, 0.32}, {0.1, 0.5}, {0.16, 0.54}, {0.34, 0.42}}, tones::kStone);
+  p.oval(p.at(0.34, 0.04, 0.32, 0.26), tones::kStone);
+}
+
+void drawAquarium(const Context& c) {
+  Pen p(c, 1.4);
+  p.shadow();
+  p.box(p.at(0, 0.88, 1, 0.1), palette::kInk);
+  Rect tank = p.at(0.02, 0.08, 0.96, 0.8);
+  p.box(tank, tones::kWater);
+  p.box(p.at(0.02, 0.74, 0.96, 0.14), palette::kParchmentDark);
+  // Weed swaying up from the sand.
+  for (double x : {0.14, 0.24, 0.86})
+    p.stroke({{x, 0.76}, {x + 0.04, 0.6}, {x - 0.02, 0.46}, {x + 0.03, 0.3}}, tones::kLeaf, 2);
+  p.poly({{0.52, 0.42}, {0.68, 0.34}, {0.76, 0.42}, {0.68, 0.5}}, palette::kGold);
+  p.poly({{0.52, 0.42}, {0.44, 0.34}, {0.44, 0.5}}, palette::kGold);
+  for (double y : {0.2, 0.28}) p.oval(p.at(0.78, y, 0.04, 0.05), lighter(tones::kWater, 0.5));
+  p.shine(tank);
+  p.box(p.at(0, 0.04, 1, 0.06), palette::kInk);
+}
+
+}  // namespace platform::art

@@ -1,0 +1,221 @@
+// Things on the walls, and the machines: what hangs, shines or shows a screen.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/art/pictures/parts.h"
+
+namespace platform::art {
+
+using palette::kWood, palette::kWoodDark, palette::kWoodLight;
+
+namespace {
+
+// What a sign-like object shows written on it: the frame's text, or the
+// caption of a look that is not a hot spot (a hot spot's caption is its name).
+std::string writing(const Context& c) {
+  if (!c.look.texts.empty()) return c.frameText();
+  return c.look.kind == LookKind::HotSpot ? std::string() : c.look.caption;
+}
+
+// Written large: on one line when that reads at a fair size, else wrapped.
+void write(const Pen& p, const std::string& s, Rect in, Colour ink) {
+  if (s.empty()) return;
+  double line =
+      s.find('\n') == std::string::npos ? in.w / std::max(1.0, textWidth(p.cr, s, 10, true)) * 10 : 0;
+  double size = line >= 12 ? std::min(line, in.h * 0.6) : std::min(20.0, in.h * 0.35);
+  text(p.cr, s, line >= 12 ? Rect{in.x + in.w / 2, in.y, 0, in.h} : in,
+       {.size = size, .ink = ink, .bold = true});
+}
+
+// A window frame with four panes and a sky behind them.
+void panes(const Pen& p, Rect w) {
+  p.box(w, kWoodLight);
+  Rect glass = inset(w, std::min(w.w, w.h) * 0.08);
+  p.box(glass, tones::kGlass);
+  p.shine(glass);
+  setColour(p.cr, kWoodLight);
+  cairo_set_line_width(p.cr, std::max(p.line * 1.5, w.w * 0.04));
+  cairo_move_to(p.cr, glass.x + glass.w / 2, glass.y);
+  cairo_line_to(p.cr, glass.x + glass.w / 2, glass.y + glass.h);
+  cairo_move_to(p.cr, glass.x, glass.y + glass.h / 2);
+  cairo_line_to(p.cr, glass.x + glass.w, glass.y + glass.h / 2);
+  cairo_stroke(p.cr);
+}
+
+// A dark screen with a shine on its glass, in a case.
+void screen(const Pen& p, Rect caseRect, Rect glass) {
+  p.rounded(caseRect, 0.08, palette::kInk);
+  p.box(glass, darker(palette::kAccent, 0.5));
+  p.shine(glass);
+}
+
+}  // namespace
+
+void drawMirror(const Context& c) {
+  Pen p(c, 0.7);
+  p.oval(p.r, palette::kGold);
+  Rect glass = p.at(0.1, 0.08, 0.8, 0.84);
+  p.oval(glass, lighter(tones::kGlass, 0.3));
+  p.shine(p.at(0.15, 0.12, 0.7, 0.6));
+}
+
+void drawWindow(const Context& c) {
+  Pen p(c, 0.85);
+  panes(p, p.at(0, 0, 1, 0.9));
+  p.box(p.at(0, 0.88, 1, 0.12), kWood);
+}
+
+void drawCurtain(const Context& c) {
+  Pen p(c, 0.9);
+  double open = c.progress();
+  panes(p, p.at(0.12, 0.1, 0.76, 0.8));
+  // Each drape covers half the window when closed and gathers at its side when open.
+  double w = 0.5 * (1 - 0.72 * open);
+  for (bool left : {true, false}) {
+    double x0 = left ? 0 : 1, x1 = left ? w : 1 - w, sway = 0.04 * open * (left ? 1 : -1);
+    p.poly({{x0, 0.06}, {x1, 0.06}, {x1 - sway, 0.55}, {x1, 1}, {x0, 1}}, tones::kCloth);
+    for (double f : {0.33, 0.66}) {
+      double x = x0 + (x1 - x0) * f;
+      p.stroke({{x, 0.1}, {x, 0.96}}, darker(tones::kCloth, 0.35), 0.7);
+    }
+  }
+  p.rounded(p.at(0, 0, 1, 0.06), 0.5, palette::kGoldDark);
+}
+
+void drawLamp(const Context& c) {
+  Pen p(c, 0.6);
+  bool lit = c.progress() >= 1;
+  if (lit) {
+    // The light: a soft glow around the shade.
+    for (double k : {0.5, 0.38, 0.26}) {
+      ellipse(p.cr, p.at(0.5 - k, 0.28 - k * 0.9, 2 * k, 2 * k * 0.9));
+      setColour(p.cr, palette::kLamp, 0.18);
+      cairo_fill(p.cr);
+    }
+  }
+  p.shadow();
+  p.stroke({{0.5, 0.4}, {0.5, 0.92}}, tones::kSteel, 1.6);
+  p.poly({{0.3, 0.98}, {0.34, 0.9}, {0.66, 0.9}, {0.7, 0.98}}, tones::kSteel);
+  if (lit) p.oval(p.at(0.42, 0.34, 0.16, 0.12), lighter(palette::kLamp, 0.5));
+  p.poly({{0.22, 0.4}, {0.34, 0.1}, {0.66, 0.1}, {0.78, 0.4}}, lit ? palette::kLamp : palette::kOff);
+}
+
+void drawClock(const Context& c) {
+  Pen p(c, 1);
+  p.oval(p.r, kWood);
+  Rect face = p.at(0.1, 0.1, 0.8, 0.8);
+  p.oval(face, palette::kParchment);
+  Point mid = p.pt(0.5, 0.5);
+  for (int h = 0; h < 12; ++h) {
+    double a = h * std::numbers::pi / 6, r0 = h % 3 ? 0.34 : 0.3;
+    p.stroke({{0.5 + r0 * std::sin(a), 0.5 - r0 * std::cos(a)},
+              {0.5 + 0.37 * std::sin(a), 0.5 - 0.37 * std::cos(a)}},
+             palette::kInk, h % 3 ? 0.7 : 1.2);
+  }
+  // Ten past ten.
+  p.stroke({{0.5, 0.5}, {0.33, 0.38}}, palette::kInk, 1.8);
+  p.stroke({{0.5, 0.5}, {0.72, 0.36}}, palette::kInk, 1.2);
+  p.knob(mid, 0.04);
+}
+
+void drawPainting(const Context& c) {
+  Pen p(c, 1.3);
+  p.box(p.r, palette::kGold);
+  Rect canvas = p.at(0.08, 0.1, 0.84, 0.8);
+  std::string words = c.look.texts.empty() ? std::string() : c.frameText();
+  if (!words.empty()) {
+    p.box(canvas, palette::kParchment);
+    write(p, words, inset(canvas, canvas.h * 0.1), c.look.ink);
+    return;
+  }
+  // A landscape: sky, sun, hills.
+  p.box(canvas, lighter(tones::kGlass, 0.2));
+  p.oval(p.at(0.64, 0.18, 0.14, 0.2), palette::kLamp);
+  p.poly({{0.08, 0.9}, {0.08, 0.6}, {0.35, 0.38}, {0.6, 0.62}, {0.92, 0.5}, {0.92, 0.9}}, tones::kLeaf);
+}
+
+void drawPoster(const Context& c) {
+  Pen p(c, 0.72);
+  p.box(p.r, palette::kParchment);
+  std::string words = writing(c);
+  if (!words.empty()) {
+    write(p, words, p.at(0.08, 0.08, 0.84, 0.84), c.look.ink);
+  } else {
+    p.oval(p.at(0.25, 0.12, 0.5, 0.36), palette::kAccent);
+    for (double y : {0.6, 0.7, 0.8}) p.stroke({{0.15, y}, {0.85, y}}, palette::kWoodDark, 1);
+  }
+  for (double x : {0.06, 0.94}) p.knob(p.pt(x, 0.04), 0.03);
+}
+
+void drawBoard(const Context& c) {
+  Pen p(c, 1.5);
+  p.box(p.r, kWood);
+  Rect slate = p.at(0.06, 0.08, 0.88, 0.8);
+  p.box(slate, 0x2F4A3A);
+  std::string words = writing(c);
+  if (!words.empty()) {
+    write(p, words, inset(slate, slate.h * 0.1), palette::kParchment);
+  } else {
+    p.stroke({{0.15, 0.3}, {0.3, 0.22}, {0.45, 0.32}, {0.6, 0.24}}, palette::kParchment, 0.9);
+    p.stroke({{0.15, 0.55}, {0.75, 0.55}}, palette::kParchment, 0.9);
+  }
+  p.box(p.at(0.2, 0.86, 0.6, 0.06), kWoodLight);
+}
+
+void drawTv(const Context& c) {
+  Pen p(c, 1.3);
+  p.shadow();
+  p.stroke({{0.3, 0.82}, {0.22, 0.98}}, palette::kInk, 1.5);
+  p.stroke({{0.7, 0.82}, {0.78, 0.98}}, palette::kInk, 1.5);
+  screen(p, p.at(0, 0.05, 1, 0.8), p.at(0.06, 0.11, 0.88, 0.68));
+}
+
+void drawComputer(const Context& c) {
+  Pen p(c, 1.2);
+  p.shadow();
+  p.poly({{0.4, 0.72}, {0.6, 0.72}, {0.64, 0.82}, {0.36, 0.82}}, tones::kSteel);
+  screen(p, p.at(0.12, 0, 0.76, 0.72), p.at(0.17, 0.05, 0.66, 0.56));
+  p.poly({{0.08, 0.98}, {0.16, 0.86}, {0.84, 0.86}, {0.92, 0.98}}, tones::kMetal);
+  for (double x : {0.25, 0.4, 0.55, 0.7}) p.stroke({{x, 0.9}, {x + 0.06, 0.9}}, palette::kInk, 0.7);
+}
+
+void drawPhone(const Context& c) {
+  Pen p(c, 1.2);
+  p.shadow();
+  p.poly({{0.1, 0.95}, {0.2, 0.45}, {0.8, 0.45}, {0.9, 0.95}}, tones::kCloth);
+  p.oval(p.at(0.35, 0.55, 0.3, 0.3), palette::kParchment);
+  p.oval(p.at(0.45, 0.65, 0.1, 0.1), tones::kCloth);
+  // The handset on its cradle.
+  p.rounded(p.at(0.04, 0.22, 0.92, 0.16), 0.5, darker(tones::kCloth, 0.1));
+  p.rounded(p.at(0, 0.2, 0.22, 0.24), 0.4, tones::kCloth);
+  p.rounded(p.at(0.78, 0.2, 0.22, 0.24), 0.4, tones::kCloth);
+}
+
+void drawFan(const Context& c) {
+  Pen p(c, 1);
+  p.stroke({{0.5, 0}, {0.5, 0.42}}, tones::kSteel, 1.6);
+  for (int i = 0; i < 3; ++i) {
+    double a = i * 2 * std::numbers::pi / 3 + 0.3;
+    double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + 0.45), sb = std::sin(a + 0.45);
+    p.poly({{0.5 + 0.06 * ca, 0.5 + 0.06 * sa},
+            {0.5 + 0.48 * ca, 0.5 + 0.48 * sa},
+            {0.5 + 0.44 * cb, 0.5 + 0.44 * sb},
+            {0.5 + 0.08 * cb, 0.5 + 0.08 * sb}},
+           kWoodLight);
+  }
+  p.oval(p.at(0.4, 0.4, 0.2, 0.2), tones::kSteel);
+}
+
+void drawPipe(const Context& c) {
+  Pen p(c, 1.6);
+  p.box(p.at(0, 0.3, 0.7, 0.22), tones::kMetal);
+  p.box(p.at(0.54, 0.3, 0.22, 0.7), tones::kMetal);
+  for (Rect r : {p.at(0.15, 0.26, 0.07, 0.3), p.at(0.5, 0.7, 0.3, 0.08)}) p.box(r, tones::kSteel);
+  p.oval(p.at(0.48, 0.2, 0.34, 0.42), tones::kSteel);
+  p.box(p.at(0.62, 0.04, 0.06, 0.2), tones::kCloth);
+  p.box(p.at(0.55, 0.02, 0.2, 0.06), tones::kCloth);
+}
+
+}  // namespace platform::art

@@ -1,0 +1,15 @@
+#pragma once
+// The item pictures come in groups, one file each; items.cpp joins them
+// into the one item table.
+#include <span>
+
+#include "platform/art/pictures.h"
+
+namespace platform::art {
+
+std::span<const PictureEntry> toolPictures();    // tools and hardware
+std::span<const PictureEntry> gadgetPictures();  // lights, fire, small gadgets
+std::span<const PictureEntry> naturePictures();  // food, plants, creatures, vessels
+std::span<const PictureEntry> thingPictures();   // papers, tokens, clothes, toys
+
+}  // namespace platform::art

@@ -1,0 +1,159 @@
+// Item pictures: lights, fire and small gadgets.
+#include <cmath>
+#include <numbers>
+
+#include "platform/art/pictures/items.h"
+#include "platform/art/pictures/pen.h"
+
+namespace platform::art {
+
+namespace {
+
+using namespace tone;
+using palette::kGold;
+using palette::kInk;
+
+void battery(const Context& c) {
+  UnitPen p = pen(c, 0.5);
+  p.box(0.32, 0.0, 0.36, 0.1, 0.2);
+  p.fill(kSteel);
+  p.box(0.05, 0.08, 0.9, 0.9, 0.15);
+  p.fill(kInk);
+  p.box(0.05, 0.08, 0.9, 0.32, 0.15);
+  p.fill(tint(c, kGold));
+  p.mark("+", 0.2, 0.5, 0.6, 0.35, palette::kParchment);
+}
+
+void fuse(const Context& c) {
+  UnitPen p = pen(c, 2.2);
+  p.box(0.18, 0.15, 0.64, 0.7, 0.3);
+  p.fill(lighter(tint(c, 0xE8E2C8), 0.2));
+  p.stroke({{0.2, 0.5}, {0.35, 0.35}, {0.5, 0.65}, {0.65, 0.35}, {0.8, 0.5}}, kIron, 0.05);
+  p.box(0.0, 0.1, 0.22, 0.8, 0.2);
+  p.box(0.78, 0.1, 0.22, 0.8, 0.2);
+  p.fill(kSteel);
+}
+
+void bulb(const Context& c) {
+  UnitPen p = pen(c, 0.7);
+  bool lit = c.progress() >= 1;
+  if (lit) {
+    // A halo, kept inside the box.
+    p.oval(0.0, 0.0, 1.0, 0.72);
+    setColour(p.cr, palette::kLamp, 0.45);
+    cairo_fill(p.cr);
+  }
+  p.oval(0.12, 0.04, 0.76, 0.62);
+  p.poly({{0.3, 0.55}, {0.7, 0.55}, {0.64, 0.74}, {0.36, 0.74}});
+  p.fill(lit ? 0xFFF3A0 : 0xDDE3E6);
+  p.stroke({{0.42, 0.62}, {0.42, 0.36}, {0.5, 0.3}, {0.58, 0.36}, {0.58, 0.62}}, lit ? 0xE08A00 : kIron,
+           0.03);
+  p.box(0.34, 0.74, 0.32, 0.2, 0.2);
+  p.fill(kSteel);
+  p.box(0.42, 0.93, 0.16, 0.07, 0.3);
+  p.fill(kInk);
+  p.shine(0.24, 0.12, 0.14, 0.2);
+}
+
+void torch(const Context& c) {
+  UnitPen p = tilted(c, 2.6, kAcross);
+  p.box(0.0, 0.28, 0.7, 0.44, 0.3);
+  p.fill(tint(c, 0x3C4A57));
+  p.poly({{0.66, 0.24}, {0.86, 0.06}, {0.86, 0.94}, {0.66, 0.76}});
+  p.fill(kSteel);
+  p.oval(0.82, 0.06, 0.16, 0.88);
+  p.fill(palette::kLamp);
+  p.box(0.3, 0.2, 0.12, 0.1, 0.3);
+  p.fill(kRed);
+}
+
+void match(const Context& c) {
+  UnitPen p = pen(c, 1.4);
+  p.box(0.0, 0.3, 1.0, 0.7, 0.08);
+  p.fill(tint(c, 0xE25822));
+  p.box(0.1, 0.42, 0.8, 0.46, 0.08);
+  p.fill(palette::kParchment);
+  p.mark("Matches", 0.14, 0.5, 0.72, 0.3, kInk);
+  p.box(0.25, 0.02, 0.6, 0.1, 0.5);
+  p.fill(palette::kWoodLight);
+  p.oval(0.12, 0.0, 0.18, 0.14);
+  p.fill(kRed);
+}
+
+void candle(const Context& c) {
+  UnitPen p = pen(c, 0.45);
+  bool lit = c.frame > 1;  // lit once it has been lit: every frame after the first
+  if (lit) {
+    p.poly({{0.5, 0.0}, {0.66, 0.18}, {0.5, 0.28}, {0.34, 0.18}});
+    p.fill(0xF5A623);
+  }
+  p.stroke({{0.5, 0.22}, {0.5, 0.32}}, kInk, 0.04);
+  p.box(0.2, 0.3, 0.6, 0.62, 0.1);
+  p.fill(tint(c, 0xFFF1C1));
+  p.oval(0.0, 0.86, 1.0, 0.14);
+  p.fill(kGold);
+  p.shine(0.28, 0.36, 0.1, 0.4, 0.35);
+}
+
+void remote(const Context& c) {
+  UnitPen p = pen(c, 0.42);
+  p.box(0.05, 0.0, 0.9, 1.0, 0.3);
+  p.fill(tint(c, 0x3C3C44));
+  p.oval(0.35, 0.06, 0.3, 0.13);
+  p.fill(kRed);
+  for (int i = 0; i < 6; ++i) p.oval(0.2 + (i % 2) * 0.36, 0.3 + (i / 2) * 0.2, 0.24, 0.11);
+  p.fill(kSteel);
+}
+
+void watch(const Context& c) {
+  UnitPen p = pen(c, 0.6);
+  p.box(0.25, 0.0, 0.5, 1.0, 0.2);
+  p.fill(tint(c, palette::kWoodDark));
+  p.oval(0.02, 0.2, 0.96, 0.6);
+  p.fill(kGold);
+  p.oval(0.12, 0.27, 0.76, 0.46);
+  p.fill(palette::kParchment);
+  p.stroke({{0.5, 0.5}, {0.5, 0.33}}, kInk, 0.05);
+  p.stroke({{0.5, 0.5}, {0.68, 0.5}}, kInk, 0.05);
+}
+
+void glasses(const Context& c) {
+  UnitPen p = pen(c, 2.4);
+  p.stroke({{0.42, 0.42}, {0.5, 0.34}, {0.58, 0.42}}, kInk, 0.08);
+  for (double x : {0.02, 0.58}) {
+    p.oval(x, 0.2, 0.4, 0.7);
+    p.oval(x + 0.05, 0.28, 0.3, 0.54);
+    p.fill(tint(c, kInk), true);
+    p.oval(x + 0.05, 0.28, 0.3, 0.54);
+    setColour(p.cr, 0xBFE3F2, 0.6);
+    cairo_fill(p.cr);
+    p.shine(x + 0.1, 0.34, 0.1, 0.16);
+  }
+}
+
+void umbrella(const Context& c) {
+  UnitPen p = pen(c, 1.0);
+  p.stroke({{0.5, 0.4}, {0.5, 0.88}, {0.42, 0.96}, {0.34, 0.88}}, kInk, 0.05);
+  cairo_t* cr = p.cr;
+  Point o = p.pt(0.5, 0.48);
+  cairo_arc(cr, o.x, o.y, p.r.w * 0.48, std::numbers::pi, 2 * std::numbers::pi);
+  for (int i = 3; i >= 0; --i) {
+    Point q = p.pt(0.02 + i * 0.24, 0.48);
+    cairo_arc_negative(cr, q.x + p.r.w * 0.12, q.y, p.r.w * 0.12, 0, std::numbers::pi);
+  }
+  cairo_close_path(cr);
+  p.fill(tint(c, kRed));
+}
+
+constexpr PictureEntry kGadgets[] = {
+    {Picture::Battery, battery},   {Picture::Fuse, fuse},   {Picture::Bulb, bulb, 2},
+    {Picture::Torch, torch},       {Picture::Match, match}, {Picture::Candle, candle, 2},
+    {Picture::Remote, remote},     {Picture::Watch, watch}, {Picture::Glasses, glasses},
+    {Picture::Umbrella, umbrella},
+};
+
+}  // namespace
+
+std::span<const PictureEntry> gadgetPictures() { return kGadgets; }
+
+}  // namespace platform::art

@@ -1,0 +1,274 @@
+// Item pictures: tools and hardware.
+#include <cmath>
+#include <numbers>
+
+#include "platform/art/pictures/items.h"
+#include "platform/art/pictures/pen.h"
+
+namespace platform::art {
+
+namespace {
+
+using namespace tone;
+using palette::kGold;
+using palette::kInk;
+using palette::kWood;
+using palette::kWoodDark;
+
+// A wooden handle along the left part of a tilted tool.
+void handle(const UnitPen& p, double from, double to, double thick) {
+  p.box(from, 0.5 - thick / 2, to - from, thick, 0.45);
+  p.fill(kWood);
+}
+
+void key(const Context& c) {
+  UnitPen p = tilted(c, 2.4, kAcross);
+  Colour metal = tint(c, kGold);
+  p.box(0.36, 0.41, 0.62, 0.18, 0.2);
+  p.box(0.72, 0.55, 0.09, 0.3);
+  p.box(0.87, 0.55, 0.09, 0.22);
+  p.fill(metal);
+  p.oval(0.02, 0.1, 0.4, 0.8);
+  p.oval(0.12, 0.33, 0.18, 0.34);
+  p.fill(metal, true);
+  p.shine(0.08, 0.18, 0.14, 0.14);
+}
+
+void axe(const Context& c) {
+  UnitPen p = tilted(c, 2.2, kAcross);
+  handle(p, 0.0, 0.92, 0.12);
+  p.poly({{0.62, 0.38}, {0.96, 0.02}, {1.0, 0.5}, {0.96, 0.98}, {0.62, 0.62}});
+  p.fill(kSteel);
+  p.stroke({{0.95, 0.1}, {0.98, 0.5}, {0.95, 0.9}}, 0xFFFFFF, 0.02);
+}
+
+void hammer(const Context& c) {
+  UnitPen p = tilted(c, 2.0, kAcross);
+  handle(p, 0.0, 0.78, 0.14);
+  p.box(0.72, 0.05, 0.22, 0.9, 0.15);
+  p.fill(kIron);
+  p.shine(0.75, 0.1, 0.07, 0.35, 0.3);
+}
+
+void screwdriver(const Context& c) {
+  UnitPen p = tilted(c, 3.2, kAcross);
+  p.box(0.45, 0.42, 0.45, 0.16);
+  p.poly({{0.9, 0.42}, {1.0, 0.46}, {1.0, 0.54}, {0.9, 0.58}});
+  p.fill(kSteel);
+  p.box(0.0, 0.18, 0.48, 0.64, 0.45);
+  p.fill(tint(c, kRed));
+  p.shine(0.05, 0.25, 0.35, 0.15);
+}
+
+void knife(const Context& c) {
+  UnitPen p = tilted(c, 3.4, kAcross);
+  handle(p, 0.0, 0.4, 0.3);
+  p.poly({{0.38, 0.32}, {0.8, 0.3}, {1.0, 0.5}, {0.9, 0.62}, {0.38, 0.68}});
+  p.fill(kSteel);
+  p.stroke({{0.42, 0.4}, {0.82, 0.38}}, 0xFFFFFF, 0.02);
+}
+
+void spade(const Context& c) {
+  UnitPen p = tilted(c, 2.6, kAcross);
+  handle(p, 0.1, 0.72, 0.1);
+  p.box(0.0, 0.3, 0.14, 0.4, 0.3);
+  p.fill(kWoodDark);
+  p.poly({{0.68, 0.3}, {0.88, 0.18}, {1.0, 0.5}, {0.88, 0.82}, {0.68, 0.7}});
+  p.fill(kIron);
+}
+
+void stick(const Context& c) {
+  UnitPen p = tilted(c, 4.0, kAcross);
+  Colour wood = tint(c, palette::kWoodLight);
+  p.poly({{0.0, 0.4}, {0.98, 0.32}, {1.0, 0.62}, {0.02, 0.64}});
+  p.fill(wood);
+  p.stroke({{0.5, 0.36}, {0.62, 0.05}}, darker(wood, 0.3), 0.06);
+}
+
+void scissors(const Context& c) {
+  UnitPen p = pen(c, 0.8);
+  p.poly({{0.45, 0.55}, {0.2, 0.0}, {0.55, 0.55}});
+  p.poly({{0.55, 0.55}, {0.8, 0.0}, {0.45, 0.55}});
+  p.fill(kSteel);
+  p.oval(0.02, 0.55, 0.42, 0.42);
+  p.oval(0.1, 0.64, 0.26, 0.24);
+  p.fill(tint(c, kRed), true);
+  p.oval(0.56, 0.55, 0.42, 0.42);
+  p.oval(0.64, 0.64, 0.26, 0.24);
+  p.fill(tint(c, kRed), true);
+}
+
+void wrench(const Context& c) {
+  UnitPen p = tilted(c, 3.2, kAcross);
+  p.box(0.0, 0.38, 0.8, 0.24, 0.5);
+  p.poly({{0.72, 0.22},
+          {0.84, 0.06},
+          {1.0, 0.14},
+          {1.0, 0.38},
+          {0.9, 0.38},
+          {0.9, 0.62},
+          {1.0, 0.62},
+          {1.0, 0.86},
+          {0.84, 0.94},
+          {0.72, 0.78}});
+  p.merge(kSteel);
+}
+
+void pliers(const Context& c) {
+  UnitPen p = pen(c, 0.6);
+  p.poly({{0.45, 0.0}, {0.55, 0.0}, {0.6, 0.45}, {0.4, 0.45}});
+  p.fill(kSteel);
+  p.poly({{0.42, 0.45}, {0.5, 0.5}, {0.25, 1.0}, {0.05, 0.96}});
+  p.poly({{0.58, 0.45}, {0.5, 0.5}, {0.75, 1.0}, {0.95, 0.96}});
+  p.fill(tint(c, kRed));
+  p.oval(0.4, 0.38, 0.2, 0.14);
+  p.fill(kIron);
+}
+
+void saw(const Context& c) {
+  UnitPen p = tilted(c, 2.6, kAcross);
+  p.poly({{0.3, 0.25}, {1.0, 0.42}, {1.0, 0.62}, {0.3, 0.8}});
+  p.fill(kSteel);
+  for (int i = 0; i < 7; ++i) {
+    double x = 0.32 + i * 0.1;
+    p.poly({{x, 0.8 - i * 0.025}, {x + 0.05, 0.9 - i * 0.025}, {x + 0.1, 0.78 - i * 0.025}});
+  }
+  p.fill(kSteel);
+  p.box(0.0, 0.15, 0.34, 0.75, 0.3);
+  p.box(0.08, 0.35, 0.16, 0.35, 0.4);
+  p.fill(kWood, true);
+}
+
+void brush(const Context& c) {
+  UnitPen p = tilted(c, 3.2, kAcross);
+  handle(p, 0.0, 0.6, 0.2);
+  p.box(0.56, 0.3, 0.14, 0.4);
+  p.fill(kSteel);
+  p.poly({{0.7, 0.28}, {1.0, 0.2}, {1.0, 0.8}, {0.7, 0.72}});
+  p.fill(tint(c, 0xE9D7A7));
+}
+
+void paint_(const Context& c) {
+  UnitPen p = pen(c, 1.0);
+  Colour paint = tint(c, palette::kAccent);
+  p.oval(0.05, 0.1, 0.9, 0.22);
+  p.box(0.05, 0.21, 0.9, 0.7, 0.1);
+  p.fill(palette::kParchmentDark);
+  p.oval(0.1, 0.12, 0.8, 0.16);
+  p.fill(paint);
+  p.poly({{0.05, 0.3}, {0.2, 0.3}, {0.22, 0.55}, {0.3, 0.3}, {0.95, 0.3}, {0.95, 0.45}, {0.05, 0.45}});
+  p.fill(paint);
+  p.stroke({{0.1, 0.2}, {0.5, 0.03}, {0.9, 0.2}}, kIron, 0.03);
+}
+
+void sprayCan(const Context& c) {
+  UnitPen p = pen(c, 0.5);
+  p.box(0.3, 0.0, 0.3, 0.14, 0.2);
+  p.fill(kInk);
+  p.box(0.18, 0.1, 0.64, 0.12, 0.3);
+  p.fill(kSteel);
+  p.box(0.1, 0.18, 0.8, 0.8, 0.18);
+  p.fill(tint(c, 0x3A7BD5));
+  p.box(0.1, 0.45, 0.8, 0.25);
+  p.fill(palette::kParchment);
+  p.shine(0.18, 0.24, 0.14, 0.55, 0.3);
+}
+
+void magnet(const Context& c) {
+  UnitPen p = pen(c, 1.0);
+  Colour red = tint(c, kRed);
+  cairo_t* cr = p.cr;
+  // A horseshoe: the outer arch less the inner, as one band.
+  Point o = p.pt(0.5, 0.45);
+  double R = p.r.w * 0.45, rr = p.r.w * 0.2;
+  cairo_move_to(cr, o.x - R, p.r.y + p.r.h);
+  cairo_arc(cr, o.x, o.y, R, std::numbers::pi, 2 * std::numbers::pi);
+  cairo_line_to(cr, o.x + R, p.r.y + p.r.h);
+  cairo_line_to(cr, o.x + rr, p.r.y + p.r.h);
+  cairo_arc_negative(cr, o.x, o.y, rr, 2 * std::numbers::pi, std::numbers::pi);
+  cairo_line_to(cr, o.x - rr, p.r.y + p.r.h);
+  cairo_close_path(cr);
+  p.fill(red);
+  p.box(0.05, 0.78, 0.25, 0.22);
+  p.box(0.7, 0.78, 0.25, 0.22);
+  p.fill(kSteel);
+}
+
+void ladder(const Context& c) {
+  UnitPen p = pen(c, 0.55);
+  Colour wood = tint(c, palette::kWoodLight);
+  for (int i = 0; i < 4; ++i) p.box(0.12, 0.12 + i * 0.22, 0.76, 0.08);
+  p.fill(wood);
+  p.box(0.04, 0.0, 0.14, 1.0, 0.3);
+  p.box(0.82, 0.0, 0.14, 1.0, 0.3);
+  p.fill(wood);
+}
+
+void bucket(const Context& c) {
+  UnitPen p = pen(c, 1.0);
+  p.stroke({{0.12, 0.3}, {0.3, 0.02}, {0.7, 0.02}, {0.88, 0.3}}, kIron, 0.04);
+  p.poly({{0.06, 0.26}, {0.94, 0.26}, {0.8, 1.0}, {0.2, 1.0}});
+  p.fill(tint(c, kSteel));
+  p.oval(0.06, 0.2, 0.88, 0.14);
+  p.fill(darker(tint(c, kSteel), 0.4));
+  p.shine(0.2, 0.4, 0.1, 0.45, 0.3);
+}
+
+void rope(const Context& c) {
+  UnitPen p = pen(c, 1.2);
+  Colour hemp = tint(c, 0xC9A46A);
+  for (double s : {0.0, 0.14, 0.28}) {
+    p.oval(0.04 + s / 2, 0.04 + s / 2, 0.92 - s, 0.92 - s);
+    cairo_set_line_width(p.cr, p.r.h * 0.1);
+    setColour(p.cr, darker(hemp, 0.35));
+    cairo_stroke_preserve(p.cr);
+    cairo_set_line_width(p.cr, p.r.h * 0.07);
+    setColour(p.cr, hemp);
+    cairo_stroke(p.cr);
+  }
+  p.stroke({{0.8, 0.7}, {0.94, 0.92}}, hemp, 0.08);
+}
+
+void gear(const Context& c) {
+  UnitPen p = pen(c, 1.0);
+  cairo_t* cr = p.cr;
+  Point o = p.pt(0.5, 0.5);
+  double R = p.r.w * 0.48, r = p.r.w * 0.36;
+  for (int i = 0; i < 16; ++i) {
+    double a = i * std::numbers::pi / 8, rad = (i / 2) % 2 ? r : R;
+    double a0 = a - std::numbers::pi / 16;
+    double a1 = a + std::numbers::pi / 16;
+    if (i == 0) cairo_move_to(cr, o.x + rad * std::cos(a0), o.y + rad * std::sin(a0));
+    cairo_arc(cr, o.x, o.y, rad, a0, a1);
+  }
+  cairo_close_path(cr);
+  p.oval(0.36, 0.36, 0.28, 0.28);
+  p.fill(tint(c, kSteel), true);
+}
+
+void weight(const Context& c) {
+  UnitPen p = pen(c, 1.1);
+  p.stroke({{0.35, 0.25}, {0.4, 0.05}, {0.6, 0.05}, {0.65, 0.25}}, kIron, 0.07);
+  p.poly({{0.2, 0.22}, {0.8, 0.22}, {1.0, 1.0}, {0.0, 1.0}});
+  p.fill(tint(c, kIron));
+  p.mark(c.look.texts.empty() ? "kg" : c.frameText(), 0.2, 0.45, 0.6, 0.4, palette::kParchment);
+}
+
+constexpr PictureEntry kTools[] = {
+    {Picture::Key, key},       {Picture::Axe, axe},
+    {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
+    {Picture::Knife, knife},   {Picture::Spade, spade},
+    {Picture::Stick, stick},   {Picture::Scissors, scissors},
+    {Picture::Wrench, wrench}, {Picture::Pliers, pliers},
+    {Picture::Saw, saw},       {Picture::Brush, brush},
+    {Picture::Paint, paint_},  {Picture::SprayCan, sprayCan},
+    {Picture::Magnet, magnet}, {Picture::Ladder, ladder},
+    {Picture::Bucket, bucket}, {Picture::Rope, rope},
+    {Picture::Gear, gear},     {Picture::Weight, weight},
+};
+
+}  // namespace
+
+std::span<const PictureEntry> toolPictures() { return kTools; }
+
+}  // namespace platform::art
