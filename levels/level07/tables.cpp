@@ -66,7 +66,7 @@ std::vector<Scene> scenes() {
       {"p4", Z, "Flower box", {}, {}, {place("zxc_8", "door1", 228, 76)}},
       {"p5", Z, "Painting", {}, {"check1"}, clueView("Clue7_painting", "Symbol102_80")},
       {"p6", Z, "Mirror", {}, {"check2"}, clueView("Clue7_mirror", "Symbol104_82")},
-      {"p7", Z, "Cabinet", {}, {}, {place("XVXCVXVXV_65", "cabinet", 220, 60)}},
+      {"p7", Z, "Cabinet", {}, {}, {place("XVXCVXVXV_65", "cabinet", 200, 84)}},
       {"p8", C, "The bag", {}, {}, {place("CBBB_98", "bag", 250, 60)}},
       {"p9",
        Z,
@@ -75,7 +75,7 @@ std::vector<Scene> scenes() {
        {},
        {place("XCVcopy5_71", "wardrobe", 290, 60), place("Symbol106_84", "holder", 680, 300)}},
       {"p10", C, "The other bag", {}, {}, {place("XG_100", "bag", 250, 60)}},
-      {"p11", Z, "Safe", {}, {}, {place("VVVV_87", "safe", 220, 60)}},
+      {"p11", Z, "Safe", {}, {}, {place("VVVV_87", "safe", 200, 84)}},
       {"p12", Z, "Notice board", {}, {"check4"}, clueView("Clue7_notice", "Symbol108_92")},
       {"p13",
        Z,
@@ -91,12 +91,12 @@ std::vector<Scene> scenes() {
        "Exit door",
        {},
        {},
-       {place("Symbol6copy9_73", "exitlock", 220, 60),
-        place("Symbol5copy14_105", "cover", 220, 60, 1, 1, 15)}},
+       {place("Symbol6copy9_73", "exitlock", 200, 84),
+        place("Symbol5copy14_105", "cover", 200, 84, 1, 1, 15)}},
       {"p17", Z, "Display case", {}, {}, {place("CZXCC_18", "door1", 266, 76)}},
       {"p18", C, "The note", {}, {}, {place("Clue7_note", "note", 170, 80)}},
       {"p19", Z, "Blackboard", {}, {"check8"}, clueView("Clue7_blackboard", "")},
-      {"p20", Z, "Chest", {}, {}, {place("Symbol2copy17_12", "chest", 220, 60)}},
+      {"p20", Z, "Chest", {}, {}, {place("Symbol2copy17_12", "chest", 250, 84)}},
   };
 }
 

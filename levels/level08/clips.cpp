@@ -1,4 +1,6 @@
 // Level 8's clips: one row per clip, by kind.
+#include <algorithm>
+
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
 #include "flagtable/kinds/kinds.h"
@@ -41,13 +43,33 @@ Picture pictureOf(const std::string& id) {
   return Picture::None;
 }
 
+// A dice shows its number on its face: it rests on the frame of that number.
+template <class Base>
+class DiceFace : public Base {
+ public:
+  explicit DiceFace(int n) : n_(n) {}
+  void init() override {
+    this->addFrameScript(1, [this] { this->gotoAndStop(n_); });
+  }
+
+ private:
+  int n_;
+};
+
+// A face of its own number; a one-frame clip would show the picture's default face.
+platform::Timeline diceFrames(int n) { return platform::frames(std::max(2, n)); }
+
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames) {
     platform::Look l = flagtable::itemLook(caption, pictureOf(id));
     int n = id.back() - '0';
-    if (id.rfind("dice", 0) == 0) l = coloured(l, kDice[n - 1]);
     if (id.rfind("color", 0) == 0) l = coloured(l, kPaints[n - 1]);
-    flagtable::addItem(lib, flagtable::itemSymbol(id), l);
+    if (id.rfind("dice", 0) != 0) {
+      flagtable::addItem(lib, flagtable::itemSymbol(id), l);
+      continue;
+    }
+    addClip(lib, flagtable::itemSymbol(id), maker<DiceFace<flagtable::Item>>(n), diceFrames(n),
+            coloured(l, kDice[n - 1]));
   }
 }
 
@@ -141,26 +163,29 @@ void addDoorAndClock(platform::Library& lib) {
 void addDiceBoard(platform::Library& lib) {
   std::vector<Placement> dice;
   for (int k = 1; k <= 4; ++k) {
-    platform::Look l = platform::pictured(platform::look(LookKind::Dial, 24, 24, "", true), Picture::Dice);
-    l.texts = {std::to_string(k)};
-    l.swatches = {kDice[k - 1]};
-    addShape(lib, "boxmc_dice" + std::to_string(k), l);
+    platform::Look l = platform::pictured(platform::look(LookKind::Dial, 26, 26, "", true), Picture::Dice);
+    for (int f = 1; f <= k; ++f) l.texts.push_back(std::to_string(f));
+    addClip(lib, "boxmc_dice" + std::to_string(k), maker<DiceFace<platform::Clip>>(k), diceFrames(k),
+            coloured(l, kDice[k - 1]));
     dice.push_back(place("boxmc_dice" + std::to_string(k), "dice" + std::to_string(k), k % 2 ? -14 : 14,
                          k <= 2 ? -12 : 14));
   }
   addClip(
       lib, "boxmc", [] { return platform::make<flagtable::Item>(); }, platform::frames(1, dice),
       platform::pictured(platform::look(LookKind::Box, 64, 64, "", true), Picture::Box));
-  platform::Look full = platform::label(200, 30, "The box is full!", 20);
+  platform::Look ask = platform::label(440, 30, "Put the four dice in the box", 20);
+  ask.ink = 0xFFFFFF;
+  addShape(lib, "Symbol126_112_ask", ask);
+  platform::Look full = ask;
+  full.caption = "The box is full!";
   addShape(lib, "Symbol126_112_full", full);
-  Placement box = place("boxmc", "boxmc", 250, 140, 1, 5, 1);
+  Placement box = place("boxmc", "boxmc", 250, 160, 1, 5, 1);
   box.w = box.h = 150;
   addClip(
       lib, "Symbol126_112", [] { return platform::make<Symbol126_112>(); },
-      animTimeline(5, {box, place("Symbol126_112_full", "full", 250, 250, 5, 5, 2)}),
-      platform::pictured(
-          platform::look(LookKind::Panel, 500, 280, "Dice board: put the four dice in the box"),
-          Picture::Board));
+      animTimeline(5, {box, place("Symbol126_112_ask", "ask", 250, 50, 1, 4, 2),
+                       place("Symbol126_112_full", "full", 250, 50, 5, 5, 2)}),
+      platform::pictured(platform::look(LookKind::Panel, 500, 280, ""), Picture::Board));
 }
 
 }  // namespace
