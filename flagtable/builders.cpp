@@ -52,6 +52,7 @@ void addSetReceiver(platform::Library& lib, const SetArt& art) {
   }
   if (!art.reward.empty())
     parts.push_back(place(itemSymbol(art.reward), art.reward, w / 2, h - 40, art.frames, art.frames, 2));
+  parts.push_back(namePlate(lib, art.symbol, art.caption, w));
   addClip(lib, art.symbol, maker<SetReceiver>(art.prefix, art.size, art.reward),
           animTimeline(art.frames, parts),
           platform::pictured(look(LookKind::Box, w, h, art.caption), art.picture));
@@ -64,6 +65,7 @@ void addOpenable(platform::Library& lib, const PropArt& art) {
   if (!art.reward.empty())
     parts.push_back(
         place(itemSymbol(art.reward), art.reward, art.w / 2, art.h / 2, art.frames, art.frames, 2));
+  parts.push_back(namePlate(lib, art.symbol, art.caption, art.w));
   addClip(lib, art.symbol, maker<OpenableProp>(art.flag, art.reward), animTimeline(art.frames, parts),
           platform::pictured(look(LookKind::Box, art.w, art.h, art.caption), art.picture));
 }

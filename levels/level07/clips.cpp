@@ -102,10 +102,12 @@ void addProps(platform::Library& lib) {
 // cover slides up and is gone before the input comes back.
 void addAnimations(platform::Library& lib) {
   addClip(lib, "CBBB_98", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
-          animTimeline(18, {place("diamond3Item", "diamond3", 150, 120, 18, 18)}),
+          animTimeline(18, {place("diamond3Item", "diamond3", 150, 120, 18, 18),
+                            flagtable::namePlate(lib, "CBBB_98", "The bag", 300)}),
           platform::pictured(platform::look(LookKind::Box, 300, 250, "The bag"), Picture::Basket), false);
   addClip(lib, "XG_100", maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
-          animTimeline(6, {place("diamond4Item", "diamond4", 150, 120, 6, 6)}),
+          animTimeline(6, {place("diamond4Item", "diamond4", 150, 120, 6, 6),
+                           flagtable::namePlate(lib, "XG_100", "The other bag", 300)}),
           platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Basket),
           false);
   auto size = flagtable::dialLockSize(exitLock());
@@ -127,7 +129,8 @@ void addReceivers(platform::Library& lib) {
       lib, {"CZXCC_18", "Display case: six diamonds", "diamond", 6, 16, "clue1", 3, Picture::Cabinet});
   addClip(lib, "CXCVVXV_102",
           maker<flagtable::SingleReceiver>(std::string("wood1_hitted"), std::string("diamond5")),
-          animTimeline(21, {place("diamond5Item", "diamond5", 150, 120, 21, 21)}),
+          animTimeline(21, {place("diamond5Item", "diamond5", 150, 120, 21, 21),
+                            flagtable::namePlate(lib, "CXCVVXV_102", "The box: a piece of wood fits", 300)}),
           platform::pictured(platform::look(LookKind::Box, 300, 250, "The box: a piece of wood fits"),
                              Picture::Box));
 }

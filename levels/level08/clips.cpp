@@ -36,7 +36,7 @@ Picture pictureOf(const std::string& id) {
   const std::pair<const char*, Picture> prefixes[] = {
       {"ball", Picture::Ball}, {"piece", Picture::Piece}, {"color", Picture::Paint},
       {"dice", Picture::Dice}, {"clue1", Picture::Note},  {"clue2", Picture::Card},
-      {"box1", Picture::Box},  {"house1", Picture::Toy},  {"key1", Picture::Key},
+      {"box1", Picture::Box},  {"house1", Picture::None},  {"key1", Picture::Key},
   };
   for (auto [prefix, picture] : prefixes)
     if (id.rfind(prefix, 0) == 0) return picture;
@@ -137,15 +137,18 @@ void addReceivers(platform::Library& lib) {
       lib, {"Symbol13copy4_118", "The box: four paints", "color", 4, 7, "color5", 4, Picture::Box});
   flagtable::addSetReceiver(
       lib, {"zxcc_94", "Puzzle frame: three pieces", "piece", 3, 11, "house1", 3, Picture::Puzzle});
-  addClip(lib, "vzxcc_93", maker<flagtable::SingleReceiver>(std::string("color5_hitted"), std::string()),
-          animTimeline(16, {place("Clue8_painting", "code", 20, 60, 16, 16)}),
-          platform::pictured(platform::look(LookKind::Box, 500, 280, "Empty frame: it wants purple paint"),
-                             Picture::Painting));
+  addClip(
+      lib, "vzxcc_93", maker<flagtable::SingleReceiver>(std::string("color5_hitted"), std::string()),
+      animTimeline(16, {place("Clue8_painting", "code", 20, 60, 16, 16),
+                        flagtable::namePlate(lib, "vzxcc_93", "Empty frame: it wants purple paint", 500)}),
+      platform::pictured(platform::look(LookKind::Box, 500, 280, "Empty frame: it wants purple paint"),
+                         Picture::Painting));
   addClip(lib, "zxxzzxc_17",
           maker<flagtable::SingleReceiver>(std::string("house1_hitted"), std::string("clue2")),
-          animTimeline(12, {place("clue2Item", "clue2", 150, 120, 12, 12)}),
+          animTimeline(12, {place("clue2Item", "clue2", 150, 120, 12, 12),
+                            flagtable::namePlate(lib, "zxxzzxc_17", "Doll house: a house is missing", 300)}),
           platform::pictured(platform::look(LookKind::Box, 300, 250, "Doll house: a house is missing"),
-                             Picture::Toy));
+                             Picture::Box));
 }
 
 void addDoorAndClock(platform::Library& lib) {
