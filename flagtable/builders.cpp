@@ -25,6 +25,12 @@ std::vector<std::string> instructions(const std::vector<std::string>& own) {
   return lines;
 }
 
+platform::Picture pictureFor(const std::string& id, std::span<const PicturePrefix> rows) {
+  for (const PicturePrefix& row : rows)
+    if (id.rfind(row.prefix, 0) == 0) return row.picture;
+  return platform::Picture::None;
+}
+
 void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item) {
   addClip(lib, symbol, maker<ItemHolder>(item), platform::frames(1, {place(itemSymbol(item), item, 0, 0)}),
           {});

@@ -4,6 +4,7 @@
 // these draw its dials, parts, click child and reward.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::
 
 // The instruction screen: how every flag-table level is played, then the level's own lines.
 std::vector<std::string> instructions(const std::vector<std::string>& own);
+
+// What an item is drawn as, by the start of its id ("flower" for flower1 .. flower8).
+struct PicturePrefix {
+  const char* prefix;
+  platform::Picture picture;
+};
+// The picture of the first row whose prefix starts `id`; None without one.
+platform::Picture pictureFor(const std::string& id, std::span<const PicturePrefix> rows);
 
 // The item's own symbol is its id + "Item".
 inline std::string itemSymbol(const std::string& item) { return item + "Item"; }

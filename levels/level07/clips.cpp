@@ -19,18 +19,14 @@ using platform::Placement;
 
 namespace {
 
-Picture pictureOf(const std::string& id) {
-  if (id.rfind("flower", 0) == 0) return Picture::Flower;
-  if (id.rfind("diamond", 0) == 0) return Picture::Gem;
-  if (id == "box1") return Picture::Box;
-  if (id == "wood1") return Picture::Stick;
-  if (id == "clue1") return Picture::Note;
-  return Picture::Basket;  // the bags
-}
+const flagtable::PicturePrefix kPictures[] = {
+    {"flower", Picture::Flower}, {"diamond", Picture::Gem}, {"bag", Picture::Basket},
+    {"box1", Picture::Box},      {"wood1", Picture::Stick}, {"clue1", Picture::Note},
+};
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(lib, flagtable::itemSymbol(id), caption, pictureOf(id));
+    flagtable::addItem(lib, flagtable::itemSymbol(id), caption, flagtable::pictureFor(id, kPictures));
 }
 
 void addHolders(platform::Library& lib) {

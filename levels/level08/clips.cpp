@@ -32,16 +32,10 @@ platform::Look coloured(platform::Look l, Colour c) {
   return l;
 }
 
-Picture pictureOf(const std::string& id) {
-  const std::pair<const char*, Picture> prefixes[] = {
-      {"ball", Picture::Ball}, {"piece", Picture::Piece}, {"color", Picture::Paint},
-      {"dice", Picture::Dice}, {"clue1", Picture::Note},  {"clue2", Picture::Card},
-      {"box1", Picture::Box},  {"house1", Picture::None},  {"key1", Picture::Key},
-  };
-  for (auto [prefix, picture] : prefixes)
-    if (id.rfind(prefix, 0) == 0) return picture;
-  return Picture::None;
-}
+const flagtable::PicturePrefix kPictures[] = {
+    {"ball", Picture::Ball},  {"piece", Picture::Piece}, {"color", Picture::Paint}, {"dice", Picture::Dice},
+    {"clue1", Picture::Note}, {"clue2", Picture::Card},  {"box1", Picture::Box},    {"key1", Picture::Key},
+};
 
 // A dice shows its number on its face: it rests on the frame of that number.
 template <class Base>
@@ -61,7 +55,7 @@ platform::Timeline diceFrames(int n) { return platform::frames(std::max(2, n)); 
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames) {
-    platform::Look l = flagtable::itemLook(caption, pictureOf(id));
+    platform::Look l = flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures));
     int n = id.back() - '0';
     if (id.rfind("color", 0) == 0) l = coloured(l, kPaints[n - 1]);
     if (id.rfind("dice", 0) != 0) {
