@@ -25,11 +25,18 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
                                      {.playing = !stopped, .make = std::move(make)}));
 }
 
+Look itemLook(const std::string& caption, platform::Picture picture) {
+  return platform::pictured(look(LookKind::Item, 64, 64, caption, true), picture);
+}
+
 void addItem(platform::Library& lib, const std::string& name, const std::string& caption,
              platform::Picture picture) {
+  addItem(lib, name, itemLook(caption, picture));
+}
+
+void addItem(platform::Library& lib, const std::string& name, Look l) {
   addClip(
-      lib, name, [] { return platform::make<Item>(); }, {},
-      platform::pictured(look(LookKind::Item, 64, 64, caption, true), picture));
+      lib, name, [] { return platform::make<Item>(); }, {}, std::move(l));
 }
 
 void addDial(platform::Library& lib, const std::string& name, int frames, double size) {
@@ -58,26 +65,45 @@ platform::Placement namePlate(platform::Library& lib, const std::string& symbol,
   return place(symbol + "_plate", "plate", w / 2, 16, 1, INT_MAX, 4);
 }
 
+namespace {
+constexpr double kDialStep = 84, kDialRow = 76;
+int dialsPerRow(const DialLockArt& art) {
+  int n = static_cast<int>(art.spec.answer.size());
+  return art.perRow > 0 ? std::max(1, std::min(art.perRow, n)) : std::max(1, n);
+}
+int dialRows(const DialLockArt& art) {
+  int n = static_cast<int>(art.spec.answer.size()), per = dialsPerRow(art);
+  return std::max(1, (n + per - 1) / per);
+}
+}  // namespace
+
+platform::Point dialLockSize(const DialLockArt& art) {
+  double w = art.w > 0 ? art.w : 100.0 * dialsPerRow(art);
+  return {w, 240 + kDialRow * (dialRows(art) - 1)};
+}
+
 void addDialLock(platform::Library& lib, const DialLockArt& art) {
   const auto& answer = art.spec.answer;
-  auto dials = static_cast<double>(answer.size());
   int positions = art.dialFrames;
   if (positions == 0 && !answer.empty()) positions = *std::max_element(answer.begin(), answer.end()) + 3;
   std::string dial = art.symbol + "_dial";
   addDial(lib, dial, positions);
-  double w = art.w > 0 ? art.w : 100 * dials;
-  constexpr double kStep = 84;
-  double first = w / 2 - kStep * (dials - 1) / 2;
-  std::vector<platform::Placement> parts;
-  for (std::size_t k = 0; k < answer.size(); ++k)
+  auto [w, h] = dialLockSize(art);
+  int per = dialsPerRow(art);
+  double first = w / 2 - kDialStep * (per - 1) / 2;
+  std::vector<platform::Placement> parts = art.extra;
+  for (std::size_t k = 0; k < answer.size(); ++k) {
+    int col = static_cast<int>(k) % per, row = static_cast<int>(k) / per;
     parts.push_back(
-        place(dial, "b" + std::to_string(k + 1), first + kStep * static_cast<double>(k), 90, 1, 1));
+        place(dial, "b" + std::to_string(k + 1), first + kDialStep * col, 90 + kDialRow * row, 1, 1));
+  }
   if (!art.spec.reward.empty())
-    parts.push_back(place(art.spec.reward + "Item", art.spec.reward, w / 2, 170, art.frames, art.frames));
+    parts.push_back(place(art.spec.reward + "Item", art.spec.reward, w / 2, h - 70, art.frames, art.frames));
   parts.push_back(namePlate(lib, art.symbol, art.caption, w));
-  platform::Look l = platform::pictured(look(LookKind::Box, w, 240), art.picture);
+  platform::Look l = platform::pictured(look(LookKind::Box, w, h), art.picture);
   if (art.fill) l.fill = art.fill;
-  addClip(lib, art.symbol, maker<DialLock>(art.spec), animTimeline(art.frames, parts), l);
+  addClip(lib, art.symbol, art.make ? art.make : maker<DialLock>(art.spec), animTimeline(art.frames, parts),
+          l);
 }
 
 }  // namespace flagtable

@@ -31,6 +31,10 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
 // A pickable item: the clip that stands in its scene and then in the strip.
 void addItem(platform::Library& lib, const std::string& name, const std::string& caption,
              platform::Picture picture = platform::Picture::None);
+// A pickable item drawn with a look of its own (a colour, a number).
+void addItem(platform::Library& lib, const std::string& name, platform::Look look);
+// The look addItem gives an item: an icon with its caption.
+platform::Look itemLook(const std::string& caption, platform::Picture picture = platform::Picture::None);
 // A dial of `frames` positions, frame K showing K; it does not wrap.
 void addDial(platform::Library& lib, const std::string& name, int frames, double size = 56);
 // A two-frame button clip (frame 1 up, frame 2 pressed), drawn as a push button with its caption.
@@ -59,8 +63,13 @@ struct DialLockArt {
   int dialFrames = 0;  // 0: three more than the highest answer (a dial does not wrap)
   double w = 0;        // 0: 100 per dial
   platform::Picture picture = platform::Picture::None;
-  platform::Colour fill = 0;  // 0: the picture's own colour
+  platform::Colour fill = 0;                   // 0: the picture's own colour
+  int perRow = 0;                              // dials per row; 0: all in one row
+  std::function<platform::DisplayPtr()> make;  // the lock's class; empty: a DialLock of `spec`
+  std::vector<platform::Placement> extra;      // placements of its own (a picture beside it)
 };
 void addDialLock(platform::Library& lib, const DialLockArt& art);
+// The size addDialLock gives the lock.
+platform::Point dialLockSize(const DialLockArt& art);
 
 }  // namespace flagtable

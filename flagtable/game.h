@@ -113,6 +113,11 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
  protected:
   // A level whose Parts change a scene's script overrides this.
   virtual void sceneScript(int k);
+  // The press on an inspectable item outside the close-ups: by default the item
+  // hides and its close-up `label` opens. A level with a step of its own overrides it.
+  virtual void inspect_fun(const std::shared_ptr<Item>& item, const std::string& label);
+  // Closing the close-up `label`: its close row uses the item up or shows it again.
+  virtual void close_row(const std::string& label);
   // Runs fn after ms unless the game has been set up, ended or played again meanwhile.
   platform::TimerId after(double ms, std::function<void()> fn);
 
@@ -133,7 +138,7 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   void cancelGover();
   void watchLock();
   void backIntoStrip(Item* item);
-  bool fireRule(const Rule& rule, Item* item, platform::Clip* door, bool& taken);
+  bool fireRule(const Rule& rule, Item* item, bool& taken);
   const Scene* scene(const std::string& label) const;
   int sceneIndex(const std::string& label) const;
 

@@ -36,39 +36,41 @@ void FlagTableGame::press_fun(Item* item) {
   item->y = at.y;
   std::string label = currentLabel();
   auto look = tables_.inspect.find(item->name);
-  if (!isCloseUp(label) && look != tables_.inspect.end()) {
-    zomMc = keep;
-    item->visible = false;
-    Var::cframe = currentFrame();
-    gotoAndStop(look->second);
-  } else {
-    item->startDrag(true);
-  }
   tempMc = keep;
   draged = true;
+  if (!isCloseUp(label) && look != tables_.inspect.end())
+    inspect_fun(keep, look->second);
+  else
+    item->startDrag(true);
+}
+
+void FlagTableGame::inspect_fun(const std::shared_ptr<Item>& item, const std::string& label) {
+  zomMc = item;
+  item->visible = false;
+  Var::cframe = currentFrame();
+  gotoAndStop(label);
 }
 
 // One branch of the chain: `taken` tells whether the branch was this one (a
 // single-item branch only takes its own item); the result whether it fired.
-bool FlagTableGame::fireRule(const Rule& rule, Item* item, platform::Clip* door, bool& taken) {
+bool FlagTableGame::fireRule(const Rule& rule, Item* item, bool& taken) {
   taken = false;
-  if (rule.setSize == 0) {
-    if (item->name != rule.item) return false;
-    taken = true;
-    if (!door || door->currentFrame() != 1 || !item->hitTestObject(*door)) return false;
-    Var::set(item->name + "_hitted", true);
-    door->gotoAndPlay(2);
-    return true;
-  }
+  if (rule.setSize == 0 && item->name != rule.item) return false;
   taken = true;
-  int n = setNumber(item->name, rule.item);
-  if (n < 1 || n > rule.setSize) return false;
-  if (!door || door->currentFrame() != 1 || !item->hitTestObject(*door)) return false;
+  if (rule.setSize > 0) {
+    int n = setNumber(item->name, rule.item);
+    if (n < 1 || n > rule.setSize) return false;
+  }
+  auto* target = at(rule.target.empty() ? "door1" : rule.target);
+  auto* door = dynamic_cast<platform::Clip*>(at(rule.clip.empty() ? "door1" : rule.clip));
+  if (!target || !door || door->currentFrame() != 1 || !item->hitTestObject(*target)) return false;
   Var::set(item->name + "_hitted", true);
-  if (auto* part = door->getChildByName(item->name)) part->visible = true;
-  for (int k = 1; k <= rule.setSize; ++k)
-    if (!Var::get(rule.item + std::to_string(k) + "_hitted")) return true;
-  if (!rule.complete.empty()) Var::set(rule.complete, true);
+  if (rule.setSize > 0) {
+    if (auto* part = target->getChildByName(item->name)) part->visible = true;
+    for (int k = 1; k <= rule.setSize; ++k)
+      if (!Var::get(rule.item + std::to_string(k) + "_hitted")) return true;
+    if (!rule.complete.empty()) Var::set(rule.complete, true);
+  }
   door->gotoAndPlay(2);
   return true;
 }
@@ -79,11 +81,10 @@ void FlagTableGame::reles_fun() {
   item->stopDrag();
   bool hit = false;
   std::string label = currentLabel();
-  auto* door = part<platform::Clip>("door1");
   for (auto& rule : tables_.rules) {
     if (rule.scene != label) continue;
     bool taken = false;
-    hit = fireRule(rule, item.get(), door, taken);
+    hit = fireRule(rule, item.get(), taken);
     if (taken) break;
   }
   backIntoStrip(item.get());

@@ -85,15 +85,18 @@ void FlagTableGame::hotspot_fun(int n) {
   }
 }
 
-void FlagTableGame::close_fun3() {
-  playSound("button");
-  std::string label = currentLabel();
+void FlagTableGame::close_row(const std::string& label) {
   auto row = std::find_if(tables_.closeRows.begin(), tables_.closeRows.end(),
                           [&](const CloseRow& r) { return r.label == label; });
   if (row != tables_.closeRows.end() && !row->flag.empty() && Var::get(row->flag))
     remove_inv_item(row->item);
   else if (zomMc)
     zomMc->visible = true;
+}
+
+void FlagTableGame::close_fun3() {
+  playSound("button");
+  close_row(currentLabel());
   zomMc = nullptr;
   show("closebtn", false);
   // A close-up is only ever opened from a scene; without one to go back to, the first room.

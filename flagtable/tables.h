@@ -16,8 +16,8 @@ enum class Form { Room, Zoom, CloseUp };
 struct Hotspot {
   int n = 0;
   std::string target;
-  platform::Rect area;  // in the game clip's space
-  std::string caption;  // what the marked spot is called
+  platform::Rect area;                                  // in the game clip's space
+  std::string caption;                                  // what the marked spot is called
   platform::Picture picture = platform::Picture::None;  // what it is drawn as
 };
 
@@ -37,6 +37,11 @@ struct Rule {
   std::string item;      // single item: its name; item set: the name prefix
   int setSize = 0;       // 0: single item
   std::string complete;  // item set: the set-complete flag, or ""
+  // Paths from the game clip (dot-separated); "" is `door1`. `target`: the
+  // object whose box the item must meet and whose parts an item set shows;
+  // `clip`: the clip that must rest on frame 1 and plays.
+  std::string target;
+  std::string clip;
 };
 
 // What closing a close-up view does with its item.

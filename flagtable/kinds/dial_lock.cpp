@@ -22,7 +22,14 @@ void DialLock::fun1(int k) {
   if (Var::get(spec_.solved)) return;
   // The dial's own frames decide where it ends: it does not wrap.
   if (auto* dial = clipChild("b" + std::to_string(k))) dial->nextFrame();
-  if (Var::get(spec_.gate)) check_fun();
+  if (gated()) check_fun();
+}
+
+bool DialLock::gated() const {
+  if (!Var::get(spec_.gate)) return false;
+  for (auto& g : spec_.moreGates)
+    if (!Var::get(g)) return false;
+  return true;
 }
 
 void DialLock::check_fun() {
@@ -30,8 +37,10 @@ void DialLock::check_fun() {
     auto* dial = clipChild("b" + std::to_string(k));
     if (!dial || dial->currentFrame() != arr_[static_cast<std::size_t>(k)]) return;
   }
-  if (!spec_.clue.empty())
-    if (auto* g = game()) g->remove_inv_item(spec_.clue);
+  if (auto* g = game()) {
+    if (!spec_.clue.empty()) g->remove_inv_item(spec_.clue);
+    for (auto& clue : spec_.moreClues) g->remove_inv_item(clue);
+  }
   Var::set(spec_.solved, true);
   gotoAndPlay(2);
 }

@@ -53,8 +53,10 @@ class ItemHolder : public KindClip {
 struct DialLockSpec {
   std::vector<int> answer;  // the frame each dial b1.. must show
   std::string gate, solved;
-  std::string clue;    // item used up on opening, or ""
-  std::string reward;  // placed child offered on the last frame, or ""
+  std::string clue;                    // item used up on opening, or ""
+  std::string reward;                  // placed child offered on the last frame, or ""
+  std::vector<std::string> moreGates;  // further gate flags: every one must be set too
+  std::vector<std::string> moreClues;  // further items used up on opening, after `clue`, in order
 };
 
 class DialLock : public AnimClip {
@@ -62,6 +64,7 @@ class DialLock : public AnimClip {
   explicit DialLock(DialLockSpec spec) : spec_(std::move(spec)) {}
   void fun1(int dial);
   void check_fun();
+  bool gated() const;  // every gate flag is set
   const std::vector<int>& arr() const { return arr_; }
 
  protected:
@@ -173,6 +176,32 @@ class ExitDoor : public AnimClip {
 
  private:
   std::string guard_;
+};
+
+// The exit lock: a dial lock whose last frame ends the level, after the exit
+// door's delay, instead of offering a reward. Its guard shows that frame again
+// on entry, so a lock left before it got there still ends the level.
+class EndingDialLock : public DialLock {
+ public:
+  using DialLock::DialLock;
+
+ protected:
+  void finish() override;
+};
+
+// A prop that opens once when its click child (named like its opened flag,
+// `hit1` ..) is clicked; its last frame offers the reward.
+class OpenableProp : public AnimClip {
+ public:
+  OpenableProp(std::string flag, std::string reward) : flag_(std::move(flag)), reward_(std::move(reward)) {}
+  void open();  // the click handler, hitNfun
+
+ protected:
+  void first() override;
+  void finish() override;
+
+ private:
+  std::string flag_, reward_;
 };
 
 // A picture of an item in a scene, gone once the item is taken.

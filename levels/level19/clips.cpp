@@ -161,7 +161,8 @@ void addTargets(platform::Library& lib) {
           animTimeline(12, frame),
           platform::pictured(look(LookKind::Box, 360, 270, "Picture frame: eight pieces"), P::Painting));
 
-  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(), animTimeline(62),
+  // Guarded: a door left between its unlock and its last frame ends the level on return.
+  addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(std::string("key1_hitted")), animTimeline(62),
           platform::pictured(look(LookKind::Door, 200, 280, "Exit"), P::Door));
 }
 

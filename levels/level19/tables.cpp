@@ -1,22 +1,17 @@
 // Level 19's tables: where everything stands is written here once.
+#include "flagtable/builders.h"
 #include "levels/level19/level19.h"
 #include "platform/symbols.h"
 
 namespace level19 {
 
 using flagtable::Form;
-using flagtable::Hotspot;
 using flagtable::Scene;
 using platform::place;
 
 namespace {
 
 using P = platform::Picture;
-
-// Hotspots stand on a grid of four columns and two rows, each drawn as what it opens.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption, P picture) {
-  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
-}
 
 std::vector<std::string> flags() {
   std::vector<std::string> f;
@@ -40,25 +35,32 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {spot(1, "p8", 0, 0, "Cupboard", P::Cupboard), spot(2, "p9", 1, 0, "Painting", P::Painting),
-        spot(6, "p19", 2, 0, "Picture frame", P::Puzzle), spot(4, "p15", 3, 0, "Safe", P::Safe),
-        spot(5, "p18", 0, 1, "Shelf", P::Shelf), spot(3, "p13", 1, 1, "Chest", P::Chest),
-        spot(7, "p21", 3, 1, "Exit door", P::Door)},
+       {flagtable::gridSpot(1, "p8", 0, 0, "Cupboard", P::Cupboard),
+        flagtable::gridSpot(2, "p9", 1, 0, "Painting", P::Painting),
+        flagtable::gridSpot(6, "p19", 2, 0, "Picture frame", P::Puzzle),
+        flagtable::gridSpot(4, "p15", 3, 0, "Safe", P::Safe),
+        flagtable::gridSpot(5, "p18", 0, 1, "Shelf", P::Shelf),
+        flagtable::gridSpot(3, "p13", 1, 1, "Chest", P::Chest),
+        flagtable::gridSpot(7, "p21", 3, 1, "Exit door", P::Door)},
        {},
        {place("xvz172_58", "xvz172_58", 400, 260), place("xvz176_6", "xvz176_6", 420, 250)}},
       {"p2",
        R,
        "Study",
-       {spot(8, "p4", 0, 0, "Poster", P::Poster), spot(9, "p6", 2, 0, "Altar", P::Altar),
-        spot(12, "p12", 3, 0, "Notice board", P::Board), spot(10, "p10", 1, 1, "Desk", P::Desk),
-        spot(11, "p11", 3, 1, "Crate", P::Crate)},
+       {flagtable::gridSpot(8, "p4", 0, 0, "Poster", P::Poster),
+        flagtable::gridSpot(9, "p6", 2, 0, "Altar", P::Altar),
+        flagtable::gridSpot(12, "p12", 3, 0, "Notice board", P::Board),
+        flagtable::gridSpot(10, "p10", 1, 1, "Desk", P::Desk),
+        flagtable::gridSpot(11, "p11", 3, 1, "Crate", P::Crate)},
        {},
        {place("Symbol136_20", "lamp", 400, 300), place("xvz177_74", "rug", 100, 300)}},
       {"p3",
        R,
        "Workshop",
-       {spot(13, "p5", 0, 0, "Tile board", P::Tile), spot(14, "p7", 2, 0, "Blackboard", P::Board),
-        spot(15, "p14", 1, 1, "Calendar", P::Poster), spot(16, "p20", 3, 1, "Cabinet", P::Cabinet)},
+       {flagtable::gridSpot(13, "p5", 0, 0, "Tile board", P::Tile),
+        flagtable::gridSpot(14, "p7", 2, 0, "Blackboard", P::Board),
+        flagtable::gridSpot(15, "p14", 1, 1, "Calendar", P::Poster),
+        flagtable::gridSpot(16, "p20", 3, 1, "Cabinet", P::Cabinet)},
        {},
        {place("xvz157_50", "toolbox", 400, 300), place("kmc150_49", "window_hit", 560, 60),
         place("xvz88_72", "fan", 100, 300)}},
@@ -145,11 +147,8 @@ flagtable::Tables make() {
   t.itemNames["clue1"] = "Note";
   t.itemNames["pot1"] = "Pot";
   t.title = "Level 19: three rooms, one way out";
-  t.instructions = {"Look around the three rooms: tap a marked spot to look closer.",
-                    "Tap an item to pick it up; it goes into the strip at the bottom.",
-                    "Drag an item from the strip onto what it belongs to.",
-                    "Tap the pot or the note in the strip to look at them.",
-                    "Clues on the walls open the locks. Find the key and leave!"};
+  t.instructions = flagtable::instructions({"Tap the pot or the note in the strip to look at them.",
+                                            "Clues on the walls open the locks. Find the key and leave!"});
   t.walkthrough = {
       "1. Study: Poster (stone 1), Notice board (stone 4, code 7 3 2 8 3 7).",
       "2. Workshop: Blackboard (stone 2, clicks A3 B2 C5 D7),",

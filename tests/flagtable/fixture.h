@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -142,15 +143,18 @@ inline void addClips(platform::Library& lib) {
 
 class Game : public ::testing::Test {
  protected:
-  Game()
+  Game() : Game(tables(), addClips, [] { return platform::make<TestGame>(); }) {}
+  // A level of a test's own: its tables, its clips and its game clip.
+  Game(const flagtable::Tables& t, void (*clips)(platform::Library&),
+       std::function<std::shared_ptr<flagtable::FlagTableGame>()> make)
       : runtime_({.headless = true,
                   .virtualClock = true,
                   .settingsFile = ROOMESCAPE_BIN_DIR "/settings.json",
                   .overrides = {{"dataFolder", dataDir()}}}) {
-    addClips(lib_);
-    root_ = flagtable::makeLevelRoot(lib_, tables(), "TestGame", [] { return platform::make<TestGame>(); });
+    clips(lib_);
+    root_ = flagtable::makeLevelRoot(lib_, t, "TestGame", std::move(make));
     runtime_.stage().setRoot(root_);
-    game = dynamic_cast<TestGame*>(root_->getChildByName("gameMc"));
+    game = dynamic_cast<flagtable::FlagTableGame*>(root_->getChildByName("gameMc"));
   }
   ~Game() override {
     runtime_.stage().setRoot(nullptr);
@@ -239,7 +243,7 @@ class Game : public ::testing::Test {
   platform::Runtime runtime_;
   platform::Library lib_;
   platform::DisplayPtr root_;
-  TestGame* game = nullptr;
+  flagtable::FlagTableGame* game = nullptr;
 };
 
 }  // namespace fttest

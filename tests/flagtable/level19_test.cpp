@@ -1,5 +1,6 @@
 // Level 19's module: its navigation map is whole and true, each puzzle keeps its
-// own answer, gate and reward, and the shell's hint pages name scenes it has.
+// own answer, gate and reward, the shell's hint pages name scenes it has, and
+// the guarded exit door still ends the level when it is left too early.
 #include <set>
 
 #include "module.h"
@@ -71,6 +72,30 @@ TEST_F(Level19, EachPuzzleOpensOnItsAnswerOnlyAfterItsOwnGate) {
     EXPECT_EQ(probe_->flag(c.reward + "_taken"), "true");
     EXPECT_NE(ft->itemHolder(c.reward), nullptr);
   }
+}
+
+// The exit door left in the tick between its unlock (frame 61) and its last
+// frame: the key is used up, so only the door's guard can still end the level.
+TEST_F(Level19, ExitDoorLeftBeforeItsLastFrameEndsTheLevelOnReturn) {
+  play();
+  // The key, straight from the lock box's last frame (a jump no player makes).
+  go("p19");
+  auto* lockbox = dynamic_cast<platform::Clip*>(child("lockbox"));
+  lockbox->gotoAndStop(lockbox->totalFrames());
+  ASSERT_TRUE(tap(lockbox->getChildByName("key1")));
+  advance(400);
+  go("p21");
+  auto* door = dynamic_cast<platform::Clip*>(child("door1"));
+  drag(ft_->itemHolder("key1"), door);
+  ASSERT_EQ(flag("key1_hitted"), "true");
+  for (int i = 0; i < 1000 && door->currentFrame() < 61; ++i) advance(5);
+  ASSERT_EQ(door->currentFrame(), 61);
+  ASSERT_TRUE(tap(child("back_btn")));
+  advance(3000);
+  EXPECT_EQ(probe_->sceneLabel(), "p1");
+  game_->gotoAndStop("p21");
+  advance(1600);
+  EXPECT_EQ(probe_->sceneLabel(), "gover");
 }
 
 TEST_F(Level19, HintPagesNameItsScenes) {

@@ -1,0 +1,61 @@
+#pragma once
+// Library symbols for the kinds every flag-table level places, laid out one
+// way: a level names the clip, its caption, picture, flags and frames, and
+// these draw its dials, parts, click child and reward.
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "flagtable/art.h"
+#include "flagtable/kinds/kinds.h"
+#include "flagtable/tables.h"
+
+namespace flagtable {
+
+// A hotspot on the rooms' grid of four columns and two rows.
+Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
+                 platform::Picture picture = platform::Picture::None);
+
+// The instruction screen: how every flag-table level is played, then the level's own lines.
+std::vector<std::string> instructions(const std::vector<std::string>& own);
+
+// What an item is drawn as, by the start of its id ("flower" for flower1 .. flower8).
+struct PicturePrefix {
+  const char* prefix;
+  platform::Picture picture;
+};
+// The picture of the first row whose prefix starts `id`; None without one.
+platform::Picture pictureFor(const std::string& id, std::span<const PicturePrefix> rows);
+
+// The item's own symbol is its id + "Item".
+inline std::string itemSymbol(const std::string& item) { return item + "Item"; }
+
+// An item holder: the clip stands where its item lies.
+void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item);
+
+struct SetArt {
+  std::string symbol, caption;
+  std::string prefix;  // parts prefix1 .. prefixN, drawn as their items
+  int size = 4;
+  int frames = 16;
+  std::string reward;  // offered on the last frame, or ""
+  int perRow = 4;
+  platform::Picture picture = platform::Picture::None;
+};
+// An item-set receiver: a socket per part, each part drawn as its item.
+void addSetReceiver(platform::Library& lib, const SetArt& art);
+
+struct PropArt {
+  std::string symbol, caption;
+  std::string flag;  // its opened flag; the click child bears its name
+  std::string reward;
+  int frames = 14;
+  platform::Picture picture = platform::Picture::None;
+  double w = 220, h = 200;
+};
+// An openable prop: a handle to click on frame 1, the reward inside at the end.
+void addOpenable(platform::Library& lib, const PropArt& art);
+
+}  // namespace flagtable
