@@ -79,7 +79,7 @@ int dialRows(const DialLockArt& art) {
 
 platform::Point dialLockSize(const DialLockArt& art) {
   double w = art.w > 0 ? art.w : 100.0 * dialsPerRow(art);
-  return {w, 240 + kDialRow * (dialRows(art) - 1)};
+  return {w, art.h > 0 ? art.h : 240 + kDialRow * (dialRows(art) - 1)};
 }
 
 void addDialLock(platform::Library& lib, const DialLockArt& art) {

@@ -67,6 +67,7 @@ struct DialLockArt {
   int perRow = 0;                              // dials per row; 0: all in one row
   std::function<platform::DisplayPtr()> make;  // the lock's class; empty: a DialLock of `spec`
   std::vector<platform::Placement> extra;      // placements of its own (a picture beside it)
+  double h = 0;                                // 0: 240, and one dial row more for each further row
 };
 void addDialLock(platform::Library& lib, const DialLockArt& art);
 // The size addDialLock gives the lock.
