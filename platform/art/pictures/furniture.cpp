@@ -1,5 +1,5 @@
 // Furniture and fittings: the table of their drawings (parts.h lists them by file).
-#include "platform/art/pictures/parts.h"
+#include "platform/art/pictures/furniture.h"
 
 namespace platform::art {
 

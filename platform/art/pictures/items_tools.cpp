@@ -16,13 +16,13 @@ using palette::kWood;
 using palette::kWoodDark;
 
 // A wooden handle along the left part of a tilted tool.
-void handle(const UnitPen& p, double from, double to, double thick) {
+void handle(const Pen& p, double from, double to, double thick) {
   p.box(from, 0.5 - thick / 2, to - from, thick, 0.45);
   p.fill(kWood);
 }
 
 void key(const Context& c) {
-  UnitPen p = tilted(c, 2.4, kAcross);
+  Pen p = tilted(c, 2.4, kAcross);
   Colour metal = tint(c, kGold);
   p.box(0.36, 0.41, 0.62, 0.18, 0.2);
   p.box(0.72, 0.55, 0.09, 0.3);
@@ -35,7 +35,7 @@ void key(const Context& c) {
 }
 
 void axe(const Context& c) {
-  UnitPen p = tilted(c, 2.2, kAcross);
+  Pen p = tilted(c, 2.2, kAcross);
   handle(p, 0.0, 0.92, 0.12);
   p.poly({{0.62, 0.38}, {0.96, 0.02}, {1.0, 0.5}, {0.96, 0.98}, {0.62, 0.62}});
   p.fill(kSteel);
@@ -43,7 +43,7 @@ void axe(const Context& c) {
 }
 
 void hammer(const Context& c) {
-  UnitPen p = tilted(c, 2.0, kAcross);
+  Pen p = tilted(c, 2.0, kAcross);
   handle(p, 0.0, 0.78, 0.14);
   p.box(0.72, 0.05, 0.22, 0.9, 0.15);
   p.fill(kIron);
@@ -51,7 +51,7 @@ void hammer(const Context& c) {
 }
 
 void screwdriver(const Context& c) {
-  UnitPen p = tilted(c, 3.2, kAcross);
+  Pen p = tilted(c, 3.2, kAcross);
   p.box(0.45, 0.42, 0.45, 0.16);
   p.poly({{0.9, 0.42}, {1.0, 0.46}, {1.0, 0.54}, {0.9, 0.58}});
   p.fill(kSteel);
@@ -61,7 +61,7 @@ void screwdriver(const Context& c) {
 }
 
 void knife(const Context& c) {
-  UnitPen p = tilted(c, 3.4, kAcross);
+  Pen p = tilted(c, 3.4, kAcross);
   handle(p, 0.0, 0.4, 0.3);
   p.poly({{0.38, 0.32}, {0.8, 0.3}, {1.0, 0.5}, {0.9, 0.62}, {0.38, 0.68}});
   p.fill(kSteel);
@@ -69,7 +69,7 @@ void knife(const Context& c) {
 }
 
 void spade(const Context& c) {
-  UnitPen p = tilted(c, 2.6, kAcross);
+  Pen p = tilted(c, 2.6, kAcross);
   handle(p, 0.1, 0.72, 0.1);
   p.box(0.0, 0.3, 0.14, 0.4, 0.3);
   p.fill(kWoodDark);
@@ -78,7 +78,7 @@ void spade(const Context& c) {
 }
 
 void stick(const Context& c) {
-  UnitPen p = tilted(c, 4.0, kAcross);
+  Pen p = tilted(c, 4.0, kAcross);
   Colour wood = tint(c, palette::kWoodLight);
   p.poly({{0.0, 0.4}, {0.98, 0.32}, {1.0, 0.62}, {0.02, 0.64}});
   p.fill(wood);
@@ -86,7 +86,7 @@ void stick(const Context& c) {
 }
 
 void scissors(const Context& c) {
-  UnitPen p = pen(c, 0.8);
+  Pen p = pen(c, 0.8);
   p.poly({{0.45, 0.55}, {0.2, 0.0}, {0.55, 0.55}});
   p.poly({{0.55, 0.55}, {0.8, 0.0}, {0.45, 0.55}});
   p.fill(kSteel);
@@ -99,7 +99,7 @@ void scissors(const Context& c) {
 }
 
 void wrench(const Context& c) {
-  UnitPen p = tilted(c, 3.2, kAcross);
+  Pen p = tilted(c, 3.2, kAcross);
   p.box(0.0, 0.38, 0.8, 0.24, 0.5);
   p.poly({{0.72, 0.22},
           {0.84, 0.06},
@@ -115,7 +115,7 @@ void wrench(const Context& c) {
 }
 
 void pliers(const Context& c) {
-  UnitPen p = pen(c, 0.6);
+  Pen p = pen(c, 0.6);
   p.poly({{0.45, 0.0}, {0.55, 0.0}, {0.6, 0.45}, {0.4, 0.45}});
   p.fill(kSteel);
   p.poly({{0.42, 0.45}, {0.5, 0.5}, {0.25, 1.0}, {0.05, 0.96}});
@@ -126,7 +126,7 @@ void pliers(const Context& c) {
 }
 
 void saw(const Context& c) {
-  UnitPen p = tilted(c, 2.6, kAcross);
+  Pen p = tilted(c, 2.6, kAcross);
   p.poly({{0.3, 0.25}, {1.0, 0.42}, {1.0, 0.62}, {0.3, 0.8}});
   p.fill(kSteel);
   for (int i = 0; i < 7; ++i) {
@@ -140,7 +140,7 @@ void saw(const Context& c) {
 }
 
 void brush(const Context& c) {
-  UnitPen p = tilted(c, 3.2, kAcross);
+  Pen p = tilted(c, 3.2, kAcross);
   handle(p, 0.0, 0.6, 0.2);
   p.box(0.56, 0.3, 0.14, 0.4);
   p.fill(kSteel);
@@ -149,7 +149,7 @@ void brush(const Context& c) {
 }
 
 void paint_(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour paint = tint(c, palette::kAccent);
   p.oval(0.05, 0.1, 0.9, 0.22);
   p.box(0.05, 0.21, 0.9, 0.7, 0.1);
@@ -162,7 +162,7 @@ void paint_(const Context& c) {
 }
 
 void sprayCan(const Context& c) {
-  UnitPen p = pen(c, 0.5);
+  Pen p = pen(c, 0.5);
   p.box(0.3, 0.0, 0.3, 0.14, 0.2);
   p.fill(kInk);
   p.box(0.18, 0.1, 0.64, 0.12, 0.3);
@@ -175,7 +175,7 @@ void sprayCan(const Context& c) {
 }
 
 void magnet(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour red = tint(c, kRed);
   cairo_t* cr = p.cr;
   // A horseshoe: the outer arch less the inner, as one band.
@@ -195,7 +195,7 @@ void magnet(const Context& c) {
 }
 
 void ladder(const Context& c) {
-  UnitPen p = pen(c, 0.55);
+  Pen p = pen(c, 0.55);
   Colour wood = tint(c, palette::kWoodLight);
   for (int i = 0; i < 4; ++i) p.box(0.12, 0.12 + i * 0.22, 0.76, 0.08);
   p.fill(wood);
@@ -205,7 +205,7 @@ void ladder(const Context& c) {
 }
 
 void bucket(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   p.stroke({{0.12, 0.3}, {0.3, 0.02}, {0.7, 0.02}, {0.88, 0.3}}, kIron, 0.04);
   p.poly({{0.06, 0.26}, {0.94, 0.26}, {0.8, 1.0}, {0.2, 1.0}});
   p.fill(tint(c, kSteel));
@@ -215,7 +215,7 @@ void bucket(const Context& c) {
 }
 
 void rope(const Context& c) {
-  UnitPen p = pen(c, 1.2);
+  Pen p = pen(c, 1.2);
   Colour hemp = tint(c, 0xC9A46A);
   for (double s : {0.0, 0.14, 0.28}) {
     p.oval(0.04 + s / 2, 0.04 + s / 2, 0.92 - s, 0.92 - s);
@@ -230,7 +230,7 @@ void rope(const Context& c) {
 }
 
 void gear(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   cairo_t* cr = p.cr;
   Point o = p.pt(0.5, 0.5);
   double R = p.r.w * 0.48, r = p.r.w * 0.36;
@@ -247,7 +247,7 @@ void gear(const Context& c) {
 }
 
 void weight(const Context& c) {
-  UnitPen p = pen(c, 1.1);
+  Pen p = pen(c, 1.1);
   p.stroke({{0.35, 0.25}, {0.4, 0.05}, {0.6, 0.05}, {0.65, 0.25}}, kIron, 0.07);
   p.poly({{0.2, 0.22}, {0.8, 0.22}, {1.0, 1.0}, {0.0, 1.0}});
   p.fill(tint(c, kIron));
