@@ -32,7 +32,7 @@ std::string itemSymbol(const std::string& id) { return id + "Item"; }
 // The paints carry their colour; the other items are told apart by their names.
 void addItems(platform::Library& lib) {
   const std::pair<const char*, Picture> pictures[] = {{"color", Picture::Paint},
-                                                      {"butterfly", Picture::Bird},
+                                                      {"butterfly", Picture::Butterfly},
                                                       {"gem", Picture::Gem},
                                                       {"fruit", Picture::Fruit},
                                                       {"key", Picture::Key}};
@@ -57,7 +57,7 @@ void addHolders(platform::Library& lib) {
             platform::frames(1, {place(itemSymbol(item), item, 0, 0)}), {});
   // The sixth butterfly as the attic window shows it, gone once it is taken.
   addClip(lib, "dfghrths_124", maker<flagtable::TakenMirror>(std::string("butterfly6")), {},
-          pictured(look(LookKind::Item, 46, 46, "", true), Picture::Bird), false);
+          pictured(look(LookKind::Item, 46, 46, "", true), Picture::Butterfly), false);
 }
 
 // Each card shows its code under the caption (and colour) of the lock it opens.
@@ -153,8 +153,8 @@ struct ReceiverRow {
 // Sockets in a row (two rows for six); each fills with its item once placed.
 void addReceivers(platform::Library& lib) {
   const ReceiverRow rows[] = {
-      {"vc_107", "butterfly", 6, "gem1", "Butterfly case: six butterflies", Picture::Cage},
-      {"cczc_100", "color", 4, "fruit2", "Easel: four paints", Picture::Painting},
+      {"vc_107", "butterfly", 6, "gem1", "Butterfly case: six butterflies", Picture::DisplayCase},
+      {"cczc_100", "color", 4, "fruit2", "Easel: four paints", Picture::Easel},
       {"Symbol15copy3_82", "fruit", 3, "gem4", "Fruit bowl: three fruits", Picture::Basket},
       {"vvcv_86", "gem", 4, "key1", "Gem statue: four gems", Picture::Statue},
   };

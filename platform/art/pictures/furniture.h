@@ -45,6 +45,8 @@ void drawComputer(const Context& c);
 void drawPhone(const Context& c);
 void drawFan(const Context& c);
 void drawPipe(const Context& c);
+void drawCalendar(const Context& c);
+void drawSpeaker(const Context& c);
 
 void drawPlant(const Context& c);
 void drawFlowerPot(const Context& c);
@@ -62,5 +64,7 @@ void drawCar(const Context& c);
 void drawTent(const Context& c);
 void drawStatue(const Context& c);
 void drawAquarium(const Context& c);
+void drawEasel(const Context& c);
+void drawDisplayCase(const Context& c);
 
 }  // namespace platform::art

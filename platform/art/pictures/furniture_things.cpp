@@ -217,4 +217,37 @@ void drawAquarium(const Context& c) {
   p.box(p.at(0, 0.04, 1, 0.06), palette::kInk);
 }
 
+void drawEasel(const Context& c) {
+  Pen p = fullPen(c, 0.75);
+  p.shadow();
+  // Three legs: the back one behind, the front two splayed.
+  p.line({{0.5, 0.06}, {0.5, 0.96}}, darker(kWoodDark, 0.2), 2);
+  p.poly({{0.46, 0.02}, {0.54, 0.02}, {0.2, 0.98}, {0.1, 0.98}}, kWood);
+  p.poly({{0.46, 0.02}, {0.54, 0.02}, {0.9, 0.98}, {0.8, 0.98}}, kWood);
+  // The canvas on its ledge, dabbed with paint.
+  Rect canvas = p.at(0.14, 0.1, 0.72, 0.54);
+  p.box(canvas, lighter(palette::kParchment, 0.4));
+  constexpr Colour kDabs[] = {tone::kRed, tone::kLeaf, tone::kWater, palette::kGold};
+  for (int i = 0; i < 4; ++i) p.oval(p.at(0.22 + 0.15 * i, 0.26 + 0.1 * (i % 2), 0.13, 0.13), kDabs[i]);
+  p.line({{0.22, 0.54}, {0.4, 0.46}, {0.58, 0.52}, {0.78, 0.44}}, palette::kAccent, 1.5);
+  p.box(p.at(0.08, 0.64, 0.84, 0.06), kWoodDark);
+}
+
+void drawDisplayCase(const Context& c) {
+  Pen p = fullPen(c, 1.2);
+  p.shadow();
+  p.legs(2, 0.06, 0.94, 0.88, 0.98, 0.07, kWoodDark);
+  p.box(p.at(0.02, 0.6, 0.96, 0.3), kWood);
+  p.box(p.at(0.1, 0.66, 0.8, 0.18), kWoodLight);
+  // The glass case: a velvet floor, a treasure on a stand, a gleam on the pane.
+  Rect glass = p.at(0.06, 0.1, 0.88, 0.5);
+  p.box(glass, lighter(tone::kGlass, 0.35));
+  p.box(p.at(0.06, 0.5, 0.88, 0.1), tone::kCloth);
+  p.box(p.at(0.44, 0.38, 0.12, 0.12), palette::kParchmentDark);
+  p.poly({{0.5, 0.2}, {0.58, 0.28}, {0.5, 0.38}, {0.42, 0.28}}, palette::kGold);
+  p.glint(glass);
+  for (double x : {0.06, 0.94}) p.line({{x, 0.1}, {x, 0.6}}, kWoodDark, 1.5);
+  p.box(p.at(0.02, 0.04, 0.96, 0.07), kWoodDark);
+}
+
 }  // namespace platform::art

@@ -1,5 +1,6 @@
 // Things on the walls, and the machines: what hangs, shines or shows a screen.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -217,6 +218,50 @@ void drawPipe(const Context& c) {
   p.oval(p.at(0.48, 0.2, 0.34, 0.42), tone::kIron);
   p.box(p.at(0.62, 0.04, 0.06, 0.2), tone::kCloth);
   p.box(p.at(0.55, 0.02, 0.2, 0.06), tone::kCloth);
+}
+
+void drawCalendar(const Context& c) {
+  Pen p = fullPen(c, 0.8);
+  p.box(p.at(0, 0.06, 1, 0.94), lighter(palette::kParchment, 0.5));
+  p.box(p.at(0, 0.06, 1, 0.2), tone::kRed);
+  for (double x : {0.25, 0.75}) p.line({{x, 0}, {x, 0.12}}, tone::kIron, 2);
+  std::string words = writing(c);
+  if (!words.empty()) {
+    write(p, words, p.at(0.06, 0.3, 0.88, 0.66), c.look.ink);
+    return;
+  }
+  // A month of days, one of them ringed.
+  for (int row = 0; row <= 4; ++row) {
+    double y = 0.32 + row * 0.13;
+    p.line({{0.08, y}, {0.92, y}}, darker(palette::kParchmentDark, 0.2), 0.7);
+  }
+  for (int col = 1; col < 7; ++col) {
+    double x = 0.08 + col * 0.12;
+    p.line({{x, 0.32}, {x, 0.84}}, darker(palette::kParchmentDark, 0.2), 0.7);
+  }
+  p.rim(0.44, 0.56, 0.16, 0.14, tone::kRed);
+}
+
+void drawSpeaker(const Context& c) {
+  Pen p = fullPen(c, 0.7);
+  p.shadow();
+  p.rounded(p.at(0, 0, 1, 0.97), 0.06, tint(c, 0x3A3A40));
+  // A small cone above a large one, `d` across (of the width); the area is 0.7 as wide as high.
+  const std::array<std::array<double, 3>, 2> cones = {{{0.5, 0.25, 0.4}, {0.5, 0.66, 0.76}}};
+  if (c.progress() < 1) {
+    // The cloth cover, the cones showing through it, held by four screws.
+    p.rounded(p.at(0.06, 0.04, 0.88, 0.88), 0.04, 0x2A2A30);
+    for (double y = 0.1; y < 0.9; y += 0.05) p.line({{0.1, y}, {0.9, y}}, 0x3A3A42, 0.6);
+    for (auto [x, y, d] : cones) p.rim(x - d / 2, y - d * 0.35, d, d * 0.7, 0x55555E);
+    for (double x : {0.12, 0.88})
+      for (double y : {0.09, 0.87}) p.dot(x, y, 0.06, tone::kSteel);
+    return;
+  }
+  for (auto [x, y, d] : cones) {
+    p.oval(p.at(x - d / 2, y - d * 0.35, d, d * 0.7), tone::kIron);
+    p.oval(p.at(x - d * 0.34, y - d * 0.238, d * 0.68, d * 0.476), darker(tone::kIron, 0.55));
+    p.oval(p.at(x - d * 0.1, y - d * 0.07, d * 0.2, d * 0.14), tone::kMetal);
+  }
 }
 
 }  // namespace platform::art

@@ -145,11 +145,25 @@ void umbrella(const Context& c) {
   p.fill(tint(c, kRed));
 }
 
+void lens(const Context& c) {
+  // A magnifying glass: a lens in a ring on a handle.
+  Pen p = tilted(c, 2.2, 140);
+  p.box(0.5, 0.4, 0.5, 0.2, 0.45);
+  p.fill(palette::kWoodDark);
+  p.oval(0.0, 0.0, 0.54, 1.0);
+  p.oval(0.06, 0.1, 0.42, 0.8);
+  p.fill(kIron, true);
+  p.oval(0.06, 0.1, 0.42, 0.8);
+  setColour(p.cr, tint(c, 0xBFE3F2), 0.7);
+  cairo_fill(p.cr);
+  p.shine(0.12, 0.2, 0.12, 0.3, 0.7);
+}
+
 constexpr PictureEntry kGadgets[] = {
     {Picture::Battery, battery},   {Picture::Fuse, fuse},   {Picture::Bulb, bulb, 2},
     {Picture::Torch, torch},       {Picture::Match, match}, {Picture::Candle, candle, 2},
     {Picture::Remote, remote},     {Picture::Watch, watch}, {Picture::Glasses, glasses},
-    {Picture::Umbrella, umbrella},
+    {Picture::Umbrella, umbrella}, {Picture::Lens, lens},
 };
 
 }  // namespace

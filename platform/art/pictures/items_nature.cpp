@@ -1,7 +1,9 @@
 // Item pictures: food, plants, creatures and vessels.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "platform/art/pictures/items.h"
 #include "platform/art/pictures/pen.h"
@@ -268,14 +270,57 @@ void bottle(const Context& c) {
   p.shine(0.14, 0.46, 0.12, 0.45, 0.3);
 }
 
+void butterfly(const Context& c) {
+  Pen p = pen(c, 1.3);
+  Colour wing = tint(c, 0xE8913A);
+  cairo_t* cr = p.cr;
+  // The hind wings under the fore wings, each a curve out from the body and back.
+  for (auto [at, tip, back, colour] :
+       {std::tuple{0.6, Point{0.36, 0.98}, Point{0.44, 0.56}, darker(wing, 0.15)},
+        std::tuple{0.48, Point{0.46, 0.02}, Point{0.48, 0.54}, wing}}) {
+    for (double side : {-1.0, 1.0}) {
+      Point a = p.pt(0.5, at), t = p.pt(0.5 + side * tip.x, tip.y), b = p.pt(0.5 + side * back.x, back.y);
+      Point e = p.pt(0.5, at + 0.08);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_curve_to(cr, a.x + (t.x - a.x) * 0.3, t.y, t.x, t.y, t.x, (t.y + b.y) / 2);
+      cairo_curve_to(cr, t.x, b.y, b.x, b.y, e.x, e.y);
+      cairo_close_path(cr);
+      p.fill(colour);
+    }
+  }
+  for (double x : {0.24, 0.76}) p.dot(x, 0.3, 0.1, palette::kParchment);
+  for (double x : {0.3, 0.7}) p.dot(x, 0.76, 0.07, kInk);
+  p.box(0.46, 0.26, 0.08, 0.6, 0.5);
+  p.fill(palette::kWoodDark);
+  p.stroke({{0.49, 0.28}, {0.42, 0.1}, {0.38, 0.06}}, palette::kWoodDark, 0.025);
+  p.stroke({{0.51, 0.28}, {0.58, 0.1}, {0.62, 0.06}}, palette::kWoodDark, 0.025);
+}
+
+void plate(const Context& c) {
+  // Seen from above at a slant, a little wider in a wide view.
+  Pen p = pen(c, std::clamp(c.box.w / std::max(1.0, c.box.h), 1.4, 1.8));
+  Colour china = tint(c, 0xF4F2EC);
+  p.oval(0.02, 0.04, 0.96, 0.92);
+  p.fill(china);
+  p.rim(0.08, 0.1, 0.84, 0.8, tone::kWater);
+  p.oval(0.22, 0.24, 0.56, 0.52);
+  p.fill(darker(china, 0.08));
+  p.shine(0.18, 0.12, 0.3, 0.12, 0.5);
+}
+
 constexpr PictureEntry kNature[] = {
-    {Picture::Stone, stone},       {Picture::Tomato, tomato},   {Picture::Fruit, fruit},
-    {Picture::Leaf, leaf},         {Picture::Feather, feather}, {Picture::Flower, flower},
-    {Picture::Bird, bird},         {Picture::Shell, shell},     {Picture::Egg, egg},
-    {Picture::Fish, fish},         {Picture::Bone, bone},       {Picture::Skull, skull},
-    {Picture::Cheese, cheese},     {Picture::Bread, bread},     {Picture::Carrot, carrot},
-    {Picture::Mushroom, mushroom}, {Picture::Seed, seed},       {Picture::Water, water},
-    {Picture::Pot, pot},           {Picture::Cup, cup},         {Picture::Bottle, bottle},
+    {Picture::Stone, stone},     {Picture::Tomato, tomato},
+    {Picture::Fruit, fruit},     {Picture::Leaf, leaf},
+    {Picture::Feather, feather}, {Picture::Flower, flower},
+    {Picture::Bird, bird},       {Picture::Shell, shell},
+    {Picture::Egg, egg},         {Picture::Fish, fish},
+    {Picture::Bone, bone},       {Picture::Skull, skull},
+    {Picture::Cheese, cheese},   {Picture::Bread, bread},
+    {Picture::Carrot, carrot},   {Picture::Mushroom, mushroom},
+    {Picture::Seed, seed},       {Picture::Water, water},
+    {Picture::Pot, pot},         {Picture::Cup, cup},
+    {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
+    {Picture::Plate, plate},
 };
 
 }  // namespace

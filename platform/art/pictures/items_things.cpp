@@ -364,6 +364,22 @@ void teddy(const Context& c) {
   p.dot(0.5, 0.32, 0.08, kInk);
 }
 
+void soap(const Context& c) {
+  Pen p = pen(c, 1.3);
+  Colour bar = tint(c, 0xF4A7B9);
+  // A bar with rounded edges, its side below its top, and suds rising from it.
+  p.box(0.02, 0.42, 0.8, 0.5, 0.45);
+  p.fill(darker(bar, 0.12));
+  p.box(0.02, 0.34, 0.8, 0.44, 0.45);
+  p.fill(bar);
+  p.rim(0.16, 0.44, 0.52, 0.24, darker(bar, 0.2));
+  for (auto [x, y, s] : {std::array{0.72, 0.12, 0.2}, {0.86, 0.3, 0.14}, {0.6, 0.0, 0.12}}) {
+    p.oval(x, y, s, s);
+    p.fill(0xF4FAFF);
+    p.shine(x + s * 0.2, y + s * 0.15, s * 0.3, s * 0.25, 0.9);
+  }
+}
+
 constexpr PictureEntry kThings[] = {
     {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},    {Picture::Card, card},
     {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Photo, photo},  {Picture::Button, button},
@@ -371,7 +387,7 @@ constexpr PictureEntry kThings[] = {
     {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},  {Picture::Tile, tile},
     {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6}, {Picture::Glove, glove},
     {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},  {Picture::Toy, toy},
-    {Picture::Doll, doll},     {Picture::Teddy, teddy},
+    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},
 };
 
 }  // namespace

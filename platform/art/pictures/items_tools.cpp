@@ -1,6 +1,7 @@
 // Item pictures: tools and hardware.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/art/pictures/items.h"
 #include "platform/art/pictures/pen.h"
@@ -254,6 +255,54 @@ void weight(const Context& c) {
   p.mark(c.look.texts.empty() ? "kg" : c.frameText(), 0.2, 0.45, 0.6, 0.4, palette::kParchment);
 }
 
+void pin(const Context& c) {
+  Pen p = tilted(c, 4.5, kAcross);
+  p.poly({{0.18, 0.38}, {1.0, 0.5}, {0.18, 0.62}});
+  p.fill(kSteel);
+  p.oval(0.0, 0.1, 0.22, 0.8);
+  p.fill(tint(c, kRed));
+  p.shine(0.04, 0.2, 0.08, 0.25, 0.6);
+}
+
+void hook(const Context& c) {
+  Pen p = pen(c, 0.6);
+  Colour metal = tint(c, kSteel);
+  cairo_t* cr = p.cr;
+  // An eye at the top, the shank, and the bend ending in a point.
+  Point top = p.pt(0.62, 0.26), bend = p.pt(0.42, 0.7);
+  double rad = p.r.w * 0.22;
+  cairo_move_to(cr, top.x, top.y);
+  cairo_line_to(cr, top.x, bend.y);
+  cairo_arc(cr, bend.x, bend.y, rad, 0, std::numbers::pi);
+  cairo_line_to(cr, bend.x - rad, bend.y - p.r.h * 0.12);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto [width, colour] : {std::pair{0.2, darker(metal, 0.6)}, {0.13, metal}}) {
+    setColour(cr, colour);
+    cairo_set_line_width(cr, p.r.w * width);
+    cairo_stroke_preserve(cr);
+  }
+  cairo_new_path(cr);
+  p.oval(0.44, 0.02, 0.36, 0.22);
+  p.oval(0.54, 0.08, 0.16, 0.1);
+  p.fill(metal, true);
+}
+
+void knob(const Context& c) {
+  // A grip turned on a square spindle, seen a little from above.
+  Pen p = pen(c, 1.0);
+  Colour grip = tint(c, kIron);
+  p.box(0.42, 0.66, 0.16, 0.32);
+  p.fill(kSteel);
+  p.box(0.1, 0.3, 0.8, 0.3);
+  p.oval(0.1, 0.44, 0.8, 0.3);
+  p.merge(darker(grip, 0.15));
+  for (double x : {0.2, 0.32, 0.44, 0.56, 0.68, 0.8})
+    p.stroke({{x, 0.46}, {x, 0.66}}, darker(grip, 0.45), 0.02);
+  p.oval(0.1, 0.14, 0.8, 0.32);
+  p.fill(lighter(grip, 0.2));
+  p.stroke({{0.5, 0.3}, {0.5, 0.18}}, palette::kParchment, 0.05);
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},       {Picture::Axe, axe},
     {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
@@ -265,6 +314,8 @@ constexpr PictureEntry kTools[] = {
     {Picture::Magnet, magnet}, {Picture::Ladder, ladder},
     {Picture::Bucket, bucket}, {Picture::Rope, rope},
     {Picture::Gear, gear},     {Picture::Weight, weight},
+    {Picture::Pin, pin},       {Picture::Hook, hook},
+    {Picture::Knob, knob},
 };
 
 }  // namespace
