@@ -30,9 +30,9 @@ namespace {
 
 Picture itemPicture(const std::string& id) {
   const std::pair<const char*, Picture> pictures[] = {
-      {"box1", Picture::Box},   {"coin1", Picture::Coin},    {"key1", Picture::Key},
-      {"pin1", Picture::Stick}, {"flower", Picture::Flower}, {"knife", Picture::Knife},
-      {"book", Picture::Book},  {"gem", Picture::Gem},       {"bird1", Picture::Bird},
+      {"box1", Picture::Box},  {"coin1", Picture::Coin},    {"key1", Picture::Key},
+      {"pin1", Picture::Pin},  {"flower", Picture::Flower}, {"knife", Picture::Knife},
+      {"book", Picture::Book}, {"gem", Picture::Gem},       {"bird1", Picture::Bird},
   };
   for (auto [prefix, p] : pictures)
     if (id.rfind(prefix, 0) == 0) return p;

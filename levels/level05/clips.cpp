@@ -33,7 +33,7 @@ std::string itemSymbol(const std::string& id) { return id + "Item"; }
 // The paints carry their colour; the other items are told apart by their names.
 void addItems(platform::Library& lib) {
   const std::pair<const char*, Picture> pictures[] = {{"color", Picture::Paint},
-                                                      {"butterfly", Picture::Bird},
+                                                      {"butterfly", Picture::Butterfly},
                                                       {"gem", Picture::Gem},
                                                       {"fruit", Picture::Fruit},
                                                       {"key", Picture::Key}};
@@ -58,7 +58,7 @@ void addHolders(platform::Library& lib) {
             platform::frames(1, {place(itemSymbol(item), item, 0, 0)}), {});
   // The sixth butterfly as the attic window shows it, gone once it is taken.
   addClip(lib, "dfghrths_124", maker<flagtable::TakenMirror>(std::string("butterfly6")), {},
-          pictured(look(LookKind::Item, 46, 46, "", true), Picture::Bird), false);
+          pictured(look(LookKind::Item, 46, 46, "", true), Picture::Butterfly), false);
 }
 
 // Each card shows its code under the caption (and colour) of the lock it opens.
@@ -145,8 +145,8 @@ void addPanel(platform::Library& lib) {
 // Sockets in a row (two rows for six); each fills with its item once placed.
 void addReceivers(platform::Library& lib) {
   const flagtable::SetArt rows[] = {
-      {"vc_107", "Butterfly case: six butterflies", "butterfly", 6, 16, "gem1", 3, Picture::Cage},
-      {"cczc_100", "Easel: four paints", "color", 4, 16, "fruit2", 4, Picture::Painting},
+      {"vc_107", "Butterfly case: six butterflies", "butterfly", 6, 16, "gem1", 3, Picture::DisplayCase},
+      {"cczc_100", "Easel: four paints", "color", 4, 16, "fruit2", 4, Picture::Easel},
       {"Symbol15copy3_82", "Fruit bowl: three fruits", "fruit", 3, 16, "gem4", 3, Picture::Basket},
       {"vvcv_86", "Gem statue: four gems", "gem", 4, 16, "key1", 4, Picture::Statue},
   };
