@@ -41,7 +41,8 @@ void addSetReceiver(platform::Library& lib, const SetArt& art) {
   int rows = (art.size + perRow - 1) / perRow;
   double w = std::max(260.0, kPartStep * perRow + 40), h = kPartTop + kPartStep * rows + 56;
   std::string socket = art.symbol + "_socket";
-  platform::Look empty = look(LookKind::Shape, 66, 66, "", true);
+  // A framed tile where a part belongs.
+  platform::Look empty = look(LookKind::Panel, 66, 66, "", true);
   empty.fill = 0xB89A6E;
   addShape(lib, socket, empty);
   std::vector<Placement> parts;

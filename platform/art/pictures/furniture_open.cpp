@@ -9,6 +9,7 @@ namespace platform::art {
 using palette::kWood, palette::kWoodDark, palette::kWoodLight;
 
 void drawDoorPicture(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 0.5);
   double open = c.progress();
   p.box(p.r, kWoodDark);
@@ -18,49 +19,52 @@ void drawDoorPicture(const Context& c) {
   cairo_rectangle(p.cr, way.x, way.y + way.h * 0.8, way.w, way.h * 0.2);
   setColour(p.cr, palette::kParchment, 0.3 * open);
   cairo_fill(p.cr);
-  p.leaf(way, open, true, kWood);
+  p.leaf(way, open, true, w.main);
 }
 
 void drawCupboard(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 0.8);
   double open = c.progress();
   p.shadow();
   p.legs(2, 0.06, 0.94, 0.9, 0.98, 0.08, kWoodDark);
-  p.box(p.at(0.02, 0.08, 0.96, 0.84), kWood);
+  p.box(p.at(0.02, 0.08, 0.96, 0.84), w.main);
   p.box(p.at(0, 0, 1, 0.09), kWoodDark);
   Rect inside = p.at(0.08, 0.15, 0.84, 0.7);
   p.dark(inside);
   p.box(p.at(0.08, 0.48, 0.84, 0.03), kWoodDark);
-  p.doors(inside, open, kWoodLight);
+  p.doors(inside, open, w.light);
 }
 
 void drawCabinet(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 0.75);
   double open = c.progress();
   p.shadow();
   p.legs(2, 0.08, 0.92, 0.88, 0.98, 0.07, kWoodDark);
-  p.box(p.at(0.04, 0.06, 0.92, 0.84), kWoodLight);
-  p.box(p.at(0, 0, 1, 0.07), kWood);
-  p.box(p.at(0.1, 0.12, 0.8, 0.16), kWood);
+  p.box(p.at(0.04, 0.06, 0.92, 0.84), w.light);
+  p.box(p.at(0, 0, 1, 0.07), w.main);
+  p.box(p.at(0.1, 0.12, 0.8, 0.16), w.main);
   p.knob(p.pt(0.5, 0.2), 0.03);
   Rect inside = p.at(0.1, 0.34, 0.8, 0.5);
   p.dark(inside);
-  p.leaf(inside, open, true, kWood);
+  p.leaf(inside, open, true, w.main);
 }
 
 void drawWardrobe(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 0.6);
   double open = c.progress();
   p.shadow();
   p.legs(2, 0.06, 0.94, 0.93, 0.99, 0.08, kWoodDark);
-  p.box(p.at(0.03, 0.05, 0.94, 0.89), kWood);
+  p.box(p.at(0.03, 0.05, 0.94, 0.89), w.main);
   p.poly({{0, 0.06}, {0.05, 0}, {0.95, 0}, {1, 0.06}}, kWoodDark);
   Rect inside = p.at(0.09, 0.1, 0.82, 0.79);
   p.dark(inside);
   // The rail with a coat on a hanger, seen once the doors part.
   p.line({{0.12, 0.2}, {0.88, 0.2}}, tone::kMetal, 1.2);
   p.poly({{0.3, 0.24}, {0.42, 0.22}, {0.46, 0.7}, {0.26, 0.7}}, tone::kCloth);
-  p.doors(inside, open, kWoodLight);
+  p.doors(inside, open, w.light);
 }
 
 void drawFridge(const Context& c) {
@@ -107,32 +111,34 @@ void drawSafe(const Context& c) {
 }
 
 void drawChestPicture(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 1.4);
   double open = c.progress();
   p.shadow();
   Rect body = p.at(0.03, 0.5, 0.94, 0.47);
-  p.box(body, kWood);
+  p.box(body, w.main);
   for (double x : {0.18, 0.78}) p.box(p.at(x, 0.5, 0.05, 0.47), palette::kGoldDark);
   if (open < 1) {
     // Ajar, the domed lid lifts off the body and shows a dark gap under it.
     double lift = 0.18 * open;
     p.dark(p.at(0.05, 0.5 - lift, 0.9, lift));
     double b = 0.5 - lift, t = 0.12 - lift;
-    p.poly({{0.03, b}, {0.03, t + 0.12}, {0.12, t}, {0.88, t}, {0.97, t + 0.12}, {0.97, b}}, kWoodLight);
+    p.poly({{0.03, b}, {0.03, t + 0.12}, {0.12, t}, {0.88, t}, {0.97, t + 0.12}, {0.97, b}}, w.light);
     p.box(p.at(0.45, b - 0.07, 0.1, 0.14), palette::kGold);
     return;
   }
   // Open: the dark inside seen from above, the lid standing on its back hinge.
   p.poly({{0.03, 0.5}, {0.1, 0.36}, {0.9, 0.36}, {0.97, 0.5}}, palette::kShadow);
-  p.poly({{0.1, 0.36}, {0.06, 0.02}, {0.94, 0.02}, {0.9, 0.36}}, lighter(kWood, 0.2));
+  p.poly({{0.1, 0.36}, {0.06, 0.02}, {0.94, 0.02}, {0.9, 0.36}}, lighter(w.main, 0.2));
   p.line({{0.1, 0.3}, {0.9, 0.3}}, kWoodDark, 0.8);
 }
 
 void drawBoxPicture(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 1.2);
   double open = c.progress();
   p.shadow();
-  Colour card = kWoodLight;
+  Colour card = w.light;
   p.box(p.at(0.05, 0.35, 0.9, 0.62), card);
   p.line({{0.5, 0.42}, {0.5, 0.9}}, darker(card, 0.3), 0.8);
   if (open == 0) {
@@ -147,14 +153,15 @@ void drawBoxPicture(const Context& c) {
 }
 
 void drawDrawerPicture(const Context& c) {
+  Wood w = woodOf(c);
   Pen p = fullPen(c, 1.1);
   double open = c.progress();
   p.shadow();
   p.legs(2, 0.06, 0.94, 0.9, 0.98, 0.08, kWoodDark);
-  p.box(p.at(0.02, 0.06, 0.96, 0.85), kWood);
+  p.box(p.at(0.02, 0.06, 0.96, 0.85), w.main);
   p.box(p.at(0, 0, 1, 0.07), kWoodDark);
   for (double y : {0.5, 0.7}) {
-    p.box(p.at(0.08, y, 0.84, 0.16), kWoodLight);
+    p.box(p.at(0.08, y, 0.84, 0.16), w.light);
     p.knob(p.pt(0.5, y + 0.08), 0.025);
   }
   // The top drawer slides out towards the viewer: lower and wider, its sides
@@ -165,10 +172,10 @@ void drawDrawerPicture(const Context& c) {
   Rect front = p.at(0.08 - grow, 0.14 + drop, 0.84 + 2 * grow, 0.3);
   if (open > 0) {
     Rect sides{front.x, slot.y, front.w, front.y - slot.y + front.h * 0.3};
-    p.box(sides, darker(kWoodLight, 0.3));
+    p.box(sides, darker(w.light, 0.3));
     p.dark(inset(sides, p.outline * 2));
   }
-  p.box(front, kWoodLight);
+  p.box(front, w.light);
   p.knob({front.x + front.w / 2, front.y + front.h / 2}, 0.03);
 }
 

@@ -245,6 +245,12 @@ Colour tint(const Context& c, Colour own) {
   return c.look.fill == Look{}.fill ? own : c.look.fill;
 }
 
+Wood woodOf(const Context& c) {
+  Colour main = tint(c, palette::kWood);
+  // A coloured piece is that colour all over; the shading still shapes it.
+  return {main, main == palette::kWood ? palette::kWoodLight : main};
+}
+
 const std::string& markText(const Context& c) {
   static const std::string none;
   bool named = c.look.kind == LookKind::HotSpot || c.look.kind == LookKind::Item;

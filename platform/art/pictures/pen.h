@@ -123,4 +123,11 @@ Colour tint(const Context& c, Colour own);
 // said by the hover name and the item plate, never painted on the picture).
 const std::string& markText(const Context& c);
 
+// The wood a piece of furniture is made of: the colour a level gives it (a
+// red box beside its red clue) all over, else the palette's wood in two tones.
+struct Wood {
+  Colour main, light;
+};
+Wood woodOf(const Context& c);
+
 }  // namespace platform::art
