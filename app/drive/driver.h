@@ -35,6 +35,8 @@ public:
   void setApp(std::function<platform::DisplayPtr()> make) { makeApp_ = std::move(make); }
   // A dot path as the scripts write it, or null.
   platform::DisplayObject* resolve(const std::string& path) const;
+  // The store's folder of the running (or last) start; "" before the first.
+  const std::string& dataFolder() const { return dataDir_; }
 
 private:
   std::string start(bool fresh);
