@@ -1,5 +1,6 @@
 #include "app/soak/player.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/drive/driver.h"
@@ -62,11 +63,12 @@ void pressables(DisplayObject& d, bool takes, std::vector<DisplayObject*>& out) 
     for (auto& c : d.children()) pressables(*c, takes, out);
 }
 
-// Drawn, shown clips below `root`: where a dragged item may land.
-void shown(DisplayObject& d, std::vector<DisplayObject*>& out) {
+// Shown clips with an instance name below `root`: where a dragged item may
+// land (the rules test named targets and their parts).
+void targets(DisplayObject& d, std::vector<DisplayObject*>& out) {
   if (!d.visible || d.alpha <= 0) return;
-  if (d.look.kind != LookKind::None) out.push_back(&d);
-  for (auto& c : d.children()) shown(*c, out);
+  if (!d.name.empty() && !d.bounds().empty()) out.push_back(&d);
+  for (auto& c : d.children()) targets(*c, out);
 }
 
 // Input reaches the game clip's children: no switch is off above them.
@@ -103,6 +105,7 @@ LevelReport Player::play(long events, const std::function<void(const LevelReport
     report_.problems.push_back("cannot start: " + err);
     return report_;
   }
+  leaveChance_ = static_cast<unsigned>(std::min(1000000.0 / 300, 150.0 * 1000000 / std::max(events, 1L)));
   while (report_.events < events && !over_) {
     step();
     ++report_.events;
@@ -128,10 +131,14 @@ void Player::step() {
   if (driver_->runtime()->quitRequested()) return restartGame();
   if (!inLevel()) return towardLevel();
   outside_ = 0;
+  // Leaving and restarting come at most once in 300 events and about 150
+  // times a run: every entry maps a fresh copy of the module for good, so a
+  // long soak must not enter its level without end.
+  if (rng_() % 1000000 < leaveChance_) return rng_() % 5 < 3 ? leaveLevel() : restartGame();
   static constexpr Move kMoves[] = {
       {600, &Player::tapPressable}, {160, &Player::dragItem},   {60, &Player::tapAnywhere},
       {60, &Player::togglePanel},   {40, &Player::togglePause}, {20, &Player::pressBack},
-      {57, &Player::idle},          {2, &Player::leaveLevel},   {1, &Player::restartGame},
+      {60, &Player::idle},
   };
   int sum = 0;
   for (auto& m : kMoves) sum += m.weight;
@@ -176,14 +183,22 @@ void Player::towardLevel() {
   pause(500);
 }
 
+// A random point of a random pressable object, tried through the real hit
+// testing: one probe a try keeps long soaks cheap.
 void Player::tapPressable() {
   std::vector<DisplayObject*> objects;
   Stage& stage = driver_->runtime()->stage();
   for (auto& c : stage.children()) pressables(*c, false, objects);
-  for (int tries = 0; tries < 4 && !objects.empty(); ++tries) {
+  const Rect screen{0, 0, kStageWidth, kStageHeight};
+  for (int tries = 0; tries < 8 && !objects.empty(); ++tries) {
     DisplayObject* d = objects[rng_() % objects.size()];
-    if (auto p = drive::reachablePoint(*d)) {
-      tapPoint(p->x, p->y);
+    Rect b = d->bounds();
+    if (!b.intersects(screen)) continue;
+    double x = std::clamp(b.x + b.w * (rng_() % 1000) / 1000.0, 0.0, kStageWidth - 1);
+    double y = std::clamp(b.y + b.h * (rng_() % 1000) / 1000.0, 0.0, kStageHeight - 1);
+    DisplayObject* hit = stage.hitTarget(x, y);
+    if (hit && (d->contains(hit) || (hit->contains(d) && !hit->mouseChildren))) {
+      tapPoint(x, y);
       return pause(300);
     }
   }
@@ -198,6 +213,8 @@ void Player::tapAnywhere() {
 
 void Player::tapPoint(double x, double y) {
   Stage& stage = driver_->runtime()->stage();
+  for (DisplayObject* d = stage.hitTarget(x, y); d; d = d->parent())
+    if (kLeaving.count(d->name)) return;
   stage.pointerMove(x, y);
   stage.pointerDown(x, y);
   if (rng_() % 4 == 0) settle();  // a slow finger
@@ -215,9 +232,9 @@ void Player::dragItem() {
   DisplayObject* item = items[rng_() % items.size()];
   auto from = drive::reachablePoint(*item);
   if (!from) return tapPressable();
-  std::vector<DisplayObject*> targets;
-  shown(*appOf(*driver_)->gameClip(), targets);
-  Point to = targets.empty() ? Point{400, 240} : targets[rng_() % targets.size()]->bounds().centre();
+  std::vector<DisplayObject*> onto;
+  targets(*appOf(*driver_)->gameClip(), onto);
+  Point to = onto.empty() ? Point{400, 240} : onto[rng_() % onto.size()]->bounds().centre();
   Stage& stage = driver_->runtime()->stage();
   stage.pointerMove(from->x, from->y);
   stage.pointerDown(from->x, from->y);
@@ -275,10 +292,12 @@ void Player::restartGame() {
     tap("gamesClose_mc.yes_btn");
   }
   driver_->runLine("restart");
+  checkStore(driver_->runtime()->store(), "restart");
   pause(1000);
 }
 
-void Player::idle() { driver_->runtime()->advance(500 + static_cast<double>(rng_() % 3000)); }
+// Long enough for an animation and its input lock to run out.
+void Player::idle() { driver_->runtime()->advance(400 + static_cast<double>(rng_() % 1600)); }
 
 bool Player::tap(const std::string& path) {
   if (path.empty() || !driver_->runtime()) return false;
@@ -318,6 +337,20 @@ void Player::observe() {
   report_.flagsSet = static_cast<int>(flagsSet_.size());
 }
 
+// The store a start opened is the one the game left: not set aside as
+// unreadable, and writable. Each kind of problem is told once.
+bool Player::checkStore(const Store& store, const std::string& when) {
+  std::string problem;
+  if (!store.setAside().empty())
+    problem = "store set aside on " + when;
+  else if (!store.writable())
+    problem = "store not writable on " + when;
+  if (problem.empty()) return true;
+  if (std::find(report_.problems.begin(), report_.problems.end(), problem) == report_.problems.end())
+    report_.problems.push_back(problem);
+  return false;
+}
+
 // 10 s after the last event the input lock must be off; then the store file
 // must open again as a store, and take a write.
 void Player::finish() {
@@ -334,10 +367,7 @@ void Player::finish() {
     Store store((std::filesystem::path(folder) / "store.sqlite").string());
     Record& r = store.record("soak");
     r.set("reopened", true);
-    if (!store.setAside().empty())
-      report_.problems.push_back("store set aside on reopen");
-    else if (!store.writable() || !r.flush())
-      report_.problems.push_back("store not writable on reopen");
+    if (checkStore(store, "reopen") && !r.flush()) report_.problems.push_back("store not writable on reopen");
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);

@@ -16,6 +16,7 @@
 namespace platform {
 class DisplayObject;
 class LevelProbe;
+class Store;
 }  // namespace platform
 
 namespace drive {
@@ -40,6 +41,7 @@ class Player {
   void towardLevel();
   void observe();
   void finish();
+  bool checkStore(const platform::Store& store, const std::string& when);
 
   // The moves inside the level.
   void tapPressable();
@@ -63,7 +65,8 @@ class Player {
   std::mt19937 rng_;
   std::unique_ptr<drive::Driver> driver_;
   LevelReport report_;
-  int outside_ = 0;  // events in a row spent on the way into the level
+  unsigned leaveChance_ = 0;  // per million events
+  int outside_ = 0;           // events in a row spent on the way into the level
   bool over_ = false;
   // Coverage: scenes seen and every flag's first value, of every load.
   std::set<std::string> scenes_, scenesSeen_;

@@ -95,7 +95,7 @@ TEST(SoakRun, EachFaultIsReportedForItsOwnLevel) {
   } cases[] = {
       {2, "crash: signal 6 (Aborted) after "},
       {3, "stuck input lock"},
-      {4, "store set aside on reopen"},
+      {4, "store set aside on "},  // a restart's or the last reopen
       {5, "the level could not be entered"},  // no module file
   };
   std::vector<int> levels;
@@ -106,8 +106,8 @@ TEST(SoakRun, EachFaultIsReportedForItsOwnLevel) {
   for (std::size_t i = 0; i < reports.size(); ++i) {
     const auto& r = reports[i];
     EXPECT_EQ(r.level, cases[i].level);
-    ASSERT_EQ(r.problems.size(), 1u) << soak::reportLine(r);
-    EXPECT_EQ(r.problems[0].rfind(cases[i].problem, 0), 0u) << soak::reportLine(r);
+    ASSERT_FALSE(r.problems.empty()) << soak::reportLine(r);
+    for (auto& p : r.problems) EXPECT_EQ(p.rfind(cases[i].problem, 0), 0u) << soak::reportLine(r);
     // The crash came with the first taps on the trap, long before the end.
     if (cases[i].level == 2) {
       EXPECT_LT(r.events, 500) << soak::reportLine(r);
