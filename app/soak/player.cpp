@@ -52,13 +52,13 @@ bool takesPresses(const DisplayObject& d) {
 }
 
 // Shown objects that a press could reach and that something listens to:
-// input not switched off along the parent chain, a hand cursor or a mouse
-// listener on it or an ancestor below the stage.
+// input not switched off along the parent chain (a parent's mouseChildren),
+// a hand cursor or a mouse listener on it or an ancestor below the stage.
 void pressables(DisplayObject& d, bool takes, std::vector<DisplayObject*>& out) {
-  if (!d.visible || d.alpha <= 0 || !d.mouseEnabled || kLeaving.count(d.name)) return;
+  if (!d.visible || d.alpha <= 0 || kLeaving.count(d.name)) return;
   takes = takes || takesPresses(d);
   bool drawn = d.look.kind != LookKind::None || (!d.mouseChildren && d.numChildren() > 0);
-  if (takes && drawn) out.push_back(&d);
+  if (takes && drawn && d.mouseEnabled) out.push_back(&d);
   if (d.mouseChildren)
     for (auto& c : d.children()) pressables(*c, takes, out);
 }
@@ -71,11 +71,12 @@ void targets(DisplayObject& d, std::vector<DisplayObject*>& out) {
   for (auto& c : d.children()) targets(*c, out);
 }
 
-// Input reaches the game clip's children: no switch is off above them.
+// Input reaches the game clip's children: neither it nor a parent has
+// switched its children's input off.
 bool inputOpen(const DisplayObject& game) {
-  for (const DisplayObject* d = game.parent(); d; d = d->parent())
-    if (!d->mouseEnabled) return false;
-  return game.mouseEnabled && game.mouseChildren;
+  for (const DisplayObject* d = &game; d; d = d->parent())
+    if (!d->mouseChildren) return false;
+  return true;
 }
 
 AppProbe* appOf(drive::Driver& driver) {
