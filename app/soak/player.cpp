@@ -361,17 +361,14 @@ void Player::finish() {
       report_.problems.push_back("stuck input lock" +
                                  (probe() ? " in scene " + probe()->sceneLabel() : std::string()));
   }
-  std::string folder = driver_->dataFolder();
-  driver_.reset();
-  if (folder.empty()) return;
-  {
+  driver_->stop();
+  if (std::string folder = driver_->dataFolder(); !folder.empty()) {
     Store store((std::filesystem::path(folder) / "store.sqlite").string());
     Record& r = store.record("soak");
     r.set("reopened", true);
     if (checkStore(store, "reopen") && !r.flush()) report_.problems.push_back("store not writable on reopen");
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  driver_.reset();  // and the store's folder with it
 }
 
 }  // namespace soak
