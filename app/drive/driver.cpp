@@ -1,14 +1,14 @@
 #include "app/drive/driver.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "app/drive/start_app.h"
 #include "platform/clip.h"

@@ -3,8 +3,8 @@
 // virtual clock: one fresh temporary store per `start`.
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ class Stage;
 namespace drive {
 
 class Driver {
- public:
+public:
   Driver();
   ~Driver();
 
@@ -40,7 +40,7 @@ class Driver {
   // The store's folder of the running (or last) start; "" before the first.
   const std::string& dataFolder() const { return dataDir_; }
 
- private:
+private:
   std::string start(bool fresh);
   platform::AppProbe* app() const;
   platform::LevelProbe* level() const;
