@@ -64,6 +64,16 @@ enum class Effect {
   KeepSlot,  // holder hidden but keeps its slot: the target gives the tool back
   Slot,      // the first free slot child that the item meets takes it
   Counter,   // any of several like items into the next free numbered part
+  Set,       // each item into its own part, with its own used flag
+};
+
+// What a full set (Counter or Set) does to its target once `delayMs` has passed.
+enum class AfterSet {
+  PlayFrom2,    // plays from frame 2
+  PlayOn,       // plays on from where it rests
+  GoTo2,        // goes to frame 2 and stops there
+  UnlockPlay2,  // turns the input lock off, then plays from frame 2
+  Nothing,
 };
 
 struct UseRule {
@@ -84,9 +94,11 @@ struct UseRule {
   int slotFrame = 0;
   std::string slotFlags;
   // Counter: the parts in order, their used-flag family and the set-complete flag.
+  // Set: items[k] goes into slots[k] and sets counterFlags + (k + 1).
   std::string counterFlags;
   std::string complete;
   double delayMs = 300;
+  AfterSet after = AfterSet::PlayFrom2;
 };
 
 struct Title {

@@ -94,16 +94,17 @@ void addPropSymbol(Library& lib, const std::string& symbol, int total, const Pro
                    bool noMc, std::map<int, std::string> labels) {
   Timeline tl = frames(std::max(1, total));
   tl.labels = std::move(labels);
-  if (!noMc) {
-    std::string mcSymbol = symbol + ".mc";
-    // A prop drawn as a picture shows what it is itself: its tap area puts no
-    // marked square over it (an empty label takes taps and draws nothing).
-    Look area = art.look.picture == Picture::None ? hotspot(art.look.w, art.look.h, "")
-                                                  : label(art.look.w, art.look.h, "");
-    area.centred = art.look.centred;
-    lib.add(mcSymbol, shapeSymbol(area));
-    tl.placements.push_back(place(mcSymbol, "mc", 0, 0, 1, INT_MAX, 1));
-  }
+  // A prop drawn as a picture shows what it is itself: its tap area puts no
+  // marked square over it (an empty label takes taps and draws nothing).
+  auto area = [&](const std::string& name, bool marked) {
+    Look a = marked && art.look.picture == Picture::None ? hotspot(art.look.w, art.look.h, "")
+                                                         : label(art.look.w, art.look.h, "");
+    a.centred = art.look.centred;
+    lib.add(symbol + "." + name, shapeSymbol(a));
+    tl.placements.push_back(place(symbol + "." + name, name, 0, 0, 1, INT_MAX, 1));
+  };
+  if (!art.hitName.empty()) area(art.hitName, false);
+  if (!noMc) area("mc", true);
   for (auto& p : own) tl.placements.push_back(p);
   for (auto& p : art.extra) tl.placements.push_back(p);
   lib.add(symbol, clipSymbol(art.look, std::move(tl), {.make = std::move(make)}));

@@ -49,6 +49,7 @@ struct PropArt {
   std::vector<platform::Placement> extra;
   platform::Point rewardAt{0, -60};
   std::string buttonSymbol;  // a door's scene button; default arrow
+  std::string hitName;       // a drop area of this name over the look too ("" none)
 };
 
 // Registers `symbol` with a class made by `make`, a timeline of `total`
