@@ -2,9 +2,6 @@
 // Level 2: three rooms, twenty-six zoom views and six close-ups on the
 // room-escape engine; nine dial locks, a button panel and a path puzzle of
 // twenty-three nodes, whose solution ends the level.
-#include <array>
-#include <vector>
-
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -32,21 +29,6 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
 // A slot clip: empty on frame 1, showing item `item` once played.
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release, int rest,
              int item);
-
-// The path puzzle's rules, apart from its clip: node k (1..23) lists the
-// nodes a tap on it offers next.
-struct PathBoard {
-  static constexpr int kNodes = 23;
-  static const std::array<std::vector<int>, kNodes + 1>& rows();
-  enum State { Unvisited = 1, Visited = 2, Offered = 3 };
-  std::array<int, kNodes + 1> state{};  // [1..23]
-  std::vector<int> offered;             // the highlight list
-  // Frame 2's set-up: node 1 offered, the others unvisited.
-  void reset();
-  // A tap on node k; false (nothing changes) unless k is offered.
-  bool tap(int k);
-  bool solved() const;
-};
 
 class GameMc : public engine::GameMc {
  public:
