@@ -144,8 +144,9 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   if (row.display) {
     // A button under each display steps it.
     std::string buttonSym = symbol + ".button";
-    lib.add(buttonSym, shapeSymbol(pictured(button(row.dialW, 34, "+", {}, {.size = 18}), Picture::PushButton),
-                                   {.hand = true}));
+    lib.add(buttonSym,
+            shapeSymbol(pictured(button(row.dialW, 34, "+", {}, {.size = 18}), Picture::PushButton),
+                        {.hand = true}));
     for (int i = 1; i <= n; ++i)
       own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
                           row.dialY + row.dialH / 2 + 26, row.dialFrame, INT_MAX, 3));

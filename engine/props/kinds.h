@@ -82,9 +82,9 @@ void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow ro
 // plays on every showing while its trigger is set.
 struct OneShotRow {
   std::string played;
-  std::string trigger;  // "" plays on every showing until played
+  std::string trigger;        // "" plays on every showing until played
   int release = 0, rest = 0;  // release 0: the lock stays on to the end
-  std::string sets;  // stored on the rest frame
+  std::string sets;           // stored on the rest frame
   std::string sceneButton;
   bool exit = false;  // the level ends 500 ms after the rest frame
 };
@@ -107,7 +107,7 @@ struct DialLockRow {
   std::vector<int> targets;
   std::vector<std::pair<int, int>> pairs;  // pair lock: one answer per two dials
   int dialFrames = 0;                      // 0: the highest target, at least 9
-  std::vector<std::string> faces;  // what each dial frame shows; default the numbers
+  std::vector<std::string> faces;          // what each dial frame shows; default the numbers
   std::string gate;
   std::vector<std::string> gates;  // more gate flags, all needed
   int usesItem = 0;

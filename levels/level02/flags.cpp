@@ -13,7 +13,11 @@ std::vector<Data::Flag> flags() {
   add({{"clue_seen4"}, {"clue_seen7"}, {"clue_seen9"}});
   for (auto& item : items())
     if (!item.takenFlag.empty()) add({{item.takenFlag}});
-  add({{"syringe_hitted"}, {"lighter_hitted"}, {"cloth_hitted"}, {"cutter_hitted"}, {"zip_hitted"},
+  add({{"syringe_hitted"},
+       {"lighter_hitted"},
+       {"cloth_hitted"},
+       {"cutter_hitted"},
+       {"zip_hitted"},
        {"key_hitted1"}});
   add(family("coin_hitted", 3));
   add(family("button_hitted", 4));

@@ -27,8 +27,8 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
                              std::vector<std::string> lines, int from, int to, platform::Point at,
                              double w = 220, double h = 80);
 // A slot clip: empty on frame 1, showing item `item` once played.
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release, int rest,
-             int item);
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, int item);
 
 class GameMc : public engine::GameMc {
  public:

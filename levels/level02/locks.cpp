@@ -51,31 +51,85 @@ void addPlainLocks(platform::Library& lib) {
     const char* itemFlag;
   };
   const Row rows[] = {
-      {"_sadm__copy_257", "Five-dial box", P::Safe, {2, 1, 5, 3, 4}, {"syringe_hitted"}, 0, "puzzlesolved1", 7,
-       8, 3, "coin_taken2"},
-      {"draedhcopy_11", "Four-dial box", P::Box, {1, 3, 4, 2}, {"lighter_hitted"}, 5, "puzzlesolved2", 7, 8, 6,
+      {"_sadm__copy_257",
+       "Five-dial box",
+       P::Safe,
+       {2, 1, 5, 3, 4},
+       {"syringe_hitted"},
+       0,
+       "puzzlesolved1",
+       7,
+       8,
+       3,
+       "coin_taken2"},
+      {"draedhcopy_11",
+       "Four-dial box",
+       P::Box,
+       {1, 3, 4, 2},
+       {"lighter_hitted"},
+       5,
+       "puzzlesolved2",
+       7,
+       8,
+       6,
        "coin_taken3"},
-      {"drawercopy2_151", "Three-dial lock", P::Padlock, {10, 4, 7}, {"clue1", "clue2", "clue3"}, 0,
-       "puzzlesolved3", 7, 8, 10, "button_taken2"},
-      {"scm_24", "Wall safe", P::Safe, {3, 4, 1, 2}, {"clue_seen4"}, 12, "puzzlesolved4", 8, 9, 13,
+      {"drawercopy2_151",
+       "Three-dial lock",
+       P::Padlock,
+       {10, 4, 7},
+       {"clue1", "clue2", "clue3"},
+       0,
+       "puzzlesolved3",
+       7,
+       8,
+       10,
+       "button_taken2"},
+      {"scm_24",
+       "Wall safe",
+       P::Safe,
+       {3, 4, 1, 2},
+       {"clue_seen4"},
+       12,
+       "puzzlesolved4",
+       8,
+       9,
+       13,
        "button_taken3"},
-      {"drawercopy_216", "Three-dial drawer", P::Drawer, {2, 3, 1}, {"cloth_hitted"}, 14, "puzzlesolved5", 7, 8,
-       16, "button_taken4"},
-      {"Symbol3copy2_240", "Four-dial chest", P::Chest, {4, 5, 2, 3}, {"clue_seen9"}, 0, "puzzlesolved9", 8, 9,
-       20, "box_taken"},
+      {"drawercopy_216",
+       "Three-dial drawer",
+       P::Drawer,
+       {2, 3, 1},
+       {"cloth_hitted"},
+       14,
+       "puzzlesolved5",
+       7,
+       8,
+       16,
+       "button_taken4"},
+      {"Symbol3copy2_240",
+       "Four-dial chest",
+       P::Chest,
+       {4, 5, 2, 3},
+       {"clue_seen9"},
+       0,
+       "puzzlesolved9",
+       8,
+       9,
+       20,
+       "box_taken"},
   };
   for (auto& r : rows)
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .gates = r.gates,
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.rest,
-                 .item = r.item,
-                 .itemFlag = r.itemFlag},
-                lockArt(std::string(r.caption) + " - tap the dials", static_cast<int>(r.targets.size()),
-                        r.picture));
+    addDialLock(
+        lib, r.symbol,
+        {.targets = r.targets,
+         .gates = r.gates,
+         .usesItem = r.usesItem,
+         .solved = r.solved,
+         .release = r.release,
+         .rest = r.rest,
+         .item = r.item,
+         .itemFlag = r.itemFlag},
+        lockArt(std::string(r.caption) + " - tap the dials", static_cast<int>(r.targets.size()), r.picture));
 }
 
 void addCoveredLocks(platform::Library& lib) {
@@ -83,7 +137,9 @@ void addCoveredLocks(platform::Library& lib) {
   PropArt box = lockArt("Covered box", 4, P::Hatch, 260);
   box.extra.push_back(codeCard(lib, "Code_cover", "Inside the cover", {"4 3 2 1"}, 7, 15, {0, -70}, 200, 60));
   say(lib, box, "tjdry_280",
-      {{1, 1, "A cover hides something. Tap it."}, {2, 6, "Sliding the cover..."}, {7, 7, "Tap the dials."},
+      {{1, 1, "A cover hides something. Tap it."},
+       {2, 6, "Sliding the cover..."},
+       {7, 7, "Tap the dials."},
        {8, 15, "Open."}},
       150);
   addDialLock(lib, "tjdry_280",
@@ -119,8 +175,8 @@ void addButtonPanel(platform::Library& lib) {
     const char* symbol;
     int release, rest, item;
   };
-  const Part parts[] = {{"lkl_329", 10, 11, 9}, {"erer_328", 10, 11, 10}, {"ttyt_327", 9, 10, 13},
-                        {"jkmjk_326", 8, 9, 16}};
+  const Part parts[] = {
+      {"lkl_329", 10, 11, 9}, {"erer_328", 10, 11, 10}, {"ttyt_327", 9, 10, 13}, {"jkmjk_326", 8, 9, 16}};
   PropArt panel = lockArt("Button panel", 4, P::Keypad, 280);
   // Two holes either side of the keypad.
   const double kHoleX[] = {-205, -135, 135, 205};
@@ -133,7 +189,8 @@ void addButtonPanel(platform::Library& lib) {
   lib.add("dds_314.bhit", platform::shapeSymbol(platform::label(360, 200, "")));
   panel.extra.push_back(platform::place("dds_314.bhit", "bhit", 0, 10, 1, 1, 1));
   say(lib, panel, "dds_314",
-      {{1, 1, "Four holes for buttons."}, {2, 2, "Press the buttons to set the numbers."}, {3, 9, "Open."}}, 162);
+      {{1, 1, "Four holes for buttons."}, {2, 2, "Press the buttons to set the numbers."}, {3, 9, "Open."}},
+      162);
   addDialLock(lib, "dds_314",
               {.targets = {2, 8, 4, 6},
                .gates = {"puzzlesolved7"},

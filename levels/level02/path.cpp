@@ -20,9 +20,9 @@ namespace {
 
 // Where each node stands, in the clip's units.
 const Point kAt[PathBoard::kNodes + 1] = {
-    {},         {-280, 0},   {-210, 0},   {-160, -64}, {-160, 64},  {-110, -120}, {-160, 136}, {-100, -48},
-    {-30, -120}, {-10, -64}, {-50, -8},   {-60, 64},   {-60, 136},  {60, -112},   {40, 8},     {50, 88},
-    {0, 144},   {130, -88},  {165, -4},   {120, 48},   {110, 136},  {270, 32},    {210, 104},  {175, 60},
+    {},          {-280, 0},  {-210, 0}, {-160, -64}, {-160, 64}, {-110, -120}, {-160, 136}, {-100, -48},
+    {-30, -120}, {-10, -64}, {-50, -8}, {-60, 64},   {-60, 136}, {60, -112},   {40, 8},     {50, 88},
+    {0, 144},    {130, -88}, {165, -4}, {120, 48},   {110, 136}, {270, 32},    {210, 104},  {175, 60},
 };
 
 class Path : public Prop {
@@ -40,8 +40,7 @@ class Path : public Prop {
       return;
     }
     board_.reset();
-    for (int k = 1; k <= PathBoard::kNodes; ++k)
-      wire(node(k), "swapfun", [this, k](Event&) { swapfun(k); });
+    for (int k = 1; k <= PathBoard::kNodes; ++k) wire(node(k), "swapfun", [this, k](Event&) { swapfun(k); });
     show();
   }
   void swapfun(int k) {
@@ -123,15 +122,17 @@ void addPath(Library& lib) {
       c->mouseChildren = false;  // a tap names the node
       return c;
     };
-    lib.add(sym, clipSymbol(label(42, 42, ""),
-                            frames(3, {place("rae_225.off", "", 0, 0, 1, 1), place("rae_225.on", "", 0, 0, 2, 2),
-                                       place("rae_225.lit", "", 0, 0, 3, 3), place(num, "", 0, 0, 1, 1, 1),
-                                       place(ticked, "", 0, 0, 2, 2, 1), place(num, "", 0, 0, 3, 3, 1)}),
-                            {.make = makeNode}));
+    lib.add(sym,
+            clipSymbol(label(42, 42, ""),
+                       frames(3, {place("rae_225.off", "", 0, 0, 1, 1), place("rae_225.on", "", 0, 0, 2, 2),
+                                  place("rae_225.lit", "", 0, 0, 3, 3), place(num, "", 0, 0, 1, 1, 1),
+                                  place(ticked, "", 0, 0, 2, 2, 1), place(num, "", 0, 0, 3, 3, 1)}),
+                       {.make = makeNode}));
     a.extra.push_back(place(sym, "M" + std::to_string(k), kAt[k].x, kAt[k].y, 2, 2, 3));
   }
   setDoneFlag("rae_225", "allitems_hitted");
-  addPropSymbol(lib, "rae_225", 2, a, [] { return make<Path>(); }, {}, true);
+  addPropSymbol(
+      lib, "rae_225", 2, a, [] { return make<Path>(); }, {}, true);
 }
 
 }  // namespace level02

@@ -58,10 +58,11 @@ void addOpenables(platform::Library& lib) {
       {"bm_41", "open5", 7, 8, 11, "key_taken1", "Chest", P::Chest},
   };
   for (auto& r : rows)
-    addOpenable(lib, r.symbol,
-                {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-                told(lib, r.symbol, r.caption, r.picture, r.rest,
-                     {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}}));
+    addOpenable(
+        lib, r.symbol,
+        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
+        told(lib, r.symbol, r.caption, r.picture, r.rest,
+             {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}}));
 }
 
 void addTargets(platform::Library& lib) {
@@ -78,7 +79,8 @@ void addTargets(platform::Library& lib) {
                          {{1, 1, "Locked with a key."}, {2, 22, "Unlocking..."}, {23, 23, "Open."}}),
                     "khit"));
   PropArt cup = withHit(told(lib, "ydmut_357", "Cup", P::Cup, 16,
-                             {{1, 1, "Stains inside. Wipe them?"}, {2, 15, "Wiping..."},
+                             {{1, 1, "Stains inside. Wipe them?"},
+                              {2, 15, "Wiping..."},
                               {16, 16, "Numbers show under the stains."}}),
                         "chit");
   cup.extra.push_back(codeCard(lib, "Code_cup", "Three-dial drawer", {"2 3 1"}, 16, 16, {0, 10}));
@@ -95,10 +97,12 @@ void addStagedTargets(platform::Library& lib) {
                         "lhit");
   sim.extra.push_back(codeCard(lib, "Code_sim", "Four-dial box", {"1 3 4 2"}, 59, 59, {0, 10}));
   addStaged(lib, "RAEWhtcopy_345",
-            {.steps = {{"lighter_hitted", 2, 7, 8, "a2"}, {.flag = "open3", .lockOn = 9, .lockOff = 58, .rest = 59, .tap = true}}},
+            {.steps = {{"lighter_hitted", 2, 7, 8, "a2"},
+                       {.flag = "open3", .lockOn = 9, .lockOff = 58, .rest = 59, .tap = true}}},
             sim);
   addStaged(lib, "t_245",
-            {.steps = {{"zip_hitted", 2, 6, 7, "a2"}, {.flag = "open4", .lockOn = 8, .lockOff = 17, .rest = 18, .tap = true}},
+            {.steps = {{"zip_hitted", 2, 6, 7, "a2"},
+                       {.flag = "open4", .lockOn = 8, .lockOff = 17, .rest = 18, .tap = true}},
              .item = 21,
              .itemFlag = "cutter_taken"},
             withHit(told(lib, "t_245", "Hand Bag", P::Basket, 18,
@@ -125,7 +129,8 @@ void addCoinBox(platform::Library& lib) {
                         "chit");
   const char* slots[] = {"dfdfcopy_252", "ujjgh_253", "ppop_254"};
   for (int k = 0; k < 3; ++k)
-    box.extra.push_back(platform::place(slots[k], "c" + std::to_string(k + 1), -80 + 80 * k, 40, 149, 149, 3));
+    box.extra.push_back(
+        platform::place(slots[k], "c" + std::to_string(k + 1), -80 + 80 * k, 40, 149, 149, 3));
   addStaged(lib, "Symbol3copy3_248",
             {.steps = {{"cutter_hitted", 2, 148, 149, "a2"}, {"allcoins_hitted", 150, 173, 174}},
              .item = 9,
@@ -135,7 +140,8 @@ void addCoinBox(platform::Library& lib) {
 
 void addExit(platform::Library& lib) {
   PropArt a;
-  a.look = platform::pictured(platform::look(platform::LookKind::Door, 150, 270, "The way out", true), P::Door);
+  a.look =
+      platform::pictured(platform::look(platform::LookKind::Door, 150, 270, "The way out", true), P::Door);
   a.look.fontSize = 15;
   addOneShot(lib, "bhghb_222", {.trigger = "puzzlesolved10", .rest = 64, .exit = true}, a);
 }
@@ -145,7 +151,8 @@ void addExit(platform::Library& lib) {
 platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              std::vector<std::string> lines, int from, int to, platform::Point at, double w,
                              double h) {
-  platform::Symbol s = platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
+  platform::Symbol s =
+      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
   s.make = [] {
     auto d = platform::make<platform::DisplayObject>();
     d->mouseEnabled = false;
@@ -155,8 +162,8 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
   return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
 }
 
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release, int rest,
-             int item) {
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, int item) {
   PropArt a;
   a.look = platform::pictured(platform::panel(70, 70, "", {}, kPanelFace), P::Slot);
   a.look.fill = Look{}.fill;

@@ -19,7 +19,7 @@ const LevelTables& tables() {
     for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // A used-up item leaves when its close-up closes and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {{5, "puzzlesolved2"}, {8, "cutter_taken"},
+    const std::pair<int, const char*> usedUp[] = {{5, "puzzlesolved2"},  {8, "cutter_taken"},
                                                   {12, "puzzlesolved4"}, {14, "puzzlesolved5"},
                                                   {17, "puzzlesolved7"}, {18, "puzzlesolved8"}};
     for (auto& [item, flag] : usedUp) {

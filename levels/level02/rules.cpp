@@ -21,9 +21,9 @@ UseRule use(int item, const std::string& scene, const std::string& target, const
 }
 
 // A set: items[k] into part parts[k], each with its own used flag.
-UseRule set(Effect effect, std::vector<std::string> items, const std::string& scene, const std::string& target,
-            const std::string& hit, std::vector<std::string> parts, const std::string& family,
-            const std::string& complete, AfterSet after) {
+UseRule set(Effect effect, std::vector<std::string> items, const std::string& scene,
+            const std::string& target, const std::string& hit, std::vector<std::string> parts,
+            const std::string& family, const std::string& complete, AfterSet after) {
   UseRule r;
   r.items = std::move(items);
   r.scene = scene;

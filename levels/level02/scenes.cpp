@@ -62,7 +62,11 @@ const std::vector<View>& views() {
       {23, 3, "Button panel", P::Keypad, {at("dds_314", "puzzleMc")}},
       {24, 1, "Desk", P::Desk, {pickup(18)}, 18},
       {25, 3, "Four-dial chest", P::Chest, {at("Symbol3copy2_240", "lock9")}},
-      {26, 1, "Floor board", P::Board, {at("rae_225", "puzzleMc2", kMidX, 255), at("Clue_chest", "clue", 105, 95)}},
+      {26,
+       1,
+       "Floor board",
+       P::Board,
+       {at("rae_225", "puzzleMc2", kMidX, 255), at("Clue_chest", "clue", 105, 95)}},
   };
   return rows;
 }
@@ -160,7 +164,8 @@ std::vector<Scene> scenes() {
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
   for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom), pictured(hotspot(104, 80, v.caption), v.picture));
+    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
+                           pictured(hotspot(104, 80, v.caption), v.picture));
   for (int n = 1; n <= 3; ++n)
     engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
                            button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));

@@ -7,7 +7,8 @@ HintPages level02() {
   return {
       {"main1",
        "Open the small drawer (a coin) and the cabinet (a SIM card); take the lighter from the shelf, the "
-       "cloth from the chair and the laptop from the desk. The hand, the poster and the floor board hold clues."},
+       "cloth from the chair and the laptop from the desk. The hand, the poster and the floor board hold "
+       "clues."},
       {"zoom1", "Tap the drawer to open it and take the coin."},
       {"zoom2", "Tap the cabinet to open it and take the SIM card."},
       {"zoom3", "Drag the syringe from room 2's table onto the hand: its fingers then show 2 1 5 3 4."},
@@ -31,11 +32,14 @@ HintPages level02() {
        "Tap the lid to open the laptop, then set 7 6 9 4, the password on the paper from the covered box. "
        "Look at the paper in your items first."},
       {"main3",
-       "Open the chest (a key); take the hand bag from the sofa and the cup from the cupboard. The clock holds "
-       "a clue. The covered box, the wall safe, the three-dial lock, the button panel and the four-dial chest "
+       "Open the chest (a key); take the hand bag from the sofa and the cup from the cupboard. The clock "
+       "holds "
+       "a clue. The covered box, the wall safe, the three-dial lock, the button panel and the four-dial "
+       "chest "
        "are locks."},
       {"zoom5", "Tap the chest to open it and take the key."},
-      {"zoom6", "Set 10 4 7: the painting shows dial 1, the poster dial 2, the clock dial 3. Look at all three."},
+      {"zoom6",
+       "Set 10 4 7: the painting shows dial 1, the poster dial 2, the clock dial 3. Look at all three."},
       {"zoom12", "Set 3 4 1 2, the clue paper from the cage. Look at the paper in your items first."},
       {"zoom15", "The third dial of the three-dial lock is 7."},
       {"zoom18", "Tap the cover: its inside shows 4 3 2 1. Set that and take the paper."},

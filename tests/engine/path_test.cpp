@@ -29,8 +29,8 @@ TEST(PathBoard, OnlyOfferedNodesTakeATap) {
     bool taken;
   };
   const Case cases[] = {
-      {{}, 1, true},       {{}, 2, false},        {{1}, 1, false},  // visited
-      {{1}, 2, true},      {{1, 2}, 4, true},     {{1, 2}, 5, false},
+      {{}, 1, true},         {{}, 2, false},    {{1}, 1, false},  // visited
+      {{1}, 2, true},        {{1, 2}, 4, true}, {{1, 2}, 5, false},
       {{1, 2, 3}, 4, false},  // offered by 2, dropped once 3 was chosen
   };
   for (auto& c : cases) {
@@ -63,7 +63,8 @@ TEST(PathBoard, AStuckPathOffersNothingAndAResetStartsAfresh) {
   EXPECT_FALSE(b.solved());
   b.reset();
   EXPECT_EQ(b.state[1], PathBoard::Offered);
-  for (int k = 2; k <= PathBoard::kNodes; ++k) EXPECT_EQ(b.state[static_cast<std::size_t>(k)], PathBoard::Unvisited);
+  for (int k = 2; k <= PathBoard::kNodes; ++k)
+    EXPECT_EQ(b.state[static_cast<std::size_t>(k)], PathBoard::Unvisited);
 }
 
 TEST(PathBoard, BothCompletePathsSolveIt) {

@@ -108,7 +108,8 @@ std::shared_ptr<Library> setLibrary(AfterSet after) {
                .cover = {.flag = "open2", .release = 4}},
               box);
   addStaged(*lib, "Tapped",
-            {.steps = {{"lit", 2, 3, 4, "a2"}, {.flag = "tapped", .lockOn = 5, .lockOff = 6, .rest = 7, .tap = true}}},
+            {.steps = {{"lit", 2, 3, 4, "a2"},
+                       {.flag = "tapped", .lockOn = 5, .lockOff = 6, .rest = 7, .tap = true}}},
             box);
   addOneShot(*lib, "Exit", {.trigger = "go", .rest = 4, .exit = true}, box);
   lib->add("Pic", shapeSymbol(label(60, 40, "pic")));
@@ -210,7 +211,8 @@ TEST_F(SetTest, ALockOpensOnlyWithEveryGate) {
   struct Case {
     bool g1, g2, opens;
   };
-  const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+  const Case cases[] = {
+      {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
   for (auto& c : cases) {
     GameMc& g = playWith();
     g.goScene("main2");
