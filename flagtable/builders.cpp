@@ -8,8 +8,8 @@ using platform::LookKind;
 using platform::Placement;
 
 namespace {
-constexpr double kPartStep = 76;
-constexpr double kPartTop = 46;
+constexpr double kPartStep = 72;
+constexpr double kPartTop = 66;  // the first row of parts, below the name plate
 }  // namespace
 
 Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
@@ -39,9 +39,10 @@ void addHolder(platform::Library& lib, const std::string& symbol, const std::str
 void addSetReceiver(platform::Library& lib, const SetArt& art) {
   int perRow = std::max(1, std::min(art.perRow, art.size));
   int rows = (art.size + perRow - 1) / perRow;
-  double w = std::max(260.0, kPartStep * perRow + 40), h = kPartTop + kPartStep * rows + 64;
+  double w = std::max(260.0, kPartStep * perRow + 40), h = kPartTop + kPartStep * rows + 56;
   std::string socket = art.symbol + "_socket";
-  platform::Look empty = look(LookKind::Shape, 70, 70, "", true);
+  // A framed tile where a part belongs.
+  platform::Look empty = look(LookKind::Panel, 66, 66, "", true);
   empty.fill = 0xB89A6E;
   addShape(lib, socket, empty);
   std::vector<Placement> parts;

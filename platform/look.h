@@ -41,13 +41,14 @@ enum class Picture {
   Fridge, Cart, Bench, Rug, Mirror, Window, Curtain, Lamp, Clock, Painting, Poster, Plant, FlowerPot,
   Vase, Basket, Fireplace, Crate, Barrel, Toolbox, Altar, Board, Pipe, Fan, Pillar, Cage, Tv,
   Computer, Phone, Wardrobe, Sink, Bathtub, Stairs, Hatch, Tree, Fence, Car, Tent, Statue, Aquarium,
+  Easel, DisplayCase, Calendar, Speaker,
   // things to pick up and use
   Key, Coin, Book, Note, Card, Letter, Stone, Tomato, Fruit, Pot, Axe, Hammer, Screwdriver, Knife,
   Spade, Stick, Leaf, Feather, Candle, SprayCan, Magnet, Battery, Fuse, Bulb, Button, Gem, Skull,
   Weight, Flower, Bird, Ball, Dice, Rope, Bottle, Cup, Glove, Scissors, Match, Torch, Ladder, Bucket,
   Shell, Egg, Fish, Bone, Ring, Crown, Star, Heart, Puzzle, Piece, Tile, Gear, Wrench, Pliers, Saw,
   Brush, Paint, Shoe, Hat, Dress, Umbrella, Watch, Glasses, Map, Photo, Remote, Disc, Cheese, Bread,
-  Carrot, Mushroom, Seed, Water, Toy, Doll, Teddy,
+  Carrot, Mushroom, Seed, Water, Toy, Doll, Teddy, Butterfly, Pin, Plate, Soap, Lens, Knob, Hook,
   // controls
   Dial, Lever, Switch, PushButton, Wheel, Keypad, Padlock, Keyhole, Slot, Handle,
   Count  // not a picture: the number of names above

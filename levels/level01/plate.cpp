@@ -140,7 +140,7 @@ void addPlate(platform::Library& lib) {
   plate.placements.push_back(place(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
   PropArt art = told(lib, "raeaej_24",
                      {"Plate",
-                      Picture::Disc,
+                      Picture::Plate,
                       kPlateRest,
                       {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
                        {2, 15, "The plate turns..."},

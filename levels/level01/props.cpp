@@ -153,7 +153,7 @@ void addTargets(platform::Library& lib) {
              .giveBackItem = 21},
             told(lib, "Symbol9copy12_317",
                  {"Radio",
-                  P::Box,
+                  P::Speaker,
                   42,
                   {{1, 1, "Screwed shut."}, {2, 41, "Unscrewing..."}, {42, 42, "The back is off."}}}));
   addTarget(lib, "Symbol11copy3_417",
@@ -166,7 +166,7 @@ void addTargets(platform::Library& lib) {
              .giveBackItem = 21},
             told(lib, "Symbol11copy3_417",
                  {"Speaker",
-                  P::Box,
+                  P::Speaker,
                   41,
                   {{1, 1, "Four screws hold the cover."},
                    {2, 40, "Unscrewing..."},
@@ -198,7 +198,7 @@ void addTargets(platform::Library& lib) {
                    {38, 38, "The magnet holds fast. Nothing else happens."}}}));
   PropArt silver = told(lib, "tsjrtjcopy_411",
                         {"Silver plate",
-                         P::Disc,
+                         P::Plate,
                          46,
                          {{1, 1, "Faint marks on it. Spray it?"},
                           {2, 45, "Spraying..."},

@@ -94,7 +94,7 @@ const std::vector<RoomRow>& roomRows() {
         {"zoom37", "Cart", P::Cart},
         {"zoom38", "Mirror", P::Mirror},
         {"zoom39", "Fridge", P::Fridge},
-        {"zoom40", "Radio", P::Tv},
+        {"zoom40", "Radio", P::Speaker},
         {"zoom41", "Letter lock", P::Padlock},
         {"zoom42", "Metal plate", P::Hatch},
         {"zoom43", "Tool box", P::Toolbox}},

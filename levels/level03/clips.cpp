@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "flagtable/art.h"
+#include "flagtable/builders.h"
 #include "flagtable/kinds/kinds.h"
 #include "levels/level03/level03.h"
 #include "levels/level03/rotation.h"
@@ -29,9 +30,9 @@ namespace {
 
 Picture itemPicture(const std::string& id) {
   const std::pair<const char*, Picture> pictures[] = {
-      {"box1", Picture::Box},   {"coin1", Picture::Coin},    {"key1", Picture::Key},
-      {"pin1", Picture::Stick}, {"flower", Picture::Flower}, {"knife", Picture::Knife},
-      {"book", Picture::Book},  {"gem", Picture::Gem},       {"bird1", Picture::Bird},
+      {"box1", Picture::Box},  {"coin1", Picture::Coin},    {"key1", Picture::Key},
+      {"pin1", Picture::Pin},  {"flower", Picture::Flower}, {"knife", Picture::Knife},
+      {"book", Picture::Book}, {"gem", Picture::Gem},       {"bird1", Picture::Bird},
   };
   for (auto [prefix, p] : pictures)
     if (id.rfind(prefix, 0) == 0) return p;
@@ -221,35 +222,11 @@ void addTargets(platform::Library& lib) {
             pictured(look(LookKind::Box, 300, 220), row.picture));
 
   // The vase takes three flowers, the altar four gems; each shows as it is placed.
-  struct SetRow {
-    const char* symbol;
-    const char* caption;
-    Picture picture;
-    const char* prefix;
-    int size;
-    const char* reward;
-    int frames;
+  const flagtable::SetArt sets[] = {
+      {"ZXX_85", "Vase: three flowers", "flower", 3, 19, "book1", 3, Picture::Vase},
+      {"XZCCCC_18", "Altar: four gems", "gem", 4, 16, "bird1", 4, Picture::Altar},
   };
-  const SetRow sets[] = {
-      {"ZXX_85", "Vase: three flowers", Picture::Vase, "flower", 3, "book1", 19},
-      {"XZCCCC_18", "Altar: four gems", Picture::Altar, "gem", 4, "bird1", 16},
-  };
-  for (auto& row : sets) {
-    std::vector<Placement> parts;
-    double w = 80.0 * row.size + 60;
-    for (int k = 1; k <= row.size; ++k) {
-      std::string part = row.prefix + std::to_string(k);
-      Placement p = place(part + "Item", part, 70.0 + 80.0 * (k - 1), 80, 1, row.frames, 1);
-      p.w = p.h = 56;
-      parts.push_back(p);
-    }
-    parts.push_back(
-        place(std::string(row.reward) + "Item", row.reward, w / 2, 165, row.frames, row.frames, 2));
-    parts.push_back(namePlate(lib, row.symbol, row.caption, w));
-    addClip(lib, row.symbol,
-            maker<flagtable::SetReceiver>(std::string(row.prefix), row.size, std::string(row.reward)),
-            animTimeline(row.frames, parts), pictured(look(LookKind::Box, w, 220), row.picture));
-  }
+  for (auto& row : sets) flagtable::addSetReceiver(lib, row);
 
   // Opened by the bird; entered again once it has been placed, it stands open and ends the level.
   addClip(lib, "Symbol1copy26_7", maker<flagtable::ExitDoor>(std::string("bird1_hitted")), animTimeline(50),

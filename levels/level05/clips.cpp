@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "flagtable/art.h"
+#include "flagtable/builders.h"
 #include "levels/level05/level05.h"
 #include "platform/symbols.h"
 
@@ -32,7 +33,7 @@ std::string itemSymbol(const std::string& id) { return id + "Item"; }
 // The paints carry their colour; the other items are told apart by their names.
 void addItems(platform::Library& lib) {
   const std::pair<const char*, Picture> pictures[] = {{"color", Picture::Paint},
-                                                      {"butterfly", Picture::Bird},
+                                                      {"butterfly", Picture::Butterfly},
                                                       {"gem", Picture::Gem},
                                                       {"fruit", Picture::Fruit},
                                                       {"key", Picture::Key}};
@@ -57,7 +58,7 @@ void addHolders(platform::Library& lib) {
             platform::frames(1, {place(itemSymbol(item), item, 0, 0)}), {});
   // The sixth butterfly as the attic window shows it, gone once it is taken.
   addClip(lib, "dfghrths_124", maker<flagtable::TakenMirror>(std::string("butterfly6")), {},
-          pictured(look(LookKind::Item, 46, 46, "", true), Picture::Bird), false);
+          pictured(look(LookKind::Item, 46, 46, "", true), Picture::Butterfly), false);
 }
 
 // Each card shows its code under the caption (and colour) of the lock it opens.
@@ -141,43 +142,15 @@ void addPanel(platform::Library& lib) {
           look(LookKind::Panel, 460, 240));
 }
 
-struct ReceiverRow {
-  const char* symbol;
-  const char* prefix;
-  int size;
-  const char* reward;
-  const char* caption;
-  Picture picture;
-};
-
 // Sockets in a row (two rows for six); each fills with its item once placed.
 void addReceivers(platform::Library& lib) {
-  const ReceiverRow rows[] = {
-      {"vc_107", "butterfly", 6, "gem1", "Butterfly case: six butterflies", Picture::Cage},
-      {"cczc_100", "color", 4, "fruit2", "Easel: four paints", Picture::Painting},
-      {"Symbol15copy3_82", "fruit", 3, "gem4", "Fruit bowl: three fruits", Picture::Basket},
-      {"vvcv_86", "gem", 4, "key1", "Gem statue: four gems", Picture::Statue},
+  const flagtable::SetArt rows[] = {
+      {"vc_107", "Butterfly case: six butterflies", "butterfly", 6, 16, "gem1", 3, Picture::DisplayCase},
+      {"cczc_100", "Easel: four paints", "color", 4, 16, "fruit2", 4, Picture::Easel},
+      {"Symbol15copy3_82", "Fruit bowl: three fruits", "fruit", 3, 16, "gem4", 3, Picture::Basket},
+      {"vvcv_86", "Gem statue: four gems", "gem", 4, 16, "key1", 4, Picture::Statue},
   };
-  const int frames = 16;
-  addShape(lib, "ft5_socket", look(LookKind::Shape, 58, 58, "", true));
-  for (auto& row : rows) {
-    int perRow = row.size > 4 ? 3 : row.size;
-    double w = 90.0 * perRow + 90, h = row.size > 4 ? 270 : 250;
-    std::vector<Placement> parts;
-    for (int k = 1; k <= row.size; ++k) {
-      int c = (k - 1) % perRow, r = (k - 1) / perRow;
-      double x = 90 + 90.0 * c, y = 80 + 80.0 * r;
-      std::string id = row.prefix + std::to_string(k);
-      parts.push_back(place("ft5_socket", "socket" + std::to_string(k), x, y, 1, frames, 0));
-      Placement part = place(itemSymbol(id), id, x, y, 1, frames, 1);
-      part.w = part.h = 54;
-      parts.push_back(part);
-    }
-    parts.push_back(place(itemSymbol(row.reward), row.reward, w / 2, h - 55, frames, frames, 2));
-    addClip(lib, row.symbol,
-            maker<flagtable::SetReceiver>(std::string(row.prefix), row.size, std::string(row.reward)),
-            animTimeline(frames, parts), pictured(look(LookKind::Box, w, h, row.caption), row.picture));
-  }
+  for (auto& row : rows) flagtable::addSetReceiver(lib, row);
 }
 
 // The exit door: frames 2..16 turn the key in its slot, "start" (17) .. 84 open the door.

@@ -62,6 +62,18 @@ TEST(ItemPictures, TheColourALevelGivesAnItemFillsMuchOfIt) {
   }
 }
 
+// Furniture a level colours (a red box beside its red clue) is made of that colour.
+TEST(ItemPictures, TheColourALevelGivesFurnitureIsItsWood) {
+  for (Picture p : {Picture::Box, Picture::Chest, Picture::Drawer, Picture::Cabinet, Picture::Door}) {
+    SCOPED_TRACE(art::pictureName(p));
+    Look l = pictured(platform::look(LookKind::Box, 120, 100, "", true), p);
+    l.fill = 0x2E86C1;
+    Rect seen = drawn(l).boundsOf(l.fill, kShade);
+    EXPECT_GE(seen.w, 120 * 0.3);
+    EXPECT_GE(seen.h, 100 * 0.2);
+  }
+}
+
 TEST(ItemPictures, TheNamePlateStaysUnderThePicture) {
   const Colour red = 0xD7263D;
   for (double size : {64.0, 80.0, 120.0}) {

@@ -151,7 +151,7 @@ TEST(PictureTables, EveryPictureStandsInOneTableAndTheFurnitureIsComplete) {
     for (const art::PictureEntry& e : group)
       if (e.draw) ++seen[e.picture];
   for (auto [p, n] : seen) EXPECT_EQ(n, 1) << art::pictureName(p) << " is drawn by more than one table";
-  for (int i = static_cast<int>(Picture::Door); i <= static_cast<int>(Picture::Aquarium); ++i)
+  for (int i = static_cast<int>(Picture::Door); i <= static_cast<int>(Picture::Speaker); ++i)
     EXPECT_TRUE(art::pictureDrawing(static_cast<Picture>(i))) << art::pictureName(static_cast<Picture>(i));
 }
 

@@ -26,13 +26,13 @@ const std::string& shownText(const Context& c) {
   return c.look.texts.empty() ? none : c.frameText();
 }
 
-void lamp(const UnitPen& p, double x, double y, double s, bool on) {
+void lamp(const Pen& p, double x, double y, double s, bool on) {
   p.oval(x, y, s, s);
   p.flat(on ? palette::kLamp : palette::kOff);
   if (on) p.shine(x + s * 0.2, y + s * 0.15, s * 0.35, s * 0.3, 0.6);
 }
 
-void screws(const UnitPen& p, double inset) {
+void screws(const Pen& p, double inset) {
   for (double x : {inset, 1 - inset})
     for (double y : {inset, 1 - inset}) {
       p.oval(x - 0.04, y - 0.04, 0.08, 0.08);
@@ -42,7 +42,7 @@ void screws(const UnitPen& p, double inset) {
 }
 
 void dial(const Context& c) {
-  UnitPen p = pen(c, aspectOf(c, 0.6, 1.4));
+  Pen p = pen(c, aspectOf(c, 0.6, 1.4));
   std::size_t i = static_cast<std::size_t>(c.frame - 1);
   bool colour = i < c.look.swatches.size();
   Colour face = colour ? c.look.swatches[i] : c.look.fill == Look{}.fill ? palette::kParchment : c.look.fill;
@@ -67,7 +67,7 @@ void dial(const Context& c) {
 }
 
 void lever(const Context& c) {
-  UnitPen p = pen(c, 0.8);
+  Pen p = pen(c, 0.8);
   double on = c.progress();
   p.box(0.1, 0.72, 0.8, 0.26, 0.2);
   p.fill(kIron);
@@ -84,7 +84,7 @@ void lever(const Context& c) {
 }
 
 void switch_(const Context& c) {
-  UnitPen p = pen(c, 0.7);
+  Pen p = pen(c, 0.7);
   bool on = c.progress() >= 1;
   p.box(0.02, 0.02, 0.96, 0.96, 0.12);
   p.fill(tint(c, 0xEFE9DC));
@@ -101,7 +101,7 @@ void switch_(const Context& c) {
 }
 
 void pushButton(const Context& c) {
-  UnitPen p = pen(c, aspectOf(c, 0.8, 1.25));
+  Pen p = pen(c, aspectOf(c, 0.8, 1.25));
   bool down = c.progress() >= 1;
   Colour cap = tint(c, kRed);
   p.oval(0.0, 0.44, 1.0, 0.54);
@@ -118,7 +118,7 @@ void pushButton(const Context& c) {
 }
 
 void wheel(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   double turn = c.progress() * std::numbers::pi / 2;
   for (int i = 0; i < 3; ++i) {
     double a = turn + i * std::numbers::pi / 3;
@@ -133,7 +133,7 @@ void wheel(const Context& c) {
 }
 
 void keypad(const Context& c) {
-  UnitPen p = pen(c, 0.75);
+  Pen p = pen(c, 0.75);
   p.box(0.0, 0.0, 1.0, 1.0, 0.08);
   p.fill(tint(c, 0x4A525A));
   p.box(0.1, 0.05, 0.8, 0.17, 0.1);
@@ -150,7 +150,7 @@ void keypad(const Context& c) {
 
 void padlock(const Context& c) {
   // A combination lock may be wide, to carry its dials.
-  UnitPen p = pen(c, aspectOf(c, 0.8, 1.8));
+  Pen p = pen(c, aspectOf(c, 0.8, 1.8));
   bool open = c.progress() >= 1;
   cairo_t* cr = p.cr;
   // The shackle, sized by the shorter side: lifted and turned aside when open.
@@ -183,7 +183,7 @@ void padlock(const Context& c) {
 }
 
 void keyhole(const Context& c) {
-  UnitPen p = pen(c, 0.55);
+  Pen p = pen(c, 0.55);
   p.box(0.02, 0.02, 0.96, 0.96, 0.5);
   p.fill(tint(c, kGold));
   p.oval(0.3, 0.26, 0.4, 0.24);
@@ -193,7 +193,7 @@ void keyhole(const Context& c) {
 }
 
 void slot(const Context& c) {
-  UnitPen p = pen(c, aspectOf(c, 0.6, 1.6));
+  Pen p = pen(c, aspectOf(c, 0.6, 1.6));
   p.box(0.02, 0.02, 0.96, 0.96, 0.1);
   p.fill(tint(c, kSteel));
   screws(p, 0.1);
@@ -209,7 +209,7 @@ void slot(const Context& c) {
 }
 
 void handle(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour metal = tint(c, kGold);
   p.oval(0.14, 0.14, 0.72, 0.72);
   p.fill(darker(metal, 0.15));

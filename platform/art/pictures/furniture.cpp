@@ -1,5 +1,5 @@
 // Furniture and fittings: the table of their drawings (parts.h lists them by file).
-#include "platform/art/pictures/parts.h"
+#include "platform/art/pictures/furniture.h"
 
 namespace platform::art {
 
@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kOpens = 3;   // closed, ajar, open
 constexpr int kLights = 2;  // off, lit
+constexpr int kCovers = 2;  // cover on, cover off
 
 constexpr PictureEntry kFurniture[] = {
     {Picture::Door, drawDoorPicture, kOpens},
@@ -21,6 +22,7 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::Hatch, drawHatch, kOpens},
     {Picture::Curtain, drawCurtain, kOpens},
     {Picture::Lamp, drawLamp, kLights},
+    {Picture::Speaker, drawSpeaker, kCovers},
     {Picture::Shelf, drawShelf},
     {Picture::Bookcase, drawBookcase},
     {Picture::Table, drawTable},
@@ -62,6 +64,9 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::Tent, drawTent},
     {Picture::Statue, drawStatue},
     {Picture::Aquarium, drawAquarium},
+    {Picture::Easel, drawEasel},
+    {Picture::DisplayCase, drawDisplayCase},
+    {Picture::Calendar, drawCalendar},
 };
 
 }  // namespace

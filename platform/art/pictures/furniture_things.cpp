@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/art/pictures/parts.h"
+#include "platform/art/pictures/furniture.h"
+#include "platform/art/pictures/pen.h"
 
 namespace platform::art {
 
@@ -34,31 +35,31 @@ void planks(const Pen& p, Rect b, int n, Colour wood) {
 }  // namespace
 
 void drawPlant(const Context& c) {
-  Pen p(c, 0.7);
+  Pen p = fullPen(c, 0.7);
   p.shadow();
   for (int i = 0; i < 7; ++i) {
     double a = -std::numbers::pi / 2 + (i - 3) * 0.38;
-    leafAt(p, {0.5, 0.62}, a, 0.5 - std::abs(i - 3) * 0.05, i % 2 ? tones::kLeaf : darker(tones::kLeaf, 0.2));
+    leafAt(p, {0.5, 0.62}, a, 0.5 - std::abs(i - 3) * 0.05, i % 2 ? tone::kLeaf : darker(tone::kLeaf, 0.2));
   }
-  pot(p, 0.62, tones::kClay);
+  pot(p, 0.62, tone::kClay);
 }
 
 void drawFlowerPot(const Context& c) {
-  Pen p(c, 0.8);
+  Pen p = fullPen(c, 0.8);
   p.shadow();
-  p.stroke({{0.5, 0.6}, {0.5, 0.22}}, darker(tones::kLeaf, 0.2), 1.4);
-  leafAt(p, {0.5, 0.48}, -0.5, 0.26, tones::kLeaf);
-  leafAt(p, {0.5, 0.52}, std::numbers::pi + 0.5, 0.26, tones::kLeaf);
+  p.line({{0.5, 0.6}, {0.5, 0.22}}, darker(tone::kLeaf, 0.2), 1.4);
+  leafAt(p, {0.5, 0.48}, -0.5, 0.26, tone::kLeaf);
+  leafAt(p, {0.5, 0.52}, std::numbers::pi + 0.5, 0.26, tone::kLeaf);
   for (int i = 0; i < 6; ++i) {
     double a = i * std::numbers::pi / 3;
-    p.oval(p.at(0.5 + 0.12 * std::cos(a) - 0.09, 0.2 + 0.1 * std::sin(a) - 0.08, 0.18, 0.16), tones::kCloth);
+    p.oval(p.at(0.5 + 0.12 * std::cos(a) - 0.09, 0.2 + 0.1 * std::sin(a) - 0.08, 0.18, 0.16), tone::kCloth);
   }
   p.oval(p.at(0.43, 0.14, 0.14, 0.12), palette::kGold);
-  pot(p, 0.6, tones::kClay);
+  pot(p, 0.6, tone::kClay);
 }
 
 void drawVase(const Context& c) {
-  Pen p(c, 0.6);
+  Pen p = fullPen(c, 0.6);
   p.shadow();
   cairo_t* cr = p.cr;
   Point a = p.pt(0.35, 0.02), b = p.pt(0.65, 0.02);
@@ -70,27 +71,22 @@ void drawVase(const Context& c) {
   cairo_line_to(cr, f.x, f.y);
   cairo_curve_to(cr, t1.x, t1.y, t2.x, t2.y, a.x, a.y);
   cairo_close_path(cr);
-  paint(cr, palette::kAccent, p.r, p.line);
-  p.stroke({{0.2, 0.55}, {0.8, 0.55}}, palette::kGold, 1.5);
+  p.fill(palette::kAccent);
+  p.line({{0.2, 0.55}, {0.8, 0.55}}, palette::kGold, 1.5);
 }
 
 void drawBasket(const Context& c) {
-  Pen p(c, 1.3);
+  Pen p = fullPen(c, 1.3);
   p.shadow();
-  cairo_t* cr = p.cr;
-  Point l = p.pt(0.18, 0.45), r = p.pt(0.82, 0.45);
-  cairo_arc(cr, (l.x + r.x) / 2, l.y, (r.x - l.x) / 2, std::numbers::pi, 2 * std::numbers::pi);
-  setColour(cr, kWoodDark);
-  cairo_set_line_width(cr, p.line * 2.5);
-  cairo_stroke(cr);
+  p.arch(0.5, 0.45, 0.32, kWoodDark, 2.5);
   p.poly({{0.04, 0.45}, {0.96, 0.45}, {0.84, 0.98}, {0.16, 0.98}}, kWoodLight);
   for (double y : {0.6, 0.75, 0.88})
-    p.stroke({{0.08 + (y - 0.45) * 0.2, y}, {0.92 - (y - 0.45) * 0.2, y}}, kWood, 0.9);
-  for (double x : {0.3, 0.5, 0.7}) p.stroke({{x, 0.48}, {0.5 + (x - 0.5) * 0.8, 0.95}}, kWood, 0.9);
+    p.line({{0.08 + (y - 0.45) * 0.2, y}, {0.92 - (y - 0.45) * 0.2, y}}, kWood, 0.9);
+  for (double x : {0.3, 0.5, 0.7}) p.line({{x, 0.48}, {0.5 + (x - 0.5) * 0.8, 0.95}}, kWood, 0.9);
 }
 
 void drawCrate(const Context& c) {
-  Pen p(c, 1.1);
+  Pen p = fullPen(c, 1.1);
   p.shadow();
   planks(p, p.at(0, 0, 1, 0.97), 4, kWoodLight);
   p.poly({{0.08, 0.08}, {0.2, 0.08}, {0.92, 0.82}, {0.8, 0.89}}, kWood);
@@ -98,7 +94,7 @@ void drawCrate(const Context& c) {
 }
 
 void drawBarrel(const Context& c) {
-  Pen p(c, 0.75);
+  Pen p = fullPen(c, 0.75);
   p.shadow();
   cairo_t* cr = p.cr;
   Point a = p.pt(0.12, 0.02), b = p.pt(0.88, 0.02), c1 = p.pt(1.04, 0.5), d = p.pt(0.88, 0.97),
@@ -109,32 +105,26 @@ void drawBarrel(const Context& c) {
   cairo_line_to(cr, e.x, e.y);
   cairo_curve_to(cr, f.x, c1.y + (d.y - c1.y) * 0.5, f.x, b.y + (c1.y - b.y) * 0.5, a.x, a.y);
   cairo_close_path(cr);
-  paint(cr, kWood, p.r, p.line);
-  for (double x : {0.3, 0.5, 0.7}) p.stroke({{x, 0.04}, {x, 0.95}}, kWoodDark, 0.6);
-  for (double y : {0.18, 0.8}) p.box(p.at(0.02, y, 0.96, 0.06), tones::kSteel);
+  p.fill(kWood);
+  for (double x : {0.3, 0.5, 0.7}) p.line({{x, 0.04}, {x, 0.95}}, kWoodDark, 0.6);
+  for (double y : {0.18, 0.8}) p.box(p.at(0.02, y, 0.96, 0.06), tone::kIron);
 }
 
 void drawToolbox(const Context& c) {
-  Pen p(c, 1.6);
+  Pen p = fullPen(c, 1.6);
   p.shadow();
-  cairo_t* cr = p.cr;
-  Point m = p.pt(0.5, 0.3);
-  double rad = p.r.w * 0.18;
-  cairo_arc(cr, m.x, m.y, rad, std::numbers::pi, 2 * std::numbers::pi);
-  setColour(cr, tones::kSteel);
-  cairo_set_line_width(cr, p.line * 2.5);
-  cairo_stroke(cr);
-  p.box(p.at(0.02, 0.3, 0.96, 0.67), tones::kCloth);
-  p.box(p.at(0.02, 0.3, 0.96, 0.14), darker(tones::kCloth, 0.15));
-  p.box(p.at(0.44, 0.38, 0.12, 0.1), tones::kMetal);
+  p.arch(0.5, 0.3, 0.18, tone::kIron, 2.5);
+  p.box(p.at(0.02, 0.3, 0.96, 0.67), tone::kCloth);
+  p.box(p.at(0.02, 0.3, 0.96, 0.14), darker(tone::kCloth, 0.15));
+  p.box(p.at(0.44, 0.38, 0.12, 0.1), tone::kMetal);
 }
 
 void drawAltar(const Context& c) {
-  Pen p(c, 1.3);
+  Pen p = fullPen(c, 1.3);
   p.shadow();
-  p.box(p.at(0.12, 0.3, 0.76, 0.6), tones::kStone);
-  p.box(p.at(0, 0.88, 1, 0.1), darker(tones::kStone, 0.15));
-  p.box(p.at(0.04, 0.2, 0.92, 0.11), lighter(tones::kStone, 0.1));
+  p.box(p.at(0.12, 0.3, 0.76, 0.6), tone::kStone);
+  p.box(p.at(0, 0.88, 1, 0.1), darker(tone::kStone, 0.15));
+  p.box(p.at(0.04, 0.2, 0.92, 0.11), lighter(tone::kStone, 0.1));
   p.poly({{0.5, 0.42}, {0.6, 0.58}, {0.5, 0.74}, {0.4, 0.58}}, palette::kGold);
   for (double x : {0.15, 0.8}) {
     p.box(p.at(x, 0.04, 0.05, 0.16), palette::kParchment);
@@ -143,43 +133,38 @@ void drawAltar(const Context& c) {
 }
 
 void drawPillar(const Context& c) {
-  Pen p(c, 0.3);
+  Pen p = fullPen(c, 0.3);
   p.shadow();
-  p.box(p.at(0.18, 0.1, 0.64, 0.8), tones::kStone);
-  for (double x : {0.34, 0.5, 0.66}) p.stroke({{x, 0.12}, {x, 0.88}}, darker(tones::kStone, 0.25), 0.7);
-  p.box(p.at(0, 0, 1, 0.1), lighter(tones::kStone, 0.1));
-  p.box(p.at(0, 0.9, 1, 0.09), lighter(tones::kStone, 0.1));
+  p.box(p.at(0.18, 0.1, 0.64, 0.8), tone::kStone);
+  for (double x : {0.34, 0.5, 0.66}) p.line({{x, 0.12}, {x, 0.88}}, darker(tone::kStone, 0.25), 0.7);
+  p.box(p.at(0, 0, 1, 0.1), lighter(tone::kStone, 0.1));
+  p.box(p.at(0, 0.9, 1, 0.09), lighter(tone::kStone, 0.1));
 }
 
 void drawCage(const Context& c) {
-  Pen p(c, 0.8);
+  Pen p = fullPen(c, 0.8);
   p.shadow();
-  cairo_t* cr = p.cr;
-  Point m = p.pt(0.5, 0.3);
-  cairo_arc(cr, m.x, m.y, p.r.w * 0.45, std::numbers::pi, 2 * std::numbers::pi);
-  setColour(cr, palette::kGoldDark);
-  cairo_set_line_width(cr, p.line * 1.2);
-  cairo_stroke(cr);
+  p.arch(0.5, 0.3, 0.45, palette::kGoldDark, 1.2);
   for (double x : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95}) {
     double top = 0.3 - 0.3 * std::sqrt(std::max(0.0, 1 - std::pow((x - 0.5) / 0.45, 2))) * (p.r.w * 0.45) /
                            (p.r.h * 0.3);
-    p.stroke({{x, std::max(0.02, top)}, {x, 0.9}}, palette::kGoldDark, 1);
+    p.line({{x, std::max(0.02, top)}, {x, 0.9}}, palette::kGoldDark, 1);
   }
   p.box(p.at(0, 0.88, 1, 0.1), palette::kGold);
   p.knob(p.pt(0.5, 0.02), 0.05);
 }
 
 void drawTree(const Context& c) {
-  Pen p(c, 0.8);
+  Pen p = fullPen(c, 0.8);
   p.shadow();
   p.poly({{0.44, 0.98}, {0.46, 0.55}, {0.54, 0.55}, {0.56, 0.98}}, kWoodDark);
-  p.oval(p.at(0.04, 0.2, 0.5, 0.45), darker(tones::kLeaf, 0.15));
-  p.oval(p.at(0.46, 0.22, 0.5, 0.45), darker(tones::kLeaf, 0.1));
-  p.oval(p.at(0.2, 0, 0.6, 0.5), tones::kLeaf);
+  p.oval(p.at(0.04, 0.2, 0.5, 0.45), darker(tone::kLeaf, 0.15));
+  p.oval(p.at(0.46, 0.22, 0.5, 0.45), darker(tone::kLeaf, 0.1));
+  p.oval(p.at(0.2, 0, 0.6, 0.5), tone::kLeaf);
 }
 
 void drawFence(const Context& c) {
-  Pen p(c, 2.2);
+  Pen p = fullPen(c, 2.2);
   p.box(p.at(0, 0.3, 1, 0.1), kWood);
   p.box(p.at(0, 0.7, 1, 0.1), kWood);
   for (double x = 0.02; x < 0.95; x += 0.16)
@@ -187,49 +172,82 @@ void drawFence(const Context& c) {
 }
 
 void drawCar(const Context& c) {
-  Pen p(c, 2.2);
+  Pen p = fullPen(c, 2.2);
   p.shadow();
-  p.poly({{0.22, 0.42}, {0.32, 0.1}, {0.7, 0.1}, {0.82, 0.42}}, tones::kCloth);
+  p.poly({{0.22, 0.42}, {0.32, 0.1}, {0.7, 0.1}, {0.82, 0.42}}, tone::kCloth);
   for (Rect w : {p.at(0.33, 0.16, 0.18, 0.24), p.at(0.54, 0.16, 0.2, 0.24)}) {
-    p.box(w, tones::kGlass);
+    p.box(w, tone::kGlass);
   }
-  p.rounded(p.at(0, 0.4, 1, 0.38), 0.3, tones::kCloth);
+  p.rounded(p.at(0, 0.4, 1, 0.38), 0.3, tone::kCloth);
   p.box(p.at(0.9, 0.48, 0.08, 0.1), palette::kLamp);
   for (double x : {0.14, 0.66}) p.wheel(p.at(x, 0.6, 0.2, 0.38), palette::kInk);
 }
 
 void drawTent(const Context& c) {
-  Pen p(c, 1.5);
+  Pen p = fullPen(c, 1.5);
   p.shadow();
   p.poly({{0, 0.96}, {0.5, 0.04}, {1, 0.96}}, palette::kAccent);
   p.poly({{0.34, 0.96}, {0.5, 0.4}, {0.66, 0.96}}, palette::kShadow);
-  p.stroke({{0.5, 0.04}, {0.5, 0}}, kWoodDark, 1.5);
+  p.line({{0.5, 0.04}, {0.5, 0}}, kWoodDark, 1.5);
 }
 
 void drawStatue(const Context& c) {
-  Pen p(c, 0.5);
+  Pen p = fullPen(c, 0.5);
   p.shadow();
-  p.box(p.at(0.05, 0.78, 0.9, 0.2), darker(tones::kStone, 0.1));
-  p.poly({{0.24, 0.78}, {0.3, 0.3}, {0.7, 0.3}, {0.76, 0.78}}, tones::kStone);
-  p.poly({{0.3, 0.32}, {0.1, 0.5}, {0.16, 0.54}, {0.34, 0.42}}, tones::kStone);
-  p.oval(p.at(0.34, 0.04, 0.32, 0.26), tones::kStone);
+  p.box(p.at(0.05, 0.78, 0.9, 0.2), darker(tone::kStone, 0.1));
+  p.poly({{0.24, 0.78}, {0.3, 0.3}, {0.7, 0.3}, {0.76, 0.78}}, tone::kStone);
+  p.poly({{0.3, 0.32}, {0.1, 0.5}, {0.16, 0.54}, {0.34, 0.42}}, tone::kStone);
+  p.oval(p.at(0.34, 0.04, 0.32, 0.26), tone::kStone);
 }
 
 void drawAquarium(const Context& c) {
-  Pen p(c, 1.4);
+  Pen p = fullPen(c, 1.4);
   p.shadow();
   p.box(p.at(0, 0.88, 1, 0.1), palette::kInk);
   Rect tank = p.at(0.02, 0.08, 0.96, 0.8);
-  p.box(tank, tones::kWater);
+  p.box(tank, tone::kWater);
   p.box(p.at(0.02, 0.74, 0.96, 0.14), palette::kParchmentDark);
   // Weed swaying up from the sand.
   for (double x : {0.14, 0.24, 0.86})
-    p.stroke({{x, 0.76}, {x + 0.04, 0.6}, {x - 0.02, 0.46}, {x + 0.03, 0.3}}, tones::kLeaf, 2);
+    p.line({{x, 0.76}, {x + 0.04, 0.6}, {x - 0.02, 0.46}, {x + 0.03, 0.3}}, tone::kLeaf, 2);
   p.poly({{0.52, 0.42}, {0.68, 0.34}, {0.76, 0.42}, {0.68, 0.5}}, palette::kGold);
   p.poly({{0.52, 0.42}, {0.44, 0.34}, {0.44, 0.5}}, palette::kGold);
-  for (double y : {0.2, 0.28}) p.oval(p.at(0.78, y, 0.04, 0.05), lighter(tones::kWater, 0.5));
-  p.shine(tank);
+  for (double y : {0.2, 0.28}) p.oval(p.at(0.78, y, 0.04, 0.05), lighter(tone::kWater, 0.5));
+  p.glint(tank);
   p.box(p.at(0, 0.04, 1, 0.06), palette::kInk);
+}
+
+void drawEasel(const Context& c) {
+  Pen p = fullPen(c, 0.75);
+  p.shadow();
+  // Three legs: the back one behind, the front two splayed.
+  p.line({{0.5, 0.06}, {0.5, 0.96}}, darker(kWoodDark, 0.2), 2);
+  p.poly({{0.46, 0.02}, {0.54, 0.02}, {0.2, 0.98}, {0.1, 0.98}}, kWood);
+  p.poly({{0.46, 0.02}, {0.54, 0.02}, {0.9, 0.98}, {0.8, 0.98}}, kWood);
+  // The canvas on its ledge, dabbed with paint.
+  Rect canvas = p.at(0.14, 0.1, 0.72, 0.54);
+  p.box(canvas, lighter(palette::kParchment, 0.4));
+  constexpr Colour kDabs[] = {tone::kRed, tone::kLeaf, tone::kWater, palette::kGold};
+  for (int i = 0; i < 4; ++i) p.oval(p.at(0.22 + 0.15 * i, 0.26 + 0.1 * (i % 2), 0.13, 0.13), kDabs[i]);
+  p.line({{0.22, 0.54}, {0.4, 0.46}, {0.58, 0.52}, {0.78, 0.44}}, palette::kAccent, 1.5);
+  p.box(p.at(0.08, 0.64, 0.84, 0.06), kWoodDark);
+}
+
+void drawDisplayCase(const Context& c) {
+  Pen p = fullPen(c, 1.2);
+  p.shadow();
+  p.legs(2, 0.06, 0.94, 0.88, 0.98, 0.07, kWoodDark);
+  p.box(p.at(0.02, 0.6, 0.96, 0.3), kWood);
+  p.box(p.at(0.1, 0.66, 0.8, 0.18), kWoodLight);
+  // The glass case: a velvet floor, a treasure on a stand, a gleam on the pane.
+  Rect glass = p.at(0.06, 0.1, 0.88, 0.5);
+  p.box(glass, lighter(tone::kGlass, 0.35));
+  p.box(p.at(0.06, 0.5, 0.88, 0.1), tone::kCloth);
+  p.box(p.at(0.44, 0.38, 0.12, 0.12), palette::kParchmentDark);
+  p.poly({{0.5, 0.2}, {0.58, 0.28}, {0.5, 0.38}, {0.42, 0.28}}, palette::kGold);
+  p.glint(glass);
+  for (double x : {0.06, 0.94}) p.line({{x, 0.1}, {x, 0.6}}, kWoodDark, 1.5);
+  p.box(p.at(0.02, 0.04, 0.96, 0.07), kWoodDark);
 }
 
 }  // namespace platform::art

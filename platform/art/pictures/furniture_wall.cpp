@@ -1,10 +1,12 @@
 // Things on the walls, and the machines: what hangs, shines or shows a screen.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "platform/art/pictures/parts.h"
+#include "platform/art/pictures/furniture.h"
+#include "platform/art/pictures/pen.h"
 
 namespace platform::art {
 
@@ -33,10 +35,10 @@ void write(const Pen& p, const std::string& s, Rect in, Colour ink) {
 void panes(const Pen& p, Rect w) {
   p.box(w, kWoodLight);
   Rect glass = inset(w, std::min(w.w, w.h) * 0.08);
-  p.box(glass, tones::kGlass);
-  p.shine(glass);
+  p.box(glass, tone::kGlass);
+  p.glint(glass);
   setColour(p.cr, kWoodLight);
-  cairo_set_line_width(p.cr, std::max(p.line * 1.5, w.w * 0.04));
+  cairo_set_line_width(p.cr, std::max(p.outline * 1.5, w.w * 0.04));
   cairo_move_to(p.cr, glass.x + glass.w / 2, glass.y);
   cairo_line_to(p.cr, glass.x + glass.w / 2, glass.y + glass.h);
   cairo_move_to(p.cr, glass.x, glass.y + glass.h / 2);
@@ -48,44 +50,44 @@ void panes(const Pen& p, Rect w) {
 void screen(const Pen& p, Rect caseRect, Rect glass) {
   p.rounded(caseRect, 0.08, palette::kInk);
   p.box(glass, darker(palette::kAccent, 0.5));
-  p.shine(glass);
+  p.glint(glass);
 }
 
 }  // namespace
 
 void drawMirror(const Context& c) {
-  Pen p(c, 0.7);
+  Pen p = fullPen(c, 0.7);
   p.oval(p.r, palette::kGold);
   Rect glass = p.at(0.1, 0.08, 0.8, 0.84);
-  p.oval(glass, lighter(tones::kGlass, 0.3));
-  p.shine(p.at(0.15, 0.12, 0.7, 0.6));
+  p.oval(glass, lighter(tone::kGlass, 0.3));
+  p.glint(p.at(0.15, 0.12, 0.7, 0.6));
 }
 
 void drawWindow(const Context& c) {
-  Pen p(c, 0.85);
+  Pen p = fullPen(c, 0.85);
   panes(p, p.at(0, 0, 1, 0.9));
   p.box(p.at(0, 0.88, 1, 0.12), kWood);
 }
 
 void drawCurtain(const Context& c) {
-  Pen p(c, 0.9);
+  Pen p = fullPen(c, 0.9);
   double open = c.progress();
   panes(p, p.at(0.12, 0.1, 0.76, 0.8));
   // Each drape covers half the window when closed and gathers at its side when open.
   double w = 0.5 * (1 - 0.72 * open);
   for (bool left : {true, false}) {
     double x0 = left ? 0 : 1, x1 = left ? w : 1 - w, sway = 0.04 * open * (left ? 1 : -1);
-    p.poly({{x0, 0.06}, {x1, 0.06}, {x1 - sway, 0.55}, {x1, 1}, {x0, 1}}, tones::kCloth);
+    p.poly({{x0, 0.06}, {x1, 0.06}, {x1 - sway, 0.55}, {x1, 1}, {x0, 1}}, tone::kCloth);
     for (double f : {0.33, 0.66}) {
       double x = x0 + (x1 - x0) * f;
-      p.stroke({{x, 0.1}, {x, 0.96}}, darker(tones::kCloth, 0.35), 0.7);
+      p.line({{x, 0.1}, {x, 0.96}}, darker(tone::kCloth, 0.35), 0.7);
     }
   }
   p.rounded(p.at(0, 0, 1, 0.06), 0.5, palette::kGoldDark);
 }
 
 void drawLamp(const Context& c) {
-  Pen p(c, 0.6);
+  Pen p = fullPen(c, 0.6);
   bool lit = c.progress() >= 1;
   if (lit) {
     // The light: a soft glow around the shade.
@@ -96,32 +98,32 @@ void drawLamp(const Context& c) {
     }
   }
   p.shadow();
-  p.stroke({{0.5, 0.4}, {0.5, 0.92}}, tones::kSteel, 1.6);
-  p.poly({{0.3, 0.98}, {0.34, 0.9}, {0.66, 0.9}, {0.7, 0.98}}, tones::kSteel);
+  p.line({{0.5, 0.4}, {0.5, 0.92}}, tone::kIron, 1.6);
+  p.poly({{0.3, 0.98}, {0.34, 0.9}, {0.66, 0.9}, {0.7, 0.98}}, tone::kIron);
   if (lit) p.oval(p.at(0.42, 0.34, 0.16, 0.12), lighter(palette::kLamp, 0.5));
   p.poly({{0.22, 0.4}, {0.34, 0.1}, {0.66, 0.1}, {0.78, 0.4}}, lit ? palette::kLamp : palette::kOff);
 }
 
 void drawClock(const Context& c) {
-  Pen p(c, 1);
+  Pen p = fullPen(c, 1);
   p.oval(p.r, kWood);
   Rect face = p.at(0.1, 0.1, 0.8, 0.8);
   p.oval(face, palette::kParchment);
   Point mid = p.pt(0.5, 0.5);
   for (int h = 0; h < 12; ++h) {
     double a = h * std::numbers::pi / 6, r0 = h % 3 ? 0.34 : 0.3;
-    p.stroke({{0.5 + r0 * std::sin(a), 0.5 - r0 * std::cos(a)},
-              {0.5 + 0.37 * std::sin(a), 0.5 - 0.37 * std::cos(a)}},
-             palette::kInk, h % 3 ? 0.7 : 1.2);
+    p.line({{0.5 + r0 * std::sin(a), 0.5 - r0 * std::cos(a)},
+            {0.5 + 0.37 * std::sin(a), 0.5 - 0.37 * std::cos(a)}},
+           palette::kInk, h % 3 ? 0.7 : 1.2);
   }
   // Ten past ten.
-  p.stroke({{0.5, 0.5}, {0.33, 0.38}}, palette::kInk, 1.8);
-  p.stroke({{0.5, 0.5}, {0.72, 0.36}}, palette::kInk, 1.2);
+  p.line({{0.5, 0.5}, {0.33, 0.38}}, palette::kInk, 1.8);
+  p.line({{0.5, 0.5}, {0.72, 0.36}}, palette::kInk, 1.2);
   p.knob(mid, 0.04);
 }
 
 void drawPainting(const Context& c) {
-  Pen p(c, 1.3);
+  Pen p = fullPen(c, 1.3);
   p.box(p.r, palette::kGold);
   Rect canvas = p.at(0.08, 0.1, 0.84, 0.8);
   std::string words = c.look.texts.empty() ? std::string() : c.frameText();
@@ -131,26 +133,26 @@ void drawPainting(const Context& c) {
     return;
   }
   // A landscape: sky, sun, hills.
-  p.box(canvas, lighter(tones::kGlass, 0.2));
+  p.box(canvas, lighter(tone::kGlass, 0.2));
   p.oval(p.at(0.64, 0.18, 0.14, 0.2), palette::kLamp);
-  p.poly({{0.08, 0.9}, {0.08, 0.6}, {0.35, 0.38}, {0.6, 0.62}, {0.92, 0.5}, {0.92, 0.9}}, tones::kLeaf);
+  p.poly({{0.08, 0.9}, {0.08, 0.6}, {0.35, 0.38}, {0.6, 0.62}, {0.92, 0.5}, {0.92, 0.9}}, tone::kLeaf);
 }
 
 void drawPoster(const Context& c) {
-  Pen p(c, 0.72);
+  Pen p = fullPen(c, 0.72);
   p.box(p.r, palette::kParchment);
   std::string words = writing(c);
   if (!words.empty()) {
     write(p, words, p.at(0.08, 0.08, 0.84, 0.84), c.look.ink);
   } else {
     p.oval(p.at(0.25, 0.12, 0.5, 0.36), palette::kAccent);
-    for (double y : {0.6, 0.7, 0.8}) p.stroke({{0.15, y}, {0.85, y}}, palette::kWoodDark, 1);
+    for (double y : {0.6, 0.7, 0.8}) p.line({{0.15, y}, {0.85, y}}, palette::kWoodDark, 1);
   }
   for (double x : {0.06, 0.94}) p.knob(p.pt(x, 0.04), 0.03);
 }
 
 void drawBoard(const Context& c) {
-  Pen p(c, 1.5);
+  Pen p = fullPen(c, 1.5);
   p.box(p.r, kWood);
   Rect slate = p.at(0.06, 0.08, 0.88, 0.8);
   p.box(slate, 0x2F4A3A);
@@ -158,44 +160,44 @@ void drawBoard(const Context& c) {
   if (!words.empty()) {
     write(p, words, inset(slate, slate.h * 0.1), palette::kParchment);
   } else {
-    p.stroke({{0.15, 0.3}, {0.3, 0.22}, {0.45, 0.32}, {0.6, 0.24}}, palette::kParchment, 0.9);
-    p.stroke({{0.15, 0.55}, {0.75, 0.55}}, palette::kParchment, 0.9);
+    p.line({{0.15, 0.3}, {0.3, 0.22}, {0.45, 0.32}, {0.6, 0.24}}, palette::kParchment, 0.9);
+    p.line({{0.15, 0.55}, {0.75, 0.55}}, palette::kParchment, 0.9);
   }
   p.box(p.at(0.2, 0.86, 0.6, 0.06), kWoodLight);
 }
 
 void drawTv(const Context& c) {
-  Pen p(c, 1.3);
+  Pen p = fullPen(c, 1.3);
   p.shadow();
-  p.stroke({{0.3, 0.82}, {0.22, 0.98}}, palette::kInk, 1.5);
-  p.stroke({{0.7, 0.82}, {0.78, 0.98}}, palette::kInk, 1.5);
+  p.line({{0.3, 0.82}, {0.22, 0.98}}, palette::kInk, 1.5);
+  p.line({{0.7, 0.82}, {0.78, 0.98}}, palette::kInk, 1.5);
   screen(p, p.at(0, 0.05, 1, 0.8), p.at(0.06, 0.11, 0.88, 0.68));
 }
 
 void drawComputer(const Context& c) {
-  Pen p(c, 1.2);
+  Pen p = fullPen(c, 1.2);
   p.shadow();
-  p.poly({{0.4, 0.72}, {0.6, 0.72}, {0.64, 0.82}, {0.36, 0.82}}, tones::kSteel);
+  p.poly({{0.4, 0.72}, {0.6, 0.72}, {0.64, 0.82}, {0.36, 0.82}}, tone::kIron);
   screen(p, p.at(0.12, 0, 0.76, 0.72), p.at(0.17, 0.05, 0.66, 0.56));
-  p.poly({{0.08, 0.98}, {0.16, 0.86}, {0.84, 0.86}, {0.92, 0.98}}, tones::kMetal);
-  for (double x : {0.25, 0.4, 0.55, 0.7}) p.stroke({{x, 0.9}, {x + 0.06, 0.9}}, palette::kInk, 0.7);
+  p.poly({{0.08, 0.98}, {0.16, 0.86}, {0.84, 0.86}, {0.92, 0.98}}, tone::kMetal);
+  for (double x : {0.25, 0.4, 0.55, 0.7}) p.line({{x, 0.9}, {x + 0.06, 0.9}}, palette::kInk, 0.7);
 }
 
 void drawPhone(const Context& c) {
-  Pen p(c, 1.2);
+  Pen p = fullPen(c, 1.2);
   p.shadow();
-  p.poly({{0.1, 0.95}, {0.2, 0.45}, {0.8, 0.45}, {0.9, 0.95}}, tones::kCloth);
+  p.poly({{0.1, 0.95}, {0.2, 0.45}, {0.8, 0.45}, {0.9, 0.95}}, tone::kCloth);
   p.oval(p.at(0.35, 0.55, 0.3, 0.3), palette::kParchment);
-  p.oval(p.at(0.45, 0.65, 0.1, 0.1), tones::kCloth);
+  p.oval(p.at(0.45, 0.65, 0.1, 0.1), tone::kCloth);
   // The handset on its cradle.
-  p.rounded(p.at(0.04, 0.22, 0.92, 0.16), 0.5, darker(tones::kCloth, 0.1));
-  p.rounded(p.at(0, 0.2, 0.22, 0.24), 0.4, tones::kCloth);
-  p.rounded(p.at(0.78, 0.2, 0.22, 0.24), 0.4, tones::kCloth);
+  p.rounded(p.at(0.04, 0.22, 0.92, 0.16), 0.5, darker(tone::kCloth, 0.1));
+  p.rounded(p.at(0, 0.2, 0.22, 0.24), 0.4, tone::kCloth);
+  p.rounded(p.at(0.78, 0.2, 0.22, 0.24), 0.4, tone::kCloth);
 }
 
 void drawFan(const Context& c) {
-  Pen p(c, 1);
-  p.stroke({{0.5, 0}, {0.5, 0.42}}, tones::kSteel, 1.6);
+  Pen p = fullPen(c, 1);
+  p.line({{0.5, 0}, {0.5, 0.42}}, tone::kIron, 1.6);
   for (int i = 0; i < 3; ++i) {
     double a = i * 2 * std::numbers::pi / 3 + 0.3;
     double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + 0.45), sb = std::sin(a + 0.45);
@@ -205,17 +207,61 @@ void drawFan(const Context& c) {
             {0.5 + 0.08 * cb, 0.5 + 0.08 * sb}},
            kWoodLight);
   }
-  p.oval(p.at(0.4, 0.4, 0.2, 0.2), tones::kSteel);
+  p.oval(p.at(0.4, 0.4, 0.2, 0.2), tone::kIron);
 }
 
 void drawPipe(const Context& c) {
-  Pen p(c, 1.6);
-  p.box(p.at(0, 0.3, 0.7, 0.22), tones::kMetal);
-  p.box(p.at(0.54, 0.3, 0.22, 0.7), tones::kMetal);
-  for (Rect r : {p.at(0.15, 0.26, 0.07, 0.3), p.at(0.5, 0.7, 0.3, 0.08)}) p.box(r, tones::kSteel);
-  p.oval(p.at(0.48, 0.2, 0.34, 0.42), tones::kSteel);
-  p.box(p.at(0.62, 0.04, 0.06, 0.2), tones::kCloth);
-  p.box(p.at(0.55, 0.02, 0.2, 0.06), tones::kCloth);
+  Pen p = fullPen(c, 1.6);
+  p.box(p.at(0, 0.3, 0.7, 0.22), tone::kMetal);
+  p.box(p.at(0.54, 0.3, 0.22, 0.7), tone::kMetal);
+  for (Rect r : {p.at(0.15, 0.26, 0.07, 0.3), p.at(0.5, 0.7, 0.3, 0.08)}) p.box(r, tone::kIron);
+  p.oval(p.at(0.48, 0.2, 0.34, 0.42), tone::kIron);
+  p.box(p.at(0.62, 0.04, 0.06, 0.2), tone::kCloth);
+  p.box(p.at(0.55, 0.02, 0.2, 0.06), tone::kCloth);
+}
+
+void drawCalendar(const Context& c) {
+  Pen p = fullPen(c, 0.8);
+  p.box(p.at(0, 0.06, 1, 0.94), lighter(palette::kParchment, 0.5));
+  p.box(p.at(0, 0.06, 1, 0.2), tone::kRed);
+  for (double x : {0.25, 0.75}) p.line({{x, 0}, {x, 0.12}}, tone::kIron, 2);
+  std::string words = writing(c);
+  if (!words.empty()) {
+    write(p, words, p.at(0.06, 0.3, 0.88, 0.66), c.look.ink);
+    return;
+  }
+  // A month of days, one of them ringed.
+  for (int row = 0; row <= 4; ++row) {
+    double y = 0.32 + row * 0.13;
+    p.line({{0.08, y}, {0.92, y}}, darker(palette::kParchmentDark, 0.2), 0.7);
+  }
+  for (int col = 1; col < 7; ++col) {
+    double x = 0.08 + col * 0.12;
+    p.line({{x, 0.32}, {x, 0.84}}, darker(palette::kParchmentDark, 0.2), 0.7);
+  }
+  p.rim(0.44, 0.56, 0.16, 0.14, tone::kRed);
+}
+
+void drawSpeaker(const Context& c) {
+  Pen p = fullPen(c, 0.7);
+  p.shadow();
+  p.rounded(p.at(0, 0, 1, 0.97), 0.06, tint(c, 0x3A3A40));
+  // A small cone above a large one, `d` across (of the width); the area is 0.7 as wide as high.
+  const std::array<std::array<double, 3>, 2> cones = {{{0.5, 0.25, 0.4}, {0.5, 0.66, 0.76}}};
+  if (c.progress() < 1) {
+    // The cloth cover, the cones showing through it, held by four screws.
+    p.rounded(p.at(0.06, 0.04, 0.88, 0.88), 0.04, 0x2A2A30);
+    for (double y = 0.1; y < 0.9; y += 0.05) p.line({{0.1, y}, {0.9, y}}, 0x3A3A42, 0.6);
+    for (auto [x, y, d] : cones) p.rim(x - d / 2, y - d * 0.35, d, d * 0.7, 0x55555E);
+    for (double x : {0.12, 0.88})
+      for (double y : {0.09, 0.87}) p.dot(x, y, 0.06, tone::kSteel);
+    return;
+  }
+  for (auto [x, y, d] : cones) {
+    p.oval(p.at(x - d / 2, y - d * 0.35, d, d * 0.7), tone::kIron);
+    p.oval(p.at(x - d * 0.34, y - d * 0.238, d * 0.68, d * 0.476), darker(tone::kIron, 0.55));
+    p.oval(p.at(x - d * 0.1, y - d * 0.07, d * 0.2, d * 0.14), tone::kMetal);
+  }
 }
 
 }  // namespace platform::art

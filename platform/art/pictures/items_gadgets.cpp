@@ -14,7 +14,7 @@ using palette::kGold;
 using palette::kInk;
 
 void battery(const Context& c) {
-  UnitPen p = pen(c, 0.5);
+  Pen p = pen(c, 0.5);
   p.box(0.32, 0.0, 0.36, 0.1, 0.2);
   p.fill(kSteel);
   p.box(0.05, 0.08, 0.9, 0.9, 0.15);
@@ -25,7 +25,7 @@ void battery(const Context& c) {
 }
 
 void fuse(const Context& c) {
-  UnitPen p = pen(c, 2.2);
+  Pen p = pen(c, 2.2);
   p.box(0.18, 0.15, 0.64, 0.7, 0.3);
   p.fill(lighter(tint(c, 0xE8E2C8), 0.2));
   p.stroke({{0.2, 0.5}, {0.35, 0.35}, {0.5, 0.65}, {0.65, 0.35}, {0.8, 0.5}}, kIron, 0.05);
@@ -35,7 +35,7 @@ void fuse(const Context& c) {
 }
 
 void bulb(const Context& c) {
-  UnitPen p = pen(c, 0.7);
+  Pen p = pen(c, 0.7);
   bool lit = c.progress() >= 1;
   if (lit) {
     // A halo, kept inside the box.
@@ -56,7 +56,7 @@ void bulb(const Context& c) {
 }
 
 void torch(const Context& c) {
-  UnitPen p = tilted(c, 2.6, kAcross);
+  Pen p = tilted(c, 2.6, kAcross);
   p.box(0.0, 0.28, 0.7, 0.44, 0.3);
   p.fill(tint(c, 0x3C4A57));
   p.poly({{0.66, 0.24}, {0.86, 0.06}, {0.86, 0.94}, {0.66, 0.76}});
@@ -68,7 +68,7 @@ void torch(const Context& c) {
 }
 
 void match(const Context& c) {
-  UnitPen p = pen(c, 1.4);
+  Pen p = pen(c, 1.4);
   p.box(0.0, 0.3, 1.0, 0.7, 0.08);
   p.fill(tint(c, 0xE25822));
   p.box(0.1, 0.42, 0.8, 0.46, 0.08);
@@ -81,7 +81,7 @@ void match(const Context& c) {
 }
 
 void candle(const Context& c) {
-  UnitPen p = pen(c, 0.45);
+  Pen p = pen(c, 0.45);
   bool lit = c.frame > 1;  // lit once it has been lit: every frame after the first
   if (lit) {
     p.poly({{0.5, 0.0}, {0.66, 0.18}, {0.5, 0.28}, {0.34, 0.18}});
@@ -96,7 +96,7 @@ void candle(const Context& c) {
 }
 
 void remote(const Context& c) {
-  UnitPen p = pen(c, 0.42);
+  Pen p = pen(c, 0.42);
   p.box(0.05, 0.0, 0.9, 1.0, 0.3);
   p.fill(tint(c, 0x3C3C44));
   p.oval(0.35, 0.06, 0.3, 0.13);
@@ -106,7 +106,7 @@ void remote(const Context& c) {
 }
 
 void watch(const Context& c) {
-  UnitPen p = pen(c, 0.6);
+  Pen p = pen(c, 0.6);
   p.box(0.25, 0.0, 0.5, 1.0, 0.2);
   p.fill(tint(c, palette::kWoodDark));
   p.oval(0.02, 0.2, 0.96, 0.6);
@@ -118,7 +118,7 @@ void watch(const Context& c) {
 }
 
 void glasses(const Context& c) {
-  UnitPen p = pen(c, 2.4);
+  Pen p = pen(c, 2.4);
   p.stroke({{0.42, 0.42}, {0.5, 0.34}, {0.58, 0.42}}, kInk, 0.08);
   for (double x : {0.02, 0.58}) {
     p.oval(x, 0.2, 0.4, 0.7);
@@ -132,7 +132,7 @@ void glasses(const Context& c) {
 }
 
 void umbrella(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   p.stroke({{0.5, 0.4}, {0.5, 0.88}, {0.42, 0.96}, {0.34, 0.88}}, kInk, 0.05);
   cairo_t* cr = p.cr;
   Point o = p.pt(0.5, 0.48);
@@ -145,11 +145,25 @@ void umbrella(const Context& c) {
   p.fill(tint(c, kRed));
 }
 
+void lens(const Context& c) {
+  // A magnifying glass: a lens in a ring on a handle.
+  Pen p = tilted(c, 2.2, 140);
+  p.box(0.5, 0.4, 0.5, 0.2, 0.45);
+  p.fill(palette::kWoodDark);
+  p.oval(0.0, 0.0, 0.54, 1.0);
+  p.oval(0.06, 0.1, 0.42, 0.8);
+  p.fill(kIron, true);
+  p.oval(0.06, 0.1, 0.42, 0.8);
+  setColour(p.cr, tint(c, 0xBFE3F2), 0.7);
+  cairo_fill(p.cr);
+  p.shine(0.12, 0.2, 0.12, 0.3, 0.7);
+}
+
 constexpr PictureEntry kGadgets[] = {
     {Picture::Battery, battery},   {Picture::Fuse, fuse},   {Picture::Bulb, bulb, 2},
     {Picture::Torch, torch},       {Picture::Match, match}, {Picture::Candle, candle, 2},
     {Picture::Remote, remote},     {Picture::Watch, watch}, {Picture::Glasses, glasses},
-    {Picture::Umbrella, umbrella},
+    {Picture::Umbrella, umbrella}, {Picture::Lens, lens},
 };
 
 }  // namespace

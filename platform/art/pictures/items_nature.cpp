@@ -1,7 +1,9 @@
 // Item pictures: food, plants, creatures and vessels.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "platform/art/pictures/items.h"
 #include "platform/art/pictures/pen.h"
@@ -14,7 +16,7 @@ using namespace tone;
 using palette::kInk;
 
 // A ring of `n` ovals around the centre (petals, a calyx).
-void ring(const UnitPen& p, int n, double radius, double size) {
+void ring(const Pen& p, int n, double radius, double size) {
   for (int i = 0; i < n; ++i) {
     double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / n;
     p.oval(0.5 + radius * std::cos(a) - size / 2, 0.5 + radius * std::sin(a) - size / 2, size, size);
@@ -22,7 +24,7 @@ void ring(const UnitPen& p, int n, double radius, double size) {
 }
 
 void stone(const Context& c) {
-  UnitPen p = pen(c, 1.3);
+  Pen p = pen(c, 1.3);
   p.poly({{0.08, 0.5},
           {0.2, 0.18},
           {0.5, 0.06},
@@ -36,7 +38,7 @@ void stone(const Context& c) {
 }
 
 void tomato(const Context& c) {
-  UnitPen p = pen(c, 1.1);
+  Pen p = pen(c, 1.1);
   p.oval(0.03, 0.14, 0.94, 0.84);
   p.fill(tint(c, 0xD7263D));
   p.poly({{0.5, 0.12},
@@ -54,7 +56,7 @@ void tomato(const Context& c) {
 }
 
 void fruit(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   p.stroke({{0.5, 0.28}, {0.54, 0.04}}, palette::kWoodDark, 0.05);
   p.poly({{0.55, 0.14}, {0.8, 0.02}, {0.9, 0.08}, {0.7, 0.2}});
   p.fill(kLeaf);
@@ -65,14 +67,14 @@ void fruit(const Context& c) {
 }
 
 void leaf(const Context& c) {
-  UnitPen p = tilted(c, 2.0, -35);
+  Pen p = tilted(c, 2.0, -35);
   p.poly({{0.0, 0.5}, {0.3, 0.06}, {0.75, 0.1}, {1.0, 0.5}, {0.75, 0.9}, {0.3, 0.94}});
   p.fill(tint(c, kLeaf));
   p.stroke({{0.05, 0.5}, {0.95, 0.5}}, darker(tint(c, kLeaf), 0.35), 0.04);
 }
 
 void feather(const Context& c) {
-  UnitPen p = tilted(c, 3.2, -50);
+  Pen p = tilted(c, 3.2, -50);
   p.poly({{0.12, 0.5}, {0.4, 0.1}, {0.85, 0.2}, {1.0, 0.5}, {0.85, 0.8}, {0.4, 0.9}});
   p.fill(tint(c, 0xF4F1EA));
   p.stroke({{0.0, 0.5}, {0.96, 0.5}}, palette::kWoodDark, 0.05);
@@ -81,11 +83,11 @@ void feather(const Context& c) {
 }
 
 void flower(const Context& c) {
-  UnitPen p = pen(c, 0.8);
+  Pen p = pen(c, 0.8);
   p.stroke({{0.5, 0.5}, {0.5, 0.95}}, kLeaf, 0.07);
   p.poly({{0.5, 0.8}, {0.85, 0.62}, {0.7, 0.82}});
   p.fill(kLeaf);
-  UnitPen head{p.cr, p.at(0.0, 0.0, 1.0, 0.62), p.line};
+  Pen head{p.cr, p.at(0.0, 0.0, 1.0, 0.62), p.outline};
   ring(head, 5, 0.3, 0.4);
   head.fill(tint(c, 0xE0609A));
   head.oval(0.35, 0.35, 0.3, 0.3);
@@ -93,7 +95,7 @@ void flower(const Context& c) {
 }
 
 void bird(const Context& c) {
-  UnitPen p = pen(c, 1.3);
+  Pen p = pen(c, 1.3);
   Colour body = tint(c, 0x4F86C6);
   p.poly({{0.08, 0.5}, {0.0, 0.3}, {0.2, 0.45}});
   p.fill(body);
@@ -110,7 +112,7 @@ void bird(const Context& c) {
 }
 
 void shell(const Context& c) {
-  UnitPen p = pen(c, 1.1);
+  Pen p = pen(c, 1.1);
   Colour s = tint(c, 0xF2C6A8);
   p.poly({{0.5, 0.96}, {0.02, 0.42}, {0.12, 0.14}, {0.5, 0.02}, {0.88, 0.14}, {0.98, 0.42}});
   p.fill(s);
@@ -120,14 +122,14 @@ void shell(const Context& c) {
 }
 
 void egg(const Context& c) {
-  UnitPen p = pen(c, 0.78);
+  Pen p = pen(c, 0.78);
   p.oval(0.02, 0.0, 0.96, 1.0);
   p.fill(tint(c, 0xF6EBD6));
   p.shine(0.24, 0.14, 0.2, 0.26);
 }
 
 void fish(const Context& c) {
-  UnitPen p = pen(c, 1.8);
+  Pen p = pen(c, 1.8);
   Colour f = tint(c, 0xE8913A);
   p.poly({{0.72, 0.5}, {1.0, 0.15}, {0.95, 0.5}, {1.0, 0.85}});
   p.fill(f);
@@ -138,7 +140,7 @@ void fish(const Context& c) {
 }
 
 void bone(const Context& c) {
-  UnitPen p = tilted(c, 2.8, -30);
+  Pen p = tilted(c, 2.8, -30);
   Colour b = tint(c, kBone);
   p.box(0.12, 0.3, 0.76, 0.4);
   for (double x : {0.0, 0.78})
@@ -147,7 +149,7 @@ void bone(const Context& c) {
 }
 
 void skull(const Context& c) {
-  UnitPen p = pen(c, 0.9);
+  Pen p = pen(c, 0.9);
   Colour b = tint(c, kBone);
   p.oval(0.02, 0.0, 0.96, 0.8);
   p.box(0.2, 0.6, 0.6, 0.38, 0.2);
@@ -161,7 +163,7 @@ void skull(const Context& c) {
 }
 
 void cheese(const Context& c) {
-  UnitPen p = pen(c, 1.4);
+  Pen p = pen(c, 1.4);
   p.poly({{0.0, 0.45}, {1.0, 0.05}, {1.0, 0.95}, {0.0, 0.95}});
   p.fill(tint(c, 0xF4C542));
   for (auto [x, y, s] : {std::array{0.27, 0.68, 0.14}, {0.64, 0.6, 0.18}, {0.81, 0.8, 0.12}})
@@ -169,7 +171,7 @@ void cheese(const Context& c) {
 }
 
 void bread(const Context& c) {
-  UnitPen p = pen(c, 1.8);
+  Pen p = pen(c, 1.8);
   Colour crust = tint(c, 0xD29A4E);
   p.box(0.0, 0.1, 1.0, 0.85, 0.45);
   p.fill(crust);
@@ -177,7 +179,7 @@ void bread(const Context& c) {
 }
 
 void carrot(const Context& c) {
-  UnitPen p = tilted(c, 2.6, -40);
+  Pen p = tilted(c, 2.6, -40);
   // Three leaves fan out of the top.
   for (double tip : {0.08, 0.5, 0.92}) p.poly({{0.3, 0.5}, {0.1, tip - 0.1}, {0.0, tip}, {0.12, tip + 0.06}});
   p.merge(kLeaf);
@@ -187,7 +189,7 @@ void carrot(const Context& c) {
 }
 
 void mushroom(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   p.box(0.35, 0.42, 0.3, 0.56, 0.3);
   p.fill(kBone);
   cairo_t* cr = p.cr;
@@ -204,7 +206,7 @@ void mushroom(const Context& c) {
 }
 
 void seed(const Context& c) {
-  UnitPen p = pen(c, 1.4);
+  Pen p = pen(c, 1.4);
   Colour s = tint(c, 0x8A5A2E);
   for (auto [x, y] : {std::array{0.05, 0.35}, {0.38, 0.05}, {0.62, 0.45}}) {
     p.oval(x, y, 0.32, 0.5);
@@ -214,7 +216,7 @@ void seed(const Context& c) {
 }
 
 void water(const Context& c) {
-  UnitPen p = pen(c, 0.75);
+  Pen p = pen(c, 0.75);
   cairo_t* cr = p.cr;
   Point top = p.pt(0.5, 0.0), o = p.pt(0.5, 0.64);
   double rad = p.r.w * 0.48;
@@ -227,7 +229,7 @@ void water(const Context& c) {
 }
 
 void pot(const Context& c) {
-  UnitPen p = pen(c, 1.1);
+  Pen p = pen(c, 1.1);
   Colour clay = tint(c, 0xB5562E);
   p.poly({{0.12, 0.2}, {0.88, 0.2}, {1.0, 0.55}, {0.8, 1.0}, {0.2, 1.0}, {0.0, 0.55}});
   p.fill(clay);
@@ -238,7 +240,7 @@ void pot(const Context& c) {
 }
 
 void cup(const Context& c) {
-  UnitPen p = pen(c, 1.2);
+  Pen p = pen(c, 1.2);
   Colour cup = tint(c, 0xE9E4DA);
   p.oval(0.62, 0.22, 0.36, 0.5);
   p.oval(0.7, 0.32, 0.2, 0.3);
@@ -250,7 +252,7 @@ void cup(const Context& c) {
 }
 
 void bottle(const Context& c) {
-  UnitPen p = pen(c, 0.42);
+  Pen p = pen(c, 0.42);
   Colour glass = tint(c, 0x4E9A6B);
   p.box(0.34, 0.0, 0.32, 0.1, 0.2);
   p.fill(palette::kWoodLight);
@@ -268,14 +270,57 @@ void bottle(const Context& c) {
   p.shine(0.14, 0.46, 0.12, 0.45, 0.3);
 }
 
+void butterfly(const Context& c) {
+  Pen p = pen(c, 1.3);
+  Colour wing = tint(c, 0xE8913A);
+  cairo_t* cr = p.cr;
+  // The hind wings under the fore wings, each a curve out from the body and back.
+  for (auto [at, tip, back, colour] :
+       {std::tuple{0.6, Point{0.36, 0.98}, Point{0.44, 0.56}, darker(wing, 0.15)},
+        std::tuple{0.48, Point{0.46, 0.02}, Point{0.48, 0.54}, wing}}) {
+    for (double side : {-1.0, 1.0}) {
+      Point a = p.pt(0.5, at), t = p.pt(0.5 + side * tip.x, tip.y), b = p.pt(0.5 + side * back.x, back.y);
+      Point e = p.pt(0.5, at + 0.08);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_curve_to(cr, a.x + (t.x - a.x) * 0.3, t.y, t.x, t.y, t.x, (t.y + b.y) / 2);
+      cairo_curve_to(cr, t.x, b.y, b.x, b.y, e.x, e.y);
+      cairo_close_path(cr);
+      p.fill(colour);
+    }
+  }
+  for (double x : {0.24, 0.76}) p.dot(x, 0.3, 0.1, palette::kParchment);
+  for (double x : {0.3, 0.7}) p.dot(x, 0.76, 0.07, kInk);
+  p.box(0.46, 0.26, 0.08, 0.6, 0.5);
+  p.fill(palette::kWoodDark);
+  p.stroke({{0.49, 0.28}, {0.42, 0.1}, {0.38, 0.06}}, palette::kWoodDark, 0.025);
+  p.stroke({{0.51, 0.28}, {0.58, 0.1}, {0.62, 0.06}}, palette::kWoodDark, 0.025);
+}
+
+void plate(const Context& c) {
+  // Seen from above at a slant, a little wider in a wide view.
+  Pen p = pen(c, std::clamp(c.box.w / std::max(1.0, c.box.h), 1.4, 1.8));
+  Colour china = tint(c, 0xF4F2EC);
+  p.oval(0.02, 0.04, 0.96, 0.92);
+  p.fill(china);
+  p.rim(0.08, 0.1, 0.84, 0.8, tone::kWater);
+  p.oval(0.22, 0.24, 0.56, 0.52);
+  p.fill(darker(china, 0.08));
+  p.shine(0.18, 0.12, 0.3, 0.12, 0.5);
+}
+
 constexpr PictureEntry kNature[] = {
-    {Picture::Stone, stone},       {Picture::Tomato, tomato},   {Picture::Fruit, fruit},
-    {Picture::Leaf, leaf},         {Picture::Feather, feather}, {Picture::Flower, flower},
-    {Picture::Bird, bird},         {Picture::Shell, shell},     {Picture::Egg, egg},
-    {Picture::Fish, fish},         {Picture::Bone, bone},       {Picture::Skull, skull},
-    {Picture::Cheese, cheese},     {Picture::Bread, bread},     {Picture::Carrot, carrot},
-    {Picture::Mushroom, mushroom}, {Picture::Seed, seed},       {Picture::Water, water},
-    {Picture::Pot, pot},           {Picture::Cup, cup},         {Picture::Bottle, bottle},
+    {Picture::Stone, stone},     {Picture::Tomato, tomato},
+    {Picture::Fruit, fruit},     {Picture::Leaf, leaf},
+    {Picture::Feather, feather}, {Picture::Flower, flower},
+    {Picture::Bird, bird},       {Picture::Shell, shell},
+    {Picture::Egg, egg},         {Picture::Fish, fish},
+    {Picture::Bone, bone},       {Picture::Skull, skull},
+    {Picture::Cheese, cheese},   {Picture::Bread, bread},
+    {Picture::Carrot, carrot},   {Picture::Mushroom, mushroom},
+    {Picture::Seed, seed},       {Picture::Water, water},
+    {Picture::Pot, pot},         {Picture::Cup, cup},
+    {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
+    {Picture::Plate, plate},
 };
 
 }  // namespace

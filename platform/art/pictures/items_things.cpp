@@ -16,7 +16,7 @@ using palette::kGold;
 using palette::kInk;
 
 // Pencil lines on a paper: what a note shows when it frames no text of its own.
-void scribble(const UnitPen& p, double x0, double x1, double y0, int lines) {
+void scribble(const Pen& p, double x0, double x1, double y0, int lines) {
   for (int i = 0; i < lines; ++i) {
     double y = y0 + i * 0.14;
     p.stroke({{x0, y}, {i == lines - 1 ? (x0 + x1) / 2 : x1, y}}, 0x9C8B70, 0.025);
@@ -24,7 +24,7 @@ void scribble(const UnitPen& p, double x0, double x1, double y0, int lines) {
 }
 
 // A five-pointed star in the unit box.
-void starPath(const UnitPen& p) {
+void starPath(const Pen& p) {
   cairo_t* cr = p.cr;
   Point o = p.pt(0.5, 0.54);
   for (int i = 0; i < 10; ++i) {
@@ -37,14 +37,14 @@ void starPath(const UnitPen& p) {
 }
 
 // A jigsaw piece filling the unit box: knobs out on the top and the right.
-void jigsaw(const UnitPen& p, double x, double y, double s) {
+void jigsaw(const Pen& p, double x, double y, double s) {
   p.box(x, y + s * 0.2, s * 0.8, s * 0.8);
   p.oval(x + s * 0.28, y, s * 0.26, s * 0.28);
   p.oval(x + s * 0.72, y + s * 0.46, s * 0.28, s * 0.26);
 }
 
 void coin(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour gold = tint(c, kGold);
   p.oval(0.02, 0.02, 0.96, 0.96);
   p.fill(gold);
@@ -57,7 +57,7 @@ void book(const Context& c) {
   Colour cover = tint(c, 0x7B3F22);
   if (c.progress() >= 1) {
     // Open: two pages on the spread cover.
-    UnitPen p = pen(c, 1.5);
+    Pen p = pen(c, 1.5);
     p.box(0.0, 0.06, 1.0, 0.92, 0.06);
     p.fill(cover);
     p.poly({{0.04, 0.04}, {0.48, 0.1}, {0.5, 0.9}, {0.04, 0.84}});
@@ -67,7 +67,7 @@ void book(const Context& c) {
     scribble(p, 0.58, 0.9, 0.26, 4);
     return;
   }
-  UnitPen p = pen(c, 0.8);
+  Pen p = pen(c, 0.8);
   p.box(0.12, 0.04, 0.86, 0.92, 0.06);
   p.fill(palette::kParchment);
   p.box(0.02, 0.0, 0.86, 0.94, 0.06);
@@ -84,7 +84,7 @@ double paperAspect(const Context& c, double own) {
 }
 
 void note(const Context& c) {
-  UnitPen p = pen(c, paperAspect(c, 0.8));
+  Pen p = pen(c, paperAspect(c, 0.8));
   // The folded corner is square whatever the sheet's shape, and small on a
   // sheet that frames a clue, clear of its text.
   double k = (c.look.kind == LookKind::Clue ? 0.12 : 0.22) * std::min(p.r.w, p.r.h);
@@ -97,7 +97,7 @@ void note(const Context& c) {
 }
 
 void card(const Context& c) {
-  UnitPen p = pen(c, paperAspect(c, 1.5));
+  Pen p = pen(c, paperAspect(c, 1.5));
   Colour card = tint(c, 0xF7F2E8);
   p.box(0.02, 0.04, 0.96, 0.92, 0.1);
   p.fill(card);
@@ -109,7 +109,7 @@ void card(const Context& c) {
 }
 
 void letter(const Context& c) {
-  UnitPen p = pen(c, paperAspect(c, 1.5));
+  Pen p = pen(c, paperAspect(c, 1.5));
   Colour paper = tint(c, 0xF3E7CF);
   p.box(0.02, 0.04, 0.96, 0.92, 0.05);
   p.fill(paper);
@@ -121,7 +121,7 @@ void letter(const Context& c) {
 }
 
 void map(const Context& c) {
-  UnitPen p = pen(c, 1.4);
+  Pen p = pen(c, 1.4);
   Colour paper = tint(c, 0xEAD9AE);
   p.poly({{0.0, 0.08},
           {0.33, 0.0},
@@ -142,7 +142,7 @@ void map(const Context& c) {
 }
 
 void photo(const Context& c) {
-  UnitPen p = pen(c, 1.25);
+  Pen p = pen(c, 1.25);
   p.box(0.02, 0.02, 0.96, 0.96, 0.04);
   p.fill(0xFAF7F0);
   p.box(0.1, 0.1, 0.8, 0.66);
@@ -153,7 +153,7 @@ void photo(const Context& c) {
 }
 
 void button(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour b = tint(c, 0xA0522D);
   p.oval(0.02, 0.02, 0.96, 0.96);
   p.fill(b);
@@ -164,7 +164,7 @@ void button(const Context& c) {
 }
 
 void gem(const Context& c) {
-  UnitPen p = pen(c, 1.2);
+  Pen p = pen(c, 1.2);
   Colour g = tint(c, 0x2F9BD8);
   p.poly({{0.2, 0.04}, {0.8, 0.04}, {1.0, 0.34}, {0.5, 0.98}, {0.0, 0.34}});
   p.fill(g);
@@ -176,7 +176,7 @@ void gem(const Context& c) {
 }
 
 void ring_(const Context& c) {
-  UnitPen p = pen(c, 0.85);
+  Pen p = pen(c, 0.85);
   p.oval(0.06, 0.3, 0.88, 0.68);
   p.oval(0.18, 0.42, 0.64, 0.46);
   p.fill(kGold, true);
@@ -185,20 +185,20 @@ void ring_(const Context& c) {
 }
 
 void crown(const Context& c) {
-  UnitPen p = pen(c, 1.3);
+  Pen p = pen(c, 1.3);
   p.poly({{0.02, 0.2}, {0.26, 0.5}, {0.5, 0.06}, {0.74, 0.5}, {0.98, 0.2}, {0.9, 0.96}, {0.1, 0.96}});
   p.fill(tint(c, kGold));
   for (double x : {0.3, 0.5, 0.7}) p.dot(x, 0.76, 0.1, kRed);
 }
 
 void star(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   starPath(p);
   p.fill(tint(c, kGold));
 }
 
 void heart(const Context& c) {
-  UnitPen p = pen(c, 1.1);
+  Pen p = pen(c, 1.1);
   cairo_t* cr = p.cr;
   Point b = p.pt(0.5, 0.98), t = p.pt(0.5, 0.24);
   cairo_move_to(cr, b.x, b.y);
@@ -211,7 +211,7 @@ void heart(const Context& c) {
 }
 
 void puzzle(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   jigsaw(p, 0.0, 0.0, 0.62);
   p.merge(tint(c, 0x5B8DD6));
   jigsaw(p, 0.38, 0.38, 0.62);
@@ -219,14 +219,14 @@ void puzzle(const Context& c) {
 }
 
 void piece(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   jigsaw(p, 0.02, 0.02, 0.96);
   p.merge(tint(c, 0x5B8DD6));
   p.mark(c.look.texts.empty() ? "" : c.frameText(), 0.1, 0.34, 0.6, 0.5, kInk);
 }
 
 void tile(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour t = tint(c, palette::kParchment);
   p.box(0.02, 0.02, 0.96, 0.96, 0.16);
   p.fill(t);
@@ -238,7 +238,7 @@ void tile(const Context& c) {
 
 void disc(const Context& c) {
   // An icon is round; a plate lying in a wide view is seen from above at a slant.
-  UnitPen p =
+  Pen p =
       pen(c, c.look.kind == LookKind::Item ? 1.0 : std::clamp(c.box.w / std::max(1.0, c.box.h), 1.0, 1.8));
   Colour d = tint(c, 0xD0D4D8);
   p.oval(0.02, 0.02, 0.96, 0.96);
@@ -248,7 +248,7 @@ void disc(const Context& c) {
 }
 
 void ball(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour b = tint(c, 0xE04848);
   p.oval(0.02, 0.02, 0.96, 0.96);
   p.fill(b);
@@ -257,7 +257,7 @@ void ball(const Context& c) {
 }
 
 void dice(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   p.box(0.02, 0.02, 0.96, 0.96, 0.18);
   p.fill(tint(c, 0xFAF7F0));
   // Pips for the value on this frame, 1..6.
@@ -275,7 +275,7 @@ void dice(const Context& c) {
 }
 
 void glove(const Context& c) {
-  UnitPen p = pen(c, 0.85);
+  Pen p = pen(c, 0.85);
   Colour g = tint(c, 0xC96A3A);
   for (int i = 0; i < 4; ++i) p.box(0.18 + i * 0.18, 0.0 + (i == 0 || i == 3) * 0.08, 0.17, 0.5, 0.5);
   p.poly({{0.0, 0.42}, {0.2, 0.4}, {0.26, 0.62}, {0.1, 0.66}});
@@ -286,7 +286,7 @@ void glove(const Context& c) {
 }
 
 void shoe(const Context& c) {
-  UnitPen p = pen(c, 1.8);
+  Pen p = pen(c, 1.8);
   Colour s = tint(c, 0x6B3E26);
   p.poly({{0.04, 0.1}, {0.4, 0.1}, {0.46, 0.4}, {0.86, 0.56}, {0.98, 0.8}, {0.98, 0.9}, {0.04, 0.9}});
   p.fill(s);
@@ -297,7 +297,7 @@ void shoe(const Context& c) {
 }
 
 void hat(const Context& c) {
-  UnitPen p = pen(c, 1.5);
+  Pen p = pen(c, 1.5);
   Colour h = tint(c, 0x3C3C44);
   p.oval(0.0, 0.66, 1.0, 0.3);
   p.fill(h);
@@ -308,7 +308,7 @@ void hat(const Context& c) {
 }
 
 void dress(const Context& c) {
-  UnitPen p = pen(c, 0.8);
+  Pen p = pen(c, 0.8);
   p.poly({{0.34, 0.0},
           {0.44, 0.08},
           {0.56, 0.08},
@@ -326,7 +326,7 @@ void dress(const Context& c) {
 
 void toy(const Context& c) {
   // A spinning top.
-  UnitPen p = pen(c, 0.9);
+  Pen p = pen(c, 0.9);
   Colour t = tint(c, 0x3FA7A0);
   p.box(0.44, 0.0, 0.12, 0.2, 0.3);
   p.fill(palette::kWood);
@@ -336,7 +336,7 @@ void toy(const Context& c) {
 }
 
 void doll(const Context& c) {
-  UnitPen p = pen(c, 0.6);
+  Pen p = pen(c, 0.6);
   p.poly({{0.5, 0.36}, {0.98, 0.98}, {0.02, 0.98}});
   p.fill(tint(c, 0xD8546A));
   p.oval(0.2, 0.02, 0.6, 0.4);
@@ -348,7 +348,7 @@ void doll(const Context& c) {
 }
 
 void teddy(const Context& c) {
-  UnitPen p = pen(c, 0.85);
+  Pen p = pen(c, 0.85);
   Colour fur = tint(c, 0xB07A45);
   for (double x : {0.04, 0.7}) p.oval(x, 0.0, 0.26, 0.22);
   p.oval(0.16, 0.04, 0.68, 0.46);
@@ -364,6 +364,22 @@ void teddy(const Context& c) {
   p.dot(0.5, 0.32, 0.08, kInk);
 }
 
+void soap(const Context& c) {
+  Pen p = pen(c, 1.3);
+  Colour bar = tint(c, 0xF4A7B9);
+  // A bar with rounded edges, its side below its top, and suds rising from it.
+  p.box(0.02, 0.42, 0.8, 0.5, 0.45);
+  p.fill(darker(bar, 0.12));
+  p.box(0.02, 0.34, 0.8, 0.44, 0.45);
+  p.fill(bar);
+  p.rim(0.16, 0.44, 0.52, 0.24, darker(bar, 0.2));
+  for (auto [x, y, s] : {std::array{0.72, 0.12, 0.2}, {0.86, 0.3, 0.14}, {0.6, 0.0, 0.12}}) {
+    p.oval(x, y, s, s);
+    p.fill(0xF4FAFF);
+    p.shine(x + s * 0.2, y + s * 0.15, s * 0.3, s * 0.25, 0.9);
+  }
+}
+
 constexpr PictureEntry kThings[] = {
     {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},    {Picture::Card, card},
     {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Photo, photo},  {Picture::Button, button},
@@ -371,7 +387,7 @@ constexpr PictureEntry kThings[] = {
     {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},  {Picture::Tile, tile},
     {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6}, {Picture::Glove, glove},
     {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},  {Picture::Toy, toy},
-    {Picture::Doll, doll},     {Picture::Teddy, teddy},
+    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Item pictures: tools and hardware.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/art/pictures/items.h"
 #include "platform/art/pictures/pen.h"
@@ -16,13 +17,13 @@ using palette::kWood;
 using palette::kWoodDark;
 
 // A wooden handle along the left part of a tilted tool.
-void handle(const UnitPen& p, double from, double to, double thick) {
+void handle(const Pen& p, double from, double to, double thick) {
   p.box(from, 0.5 - thick / 2, to - from, thick, 0.45);
   p.fill(kWood);
 }
 
 void key(const Context& c) {
-  UnitPen p = tilted(c, 2.4, kAcross);
+  Pen p = tilted(c, 2.4, kAcross);
   Colour metal = tint(c, kGold);
   p.box(0.36, 0.41, 0.62, 0.18, 0.2);
   p.box(0.72, 0.55, 0.09, 0.3);
@@ -35,7 +36,7 @@ void key(const Context& c) {
 }
 
 void axe(const Context& c) {
-  UnitPen p = tilted(c, 2.2, kAcross);
+  Pen p = tilted(c, 2.2, kAcross);
   handle(p, 0.0, 0.92, 0.12);
   p.poly({{0.62, 0.38}, {0.96, 0.02}, {1.0, 0.5}, {0.96, 0.98}, {0.62, 0.62}});
   p.fill(kSteel);
@@ -43,7 +44,7 @@ void axe(const Context& c) {
 }
 
 void hammer(const Context& c) {
-  UnitPen p = tilted(c, 2.0, kAcross);
+  Pen p = tilted(c, 2.0, kAcross);
   handle(p, 0.0, 0.78, 0.14);
   p.box(0.72, 0.05, 0.22, 0.9, 0.15);
   p.fill(kIron);
@@ -51,7 +52,7 @@ void hammer(const Context& c) {
 }
 
 void screwdriver(const Context& c) {
-  UnitPen p = tilted(c, 3.2, kAcross);
+  Pen p = tilted(c, 3.2, kAcross);
   p.box(0.45, 0.42, 0.45, 0.16);
   p.poly({{0.9, 0.42}, {1.0, 0.46}, {1.0, 0.54}, {0.9, 0.58}});
   p.fill(kSteel);
@@ -61,7 +62,7 @@ void screwdriver(const Context& c) {
 }
 
 void knife(const Context& c) {
-  UnitPen p = tilted(c, 3.4, kAcross);
+  Pen p = tilted(c, 3.4, kAcross);
   handle(p, 0.0, 0.4, 0.3);
   p.poly({{0.38, 0.32}, {0.8, 0.3}, {1.0, 0.5}, {0.9, 0.62}, {0.38, 0.68}});
   p.fill(kSteel);
@@ -69,7 +70,7 @@ void knife(const Context& c) {
 }
 
 void spade(const Context& c) {
-  UnitPen p = tilted(c, 2.6, kAcross);
+  Pen p = tilted(c, 2.6, kAcross);
   handle(p, 0.1, 0.72, 0.1);
   p.box(0.0, 0.3, 0.14, 0.4, 0.3);
   p.fill(kWoodDark);
@@ -78,7 +79,7 @@ void spade(const Context& c) {
 }
 
 void stick(const Context& c) {
-  UnitPen p = tilted(c, 4.0, kAcross);
+  Pen p = tilted(c, 4.0, kAcross);
   Colour wood = tint(c, palette::kWoodLight);
   p.poly({{0.0, 0.4}, {0.98, 0.32}, {1.0, 0.62}, {0.02, 0.64}});
   p.fill(wood);
@@ -86,7 +87,7 @@ void stick(const Context& c) {
 }
 
 void scissors(const Context& c) {
-  UnitPen p = pen(c, 0.8);
+  Pen p = pen(c, 0.8);
   p.poly({{0.45, 0.55}, {0.2, 0.0}, {0.55, 0.55}});
   p.poly({{0.55, 0.55}, {0.8, 0.0}, {0.45, 0.55}});
   p.fill(kSteel);
@@ -99,7 +100,7 @@ void scissors(const Context& c) {
 }
 
 void wrench(const Context& c) {
-  UnitPen p = tilted(c, 3.2, kAcross);
+  Pen p = tilted(c, 3.2, kAcross);
   p.box(0.0, 0.38, 0.8, 0.24, 0.5);
   p.poly({{0.72, 0.22},
           {0.84, 0.06},
@@ -115,7 +116,7 @@ void wrench(const Context& c) {
 }
 
 void pliers(const Context& c) {
-  UnitPen p = pen(c, 0.6);
+  Pen p = pen(c, 0.6);
   p.poly({{0.45, 0.0}, {0.55, 0.0}, {0.6, 0.45}, {0.4, 0.45}});
   p.fill(kSteel);
   p.poly({{0.42, 0.45}, {0.5, 0.5}, {0.25, 1.0}, {0.05, 0.96}});
@@ -126,7 +127,7 @@ void pliers(const Context& c) {
 }
 
 void saw(const Context& c) {
-  UnitPen p = tilted(c, 2.6, kAcross);
+  Pen p = tilted(c, 2.6, kAcross);
   p.poly({{0.3, 0.25}, {1.0, 0.42}, {1.0, 0.62}, {0.3, 0.8}});
   p.fill(kSteel);
   for (int i = 0; i < 7; ++i) {
@@ -140,7 +141,7 @@ void saw(const Context& c) {
 }
 
 void brush(const Context& c) {
-  UnitPen p = tilted(c, 3.2, kAcross);
+  Pen p = tilted(c, 3.2, kAcross);
   handle(p, 0.0, 0.6, 0.2);
   p.box(0.56, 0.3, 0.14, 0.4);
   p.fill(kSteel);
@@ -149,7 +150,7 @@ void brush(const Context& c) {
 }
 
 void paint_(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour paint = tint(c, palette::kAccent);
   p.oval(0.05, 0.1, 0.9, 0.22);
   p.box(0.05, 0.21, 0.9, 0.7, 0.1);
@@ -162,7 +163,7 @@ void paint_(const Context& c) {
 }
 
 void sprayCan(const Context& c) {
-  UnitPen p = pen(c, 0.5);
+  Pen p = pen(c, 0.5);
   p.box(0.3, 0.0, 0.3, 0.14, 0.2);
   p.fill(kInk);
   p.box(0.18, 0.1, 0.64, 0.12, 0.3);
@@ -175,7 +176,7 @@ void sprayCan(const Context& c) {
 }
 
 void magnet(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   Colour red = tint(c, kRed);
   cairo_t* cr = p.cr;
   // A horseshoe: the outer arch less the inner, as one band.
@@ -195,7 +196,7 @@ void magnet(const Context& c) {
 }
 
 void ladder(const Context& c) {
-  UnitPen p = pen(c, 0.55);
+  Pen p = pen(c, 0.55);
   Colour wood = tint(c, palette::kWoodLight);
   for (int i = 0; i < 4; ++i) p.box(0.12, 0.12 + i * 0.22, 0.76, 0.08);
   p.fill(wood);
@@ -205,7 +206,7 @@ void ladder(const Context& c) {
 }
 
 void bucket(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   p.stroke({{0.12, 0.3}, {0.3, 0.02}, {0.7, 0.02}, {0.88, 0.3}}, kIron, 0.04);
   p.poly({{0.06, 0.26}, {0.94, 0.26}, {0.8, 1.0}, {0.2, 1.0}});
   p.fill(tint(c, kSteel));
@@ -215,7 +216,7 @@ void bucket(const Context& c) {
 }
 
 void rope(const Context& c) {
-  UnitPen p = pen(c, 1.2);
+  Pen p = pen(c, 1.2);
   Colour hemp = tint(c, 0xC9A46A);
   for (double s : {0.0, 0.14, 0.28}) {
     p.oval(0.04 + s / 2, 0.04 + s / 2, 0.92 - s, 0.92 - s);
@@ -230,7 +231,7 @@ void rope(const Context& c) {
 }
 
 void gear(const Context& c) {
-  UnitPen p = pen(c, 1.0);
+  Pen p = pen(c, 1.0);
   cairo_t* cr = p.cr;
   Point o = p.pt(0.5, 0.5);
   double R = p.r.w * 0.48, r = p.r.w * 0.36;
@@ -247,11 +248,59 @@ void gear(const Context& c) {
 }
 
 void weight(const Context& c) {
-  UnitPen p = pen(c, 1.1);
+  Pen p = pen(c, 1.1);
   p.stroke({{0.35, 0.25}, {0.4, 0.05}, {0.6, 0.05}, {0.65, 0.25}}, kIron, 0.07);
   p.poly({{0.2, 0.22}, {0.8, 0.22}, {1.0, 1.0}, {0.0, 1.0}});
   p.fill(tint(c, kIron));
   p.mark(c.look.texts.empty() ? "kg" : c.frameText(), 0.2, 0.45, 0.6, 0.4, palette::kParchment);
+}
+
+void pin(const Context& c) {
+  Pen p = tilted(c, 4.5, kAcross);
+  p.poly({{0.18, 0.38}, {1.0, 0.5}, {0.18, 0.62}});
+  p.fill(kSteel);
+  p.oval(0.0, 0.1, 0.22, 0.8);
+  p.fill(tint(c, kRed));
+  p.shine(0.04, 0.2, 0.08, 0.25, 0.6);
+}
+
+void hook(const Context& c) {
+  Pen p = pen(c, 0.6);
+  Colour metal = tint(c, kSteel);
+  cairo_t* cr = p.cr;
+  // An eye at the top, the shank, and the bend ending in a point.
+  Point top = p.pt(0.62, 0.26), bend = p.pt(0.42, 0.7);
+  double rad = p.r.w * 0.22;
+  cairo_move_to(cr, top.x, top.y);
+  cairo_line_to(cr, top.x, bend.y);
+  cairo_arc(cr, bend.x, bend.y, rad, 0, std::numbers::pi);
+  cairo_line_to(cr, bend.x - rad, bend.y - p.r.h * 0.12);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto [width, colour] : {std::pair{0.2, darker(metal, 0.6)}, {0.13, metal}}) {
+    setColour(cr, colour);
+    cairo_set_line_width(cr, p.r.w * width);
+    cairo_stroke_preserve(cr);
+  }
+  cairo_new_path(cr);
+  p.oval(0.44, 0.02, 0.36, 0.22);
+  p.oval(0.54, 0.08, 0.16, 0.1);
+  p.fill(metal, true);
+}
+
+void knob(const Context& c) {
+  // A grip turned on a square spindle, seen a little from above.
+  Pen p = pen(c, 1.0);
+  Colour grip = tint(c, kIron);
+  p.box(0.42, 0.66, 0.16, 0.32);
+  p.fill(kSteel);
+  p.box(0.1, 0.3, 0.8, 0.3);
+  p.oval(0.1, 0.44, 0.8, 0.3);
+  p.merge(darker(grip, 0.15));
+  for (double x : {0.2, 0.32, 0.44, 0.56, 0.68, 0.8})
+    p.stroke({{x, 0.46}, {x, 0.66}}, darker(grip, 0.45), 0.02);
+  p.oval(0.1, 0.14, 0.8, 0.32);
+  p.fill(lighter(grip, 0.2));
+  p.stroke({{0.5, 0.3}, {0.5, 0.18}}, palette::kParchment, 0.05);
 }
 
 constexpr PictureEntry kTools[] = {
@@ -265,6 +314,8 @@ constexpr PictureEntry kTools[] = {
     {Picture::Magnet, magnet}, {Picture::Ladder, ladder},
     {Picture::Bucket, bucket}, {Picture::Rope, rope},
     {Picture::Gear, gear},     {Picture::Weight, weight},
+    {Picture::Pin, pin},       {Picture::Hook, hook},
+    {Picture::Knob, knob},
 };
 
 }  // namespace
