@@ -1,6 +1,28 @@
 #include "engine/tables.h"
 
+#include "platform/symbols.h"
+
 namespace engine {
+
+std::vector<Item> itemTable(const std::vector<ItemRow>& rows) {
+  std::vector<Item> out;
+  for (auto& r : rows)
+    out.push_back(
+        {r.name, r.flag, r.closeup,
+         platform::pictured(platform::item(r.name, r.colour, 0, 80, {.centred = false}), r.picture)});
+  return out;
+}
+
+Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
+                std::vector<Child> children) {
+  Scene s;
+  s.frame = frame;
+  s.label = label;
+  s.kind = kind;
+  s.caption = caption;
+  s.children = std::move(children);
+  return s;
+}
 
 const Scene* LevelTables::scene(const std::string& label) const {
   for (auto& s : scenes)

@@ -47,6 +47,16 @@ struct Item {
   platform::Look look;    // the icon
 };
 
+// One row of a level's item table: the icon is `picture`, tinted `colour`.
+struct ItemRow {
+  const char* name;
+  const char* flag;
+  const char* closeup;
+  platform::Colour colour;
+  platform::Picture picture;
+};
+std::vector<Item> itemTable(const std::vector<ItemRow>& rows);
+
 // Closing the close-up of `item` with `flag` set removes item `remove`.
 struct CloseRemoval {
   std::string item;
@@ -115,6 +125,10 @@ struct Layout {
   double holderSize = 80, holderStep = 86;
 };
 
+// A scene row by its frame, label, kind, caption and children.
+Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
+                std::vector<Child> children = {});
+
 struct LevelTables {
   std::string name = "Level";
   int totalFrames = 90;
@@ -129,7 +143,10 @@ struct LevelTables {
   Layout layout;
   int slots = 49;
   std::vector<Data::Flag> flags;
-  std::map<std::string, platform::Voice> sounds;
+  std::map<std::string, platform::Voice> sounds = {{"soundBg", platform::Voice::Music},
+                                                   {"arrowsnd", platform::Voice::Slide},
+                                                   {"itemcollect", platform::Voice::Pick},
+                                                   {"click", platform::Voice::Click}};
   std::vector<std::string> instructions;
 
   const Scene* scene(const std::string& label) const;

@@ -85,6 +85,31 @@ void Prop::after(double ms, std::function<void()> task) {
   });
 }
 
+Look panelPicture(double w, double h, const std::string& caption, Picture picture) {
+  Look l = pictured(panel(w, h, caption, {}, kPanelFace), picture);
+  l.fill = Look{}.fill;  // the panel's parchment would tint the picture
+  return l;
+}
+
+void tellSteps(Library& lib, PropArt& art, const std::string& symbol, const std::vector<Span>& parts,
+               double w, double y, int total) {
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const Span& part = parts[k];
+    if (part.text.empty()) continue;
+    std::string say = symbol + ".say" + std::to_string(k + 1);
+    lib.add(say, stillShape(label(w + 160, 40, part.text, 16)));
+    art.extra.push_back(place(say, "say", 0, y, part.from, std::min(part.to, total), 4));
+  }
+}
+
+PropArt told(Library& lib, const std::string& symbol, const Told& t) {
+  PropArt a;
+  a.look = panelPicture(t.w, t.h, t.caption, t.picture);
+  a.rewardAt = t.reward;
+  tellSteps(lib, a, symbol, t.parts, t.w, t.h / 2 + 22, t.total);
+  return a;
+}
+
 Placement pickupAt(int item, Point at, int from, int to) {
   return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
 }

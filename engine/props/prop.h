@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/data.h"
+#include "engine/symbols.h"
 #include "platform/clip.h"
+#include "platform/look.h"
 
 namespace engine {
 
@@ -62,5 +64,25 @@ void addPropSymbol(platform::Library& lib, const std::string& symbol, int total,
 
 // A pickup child placed on frames [from, to].
 platform::Placement pickupAt(int item, platform::Point at, int from, int to);
+
+// A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
+platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);
+
+// Lines `y` below a prop's centre, `w` + 160 wide, each telling what its
+// stretch of the frames (up to `total`) shows. Taps go through them.
+void tellSteps(platform::Library& lib, PropArt& art, const std::string& symbol,
+               const std::vector<Span>& parts, double w, double y, int total);
+
+// A prop drawn as `picture`, with what each stretch of its frames shows said
+// in a line under it: the picture shows the thing, the line the step.
+struct Told {
+  std::string caption;
+  platform::Picture picture;
+  int total;
+  std::vector<Span> parts;
+  double w = 300, h = 200;
+  platform::Point reward{0, -20};
+};
+PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
 
 }  // namespace engine

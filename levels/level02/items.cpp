@@ -9,16 +9,8 @@ using engine::Item;
 namespace {
 using P = platform::Picture;
 
-struct Row {
-  const char* name;
-  const char* flag;
-  const char* closeup;
-  platform::Colour colour;
-  P picture;
-};
-
 // The three coins and the four buttons each have a colour of their own.
-const Row kItems[] = {
+const std::vector<engine::ItemRow> kItems = {
     {"", "", "", 0, P::None},
     {"Coin", "coin_taken1", "", 0xE3B23C, P::Coin},
     {"Syringe", "syringe_taken", "", 0x9FD3E6, P::Bottle},
@@ -45,13 +37,6 @@ const Row kItems[] = {
 
 }  // namespace
 
-std::vector<Item> items() {
-  std::vector<Item> out;
-  for (auto& r : kItems)
-    out.push_back(
-        {r.name, r.flag, r.closeup,
-         platform::pictured(platform::item(r.name, r.colour, 0, 80, {.centred = false}), r.picture)});
-  return out;
-}
+std::vector<Item> items() { return engine::itemTable(kItems); }
 
 }  // namespace level02

@@ -16,26 +16,15 @@ using P = platform::Picture;
 PropArt lockArt(const std::string& caption, int dials, P picture, double h = 220) {
   PropArt a;
   double w = std::max(260.0, dials * 58.0 + 40);
-  a.look = platform::pictured(platform::panel(w, h, caption, {}, kPanelFace), picture);
-  a.look.fill = platform::Look{}.fill;
+  a.look = panelPicture(w, h, caption, picture);
   a.rewardAt = {0, -45};
   return a;
 }
 
-// A line under a lock saying what each stretch of its frames is.
+// Lines under a lock saying what each stretch of its frames is.
 void say(platform::Library& lib, PropArt& a, const std::string& symbol, const std::vector<Span>& parts,
          double below) {
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    std::string s = symbol + ".say" + std::to_string(k + 1);
-    platform::Symbol line = platform::shapeSymbol(platform::label(420, 36, parts[k].text, 16));
-    line.make = [] {
-      auto d = platform::make<platform::DisplayObject>();
-      d->mouseEnabled = false;
-      return d;
-    };
-    lib.add(s, line);
-    a.extra.push_back(platform::place(s, "say", 0, below, parts[k].from, parts[k].to, 4));
-  }
+  tellSteps(lib, a, symbol, parts, 260, below, INT_MAX);
 }
 
 void addPlainLocks(platform::Library& lib) {

@@ -80,9 +80,7 @@ void addPath(Library& lib) {
   Symbol hit = shapeSymbol(label(300, 160, ""));
   lib.add("rae_225.ihit", hit);
   a.extra.push_back(place("rae_225.ihit", "ihit", 0, 0, 1, 1, 1));
-  Symbol askLine = shapeSymbol(label(420, 36, "A man and a coffin belong here.", 16));
-  askLine.make = still;
-  lib.add("rae_225.ask", askLine);
+  lib.add("rae_225.ask", stillShape(label(420, 36, "A man and a coffin belong here.", 16)));
   a.extra.push_back(place("rae_225.ask", "say", 0, 60, 1, 1, 4));
   // A line between each pair of neighbours.
   int e = 0;

@@ -18,24 +18,7 @@ using P = platform::Picture;
 PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
              int total, const std::vector<Span>& parts, double w = 300, double h = 200,
              platform::Point reward = {0, -20}) {
-  PropArt a;
-  a.look = platform::pictured(platform::panel(w, h, caption, {}, kPanelFace), picture);
-  a.look.fill = Look{}.fill;
-  a.rewardAt = reward;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (parts[k].text.empty()) continue;
-    std::string say = symbol + ".say" + std::to_string(k + 1);
-    platform::Symbol line = platform::shapeSymbol(platform::label(w + 160, 40, parts[k].text, 16));
-    line.make = [] {
-      auto d = platform::make<platform::DisplayObject>();
-      d->mouseEnabled = false;  // taps go to the prop under it
-      return d;
-    };
-    lib.add(say, line);
-    a.extra.push_back(
-        platform::place(say, "say", 0, h / 2 + 22, parts[k].from, std::min(parts[k].to, total), 4));
-  }
-  return a;
+  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
 }
 
 PropArt withHit(PropArt a, const std::string& hit) {
@@ -165,20 +148,13 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
              int rest, int item) {
   PropArt a;
-  a.look = platform::pictured(platform::panel(70, 70, "", {}, kPanelFace), P::Slot);
-  a.look.fill = Look{}.fill;
+  a.look = panelPicture(70, 70, "", P::Slot);
   // The placed item shows from the moment it drops in.
   std::string pic = symbol + ".in";
   Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
   l.w = l.h = 56;
   l.caption = "";
-  platform::Symbol s = platform::shapeSymbol(l);
-  s.make = [] {
-    auto d = platform::make<platform::DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(pic, s);
+  lib.add(pic, stillShape(l));
   a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
   addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
 }

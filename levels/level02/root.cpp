@@ -33,10 +33,6 @@ const LevelTables& tables() {
     l.title.more = {690.05, 370};
     l.title.moreSymbol = "MoreGames2";
     l.flags = flags();
-    l.sounds = {{"soundBg", platform::Voice::Music},
-                {"arrowsnd", platform::Voice::Slide},
-                {"itemcollect", platform::Voice::Pick},
-                {"click", platform::Voice::Click}};
     l.instructions = {"Three rooms, one way out.",
                       "Tap the marked places to look closer; the arrow at the bottom goes back.",
                       "Tap things to pick them up. Drag an item from the column on the right onto",

@@ -78,19 +78,10 @@ platform::Point spotAt(std::size_t i) {
   return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
 }
 
-Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
-            std::vector<Child> children = {}) {
-  Scene s;
-  s.frame = frame;
-  s.label = label;
-  s.kind = kind;
-  s.caption = caption;
-  s.children = std::move(children);
-  return s;
-}
+using engine::makeScene;
 
 Scene roomScene(int n) {
-  Scene s = fixed(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  Scene s = makeScene(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
   std::size_t i = 0;
@@ -117,14 +108,14 @@ Scene roomScene(int n) {
 }
 
 Scene zoomScene(const View& v) {
-  Scene s = fixed(19 + v.zoom, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
+  Scene s = makeScene(19 + v.zoom, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
   s.room = room(v.room);
   if (v.pickup) s.pickups = {v.pickup};
   return s;
 }
 
 Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
-  Scene s = fixed(57 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
+  Scene s = makeScene(57 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
   s.clue = clue;
   return s;
 }
@@ -133,15 +124,15 @@ Scene closeup(int n, const std::string& caption, std::vector<Child> children, co
 
 std::vector<Scene> scenes() {
   std::vector<Scene> all;
-  all.push_back(fixed(1, "start", SceneKind::Title, "Escape the Rooms: Level 2"));
-  all.push_back(fixed(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(fixed(16, "game", SceneKind::SetUp, "Getting ready..."));
+  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 2"));
+  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(zoomScene(v));
   // Views without a button hold nothing; their back arrow goes to the room of the table.
   for (int f = 46; f <= 53; ++f) {
     int back = f == 47 ? 2 : f == 48 ? 1 : 3;
-    Scene s = fixed(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
+    Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
     s.room = room(back);
     all.push_back(s);
   }
@@ -157,7 +148,7 @@ std::vector<Scene> scenes() {
   all.push_back(closeup(4, "Cup", {at("ydmut_357", "cupMc")}));
   all.push_back(closeup(5, "Cluepaper", {at("Clue_iner5", "clue")}, "clue_seen7"));
   all.push_back(closeup(6, "Laptop", {at("Clue_iner6", "clue")}));
-  all.push_back(fixed(65, "end", SceneKind::End, "You escaped!"));
+  all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
 }
 
@@ -170,19 +161,12 @@ void addSceneSymbols(platform::Library& lib) {
     engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
                            button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  auto still = [] {
-    auto d = make<DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
   for (auto& v : views()) {
     if (!v.pickup) continue;
     Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
     l.w = l.h = 36;
     l.caption = "";
-    Symbol s = shapeSymbol(l);
-    s.make = still;
-    lib.add("pic" + std::to_string(v.pickup), s);
+    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
   }
   // The clue views and the clue items' close-ups.
   struct Card {
@@ -199,13 +183,9 @@ void addSceneSymbols(platform::Library& lib) {
       {"Clue_iner6", "On the screen: the button panel", {"2 8 4 6"}},
   };
   for (auto& c : cards) {
-    Symbol s = shapeSymbol(pictured(clue(340, 170, c.caption, c.lines), P::Note));
-    s.make = still;
-    lib.add(c.symbol, s);
+    lib.add(c.symbol, engine::stillShape(pictured(clue(340, 170, c.caption, c.lines), P::Note)));
   }
-  Symbol chest = shapeSymbol(pictured(clue(180, 70, "Four-dial chest", {"4 5 2 3"}), P::Note));
-  chest.make = still;
-  lib.add("Clue_chest", chest);
+  lib.add("Clue_chest", engine::stillShape(pictured(clue(180, 70, "Four-dial chest", {"4 5 2 3"}), P::Note)));
 }
 
 }  // namespace level02
