@@ -13,6 +13,12 @@ std::vector<Item> itemTable(const std::vector<ItemRow>& rows) {
   return out;
 }
 
+std::vector<std::string> howToPlay(const std::string& goal, const std::string& inspect) {
+  return {goal, "Tap the marked places to look closer; the arrow at the bottom goes back.",
+          "Tap things to pick them up. Drag an item from the column on the right onto",
+          "what it fits; " + inspect, "Dials turn when tapped. Clues show the codes."};
+}
+
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children) {
   Scene s;

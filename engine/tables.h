@@ -125,6 +125,10 @@ struct Layout {
   double holderSize = 80, holderStep = 86;
 };
 
+// The instructions screen's lines: the level's goal, what the column's items
+// show when tapped, and how the engine plays.
+std::vector<std::string> howToPlay(const std::string& goal, const std::string& inspect);
+
 // A scene row by its frame, label, kind, caption and children.
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children = {});

@@ -91,6 +91,14 @@ Look panelPicture(double w, double h, const std::string& caption, Picture pictur
   return l;
 }
 
+PropArt lockArt(const std::string& caption, int dials, Picture picture, double dialW, double h) {
+  PropArt a;
+  double w = std::max(240.0, dials * (dialW + 8) + 40);
+  a.look = panelPicture(w, h, caption, picture);
+  a.rewardAt = {0, -45};
+  return a;
+}
+
 void tellSteps(Library& lib, PropArt& art, const std::string& symbol, const std::vector<Span>& parts,
                double w, double y, int total) {
   for (std::size_t k = 0; k < parts.size(); ++k) {

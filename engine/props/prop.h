@@ -68,6 +68,10 @@ platform::Placement pickupAt(int item, platform::Point at, int from, int to);
 // A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
 platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);
 
+// A lock drawn as what it locks, wide enough for its dials on its front.
+PropArt lockArt(const std::string& caption, int dials, platform::Picture picture, double dialW = 50,
+                double h = 220);
+
 // Lines `y` below a prop's centre, `w` + 160 wide, each telling what its
 // stretch of the frames (up to `total`) shows. Taps go through them.
 void tellSteps(platform::Library& lib, PropArt& art, const std::string& symbol,

@@ -14,11 +14,7 @@ namespace {
 using P = platform::Picture;
 
 PropArt lockArt(const std::string& caption, int dials, P picture, double h = 220) {
-  PropArt a;
-  double w = std::max(260.0, dials * 58.0 + 40);
-  a.look = panelPicture(w, h, caption, picture);
-  a.rewardAt = {0, -45};
-  return a;
+  return engine::lockArt(caption, dials, picture, 50, h);
 }
 
 // Lines under a lock saying what each stretch of its frames is.

@@ -33,11 +33,8 @@ const LevelTables& tables() {
     l.title.more = {690.05, 370};
     l.title.moreSymbol = "MoreGames2";
     l.flags = flags();
-    l.instructions = {"Three rooms, one way out.",
-                      "Tap the marked places to look closer; the arrow at the bottom goes back.",
-                      "Tap things to pick them up. Drag an item from the column on the right onto",
-                      "what it fits; tap a paper, a bag or the laptop in the column to look at it.",
-                      "Dials turn when tapped. Clues show the codes."};
+    l.instructions = howToPlay("Three rooms, one way out.",
+                               "tap a paper, a bag or the laptop in the column to look at it.");
     return l;
   }();
   return t;
