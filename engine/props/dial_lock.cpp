@@ -122,25 +122,31 @@ class DialLock : public Prop {
 
 void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
   int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
-  if (row.dialFrames <= 0) {
-    // As many symbols as the highest number the lock wants, and at least the nine digits.
-    row.dialFrames = 9;
-    for (int t : row.targets) row.dialFrames = std::max(row.dialFrames, t);
-  }
-  std::string dialSymbol = symbol + ".dial";
-  Look face = pictured(look(LookKind::Dial, row.dialW, row.dialH, "", true), Picture::Dial);
-  face.fontSize = 20;
-  face.texts = row.faces;
-  for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f)
-    face.texts.push_back(std::to_string(f));
-  lib.add(dialSymbol, clipSymbol(face, frames(row.dialFrames), {.hand = !row.display}));
+  // A dial has `dialFrames` symbols or, unset, as many as its own target and at least the nine digits.
+  auto framesOf = [&row](int i) {
+    if (row.dialFrames > 0) return row.dialFrames;
+    auto k = static_cast<std::size_t>(i - 1);
+    return std::max(9, k < row.targets.size() ? row.targets[k] : 0);
+  };
+  auto dialSymbol = [&](int i) {
+    int count = framesOf(i);
+    std::string name = symbol + ".dial" + (row.dialFrames > 0 ? "" : std::to_string(count));
+    if (lib.has(name)) return name;
+    Look face = pictured(look(LookKind::Dial, row.dialW, row.dialH, "", true), Picture::Dial);
+    face.fontSize = 20;
+    face.texts = row.faces;
+    for (int f = static_cast<int>(face.texts.size()) + 1; f <= count; ++f)
+      face.texts.push_back(std::to_string(f));
+    lib.add(name, clipSymbol(face, frames(count), {.hand = !row.display}));
+    return name;
+  };
   std::vector<Placement> own;
   double step = row.dialW + 8;
   double x0 = -(n - 1) * step / 2;
   char shows = row.display ? row.display : row.letter;
   for (int i = 1; i <= n; ++i)
-    own.push_back(place(dialSymbol, std::string(1, shows) + std::to_string(i), x0 + (i - 1) * step, row.dialY,
-                        row.dialFrame, INT_MAX, 3));
+    own.push_back(place(dialSymbol(i), std::string(1, shows) + std::to_string(i), x0 + (i - 1) * step,
+                        row.dialY, row.dialFrame, INT_MAX, 3));
   if (row.display) {
     // A button under each display steps it.
     std::string buttonSym = symbol + ".button";
