@@ -89,4 +89,24 @@ std::optional<std::string> GameMc::flag(const std::string& name) const {
 
 DisplayObject* GameMc::itemHolder(const std::string& id) const { return holderOf(id); }
 
+std::vector<std::string> GameMc::sceneLabels() const {
+  std::vector<std::string> out;
+  for (auto& s : tables_.scenes)
+    if (!s.label.empty()) out.push_back(s.label);
+  return out;
+}
+
+std::vector<DisplayObject*> GameMc::heldItems() const {
+  std::vector<DisplayObject*> out;
+  for (std::size_t i = 1; i < holders_.size() && i < placed.size(); ++i)
+    if (placed[i] && holders_[i]) out.push_back(holders_[i]);
+  return out;
+}
+
+std::vector<std::string> GameMc::flagNames() const {
+  std::vector<std::string> out;
+  for (auto& f : Data::flags()) out.push_back(f.name);
+  return out;
+}
+
 }  // namespace engine

@@ -95,6 +95,9 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   std::string sceneHolding(const std::string& name) const override;
   std::optional<std::string> flag(const std::string& name) const override;
   platform::DisplayObject* itemHolder(const std::string& id) const override;
+  std::vector<std::string> sceneLabels() const override;
+  std::vector<std::string> flagNames() const override;
+  std::vector<platform::DisplayObject*> heldItems() const override;
 
   // --- run-time fields
   int timeCount = 0;

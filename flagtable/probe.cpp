@@ -63,6 +63,22 @@ std::string FlagTableGame::sceneHolding(const std::string& name) const {
 
 std::optional<std::string> FlagTableGame::flag(const std::string& name) const { return Var::json(name); }
 
+// The screens that navigation() walks, then the table's scenes.
+std::vector<std::string> FlagTableGame::sceneLabels() const {
+  std::vector<std::string> out{"start", "inst", "gover"};
+  for (auto& s : tables_.scenes) out.push_back(s.label);
+  return out;
+}
+
+std::vector<std::string> FlagTableGame::flagNames() const { return Var::names(); }
+
+std::vector<platform::DisplayObject*> FlagTableGame::heldItems() const {
+  std::vector<platform::DisplayObject*> out;
+  for (std::size_t i = 1; i < invArr.size(); ++i)
+    if (invArr[i]) out.push_back(invArr[i].get());
+  return out;
+}
+
 platform::DisplayObject* FlagTableGame::itemHolder(const std::string& id) const {
   for (std::size_t i = 1; i < invArr.size(); ++i)
     if (invArr[i] && invArr[i]->name == id) return invArr[i].get();

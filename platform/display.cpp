@@ -239,6 +239,10 @@ bool DisplayObject::hasListener(Ev type, const std::string& key) const {
                      [&](const Listener& l) { return l.type == type && l.key == key; });
 }
 
+bool DisplayObject::listensFor(Ev type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+}
+
 void DisplayObject::removeListenersOf(Owner o) {
   std::erase_if(listeners_, [&](const Listener& l) { return l.owner == o; });
   for (auto& c : children_) c->removeListenersOf(o);

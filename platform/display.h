@@ -116,6 +116,7 @@ public:
   void on(Ev type, const std::string& key, Handler h);
   void off(Ev type, const std::string& key);
   bool hasListener(Ev type, const std::string& key) const;
+  bool listensFor(Ev type) const;  // any listener of this type
   void removeListenersOf(Owner owner);  // in the whole subtree
   // Runs the listeners of this object only.
   void notify(Event& e);

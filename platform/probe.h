@@ -28,6 +28,11 @@ public:
   virtual std::optional<std::string> flag(const std::string& name) const = 0;
   // The inventory holder or strip entry showing an item, or null.
   virtual DisplayObject* itemHolder(const std::string& id) const = 0;
+  // Every scene label and every flag name the level has, for coverage counts.
+  virtual std::vector<std::string> sceneLabels() const { return {}; }
+  virtual std::vector<std::string> flagNames() const { return {}; }
+  // The inventory holders or strip entries the player has now, for random drags.
+  virtual std::vector<DisplayObject*> heldItems() const { return {}; }
 };
 
 class AppProbe {

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "app/drive/start_app.h"
@@ -117,21 +118,22 @@ std::optional<Point> reachablePoint(const DisplayObject& obj) {
 }
 
 Driver::Driver() = default;
-Driver::~Driver() { stop(); }
-
-void Driver::stop() {
-  runtime_.reset();
+Driver::~Driver() {
+  stop();
+  if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
 }
+
+void Driver::stop() { runtime_.reset(); }
 
 std::string Driver::start(bool fresh) {
   stop();
   if (fresh || dataDir_.empty()) {
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
-    static int n = 0;
-    dataDir_ = (std::filesystem::temp_directory_path() /
-                ("roomescape-drive-" + std::to_string(::getpid()) + "-" + std::to_string(++n)))
-                   .string();
-    std::filesystem::create_directories(dataDir_);
+    // A folder no one had: process ids come round again, and a folder that an
+    // earlier process left under the same name would bring its store along.
+    std::string pattern = (std::filesystem::temp_directory_path() / "roomescape-drive-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return "start: cannot make a store folder in " + pattern;
+    dataDir_ = pattern;
   }
   RuntimeOptions opts;
   opts.headless = true;

@@ -35,10 +35,13 @@ public:
   void setApp(std::function<platform::DisplayPtr()> make) { makeApp_ = std::move(make); }
   // A dot path as the scripts write it, or null.
   platform::DisplayObject* resolve(const std::string& path) const;
+  // Ends the application; its store stays until the next `start` or the driver goes.
+  void stop();
+  // The store's folder of the running (or last) start; "" before the first.
+  const std::string& dataFolder() const { return dataDir_; }
 
 private:
   std::string start(bool fresh);
-  void stop();
   platform::AppProbe* app() const;
   platform::LevelProbe* level() const;
   std::string reach(const std::string& target);

@@ -1,8 +1,12 @@
 // The script runner against a small fake application: three scenes joined by
 // buttons, a covered button, a text field and a stored coin balance.
-#include <gtest/gtest.h>
-
 #include "app/drive/driver.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/clip.h"
 #include "platform/probe.h"
 #include "platform/runtime.h"
@@ -19,7 +23,7 @@ Look button(const std::string& caption) {
 
 // Scenes a(1), b(2), c(3); a -> b by "toB", b -> c by "toC", b -> a by "toA".
 class FakeGame : public Clip, public LevelProbe {
-public:
+ public:
   FakeGame() {
     name = "gameMc";
     Timeline t;
@@ -38,7 +42,9 @@ public:
     if (scene == "b") return {{"toC", "c"}, {"toA", "a"}};
     return {};
   }
-  std::string sceneOfFrame(int f) const override { return timeline().labels.count(f) ? timeline().labels.at(f) : ""; }
+  std::string sceneOfFrame(int f) const override {
+    return timeline().labels.count(f) ? timeline().labels.at(f) : "";
+  }
   std::string sceneHolding(const std::string& n) const override { return n == "treasure" ? "c" : ""; }
   std::optional<std::string> flag(const std::string& n) const override {
     if (n == "open1") return std::string(currentFrame() == 3 ? "true" : "false");
@@ -46,7 +52,7 @@ public:
   }
   DisplayObject* itemHolder(const std::string& id) const override { return getChildByName("slot_" + id); }
 
-private:
+ private:
   void show(std::vector<std::pair<std::string, int>> buttons) {
     removeChildren();
     double x = 100;
@@ -60,12 +66,13 @@ private:
       });
       addChild(b);
     }
-    addChild(makeShape("slot_key", Look{.kind = LookKind::Item, .w = 40, .h = 40, .caption = "Key"}, 700, 10));
+    addChild(
+        makeShape("slot_key", Look{.kind = LookKind::Item, .w = 40, .h = 40, .caption = "Key"}, 700, 10));
   }
 };
 
 class FakeApp : public Clip, public AppProbe {
-public:
+ public:
   FakeApp() {
     name = "root";
     game = std::make_shared<FakeGame>();
@@ -179,6 +186,40 @@ expect coins 10
 expect store room1 coinPoint null
 )");
   EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+// Process ids come round again: folders that earlier processes left under
+// names made of a process id must not lend a start their store.
+TEST_F(Scripts, AStartsStoreIsFreshWhateverEarlierProcessesLeft) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> leftovers;
+  for (int n = 1; n <= 40; ++n) {
+    std::string dir = (fs::temp_directory_path() /
+                       ("roomescape-drive-" + std::to_string(::getpid()) + "-" + std::to_string(n)))
+                          .string();
+    if (fs::exists(dir)) continue;
+    fs::create_directories(dir);
+    leftovers.push_back(dir);
+    Store old(dir + "/store.sqlite");
+    old.record("room1").set("coinPoint", 77);
+    old.flushAll();
+  }
+  std::string folder;
+  {
+    drive::Driver fresh;
+    fresh.setApp([] { return std::make_shared<FakeApp>(); });
+    ASSERT_EQ(fresh.runLine("start"), "");
+    EXPECT_EQ(fresh.runLine("expect coins 10"), "");
+    folder = fresh.dataFolder();
+    ASSERT_EQ(fresh.runLine("restart"), "");
+    EXPECT_EQ(fresh.dataFolder(), folder);
+    ASSERT_EQ(fresh.runLine("start"), "");
+    EXPECT_NE(fresh.dataFolder(), folder);
+    EXPECT_FALSE(fs::exists(folder)) << "the last start's folder goes with a fresh start";
+    folder = fresh.dataFolder();
+  }
+  EXPECT_FALSE(fs::exists(folder)) << "and the driver's folder with the driver";
+  for (auto& dir : leftovers) fs::remove_all(dir);
 }
 
 TEST_F(Scripts, TypingGoesIntoTheField) {
