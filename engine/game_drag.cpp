@@ -81,7 +81,10 @@ bool GameMc::checkvariables(int count, const std::string& prefix) const {
 }
 
 void GameMc::applyRules(containermc& held, const std::string& id, int slot) {
-  for (auto& rule : tables_.rules) applyRule(rule, held, id, slot);
+  // One drop places one item: once a rule has fired, the holder may already
+  // show the next item (the gap closed), which no later rule may take.
+  for (auto& rule : tables_.rules)
+    if (applyRule(rule, held, id, slot)) return;
   extraRules(held, id, slot);
 }
 
@@ -89,6 +92,26 @@ namespace {
 bool onRest(Clip& target, const UseRule& rule) {
   if (!rule.onLabel.empty()) return target.currentLabel() == rule.onLabel;
   return target.currentFrame() == rule.onFrame;
+}
+// The step a full set takes on its target.
+void afterSet(Clip& target, AfterSet step) {
+  switch (step) {
+    case AfterSet::PlayFrom2:
+      target.gotoAndPlay(2);
+      break;
+    case AfterSet::PlayOn:
+      target.play();
+      break;
+    case AfterSet::GoTo2:
+      target.gotoAndStop(2);
+      break;
+    case AfterSet::UnlockPlay2:
+      Data::enabletrue();
+      target.gotoAndPlay(2);
+      break;
+    case AfterSet::Nothing:
+      break;
+  }
 }
 void playOn(Clip& target, const UseRule& rule) {
   if (!rule.playLabel.empty())
@@ -137,12 +160,20 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       }
       return false;
     }
-    case Effect::Counter: {
+    case Effect::Counter:
+    case Effect::Set: {
       if (!hit || !hit->hitTestObject(held)) return false;
       int n = static_cast<int>(rule.slots.size());
       int k = 0;
-      for (int i = 1; i <= n && !k; ++i)
-        if (!Data::flag(rule.counterFlags + std::to_string(i))) k = i;
+      if (rule.effect == Effect::Set) {
+        // The item's own part, unless it is in already.
+        auto it = std::find(rule.items.begin(), rule.items.end(), id);
+        k = static_cast<int>(it - rule.items.begin()) + 1;
+        if (k > n || Data::flag(rule.counterFlags + std::to_string(k))) k = 0;
+      } else {
+        for (int i = 1; i <= n && !k; ++i)
+          if (!Data::flag(rule.counterFlags + std::to_string(i))) k = i;
+      }
       if (!k) return false;
       sendHome(held);
       freeSlot();
@@ -152,10 +183,11 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       if (checkvariables(n, rule.counterFlags)) {
         if (!rule.complete.empty()) storeFlag(rule.complete);
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
-        later(rule.delayMs, [weak] {
+        AfterSet step = rule.after;
+        later(rule.delayMs, [weak, step] {
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
           // Gone from the scene: its guard shows it complete on the next visit.
-          if (t && t->onStage()) t->gotoAndPlay(2);
+          if (t && t->onStage()) afterSet(*t, step);
         });
       }
       return true;

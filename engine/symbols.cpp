@@ -192,6 +192,16 @@ Timeline gameTimeline(const LevelTables& t) {
   return tl;
 }
 
+Symbol stillShape(Look look) {
+  Symbol s = shapeSymbol(std::move(look));
+  s.make = [] {
+    auto d = make<DisplayObject>();
+    d->mouseEnabled = false;
+    return d;
+  };
+  return s;
+}
+
 Symbol handButton(double w, double h, const std::string& caption) {
   return shapeSymbol(button(w, h, caption, {}, kButtonFace), {.hand = true});
 }

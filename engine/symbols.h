@@ -26,6 +26,9 @@ inline constexpr platform::Face kButtonFace{.size = 15};
 inline constexpr platform::Face kPanelFace{.size = 16};
 inline constexpr platform::Face kSheetFace{.centred = false, .size = 16};
 
+// A drawn shape that takes no input: presses go to what lies under it.
+platform::Symbol stillShape(platform::Look look);
+
 // A plain engine button that takes presses with the hand cursor.
 platform::Symbol handButton(double w, double h, const std::string& caption);
 

@@ -1,6 +1,34 @@
 #include "engine/tables.h"
 
+#include "platform/symbols.h"
+
 namespace engine {
+
+std::vector<Item> itemTable(const std::vector<ItemRow>& rows) {
+  std::vector<Item> out;
+  for (auto& r : rows)
+    out.push_back(
+        {r.name, r.flag, r.closeup,
+         platform::pictured(platform::item(r.name, r.colour, 0, 80, {.centred = false}), r.picture)});
+  return out;
+}
+
+std::vector<std::string> howToPlay(const std::string& goal, const std::string& inspect) {
+  return {goal, "Tap the marked places to look closer; the arrow at the bottom goes back.",
+          "Tap things to pick them up. Drag an item from the column on the right onto",
+          "what it fits; " + inspect, "Dials turn when tapped. Clues show the codes."};
+}
+
+Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
+                std::vector<Child> children) {
+  Scene s;
+  s.frame = frame;
+  s.label = label;
+  s.kind = kind;
+  s.caption = caption;
+  s.children = std::move(children);
+  return s;
+}
 
 const Scene* LevelTables::scene(const std::string& label) const {
   for (auto& s : scenes)

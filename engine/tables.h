@@ -47,6 +47,16 @@ struct Item {
   platform::Look look;    // the icon
 };
 
+// One row of a level's item table: the icon is `picture`, tinted `colour`.
+struct ItemRow {
+  const char* name;
+  const char* flag;
+  const char* closeup;
+  platform::Colour colour;
+  platform::Picture picture;
+};
+std::vector<Item> itemTable(const std::vector<ItemRow>& rows);
+
 // Closing the close-up of `item` with `flag` set removes item `remove`.
 struct CloseRemoval {
   std::string item;
@@ -64,6 +74,16 @@ enum class Effect {
   KeepSlot,  // holder hidden but keeps its slot: the target gives the tool back
   Slot,      // the first free slot child that the item meets takes it
   Counter,   // any of several like items into the next free numbered part
+  Set,       // each item into its own part, with its own used flag
+};
+
+// What a full set (Counter or Set) does to its target once `delayMs` has passed.
+enum class AfterSet {
+  PlayFrom2,    // plays from frame 2
+  PlayOn,       // plays on from where it rests
+  GoTo2,        // goes to frame 2 and stops there
+  UnlockPlay2,  // turns the input lock off, then plays from frame 2
+  Nothing,
 };
 
 struct UseRule {
@@ -84,9 +104,11 @@ struct UseRule {
   int slotFrame = 0;
   std::string slotFlags;
   // Counter: the parts in order, their used-flag family and the set-complete flag.
+  // Set: items[k] goes into slots[k] and sets counterFlags + (k + 1).
   std::string counterFlags;
   std::string complete;
   double delayMs = 300;
+  AfterSet after = AfterSet::PlayFrom2;
 };
 
 struct Title {
@@ -103,6 +125,14 @@ struct Layout {
   double holderSize = 80, holderStep = 86;
 };
 
+// The instructions screen's lines: the level's goal, what the column's items
+// show when tapped, and how the engine plays.
+std::vector<std::string> howToPlay(const std::string& goal, const std::string& inspect);
+
+// A scene row by its frame, label, kind, caption and children.
+Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
+                std::vector<Child> children = {});
+
 struct LevelTables {
   std::string name = "Level";
   int totalFrames = 90;
@@ -117,7 +147,10 @@ struct LevelTables {
   Layout layout;
   int slots = 49;
   std::vector<Data::Flag> flags;
-  std::map<std::string, platform::Voice> sounds;
+  std::map<std::string, platform::Voice> sounds = {{"soundBg", platform::Voice::Music},
+                                                   {"arrowsnd", platform::Voice::Slide},
+                                                   {"itemcollect", platform::Voice::Pick},
+                                                   {"click", platform::Voice::Click}};
   std::vector<std::string> instructions;
 
   const Scene* scene(const std::string& label) const;

@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -37,6 +38,16 @@ std::string rootValue(const DisplayObject* d, const std::string& key) {
 }
 
 }  // namespace
+
+void addSceneButton(Library& lib, const std::string& symbol, Look look, std::vector<Placement> children) {
+  auto make = [] {
+    auto c = platform::make<Clip>();
+    c->mouseChildren = false;
+    c->buttonMode = true;
+    return c;
+  };
+  lib.add(symbol, clipSymbol(std::move(look), frames(1, std::move(children)), {.hand = true, .make = make}));
+}
 
 void addLinkButton(Library& lib, const std::string& symbol, Look look, const std::string& key,
                    const std::string& fallback) {

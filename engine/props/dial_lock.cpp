@@ -1,4 +1,4 @@
-// Dial locks and the pair lock.
+// Dial locks, the pair lock, locks behind a cover and button panels.
 #include <algorithm>
 
 #include "engine/game_mc.h"
@@ -16,12 +16,30 @@ class DialLock : public Prop {
  public:
   explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
   void init() override {
-    addFrameScript(1, [this] {
+    const int d = row_.dialFrame;
+    if (d > 1) {
+      // The cover: frame 1 waits for its flag, then the dials' frame.
+      const DialCover& c = row_.cover;
+      addFrameScript(1, [this, d] {
+        if (stopOrSkip(row_.cover.flag, d) || !row_.cover.tap) return;
+        wire("mc", "movefun", [this, d](Event&) {
+          if (Data::flag(row_.cover.flag)) return;
+          playsound("click");
+          store(row_.cover.flag);
+          if (row_.cover.release)
+            gotoAndPlay(2);
+          else
+            gotoAndStop(d);
+        });
+      });
+      if (c.release) lockDuring(2, c.release);
+    }
+    addFrameScript(d, [this] {
       if (stopOrSkip(row_.solved, row_.rest)) return;
       for (int i = 1; i <= count(); ++i)
-        wire(dialName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
+        wire(tapName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
     });
-    addFrameScript(2, [this] { lockOn(); });
+    addFrameScript(d + 1, [this] { lockOn(); });
     addFrameScript(row_.release, [this] {
       lockOff();
       if (!row_.sceneAtRelease.empty())
@@ -39,8 +57,9 @@ class DialLock : public Prop {
     if (!tapped) return;
     playsound("click");
     Clip* dial = dynamic_cast<Clip*>(tapped);
-    if (row_.byName && tapped->name.size() > 1)
-      dial = child<Clip>(std::string(1, row_.letter) + tapped->name.substr(1));
+    char shows = row_.display ? row_.display : row_.letter;
+    if ((row_.byName || row_.display) && tapped->name.size() > 1)
+      dial = child<Clip>(std::string(1, shows) + tapped->name.substr(1));
     // A dial stays on its last symbol: nothing turns it back to the first.
     if (dial) dial->nextFrame();
     clickFun21();
@@ -51,8 +70,8 @@ class DialLock : public Prop {
     if (row_.usesItem)
       if (GameMc* g = game()) g->visiblefalse(row_.usesItem);
     store(row_.solved);
-    for (int i = 1; i <= count(); ++i) unwire(dialName(i), "clickFun2");
-    after(400, [this] { gotoAndPlay(2); });
+    for (int i = 1; i <= count(); ++i) unwire(tapName(i), "clickFun2");
+    after(400, [this] { gotoAndPlay(row_.dialFrame + 1); });
   }
 
  private:
@@ -70,7 +89,10 @@ class DialLock : public Prop {
   int count() const {
     return static_cast<int>(row_.pairs.empty() ? row_.targets.size() : row_.pairs.size() * 2);
   }
-  std::string dialName(int i) const { return std::string(1, row_.letter) + std::to_string(i); }
+  std::string dialName(int i) const {
+    return std::string(1, row_.display ? row_.display : row_.letter) + std::to_string(i);
+  }
+  std::string tapName(int i) const { return std::string(1, row_.letter) + std::to_string(i); }
   int shown(int i) const {
     auto* d = child<Clip>(dialName(i));
     return d ? d->currentFrame() : 0;
@@ -90,7 +112,8 @@ class DialLock : public Prop {
       }
       right = std::all_of(marks.begin(), marks.end(), [](int m) { return m == 1; });
     }
-    return right && (row_.gate.empty() || Data::flag(row_.gate));
+    auto set = [](const std::string& f) { return f.empty() || Data::flag(f); };
+    return right && set(row_.gate) && std::all_of(row_.gates.begin(), row_.gates.end(), set);
   }
   DialLockRow row_;
 };
@@ -99,23 +122,55 @@ class DialLock : public Prop {
 
 void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
   int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
-  std::string dialSymbol = symbol + ".dial";
-  Look face = pictured(look(LookKind::Dial, row.dialW, row.dialH, "", true), Picture::Dial);
-  face.fontSize = 20;
-  face.texts = row.faces;
-  for (int f = static_cast<int>(face.texts.size()) + 1; f <= row.dialFrames; ++f)
-    face.texts.push_back(std::to_string(f));
-  lib.add(dialSymbol, clipSymbol(face, frames(row.dialFrames), {.hand = true}));
+  // A dial has `dialFrames` symbols or, unset, as many as its own target and at least the nine digits.
+  auto framesOf = [&row](int i) {
+    if (row.dialFrames > 0) return row.dialFrames;
+    auto k = static_cast<std::size_t>(i - 1);
+    return std::max(9, k < row.targets.size() ? row.targets[k] : 0);
+  };
+  auto dialSymbol = [&](int i) {
+    int count = framesOf(i);
+    std::string name = symbol + ".dial" + (row.dialFrames > 0 ? "" : std::to_string(count));
+    if (lib.has(name)) return name;
+    Look face = pictured(look(LookKind::Dial, row.dialW, row.dialH, "", true), Picture::Dial);
+    face.fontSize = 20;
+    face.texts = row.faces;
+    for (int f = static_cast<int>(face.texts.size()) + 1; f <= count; ++f)
+      face.texts.push_back(std::to_string(f));
+    lib.add(name, clipSymbol(face, frames(count), {.hand = !row.display}));
+    return name;
+  };
   std::vector<Placement> own;
   double step = row.dialW + 8;
   double x0 = -(n - 1) * step / 2;
+  char shows = row.display ? row.display : row.letter;
   for (int i = 1; i <= n; ++i)
-    own.push_back(place(dialSymbol, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
-                        row.dialY, 1, INT_MAX, 3));
+    own.push_back(place(dialSymbol(i), std::string(1, shows) + std::to_string(i), x0 + (i - 1) * step,
+                        row.dialY, row.dialFrame, INT_MAX, 3));
+  if (row.display) {
+    // A button under each display steps it.
+    std::string buttonSym = symbol + ".button";
+    lib.add(buttonSym,
+            shapeSymbol(pictured(button(row.dialW, 34, "+", {}, {.size = 18}), Picture::PushButton),
+                        {.hand = true}));
+    for (int i = 1; i <= n; ++i)
+      own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
+                          row.dialY + row.dialH / 2 + 26, row.dialFrame, INT_MAX, 3));
+  }
+  if (row.dialFrame > 1 && row.cover.tap) {
+    // The cover's tap area, gone once the dials stand.
+    std::string coverSym = symbol + ".mc";
+    Look area = label(art.look.w, art.look.h, "");
+    area.centred = art.look.centred;
+    lib.add(coverSym, shapeSymbol(area));
+    own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
+  }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   setDoneFlag(symbol, row.solved);
+  std::map<int, std::string> labels;
+  if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return make<DialLock>(row); }, own, true);
+      lib, symbol, row.rest, art, [row] { return make<DialLock>(row); }, own, true, labels);
 }
 
 }  // namespace engine

@@ -53,6 +53,7 @@ struct StagedStep {
   std::string flag;  // the stage's used flag
   int lockOn = 2, lockOff = 0, rest = 0;
   std::string label;  // stage label of its rest frame, where a level names them
+  bool tap = false;   // started by a tap on `mc` (which sets `flag`), not by an item
 };
 struct StagedRow {
   std::vector<StagedStep> steps;
@@ -77,26 +78,38 @@ struct ItemSetRow {
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 
 // Plays once when its trigger flag is set (or on every showing), storing its
-// played flag; afterwards it shows its last frame.
+// played flag; afterwards it shows its last frame. Without a played flag it
+// plays on every showing while its trigger is set.
 struct OneShotRow {
   std::string played;
-  std::string trigger;  // "" plays on every showing until played
-  int release = 0, rest = 0;
-  std::string sets;  // stored on the rest frame
+  std::string trigger;        // "" plays on every showing until played
+  int release = 0, rest = 0;  // release 0: the lock stays on to the end
+  std::string sets;           // stored on the rest frame
   std::string sceneButton;
+  bool exit = false;  // the level ends 500 ms after the rest frame
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
+// What stands before a lock's dials: frame 1 waits until `flag` is set, by a
+// tap on the cover `mc` (animated: plays frames 2..release, else jumps
+// straight on) or by an item set whose parts the level places on frame 1.
+struct DialCover {
+  std::string flag;
+  bool tap = true;
+  int release = 0;  // 0: no animation
+};
+
 // Dials `letter`1.. advance one frame per tap; the lock opens when each shows
 // its target (or, for a pair lock, each pair shows its two values in either
-// order) and the gate flag is set.
+// order) and every gate flag is set.
 struct DialLockRow {
   char letter = 'N';
   std::vector<int> targets;
   std::vector<std::pair<int, int>> pairs;  // pair lock: one answer per two dials
-  int dialFrames = 9;
-  std::vector<std::string> faces;  // what each dial frame shows; default the numbers
+  int dialFrames = 0;                      // 0: the highest target, at least 9
+  std::vector<std::string> faces;          // what each dial frame shows; default the numbers
   std::string gate;
+  std::vector<std::string> gates;  // more gate flags, all needed
   int usesItem = 0;
   std::string solved;
   int release = 0, rest = 0;
@@ -105,8 +118,18 @@ struct DialLockRow {
   std::string sceneAtRelease;
   bool byName = false;  // the tapped child names its dial by the part after its first letter
   double dialY = 20, dialW = 50, dialH = 62;
+  // Buttons `letter`k that step the displays `display`k (0: the dials are tapped themselves).
+  char display = 0;
+  // The dials stand from this frame on, after the cover; the opening plays from the next one.
+  int dialFrame = 1;
+  DialCover cover;
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
+
+// A room or zoom button that is a clip: its children (a picture, a caption)
+// take no input, so a click reports the button's own name to the navigation.
+void addSceneButton(platform::Library& lib, const std::string& symbol, platform::Look look,
+                    std::vector<platform::Placement> children = {});
 
 // Buttons that open pages: a link (an address setting) and the share
 // buttons, which send the level root's Game_url and Game_Name.

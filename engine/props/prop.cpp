@@ -85,6 +85,39 @@ void Prop::after(double ms, std::function<void()> task) {
   });
 }
 
+Look panelPicture(double w, double h, const std::string& caption, Picture picture) {
+  Look l = pictured(panel(w, h, caption, {}, kPanelFace), picture);
+  l.fill = Look{}.fill;  // the panel's parchment would tint the picture
+  return l;
+}
+
+PropArt lockArt(const std::string& caption, int dials, Picture picture, double dialW, double h) {
+  PropArt a;
+  double w = std::max(240.0, dials * (dialW + 8) + 40);
+  a.look = panelPicture(w, h, caption, picture);
+  a.rewardAt = {0, -45};
+  return a;
+}
+
+void tellSteps(Library& lib, PropArt& art, const std::string& symbol, const std::vector<Span>& parts,
+               double w, double y, int total) {
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const Span& part = parts[k];
+    if (part.text.empty()) continue;
+    std::string say = symbol + ".say" + std::to_string(k + 1);
+    lib.add(say, stillShape(label(w + 160, 40, part.text, 16)));
+    art.extra.push_back(place(say, "say", 0, y, part.from, std::min(part.to, total), 4));
+  }
+}
+
+PropArt told(Library& lib, const std::string& symbol, const Told& t) {
+  PropArt a;
+  a.look = panelPicture(t.w, t.h, t.caption, t.picture);
+  a.rewardAt = t.reward;
+  tellSteps(lib, a, symbol, t.parts, t.w, t.h / 2 + 22, t.total);
+  return a;
+}
+
 Placement pickupAt(int item, Point at, int from, int to) {
   return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
 }
@@ -94,16 +127,17 @@ void addPropSymbol(Library& lib, const std::string& symbol, int total, const Pro
                    bool noMc, std::map<int, std::string> labels) {
   Timeline tl = frames(std::max(1, total));
   tl.labels = std::move(labels);
-  if (!noMc) {
-    std::string mcSymbol = symbol + ".mc";
-    // A prop drawn as a picture shows what it is itself: its tap area puts no
-    // marked square over it (an empty label takes taps and draws nothing).
-    Look area = art.look.picture == Picture::None ? hotspot(art.look.w, art.look.h, "")
-                                                  : label(art.look.w, art.look.h, "");
-    area.centred = art.look.centred;
-    lib.add(mcSymbol, shapeSymbol(area));
-    tl.placements.push_back(place(mcSymbol, "mc", 0, 0, 1, INT_MAX, 1));
-  }
+  // A prop drawn as a picture shows what it is itself: its tap area puts no
+  // marked square over it (an empty label takes taps and draws nothing).
+  auto area = [&](const std::string& name, bool marked) {
+    Look a = marked && art.look.picture == Picture::None ? hotspot(art.look.w, art.look.h, "")
+                                                         : label(art.look.w, art.look.h, "");
+    a.centred = art.look.centred;
+    lib.add(symbol + "." + name, shapeSymbol(a));
+    tl.placements.push_back(place(symbol + "." + name, name, 0, 0, 1, INT_MAX, 1));
+  };
+  if (!art.hitName.empty()) area(art.hitName, false);
+  if (!noMc) area("mc", true);
   for (auto& p : own) tl.placements.push_back(p);
   for (auto& p : art.extra) tl.placements.push_back(p);
   lib.add(symbol, clipSymbol(art.look, std::move(tl), {.make = std::move(make)}));

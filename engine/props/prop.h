@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/data.h"
+#include "engine/symbols.h"
 #include "platform/clip.h"
+#include "platform/look.h"
 
 namespace engine {
 
@@ -49,6 +51,7 @@ struct PropArt {
   std::vector<platform::Placement> extra;
   platform::Point rewardAt{0, -60};
   std::string buttonSymbol;  // a door's scene button; default arrow
+  std::string hitName;       // a drop area of this name over the look too ("" none)
 };
 
 // Registers `symbol` with a class made by `make`, a timeline of `total`
@@ -61,5 +64,29 @@ void addPropSymbol(platform::Library& lib, const std::string& symbol, int total,
 
 // A pickup child placed on frames [from, to].
 platform::Placement pickupAt(int item, platform::Point at, int from, int to);
+
+// A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
+platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);
+
+// A lock drawn as what it locks, wide enough for its dials on its front.
+PropArt lockArt(const std::string& caption, int dials, platform::Picture picture, double dialW = 50,
+                double h = 220);
+
+// Lines `y` below a prop's centre, `w` + 160 wide, each telling what its
+// stretch of the frames (up to `total`) shows. Taps go through them.
+void tellSteps(platform::Library& lib, PropArt& art, const std::string& symbol,
+               const std::vector<Span>& parts, double w, double y, int total);
+
+// A prop drawn as `picture`, with what each stretch of its frames shows said
+// in a line under it: the picture shows the thing, the line the step.
+struct Told {
+  std::string caption;
+  platform::Picture picture;
+  int total;
+  std::vector<Span> parts;
+  double w = 300, h = 200;
+  platform::Point reward{0, -20};
+};
+PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
 
 }  // namespace engine

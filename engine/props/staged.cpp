@@ -18,12 +18,15 @@ class Staged : public Prop {
     if (steps.empty()) return;
     // Each rest frame carries the guard of the next stage, so a guard chain
     // skips every stage already done.
-    addFrameScript(1, [this] { stopOrSkip(row_.steps[0].flag, row_.steps[0].rest); });
+    addFrameScript(1, [this] {
+      if (!stopOrSkip(row_.steps[0].flag, row_.steps[0].rest) && row_.steps[0].tap) arm(row_.steps[0]);
+    });
     for (std::size_t i = 0; i < steps.size(); ++i) {
       lockDuring(steps[i].lockOn, steps[i].lockOff);
       addFrameScript(steps[i].rest, [this, i] {
         if (i + 1 < row_.steps.size()) {
-          stopOrSkip(row_.steps[i + 1].flag, row_.steps[i + 1].rest);
+          const StagedStep& next = row_.steps[i + 1];
+          if (!stopOrSkip(next.flag, next.rest) && next.tap) arm(next);
           return;
         }
         stop();
@@ -33,6 +36,17 @@ class Staged : public Prop {
   }
 
  private:
+  // movefun: a tap on `mc` plays the next stage on from its rest.
+  void arm(const StagedStep& step) {
+    std::string flag = step.flag;
+    int from = step.lockOn;
+    wire("mc", "movefun", [this, flag, from](Event&) {
+      if (Data::flag(flag)) return;
+      playsound("click");
+      store(flag);
+      gotoAndPlay(from);
+    });
+  }
   StagedRow row_;
 };
 

@@ -11,6 +11,15 @@ using namespace platform;
 
 namespace {
 
+// The exit's last step, kept by the game clip, not by the door: leaving the
+// view now still ends the level.
+void endSoon(GameMc* game) {
+  std::weak_ptr<DisplayObject> weak = game ? game->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  rt().loop().setTimeout(500, [weak] {
+    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel();
+  });
+}
+
 class Target : public Prop {
  public:
   explicit Target(TargetRow row) : row_(std::move(row)) {}
@@ -32,13 +41,7 @@ class Target : public Prop {
   void rest() {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
-    if (row_.exit) {
-      // Kept by the game clip, not by this door: leaving now still ends the level.
-      std::weak_ptr<DisplayObject> weak = game() ? game()->weak_from_this() : std::weak_ptr<DisplayObject>{};
-      rt().loop().setTimeout(500, [weak] {
-        if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel();
-      });
-    }
+    if (row_.exit) endSoon(game());
   }
   TargetRow row_;
 };
@@ -53,11 +56,15 @@ class OneShot : public Prop {
       if (!row_.played.empty()) store(row_.played);
       gotoAndPlay(2);
     });
-    lockDuring(2, row_.release);
+    if (row_.release)
+      lockDuring(2, row_.release);
+    else
+      addFrameScript(2, [this] { lockOn(); });
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
         if (!row_.sets.empty()) store(row_.sets);
+        if (row_.exit) endSoon(game());
       });
   }
 

@@ -9,17 +9,9 @@ using engine::Item;
 namespace {
 using P = platform::Picture;
 
-struct Row {
-  const char* name;
-  const char* flag;
-  const char* closeup;
-  platform::Colour colour;
-  P picture;
-};
-
 // Tomatoes are told apart by colour (the note in the first room gives the
 // order); each key has its own colour.
-const Row kItems[] = {
+const std::vector<engine::ItemRow> kItems = {
     {"", "", "", 0, P::None},
     {"Tomato", "objtaken1", "", 0xD7263D, P::Tomato},
     {"Tomato", "objtaken2", "", 0xF28C28, P::Tomato},
@@ -62,14 +54,6 @@ const Row kItems[] = {
 
 }  // namespace
 
-std::vector<Item> items() {
-  std::vector<Item> out;
-  for (auto& r : kItems) {
-    out.push_back(
-        {r.name, r.flag, r.closeup,
-         platform::pictured(platform::item(r.name, r.colour, 0, 80, {.centred = false}), r.picture)});
-  }
-  return out;
-}
+std::vector<Item> items() { return engine::itemTable(kItems); }
 
 }  // namespace level01

@@ -28,20 +28,9 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
                              const std::string& line, int from, int to, platform::Point at, double w = 220,
                              double h = 90);
 
-// A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
-platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);
-
-// A prop drawn as `picture`, with what each stretch of its frames shows said
-// in a line under it: the picture shows the thing, the line the step.
-struct Told {
-  std::string caption;
-  platform::Picture picture;
-  int total;
-  std::vector<engine::Span> parts;
-  double w = 300, h = 200;
-  platform::Point reward{0, -20};
-};
-engine::PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
+using engine::panelPicture;
+using engine::told;
+using engine::Told;
 
 class GameMc : public engine::GameMc {
  public:

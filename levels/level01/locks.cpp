@@ -15,11 +15,7 @@ using P = platform::Picture;
 
 // A lock drawn as what it locks, its dials on its front.
 PropArt lockArt(const std::string& caption, int dials, P picture, double dialW = 50) {
-  PropArt a;
-  double w = std::max(240.0, dials * (dialW + 8) + 40);
-  a.look = panelPicture(w, 220, caption + " - tap the dials", picture);
-  a.rewardAt = {0, -45};
-  return a;
+  return engine::lockArt(caption + " - tap the dials", dials, picture, dialW);
 }
 
 // The code a solved lock reveals, shown on its rest frame.

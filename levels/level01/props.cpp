@@ -39,34 +39,6 @@ PropArt art(Look look, platform::Point reward = {0, -20}) {
   return a;
 }
 
-}  // namespace
-
-Look panelPicture(double w, double h, const std::string& caption, P picture) {
-  Look l = platform::pictured(platform::panel(w, h, caption, {}, kPanelFace), picture);
-  l.fill = Look{}.fill;  // the panel's parchment would tint the picture
-  return l;
-}
-
-PropArt told(platform::Library& lib, const std::string& symbol, const Told& t) {
-  PropArt a = art(panelPicture(t.w, t.h, t.caption, t.picture), t.reward);
-  for (std::size_t k = 0; k < t.parts.size(); ++k) {
-    const Span& part = t.parts[k];
-    if (part.text.empty()) continue;
-    std::string say = symbol + ".say" + std::to_string(k + 1);
-    platform::Symbol line = platform::shapeSymbol(platform::label(t.w + 160, 40, part.text, 16));
-    line.make = [] {
-      auto d = platform::make<platform::DisplayObject>();
-      d->mouseEnabled = false;  // taps go to the prop under it
-      return d;
-    };
-    lib.add(say, line);
-    a.extra.push_back(platform::place(say, "say", 0, t.h / 2 + 22, part.from, std::min(part.to, t.total), 4));
-  }
-  return a;
-}
-
-namespace {
-
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "arhsretj_23",
               {.flag = "open1", .release = 10, .rest = 11, .item = 3, .itemFlag = "objtaken3"},

@@ -31,15 +31,8 @@ const LevelTables& tables() {
     l.title.moreSymbol = "rejstje_7";
     l.rules = rules();
     l.flags = flags();
-    l.sounds = {{"soundBg", platform::Voice::Music},
-                {"arrowsnd", platform::Voice::Slide},
-                {"itemcollect", platform::Voice::Pick},
-                {"click", platform::Voice::Click}};
-    l.instructions = {"Find your way out through eight locked rooms.",
-                      "Tap the marked places to look closer; the arrow at the bottom goes back.",
-                      "Tap things to pick them up. Drag an item from the column on the right onto",
-                      "what it fits; tap a paper or a book in the column to read it.",
-                      "Dials turn when tapped. Clues show the codes."};
+    l.instructions = howToPlay("Find your way out through eight locked rooms.",
+                               "tap a paper or a book in the column to read it.");
     return l;
   }();
   return t;

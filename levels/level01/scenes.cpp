@@ -137,20 +137,11 @@ Child pickup(int item, double x = kMidX, double y = kMidY) {
 }
 Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 
-// A scene by its frame, label, kind and caption; the other kinds start from it.
-Scene fixed(int frame, const std::string& label, SceneKind kind, const std::string& caption,
-            std::vector<Child> children = {}) {
-  Scene s;
-  s.frame = frame;
-  s.label = label;
-  s.kind = kind;
-  s.caption = caption;
-  s.children = std::move(children);
-  return s;
-}
+// Every scene starts from its frame, label, kind and caption.
+using engine::makeScene;
 
 Scene roomScene(const RoomRow& r) {
-  Scene s = fixed(11 + r.number, room(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
+  Scene s = makeScene(11 + r.number, room(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
   s.storesSaved = r.number != 1;
   for (std::size_t i = 0; i < r.zooms.size(); ++i) {
     auto p = spotAt(i);
@@ -173,7 +164,7 @@ Scene roomScene(const RoomRow& r) {
 // A zoom view; `from` is the room its back arrow returns to.
 Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children,
            std::vector<int> pickups = {}) {
-  Scene s = fixed(frame, label, SceneKind::Zoom, "", std::move(children));
+  Scene s = makeScene(frame, label, SceneKind::Zoom, "", std::move(children));
   s.room = from ? room(from) : "";
   s.pickups = std::move(pickups);
   for (auto& r : roomRows())
@@ -186,7 +177,7 @@ Scene zoom(int frame, const std::string& label, int from, std::vector<Child> chi
 }
 
 Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
-  Scene s = fixed(75 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
+  Scene s = makeScene(75 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
   s.clue = clue;
   return s;
 }
@@ -209,11 +200,11 @@ std::function<void(engine::GameMc&)> doorByLock(const std::string& solved, const
 std::vector<Scene> scenes() {
   std::vector<Scene> all;
   all.push_back(
-      fixed(1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
-            {at("Symbol24_154", "share1", 70, 120), at("Symbol25_157", "share2", 70, 175),
-             at("Symbol26copy_160", "share3", 70, 230), at("Symbol59copy2_614", "language", 730, 120)}));
-  all.push_back(fixed(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(fixed(11, "game", SceneKind::SetUp, "Getting ready..."));
+      makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
+                {at("Symbol24_154", "share1", 70, 120), at("Symbol25_157", "share2", 70, 175),
+                 at("Symbol26copy_160", "share3", 70, 230), at("Symbol59copy2_614", "language", 730, 120)}));
+  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (auto& r : roomRows()) all.push_back(roomScene(r));
 
   // Room 1.
@@ -297,7 +288,7 @@ std::vector<Scene> scenes() {
   all.push_back(closeup(10, "Book", {at("Code_iner10", "code")}));
   all.push_back(closeup(11, "Water pot", {at("Symbol3copy16_424", "phit15")}));
   all.push_back(closeup(12, "Candle", {at("Symbol4copy12_425", "phit16")}));
-  all.push_back(fixed(90, "end", SceneKind::End, "You escaped!"));
+  all.push_back(makeScene(90, "end", SceneKind::End, "You escaped!"));
 
   for (auto& s : all) {
     if (s.label == "main4") s.script = doorByLock("puzzlesolved6", "zoom24", "hitFin40", "door");

@@ -1,0 +1,42 @@
+#pragma once
+// Level 2: three rooms, twenty-six zoom views and six close-ups on the
+// room-escape engine; nine dial locks, a button panel and a path puzzle of
+// twenty-three nodes, whose solution ends the level.
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level02 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addPath(platform::Library& lib);
+
+// A card showing `lines`, added to `lib` as `symbol` and placed as the child
+// "clue" on frames [from, to] of a clip.
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at,
+                             double w = 220, double h = 80);
+// A slot clip: empty on frame 1, showing item `item` once played.
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, int item);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level02::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level02

@@ -1,0 +1,170 @@
+// Level 2's props: openable drawers, targets, the two staged close-ups, the
+// coin box and its slots, the exit, and the clue cards they show.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level02/level02.h"
+#include "platform/symbols.h"
+
+namespace level02 {
+
+using namespace engine;
+using platform::Look;
+
+namespace {
+
+using P = platform::Picture;
+
+// A prop drawn as `picture`, with a line under it telling each stretch of its frames.
+PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
+             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
+             platform::Point reward = {0, -20}) {
+  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
+}
+
+PropArt withHit(PropArt a, const std::string& hit) {
+  a.hitName = hit;
+  return a;
+}
+
+void addOpenables(platform::Library& lib) {
+  struct Row {
+    const char* symbol;
+    const char* flag;
+    int release, rest, item;
+    const char* itemFlag;
+    const char* caption;
+    P picture;
+  };
+  const Row rows[] = {
+      {"draww_36", "open1", 6, 7, 1, "coin_taken1", "Small drawer", P::Drawer},
+      {"drawercopy8_149", "open2", 7, 8, 5, "sim_taken", "Cabinet", P::Cabinet},
+      {"bm_41", "open5", 7, 8, 11, "key_taken1", "Chest", P::Chest},
+  };
+  for (auto& r : rows)
+    addOpenable(
+        lib, r.symbol,
+        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
+        told(lib, r.symbol, r.caption, r.picture, r.rest,
+             {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}}));
+}
+
+void addTargets(platform::Library& lib) {
+  PropArt hand = withHit(told(lib, "dt_255", "Hand on the wall", P::Glove, 42,
+                              {{1, 1, "A stiff hand. Something could make it move."},
+                               {2, 41, "The fingers twitch..."},
+                               {42, 42, "The fingers tap out an order."}}),
+                         "shit");
+  hand.extra.push_back(codeCard(lib, "Code_hand", "Five-dial box", {"2 1 5 3 4"}, 42, 42, {0, 10}));
+  addTarget(lib, "dt_255", {.flag = "syringe_hitted", .release = 41, .rest = 42}, hand);
+  addTarget(lib, "sdd_236",
+            {.flag = "key_hitted1", .release = 22, .rest = 23, .item = 12, .itemFlag = "paper_taken"},
+            withHit(told(lib, "sdd_236", "Cage", P::Cage, 23,
+                         {{1, 1, "Locked with a key."}, {2, 22, "Unlocking..."}, {23, 23, "Open."}}),
+                    "khit"));
+  PropArt cup = withHit(told(lib, "ydmut_357", "Cup", P::Cup, 16,
+                             {{1, 1, "Stains inside. Wipe them?"},
+                              {2, 15, "Wiping..."},
+                              {16, 16, "Numbers show under the stains."}}),
+                        "chit");
+  cup.extra.push_back(codeCard(lib, "Code_cup", "Three-dial drawer", {"2 3 1"}, 16, 16, {0, 10}));
+  addTarget(lib, "ydmut_357", {.flag = "cloth_hitted", .release = 15, .rest = 16}, cup);
+}
+
+void addStagedTargets(platform::Library& lib) {
+  PropArt sim = withHit(told(lib, "RAEWhtcopy_345", "SIM Card", P::Card, 59,
+                             {{1, 1, "Faint marks on the card. Warm it with a flame?"},
+                              {2, 7, "Warming..."},
+                              {8, 8, "Something shows through. Tap the card."},
+                              {9, 58, "Turning it over..."},
+                              {59, 59, "Numbers on the back."}}),
+                        "lhit");
+  sim.extra.push_back(codeCard(lib, "Code_sim", "Four-dial box", {"1 3 4 2"}, 59, 59, {0, 10}));
+  addStaged(lib, "RAEWhtcopy_345",
+            {.steps = {{"lighter_hitted", 2, 7, 8, "a2"},
+                       {.flag = "open3", .lockOn = 9, .lockOff = 58, .rest = 59, .tap = true}}},
+            sim);
+  addStaged(lib, "t_245",
+            {.steps = {{"zip_hitted", 2, 6, 7, "a2"},
+                       {.flag = "open4", .lockOn = 8, .lockOff = 17, .rest = 18, .tap = true}},
+             .item = 21,
+             .itemFlag = "cutter_taken"},
+            withHit(told(lib, "t_245", "Hand Bag", P::Basket, 18,
+                         {{1, 1, "Zipped shut; the zip is stuck."},
+                          {2, 6, "Unzipping..."},
+                          {7, 7, "Open a little. Tap the bag."},
+                          {8, 17, "Searching..."},
+                          {18, 18, "Something sharp inside."}}),
+                    "zhit"));
+}
+
+void addCoinBox(platform::Library& lib) {
+  // The coin slots, filled in their order whatever coin comes.
+  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, 1);
+  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, 1);
+  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, 1);
+  PropArt box = withHit(told(lib, "Symbol3copy3_248", "Coin box", P::Box, 174,
+                             {{1, 1, "Tied shut with wire. Cut it?"},
+                              {2, 148, "Cutting..."},
+                              {149, 149, "Three slots for coins."},
+                              {150, 173, "Whirr..."},
+                              {174, 174, "Open."}},
+                             320, 220, {0, -30}),
+                        "chit");
+  const char* slots[] = {"dfdfcopy_252", "ujjgh_253", "ppop_254"};
+  for (int k = 0; k < 3; ++k)
+    box.extra.push_back(
+        platform::place(slots[k], "c" + std::to_string(k + 1), -80 + 80 * k, 40, 149, 149, 3));
+  addStaged(lib, "Symbol3copy3_248",
+            {.steps = {{"cutter_hitted", 2, 148, 149, "a2"}, {"allcoins_hitted", 150, 173, 174}},
+             .item = 9,
+             .itemFlag = "button_taken1"},
+            box);
+}
+
+void addExit(platform::Library& lib) {
+  PropArt a;
+  a.look =
+      platform::pictured(platform::look(platform::LookKind::Door, 150, 270, "The way out", true), P::Door);
+  a.look.fontSize = 15;
+  addOneShot(lib, "bhghb_222", {.trigger = "puzzlesolved10", .rest = 64, .exit = true}, a);
+}
+
+}  // namespace
+
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
+                             double h) {
+  platform::Symbol s =
+      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
+  s.make = [] {
+    auto d = platform::make<platform::DisplayObject>();
+    d->mouseEnabled = false;
+    return d;
+  };
+  lib.add(symbol, s);
+  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
+}
+
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, int item) {
+  PropArt a;
+  a.look = panelPicture(70, 70, "", P::Slot);
+  // The placed item shows from the moment it drops in.
+  std::string pic = symbol + ".in";
+  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
+  l.w = l.h = 56;
+  l.caption = "";
+  lib.add(pic, stillShape(l));
+  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
+  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
+}
+
+void addProps(platform::Library& lib) {
+  addOpenables(lib);
+  addTargets(lib);
+  addStagedTargets(lib);
+  addCoinBox(lib);
+  addExit(lib);
+}
+
+}  // namespace level02
