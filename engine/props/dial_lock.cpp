@@ -67,8 +67,10 @@ class DialLock : public Prop {
 
   void clickFun21() {
     if (!opens()) return;
-    if (row_.usesItem)
-      if (GameMc* g = game()) g->visiblefalse(row_.usesItem);
+    if (GameMc* g = game()) {
+      if (row_.usesItem) g->visiblefalse(row_.usesItem);
+      for (int item : row_.usesItems) g->visiblefalse(item);
+    }
     store(row_.solved);
     for (int i = 1; i <= count(); ++i) unwire(tapName(i), "clickFun2");
     after(400, [this] { gotoAndPlay(row_.dialFrame + 1); });

@@ -111,6 +111,7 @@ struct DialLockRow {
   std::string gate;
   std::vector<std::string> gates;  // more gate flags, all needed
   int usesItem = 0;
+  std::vector<int> usesItems;  // more items taken back on opening, in this order after `usesItem`
   std::string solved;
   int release = 0, rest = 0;
   int item = 0;
