@@ -171,8 +171,11 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         k = static_cast<int>(it - rule.items.begin()) + 1;
         if (k > n || Data::flag(rule.counterFlags + std::to_string(k))) k = 0;
       } else {
-        for (int i = 1; i <= n && !k; ++i)
-          if (!Data::flag(rule.counterFlags + std::to_string(i))) k = i;
+        for (int i = 1; i <= n && !k; ++i) {
+          auto at = static_cast<std::size_t>(i - 1);
+          int part = at < rule.order.size() ? rule.order[at] : i;
+          if (!Data::flag(rule.counterFlags + std::to_string(part))) k = part;
+        }
       }
       if (!k) return false;
       sendHome(held);

@@ -106,6 +106,7 @@ struct UseRule {
   // Counter: the parts in order, their used-flag family and the set-complete flag.
   // Set: items[k] goes into slots[k] and sets counterFlags + (k + 1).
   std::string counterFlags;
+  std::vector<int> order;  // Counter: the part numbers (1..) in the order they fill; empty: 1, 2 ...
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
