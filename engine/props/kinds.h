@@ -127,6 +127,34 @@ struct DialLockRow {
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
+// Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
+// is marked; picking a second swaps the two faces after a pause. The puzzle
+// opens when every tile shows its goal face and every gate flag is set.
+enum class TileMark { Glow, Fade };  // a red glow, or 0.8 opacity
+struct TileSwapRow {
+  char letter = 'M';
+  std::vector<int> start, goal;          // faces by tile, set anew on every showing
+  std::vector<platform::Picture> faces;  // what each face shows; drawn in its own colour
+  std::vector<std::string> gates;
+  bool armOnlyWithGates = false;  // tiles stay inert for a showing that finds a gate unset
+  TileMark mark = TileMark::Glow;
+  bool onPress = false;         // a tile answers the press, not the click
+  double pauseMs = 200;         // from the second pick to the swap and test
+  bool lockGame = false;        // the pause holds the game's input lock; else the puzzle alone ignores input
+  bool sameTwiceSwaps = false;  // the marked tile picked again swaps with itself; else the pick is dropped
+  bool click = true;            // a pick plays "click"
+  std::string entry;            // before `tileFrame`: frame 1 waits for this flag
+  int tileFrame = 1;            // the tiles stand on this frame; the opening plays from the next one
+  double openDelayMs = 400;
+  std::string solved;
+  int release = 0, rest = 0;
+  int item = 0;
+  std::string itemFlag;
+  int columns = 4;
+  double tileY = 0, tileSize = 56;
+};
+void addTileSwap(platform::Library& lib, const std::string& symbol, TileSwapRow row, PropArt art);
+
 // A room or zoom button that is a clip: its children (a picture, a caption)
 // take no input, so a click reports the button's own name to the navigation.
 void addSceneButton(platform::Library& lib, const std::string& symbol, platform::Look look,

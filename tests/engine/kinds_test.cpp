@@ -20,13 +20,15 @@ const LevelTables& kindTables() {
   static const LevelTables l = [] {
     LevelTables t;
     t.totalFrames = 30;
-    t.scenes = {at(1, "start", SceneKind::Title),
-                at(6, "inst", SceneKind::Instructions),
-                at(11, "game", SceneKind::SetUp),
-                at(12, "main1", SceneKind::Room, {{"Taker", "taker", 200, 200}}),
-                at(13, "main2", SceneKind::Room, {{"Counter", "counter", 300, 200}}),
-                at(30, "end", SceneKind::End)};
-    t.rooms = {"main1", "main2"};
+    t.scenes = {
+        at(1, "start", SceneKind::Title),
+        at(6, "inst", SceneKind::Instructions),
+        at(11, "game", SceneKind::SetUp),
+        at(12, "main1", SceneKind::Room, {{"Taker", "taker", 200, 200}}),
+        at(13, "main2", SceneKind::Room, {{"Counter", "counter", 300, 200}}),
+        at(14, "main3", SceneKind::Room, {{"Glowing", "glow", 170, 200}, {"Fading", "fade", 480, 200}}),
+        at(30, "end", SceneKind::End)};
+    t.rooms = {"main1", "main2", "main3"};
     UseRule counter;
     counter.items = {"i5", "i6", "i7"};
     counter.scene = "main2";
@@ -46,7 +48,7 @@ const LevelTables& kindTables() {
     add(family("taken", 8));
     add(family("solved", 4));
     add(family("part", 3));
-    add({{"allparts"}});
+    add({{"allparts"}, {"g1"}, {"g2"}, {"inB"}, {"solvedA"}, {"solvedB"}});
     return t;
   }();
   return l;
@@ -68,6 +70,39 @@ std::shared_ptr<Library> kindLibrary() {
       clipSymbol(box.look,
                  frames(4, {place("CounterHit", "bhit", 0, 0, 1, 4, 1), place("Part1", "b1", -50, 0, 1, 1, 2),
                             place("Part2", "b2", 0, 0, 1, 1, 2), place("Part3", "b3", 50, 0, 1, 1, 2)})));
+  PropArt board;
+  board.look = panel(280, 220, "tiles", {}, kPanelFace);
+  addTileSwap(*lib, "Glowing",
+              {.start = {1, 2, 3},
+               .goal = {2, 1, 3},
+               .faces = {Picture::Star, Picture::Heart, Picture::Gem},
+               .gates = {"g1"},
+               .armOnlyWithGates = true,
+               .solved = "solvedA",
+               .release = 4,
+               .rest = 5,
+               .item = 8,
+               .itemFlag = "taken8"},
+              board);
+  addTileSwap(*lib, "Fading",
+              {.letter = 'b',
+               .start = {1, 2, 2, 1},
+               .goal = {2, 1, 2, 1},
+               .faces = {Picture::Star, Picture::Heart},
+               .gates = {"g2"},
+               .mark = TileMark::Fade,
+               .onPress = true,
+               .pauseMs = 50,
+               .lockGame = true,
+               .sameTwiceSwaps = true,
+               .click = false,
+               .entry = "inB",
+               .tileFrame = 2,
+               .openDelayMs = 0,
+               .solved = "solvedB",
+               .release = 5,
+               .rest = 6},
+              board);
   addEngineSymbols(*lib, kindTables(), [] { return make<GameMc>(kindTables()); });
   return lib;
 }
@@ -138,6 +173,118 @@ TEST_F(KindTest, ACounterFillsItsPartsInItsOwnOrder) {
     EXPECT_EQ(shownItems(), std::vector<int>{});
     advance(1000);
     EXPECT_FALSE(Data::locked());
+  }
+}
+
+// The two rows: a red glow and the puzzle's own 200 ms pause, or 0.8 opacity,
+// a press and a 50 ms input lock.
+struct Board {
+  const char* clip;
+  const char* tile;  // tile path prefix
+  const char* gate;
+  double pause;
+  bool glows;
+};
+const Board kBoards[] = {{"glow", "glow.M", "g1", 200, true}, {"fade", "fade.b", "g2", 50, false}};
+
+class TileTest : public KindTest {
+ protected:
+  GameMc& open(const Board& b, bool gate) {
+    GameMc& g = playKinds();
+    g.storeFlag("inB");
+    if (gate) g.storeFlag(b.gate);
+    g.goScene("main3");
+    return g;
+  }
+  Clip& tile(const Board& b, int k) { return *game().as<Clip>(b.tile + std::to_string(k)); }
+  void pickTile(const Board& b, int k) { tap(&tile(b, k)); }
+  bool marked(const Board& b, int k) { return b.glows ? tile(b, k).glow.has_value() : tile(b, k).alpha < 1; }
+};
+
+TEST_F(TileTest, TwoPicksAreMarkedThenSwappedAfterThePause) {
+  for (auto& b : kBoards) {
+    SCOPED_TRACE(b.clip);
+    GameMc& g = open(b, true);
+    EXPECT_EQ(frameOf(b.clip), b.glows ? 1 : 2);
+    pickTile(b, 1);
+    EXPECT_TRUE(marked(b, 1));
+    EXPECT_FALSE(marked(b, 2));
+    pickTile(b, 3);
+    EXPECT_TRUE(marked(b, 3));
+    // The pause: the game's input lock, or the puzzle alone deaf to a third pick.
+    EXPECT_EQ(Data::locked(), !b.glows);
+    pickTile(b, 2);
+    EXPECT_FALSE(marked(b, 2));
+    EXPECT_EQ(tile(b, 1).currentFrame(), 1);
+    advance(b.pause + 10);
+    EXPECT_EQ(tile(b, 1).currentFrame(), b.glows ? 3 : 2);
+    EXPECT_EQ(tile(b, 3).currentFrame(), 1);
+    EXPECT_FALSE(marked(b, 1) || marked(b, 3));
+    EXPECT_FALSE(Data::locked());
+    // The next pick starts a new pair; shown again, the start faces are back.
+    pickTile(b, 2);
+    EXPECT_TRUE(marked(b, 2));
+    g.goScene("main1");
+    g.goScene("main3");
+    EXPECT_EQ(tile(b, 1).currentFrame(), 1);
+    EXPECT_FALSE(marked(b, 2));
+  }
+}
+
+TEST_F(TileTest, TheSameTileTwiceIsDroppedOrSwappedWithItself) {
+  for (auto& b : kBoards) {
+    SCOPED_TRACE(b.clip);
+    open(b, true);
+    pickTile(b, 1);
+    pickTile(b, 1);
+    advance(b.pause + 10);
+    EXPECT_EQ(tile(b, 1).currentFrame(), 1);
+    // The glow stays on the dropped pick; the swap with itself clears the mark.
+    EXPECT_EQ(marked(b, 1), b.glows);
+    EXPECT_FALSE(Data::locked());
+    // Either way no pick is pending: the next two swap with each other.
+    pickTile(b, 2);
+    pickTile(b, 3);
+    advance(b.pause + 10);
+    EXPECT_EQ(tile(b, 2).currentFrame(), b.glows ? 3 : 2);
+    EXPECT_EQ(tile(b, 1).currentFrame(), 1);
+  }
+}
+
+TEST_F(TileTest, TheGoalOpensOnlyWithTheGate) {
+  struct Case {
+    const Board* b;
+    bool gate;
+  };
+  const Case cases[] = {{&kBoards[0], false}, {&kBoards[0], true}, {&kBoards[1], false}, {&kBoards[1], true}};
+  for (auto& c : cases) {
+    const Board& b = *c.b;
+    SCOPED_TRACE(std::string(b.clip) + (c.gate ? " gate" : " no gate"));
+    GameMc& g = open(b, c.gate);
+    pickTile(b, 1);
+    pickTile(b, 2);
+    advance(b.pause + 10);
+    const char* solved = b.glows ? "solvedA" : "solvedB";
+    EXPECT_EQ(Data::flag(solved), c.gate);
+    // The glowing row's tiles stay inert for a showing without its gate.
+    bool swapped = c.gate || !b.glows;
+    EXPECT_EQ(tile(b, 1).currentFrame(), swapped ? 2 : 1);
+    advance(1000);
+    EXPECT_EQ(frameOf(b.clip), c.gate ? (b.glows ? 5 : 6) : (b.glows ? 1 : 2));
+    EXPECT_FALSE(Data::locked());
+    if (!c.gate && !b.glows) {
+      // Unsolved on its goal, it keeps taking swaps.
+      pickTile(b, 1);
+      pickTile(b, 2);
+      advance(b.pause + 10);
+      EXPECT_EQ(tile(b, 1).currentFrame(), 1);
+    }
+    if (c.gate) {
+      // Solved, it shows its goal faces on every later showing.
+      g.goScene("main1");
+      g.goScene("main3");
+      EXPECT_EQ(tile(b, 1).currentFrame(), 2);
+    }
   }
 }
 

@@ -1,0 +1,162 @@
+// The tile swap: tiles whose faces are exchanged two at a time.
+#include <algorithm>
+
+#include "engine/game_mc.h"
+#include "engine/props/kinds.h"
+#include "engine/props/registry.h"
+#include "platform/symbols.h"
+
+namespace engine {
+
+using namespace platform;
+
+namespace {
+
+constexpr Colour kFaceColours[] = {0xC0392B, 0x2E86C1, 0x27AE60, 0xD4AC0D, 0x8E44AD, 0xE67E22};
+
+class TileSwap : public Prop {
+ public:
+  explicit TileSwap(TileSwapRow row) : row_(std::move(row)) {}
+  void init() override {
+    const int t = row_.tileFrame;
+    if (t > 1) addFrameScript(1, [this, t] { stopOrSkip(row_.entry, t); });
+    addFrameScript(t, [this] { showTiles(); });
+    lockDuring(t + 1, row_.release);
+    if (row_.rest != row_.release)
+      addFrameScript(row_.rest, [this] {
+        stop();
+        showGoal();
+        if (row_.item) offer(row_.item, row_.itemFlag);
+      });
+  }
+
+  // Picks tile k (1..).
+  void pick(int k) {
+    if (Data::flag(row_.solved)) return;
+    if (row_.click) playsound("click");
+    Clip* tile = tileAt(k);
+    if (!tile) return;
+    if (marked_ == k && !row_.sameTwiceSwaps) {
+      marked_ = 0;  // dropped; the tile stays marked until it next takes part in a swap
+      return;
+    }
+    setMark(*tile, true);
+    if (!marked_) {
+      marked_ = k;
+      return;
+    }
+    int first = marked_;
+    marked_ = 0;
+    if (row_.lockGame)
+      lockOn();
+    else
+      mouseChildren = false;
+    after(row_.pauseMs, [this, first, k] { swap(first, k); });
+  }
+
+ private:
+  int count() const { return static_cast<int>(row_.start.size()); }
+  std::string tileName(int k) const { return std::string(1, row_.letter) + std::to_string(k); }
+  Clip* tileAt(int k) const { return child<Clip>(tileName(k)); }
+
+  void showTiles() {
+    if (stopOrSkip(row_.solved, row_.rest)) return;
+    marked_ = 0;
+    mouseChildren = true;
+    for (int k = 1; k <= count(); ++k)
+      if (Clip* tile = tileAt(k)) {
+        tile->gotoAndStop(row_.start[static_cast<std::size_t>(k - 1)]);
+        setMark(*tile, false);
+      }
+    if (row_.armOnlyWithGates && !gatesSet()) return;
+    Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
+    for (int k = 1; k <= count(); ++k)
+      wire(
+          tileName(k), "swapfun", [this, k](Event&) { pick(k); }, type);
+  }
+
+  void showGoal() {
+    for (int k = 1; k <= count(); ++k)
+      if (Clip* tile = tileAt(k)) tile->gotoAndStop(row_.goal[static_cast<std::size_t>(k - 1)]);
+  }
+
+  void setMark(Clip& tile, bool on) {
+    if (row_.mark == TileMark::Glow)
+      tile.glow = on ? std::optional<Glow>(Glow{0xFF0000, 1}) : std::nullopt;
+    else
+      tile.alpha = on ? 0.8 : 1;
+  }
+
+  void swap(int a, int b) {
+    if (row_.lockGame)
+      lockOff();
+    else
+      mouseChildren = true;
+    Clip *ta = tileAt(a), *tb = tileAt(b);
+    if (!ta || !tb) return;
+    int fa = ta->currentFrame();
+    ta->gotoAndStop(tb->currentFrame());
+    tb->gotoAndStop(fa);
+    setMark(*ta, false);
+    setMark(*tb, false);
+    if (!solvedNow()) return;
+    store(row_.solved);
+    Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
+    for (int k = 1; k <= count(); ++k) unwire(tileName(k), "swapfun", type);
+    if (row_.openDelayMs > 0)
+      after(row_.openDelayMs, [this] { gotoAndPlay(row_.tileFrame + 1); });
+    else
+      gotoAndPlay(row_.tileFrame + 1);
+  }
+
+  bool gatesSet() const {
+    return std::all_of(row_.gates.begin(), row_.gates.end(),
+                       [](const std::string& f) { return Data::flag(f); });
+  }
+  bool solvedNow() const {
+    for (int k = 1; k <= count(); ++k) {
+      Clip* tile = tileAt(k);
+      if (!tile || tile->currentFrame() != row_.goal[static_cast<std::size_t>(k - 1)]) return false;
+    }
+    return gatesSet();
+  }
+
+  TileSwapRow row_;
+  int marked_ = 0;
+};
+
+}  // namespace
+
+void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropArt art) {
+  // A tile: one frame per face, each its picture in its own colour.
+  std::string tileSym = symbol + ".tile";
+  std::vector<Placement> faces;
+  int n = std::max<int>(1, static_cast<int>(row.faces.size()));
+  for (int f = 1; f <= n; ++f) {
+    std::string faceSym = symbol + ".face" + std::to_string(f);
+    Picture p = row.faces.empty() ? Picture::Tile : row.faces[static_cast<std::size_t>(f - 1)];
+    Colour c = kFaceColours[static_cast<std::size_t>(f - 1) % std::size(kFaceColours)];
+    lib.add(faceSym,
+            shapeSymbol(pictured(shape(row.tileSize - 6, row.tileSize - 6, c, false, {.centred = true}), p)));
+    faces.push_back(place(faceSym, "face", 0, 0, f, f, 1));
+  }
+  Look cell = shape(row.tileSize, row.tileSize, 0xF4ECD8, false, {.centred = true});
+  lib.add(tileSym, clipSymbol(cell, frames(n, std::move(faces)), {.hand = true}));
+  std::vector<Placement> own;
+  int cols = std::max(1, row.columns);
+  int count = static_cast<int>(row.start.size());
+  int rows = (count + cols - 1) / cols;
+  double step = row.tileSize + 6;
+  for (int k = 1; k <= count; ++k) {
+    int c = (k - 1) % cols, r = (k - 1) / cols;
+    own.push_back(place(tileSym, std::string(1, row.letter) + std::to_string(k),
+                        (c - (cols - 1) / 2.0) * step, row.tileY + (r - (rows - 1) / 2.0) * step,
+                        row.tileFrame, INT_MAX, 3));
+  }
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  setDoneFlag(symbol, row.solved);
+  addPropSymbol(
+      lib, symbol, row.rest, art, [row] { return make<TileSwap>(row); }, own, true);
+}
+
+}  // namespace engine
