@@ -45,6 +45,9 @@ struct TargetRow {
   int giveBackFrame = 0, giveBackItem = 0;
   std::string sceneButton;
   bool exit = false;
+  // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
+  std::string sceneAtRest;
+  bool twin = false;  // a view twin: shows the stages by the flag, with no hit child to play it
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 

@@ -42,6 +42,11 @@ class Target : public Prop {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
     if (row_.exit) endSoon(game());
+    if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
+      // The lock goes on in the next scene: the game clip holds it now, not this door.
+      if (Data::locked()) Data::enablefalse(g);
+      g->goScene(row_.sceneAtRest);
+    }
   }
   TargetRow row_;
 };
@@ -92,7 +97,7 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
   for (auto& p : doorButton(lib, symbol, row.sceneButton, art, row.rest)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   addPropSymbol(
-      lib, symbol, total, art, [row] { return make<Target>(row); }, own);
+      lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin);
 }
 
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {

@@ -27,8 +27,15 @@ const LevelTables& kindTables() {
         at(12, "main1", SceneKind::Room, {{"Taker", "taker", 200, 200}}),
         at(13, "main2", SceneKind::Room, {{"Counter", "counter", 300, 200}}),
         at(14, "main3", SceneKind::Room, {{"Glowing", "glow", 170, 200}, {"Fading", "fade", 480, 200}}),
+        at(15, "zoom1", SceneKind::Zoom, {{"Door", "door", 300, 200}}, "main1"),
+        at(16, "main4", SceneKind::Room, {{"Twin", "twin", 300, 200}}),
         at(30, "end", SceneKind::End)};
-    t.rooms = {"main1", "main2", "main3"};
+    t.rooms = {"main1", "main2", "main3", "main4"};
+    UseRule door;
+    door.items = {"i4"};
+    door.scene = "zoom1";
+    door.target = "door";
+    door.guard = door.used = "opened";
     UseRule counter;
     counter.items = {"i5", "i6", "i7"};
     counter.scene = "main2";
@@ -39,7 +46,7 @@ const LevelTables& kindTables() {
     counter.counterFlags = "part";
     counter.order = {1, 3, 2};
     counter.complete = "allparts";
-    t.rules = {counter};
+    t.rules = {counter, door};
     t.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
     for (int k = 0; k <= 8; ++k)
       t.items.push_back({k ? "Thing" : "", k ? "taken" + std::to_string(k) : "", "",
@@ -48,7 +55,7 @@ const LevelTables& kindTables() {
     add(family("taken", 8));
     add(family("solved", 4));
     add(family("part", 3));
-    add({{"allparts"}, {"g1"}, {"g2"}, {"inB"}, {"solvedA"}, {"solvedB"}});
+    add({{"allparts"}, {"g1"}, {"g2"}, {"inB"}, {"solvedA"}, {"solvedB"}, {"opened"}});
     return t;
   }();
   return l;
@@ -103,6 +110,8 @@ std::shared_ptr<Library> kindLibrary() {
                .release = 5,
                .rest = 6},
               board);
+  addTarget(*lib, "Door", {.flag = "opened", .rest = 6, .sceneAtRest = "main4"}, box);
+  addTarget(*lib, "Twin", {.flag = "opened", .rest = 6, .twin = true}, box);
   addEngineSymbols(*lib, kindTables(), [] { return make<GameMc>(kindTables()); });
   return lib;
 }
@@ -174,6 +183,28 @@ TEST_F(KindTest, ACounterFillsItsPartsInItsOwnOrder) {
     advance(1000);
     EXPECT_FALSE(Data::locked());
   }
+}
+
+TEST_F(KindTest, ADoorSendsTheGameOnWithTheLockStillOn) {
+  GameMc& g = playKinds();
+  pick(4);
+  g.goScene("main4");
+  // The twin shows the closed door and takes nothing.
+  EXPECT_EQ(frameOf("twin"), 1);
+  EXPECT_EQ(g.at("twin.mc"), nullptr);
+  g.goScene("zoom1");
+  drop(4, "door.mc");
+  EXPECT_TRUE(Data::flag("opened"));
+  advance(1000);
+  EXPECT_EQ(g.currentLabel(), "main4");
+  // The door left the stage; the lock stays for whatever the room plays next.
+  EXPECT_TRUE(Data::locked());
+  EXPECT_EQ(frameOf("twin"), 6);
+  // Shown again, the open door sends the game straight on.
+  Data::enabletrue();
+  g.goScene("zoom1");
+  EXPECT_EQ(g.currentLabel(), "main4");
+  EXPECT_FALSE(Data::locked());
 }
 
 // The two rows: a red glow and the puzzle's own 200 ms pause, or 0.8 opacity,
