@@ -85,9 +85,10 @@ void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow ro
 // plays on every showing while its trigger is set.
 struct OneShotRow {
   std::string played;
-  std::string trigger;        // "" plays on every showing until played
-  int release = 0, rest = 0;  // release 0: the lock stays on to the end
-  std::string sets;           // stored on the rest frame
+  std::string trigger;                // "" plays on every showing until played
+  std::vector<std::string> triggers;  // more trigger flags, all needed
+  int release = 0, rest = 0;          // release 0: the lock stays on to the end
+  std::string sets;                   // stored on the rest frame
   std::string sceneButton;
   bool exit = false;  // the level ends 500 ms after the rest frame
 };

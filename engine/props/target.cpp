@@ -1,4 +1,6 @@
 // Target props, doors, the exit door, one-shot animations.
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
@@ -57,7 +59,9 @@ class OneShot : public Prop {
   void init() override {
     addFrameScript(1, [this] {
       if (stopOrSkip(row_.played, row_.rest)) return;
-      if (!row_.trigger.empty() && !Data::flag(row_.trigger)) return;  // waits for its trigger
+      auto unset = [](const std::string& f) { return !f.empty() && !Data::flag(f); };
+      if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
+        return;  // waits for its triggers
       if (!row_.played.empty()) store(row_.played);
       gotoAndPlay(2);
     });

@@ -29,6 +29,7 @@ const LevelTables& kindTables() {
         at(14, "main3", SceneKind::Room, {{"Glowing", "glow", 170, 200}, {"Fading", "fade", 480, 200}}),
         at(15, "zoom1", SceneKind::Zoom, {{"Door", "door", 300, 200}}, "main1"),
         at(16, "main4", SceneKind::Room, {{"Twin", "twin", 300, 200}}),
+        at(17, "zoom2", SceneKind::Zoom, {{"Wheels", "wheels", 300, 200}}, "main1"),
         at(30, "end", SceneKind::End)};
     t.rooms = {"main1", "main2", "main3", "main4"};
     UseRule door;
@@ -46,7 +47,17 @@ const LevelTables& kindTables() {
     counter.counterFlags = "part";
     counter.order = {1, 3, 2};
     counter.complete = "allparts";
-    t.rules = {counter, door};
+    UseRule wheels;
+    wheels.items = {"i5", "i6"};
+    wheels.scene = "zoom2";
+    wheels.target = "wheels";
+    wheels.hit = "ihit";
+    wheels.effect = Effect::Set;
+    wheels.slots = {"i1", "i2"};
+    wheels.counterFlags = "wheel";
+    wheels.complete = "w1";
+    wheels.after = AfterSet::Nothing;
+    t.rules = {counter, door, wheels};
     t.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
     for (int k = 0; k <= 8; ++k)
       t.items.push_back({k ? "Thing" : "", k ? "taken" + std::to_string(k) : "", "",
@@ -55,7 +66,8 @@ const LevelTables& kindTables() {
     add(family("taken", 8));
     add(family("solved", 4));
     add(family("part", 3));
-    add({{"allparts"}, {"g1"}, {"g2"}, {"inB"}, {"solvedA"}, {"solvedB"}, {"opened"}});
+    add({{"allparts"}, {"g1"}, {"g2"}, {"inB"}, {"solvedA"}, {"solvedB"}, {"opened"}, {"w1"}, {"w2"}});
+    add(family("wheel", 2));
     return t;
   }();
   return l;
@@ -112,6 +124,12 @@ std::shared_ptr<Library> kindLibrary() {
               board);
   addTarget(*lib, "Door", {.flag = "opened", .rest = 6, .sceneAtRest = "main4"}, box);
   addTarget(*lib, "Twin", {.flag = "opened", .rest = 6, .twin = true}, box);
+  PropArt wheels = box;
+  wheels.hitName = "ihit";
+  addTarget(*lib, "Wheel1", {.flag = "wheel1", .release = 3, .rest = 4}, box);
+  addTarget(*lib, "Wheel2", {.flag = "wheel2", .release = 3, .rest = 4}, box);
+  wheels.extra = {place("Wheel1", "i1", -30, 0, 1, 1, 2), place("Wheel2", "i2", 30, 0, 1, 1, 2)};
+  addOneShot(*lib, "Wheels", {.triggers = {"w1", "w2"}, .rest = 8, .exit = true}, wheels);
   addEngineSymbols(*lib, kindTables(), [] { return make<GameMc>(kindTables()); });
   return lib;
 }
@@ -205,6 +223,43 @@ TEST_F(KindTest, ADoorSendsTheGameOnWithTheLockStillOn) {
   g.goScene("zoom1");
   EXPECT_EQ(g.currentLabel(), "main4");
   EXPECT_FALSE(Data::locked());
+}
+
+TEST_F(KindTest, ASetTargetStartsTheExitOnlyWithBothFlags) {
+  struct Case {
+    bool w1, w2, ends;
+  };
+  const Case cases[] = {
+      {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+  for (auto& c : cases) {
+    GameMc& g = playKinds();
+    if (c.w1) g.storeFlag("w1");
+    if (c.w2) g.storeFlag("w2");
+    g.goScene("zoom2");
+    EXPECT_EQ(Data::locked(), c.ends);
+    advance(1200);
+    EXPECT_EQ(g.currentLabel(), c.ends ? "end" : "zoom2");
+    EXPECT_FALSE(Data::locked());
+  }
+}
+
+TEST_F(KindTest, FillingTheSetDoesNotStartTheExitUntilItIsShownAgain) {
+  GameMc& g = playKinds();
+  g.storeFlag("w2");
+  pick(5);
+  pick(6);
+  g.goScene("zoom2");
+  drop(5, "wheels.ihit");
+  advance(500);
+  drop(6, "wheels.ihit");
+  advance(1200);
+  EXPECT_TRUE(Data::flag("w1"));
+  EXPECT_EQ(frameOf("wheels"), 1);
+  EXPECT_FALSE(Data::locked());
+  g.goScene("main1");
+  g.goScene("zoom2");
+  advance(1200);
+  EXPECT_EQ(g.currentLabel(), "end");
 }
 
 // The two rows: a red glow and the puzzle's own 200 ms pause, or 0.8 opacity,
