@@ -72,9 +72,12 @@ void GameMc::zoomFun(const std::string& name) {
       if (holders_[i] && holders_[i]->name == lastobj) h = holders_[i];
     if (h) h->visible = true;
     playsound("arrowsnd");
+    // Judged by the item the holder showed now: a removal closes the gap and
+    // may move another item into this holder before the next rule is read.
+    std::string shown = h ? h->strName : "";
     if (h)
       for (auto& rule : tables_.closeRemovals)
-        if (h->strName == rule.item && Data::flag(rule.flag)) visiblefalse(rule.remove);
+        if (shown == rule.item && Data::flag(rule.flag)) visiblefalse(rule.remove);
     goScene(lastFrame);
     return;
   }

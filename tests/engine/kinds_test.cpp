@@ -30,6 +30,7 @@ const LevelTables& kindTables() {
         at(15, "zoom1", SceneKind::Zoom, {{"Door", "door", 300, 200}}, "main1"),
         at(16, "main4", SceneKind::Room, {{"Twin", "twin", 300, 200}}),
         at(17, "zoom2", SceneKind::Zoom, {{"Wheels", "wheels", 300, 200}}, "main1"),
+        at(18, "iner1", SceneKind::Closeup),
         at(30, "end", SceneKind::End)};
     t.rooms = {"main1", "main2", "main3", "main4"};
     UseRule door;
@@ -38,7 +39,7 @@ const LevelTables& kindTables() {
     door.target = "door";
     door.guard = door.used = "opened";
     UseRule counter;
-    counter.items = {"i5", "i6", "i7"};
+    counter.items = {"i5", "i6", "i8"};
     counter.scene = "main2";
     counter.target = "counter";
     counter.hit = "bhit";
@@ -62,11 +63,23 @@ const LevelTables& kindTables() {
     for (int k = 0; k <= 8; ++k)
       t.items.push_back({k ? "Thing" : "", k ? "taken" + std::to_string(k) : "", "",
                          item("Thing", 0x336699, 0, 80, {.centred = false})});
+    // Items 2 and 7, a pair inspected in one close-up, both go once `gate` is set.
+    t.items[2].closeup = t.items[7].closeup = "iner1";
+    t.closeRemovals = {{"i7", "gate", 7}, {"i7", "gate", 2}, {"i2", "gate", 7}, {"i2", "gate", 2}};
     auto add = [&](std::vector<Data::Flag> f) { t.flags.insert(t.flags.end(), f.begin(), f.end()); };
     add(family("taken", 8));
     add(family("solved", 4));
     add(family("part", 3));
-    add({{"allparts"}, {"g1"}, {"g2"}, {"inB"}, {"solvedA"}, {"solvedB"}, {"opened"}, {"w1"}, {"w2"}});
+    add({{"allparts"},
+         {"g1"},
+         {"g2"},
+         {"inB"},
+         {"solvedA"},
+         {"solvedB"},
+         {"opened"},
+         {"w1"},
+         {"w2"},
+         {"gate"}});
     add(family("wheel", 2));
     return t;
   }();
@@ -186,7 +199,7 @@ TEST_F(KindTest, ACounterFillsItsPartsInItsOwnOrder) {
   struct Case {
     std::vector<int> items;
   };
-  for (auto c : {Case{{5, 6, 7}}, Case{{7, 5, 6}}}) {
+  for (auto c : {Case{{5, 6, 8}}, Case{{8, 5, 6}}}) {
     GameMc& g = playKinds();
     for (int i : c.items) pick(i);
     g.goScene("main2");
@@ -260,6 +273,30 @@ TEST_F(KindTest, FillingTheSetDoesNotStartTheExitUntilItIsShownAgain) {
   g.goScene("zoom2");
   advance(1200);
   EXPECT_EQ(g.currentLabel(), "end");
+}
+
+TEST_F(KindTest, ClosingACloseUpRemovesByTheItemItShowed) {
+  struct Case {
+    std::vector<int> held;
+    int inspected;
+    bool gate;
+    std::vector<int> left;
+  };
+  const Case cases[] = {
+      {{2, 7, 5}, 7, true, {5}}, {{7, 2, 5}, 7, true, {5}},        {{7, 2, 5}, 2, true, {5}},
+      {{7, 5}, 7, true, {5}},    {{2, 7, 5}, 7, false, {2, 7, 5}},
+  };
+  for (auto& c : cases) {
+    GameMc& g = playKinds();
+    for (int i : c.held) pick(i);
+    if (c.gate) g.storeFlag("gate");
+    g.downFun(g.holderOf("i" + std::to_string(c.inspected)));
+    g.upFun();
+    EXPECT_EQ(g.currentLabel(), "iner1");
+    g.zoomFun("closeBtn");
+    EXPECT_EQ(g.currentLabel(), "main1");
+    EXPECT_EQ(shownItems(), c.left);
+  }
 }
 
 // The two rows: a red glow and the puzzle's own 200 ms pause, or 0.8 opacity,
