@@ -28,7 +28,7 @@ void GameMc::sceneScript(const Scene& s) {
   // Resumed straight into such a view, there is no earlier view to have set it.
   if (s.kind == SceneKind::Zoom && s.room.empty() && backFrame.empty()) backFrame = s.homeRoom;
   for (int n : s.hides)
-    if (DisplayObject* pt = at("pt" + std::to_string(n)))
+    if (DisplayObject* pt = at((s.hidesIn.empty() ? "" : s.hidesIn + ".") + "pt" + std::to_string(n)))
       if (Data::flag(tables_.items[static_cast<std::size_t>(n)].takenFlag)) pt->visible = false;
   for (int n : s.pickups) wirePickup(n);
   if (!s.clue.empty() && (s.clueIf.empty() || Data::flag(s.clueIf))) storeFlag(s.clue);

@@ -35,6 +35,7 @@ struct Scene {
   bool storesSaved = true;              // ... and writes "saved"
   std::vector<int> pickups;             // game clip pickups "pt" + N wired here
   std::vector<int> hides;               // pictures "pt" + N hidden once taken
+  std::string hidesIn;                  // ... inside this child ("pj", "pl.pl"); "" the game clip's own
   std::string clue;                     // clue-seen flag set and stored on entry
   std::string clueIf;                   // ... only while this flag is set
   std::function<void(GameMc&)> script;  // what else the frame does

@@ -31,8 +31,13 @@ const LevelTables& kindTables() {
         at(16, "main4", SceneKind::Room, {{"Twin", "twin", 300, 200}}),
         at(17, "zoom2", SceneKind::Zoom, {{"Wheels", "wheels", 300, 200}}, "main1"),
         at(18, "iner1", SceneKind::Closeup),
+        at(19, "main5", SceneKind::Room, {{"Pics", "pj", 300, 200}}),
+        at(20, "main6", SceneKind::Room, {{"Outer", "pl", 300, 200}}),
         at(30, "end", SceneKind::End)};
-    t.rooms = {"main1", "main2", "main3", "main4"};
+    t.rooms = {"main1", "main2", "main3", "main4", "main5", "main6"};
+    t.scenes[10].hides = t.scenes[11].hides = {1, 3};
+    t.scenes[10].hidesIn = "pj";
+    t.scenes[11].hidesIn = "pl.pl";
     UseRule door;
     door.items = {"i4"};
     door.scene = "zoom1";
@@ -143,6 +148,9 @@ std::shared_ptr<Library> kindLibrary() {
   addTarget(*lib, "Wheel2", {.flag = "wheel2", .release = 3, .rest = 4}, box);
   wheels.extra = {place("Wheel1", "i1", -30, 0, 1, 1, 2), place("Wheel2", "i2", 30, 0, 1, 1, 2)};
   addOneShot(*lib, "Wheels", {.triggers = {"w1", "w2"}, .rest = 8, .exit = true}, wheels);
+  lib->add("Pics", clipSymbol(box.look, frames(1, {place(itemSymbol(1), "pt1", -30, 0),
+                                                   place(itemSymbol(3), "pt3", 30, 0)})));
+  lib->add("Outer", clipSymbol(box.look, frames(1, {place("Pics", "pl", 0, 0)})));
   addEngineSymbols(*lib, kindTables(), [] { return make<GameMc>(kindTables()); });
   return lib;
 }
@@ -296,6 +304,22 @@ TEST_F(KindTest, ClosingACloseUpRemovesByTheItemItShowed) {
     g.zoomFun("closeBtn");
     EXPECT_EQ(g.currentLabel(), "main1");
     EXPECT_EQ(shownItems(), c.left);
+  }
+}
+
+TEST_F(KindTest, ARoomHidesTakenPicturesInsideItsChild) {
+  struct Case {
+    const char* room;
+    const char* pictures;
+  };
+  for (auto c : {Case{"main5", "pj"}, Case{"main6", "pl.pl"}}) {
+    SCOPED_TRACE(c.room);
+    GameMc& g = playKinds();
+    pick(3);
+    g.goScene(c.room);
+    std::string in = std::string(c.pictures) + ".pt";
+    EXPECT_TRUE(g.at(in + "1")->visible);
+    EXPECT_FALSE(g.at(in + "3")->visible);
   }
 }
 
