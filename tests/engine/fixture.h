@@ -21,6 +21,18 @@ namespace enginetest {
 using namespace engine;
 using namespace platform;
 
+// A scene row for the test levels.
+inline Scene sceneRow(int f, std::string label, SceneKind k, std::vector<Child> kids = {},
+                      std::string room = "") {
+  Scene s;
+  s.frame = f;
+  s.label = std::move(label);
+  s.kind = k;
+  s.children = std::move(kids);
+  s.room = std::move(room);
+  return s;
+}
+
 inline const LevelTables& miniTables() {
   static const LevelTables t = [] {
     LevelTables l;
@@ -173,6 +185,28 @@ class EngineTest : public ::testing::Test {
     return n;
   }
 
+  // The level of `lib` on the stage, played from its title into its first room.
+  GameMc& playLibrary(std::shared_ptr<Library> lib) {
+    if (root_) host_->removeChild(root_.get());
+    lib_ = std::move(lib);
+    root_ = makeLevelRoot(lib_);
+    host_->addChild(root_);
+    advance(50);
+    game().playfn();
+    game().backfn();
+    advance(300);
+    return game();
+  }
+  // Drags the holder of item `n` onto `target` and lets go.
+  void drop(int n, const std::string& target) {
+    containermc* h = game().holderOf("i" + std::to_string(n));
+    ASSERT_NE(h, nullptr);
+    Point from = h->bounds().centre(), to = game().at(target)->bounds().centre();
+    stage().pointerMove(from.x, from.y);
+    stage().pointerDown(from.x, from.y);
+    stage().pointerMove(to.x, to.y);
+    stage().pointerUp(to.x, to.y);
+  }
   // The level's root on the stage: its title scene runs.
   GameMc& load() {
     if (root_) host_->removeChild(root_.get());

@@ -6,34 +6,24 @@
 namespace enginetest {
 namespace {
 
-Scene at(int f, std::string label, SceneKind k, std::vector<Child> kids = {}, std::string room = "") {
-  Scene s;
-  s.frame = f;
-  s.label = std::move(label);
-  s.kind = k;
-  s.children = std::move(kids);
-  s.room = std::move(room);
-  return s;
-}
-
 const LevelTables& kindTables() {
   static const LevelTables l = [] {
     LevelTables t;
     t.totalFrames = 30;
     t.scenes = {
-        at(1, "start", SceneKind::Title),
-        at(6, "inst", SceneKind::Instructions),
-        at(11, "game", SceneKind::SetUp),
-        at(12, "main1", SceneKind::Room, {{"Taker", "taker", 200, 200}}),
-        at(13, "main2", SceneKind::Room, {{"Counter", "counter", 300, 200}}),
-        at(14, "main3", SceneKind::Room, {{"Glowing", "glow", 170, 200}, {"Fading", "fade", 480, 200}}),
-        at(15, "zoom1", SceneKind::Zoom, {{"Door", "door", 300, 200}}, "main1"),
-        at(16, "main4", SceneKind::Room, {{"Twin", "twin", 300, 200}}),
-        at(17, "zoom2", SceneKind::Zoom, {{"Wheels", "wheels", 300, 200}}, "main1"),
-        at(18, "iner1", SceneKind::Closeup),
-        at(19, "main5", SceneKind::Room, {{"Pics", "pj", 300, 200}}),
-        at(20, "main6", SceneKind::Room, {{"Outer", "pl", 300, 200}}),
-        at(30, "end", SceneKind::End)};
+        sceneRow(1, "start", SceneKind::Title),
+        sceneRow(6, "inst", SceneKind::Instructions),
+        sceneRow(11, "game", SceneKind::SetUp),
+        sceneRow(12, "main1", SceneKind::Room, {{"Taker", "taker", 200, 200}}),
+        sceneRow(13, "main2", SceneKind::Room, {{"Counter", "counter", 300, 200}}),
+        sceneRow(14, "main3", SceneKind::Room, {{"Glowing", "glow", 170, 200}, {"Fading", "fade", 480, 200}}),
+        sceneRow(15, "zoom1", SceneKind::Zoom, {{"Door", "door", 300, 200}}, "main1"),
+        sceneRow(16, "main4", SceneKind::Room, {{"Twin", "twin", 300, 200}}),
+        sceneRow(17, "zoom2", SceneKind::Zoom, {{"Wheels", "wheels", 300, 200}}, "main1"),
+        sceneRow(18, "iner1", SceneKind::Closeup),
+        sceneRow(19, "main5", SceneKind::Room, {{"Pics", "pj", 300, 200}}),
+        sceneRow(20, "main6", SceneKind::Room, {{"Outer", "pl", 300, 200}}),
+        sceneRow(30, "end", SceneKind::End)};
     t.rooms = {"main1", "main2", "main3", "main4", "main5", "main6"};
     t.scenes[10].hides = t.scenes[11].hides = {1, 3};
     t.scenes[10].hidesIn = "pj";
@@ -157,27 +147,7 @@ std::shared_ptr<Library> kindLibrary() {
 
 class KindTest : public EngineTest {
  protected:
-  GameMc& playKinds() {
-    if (root_) host_->removeChild(root_.get());
-    lib_ = kindLibrary();
-    root_ = makeLevelRoot(lib_);
-    host_->addChild(root_);
-    advance(50);
-    game().playfn();
-    game().backfn();
-    advance(300);
-    return game();
-  }
-  // Drags the holder of item `n` onto `target` and lets go.
-  void drop(int n, const std::string& target) {
-    containermc* h = game().holderOf("i" + std::to_string(n));
-    ASSERT_NE(h, nullptr);
-    Point from = h->bounds().centre(), to = game().at(target)->bounds().centre();
-    stage().pointerMove(from.x, from.y);
-    stage().pointerDown(from.x, from.y);
-    stage().pointerMove(to.x, to.y);
-    stage().pointerUp(to.x, to.y);
-  }
+  GameMc& playKinds() { return playLibrary(kindLibrary()); }
   int frameOf(const std::string& path) { return game().as<Clip>(path)->currentFrame(); }
 };
 

@@ -9,16 +9,6 @@
 namespace enginetest {
 namespace {
 
-Scene at(int f, std::string label, SceneKind k, std::vector<Child> kids = {}, std::string room = "") {
-  Scene s;
-  s.frame = f;
-  s.label = std::move(label);
-  s.kind = k;
-  s.children = std::move(kids);
-  s.room = std::move(room);
-  return s;
-}
-
 // A level whose set of two parts takes `after` once both are in.
 const LevelTables& setTables(AfterSet after) {
   static std::map<AfterSet, LevelTables> all;
@@ -26,16 +16,17 @@ const LevelTables& setTables(AfterSet after) {
   if (!fresh) return it->second;
   LevelTables& l = it->second;
   l.totalFrames = 20;
-  l.scenes = {at(1, "start", SceneKind::Title),
-              at(6, "inst", SceneKind::Instructions),
-              at(11, "game", SceneKind::SetUp),
-              at(12, "main1", SceneKind::Room,
-                 {{"SetBox", "set", 200, 200}, {"Plain", "t1", 450, 200}, {"Plain2", "t2", 450, 200}}),
-              at(13, "main2", SceneKind::Room,
-                 {{"Gated", "panel", 200, 220}, {"Covered", "box", 470, 220}, {"Spot", "zoom1", 600, 420}}),
-              at(14, "main3", SceneKind::Room, {{"Exit", "exit", 200, 200}, {"Tapped", "sim", 450, 200}}),
-              at(15, "zoom1", SceneKind::Zoom, {}, "main2"),
-              at(20, "end", SceneKind::End)};
+  l.scenes = {
+      sceneRow(1, "start", SceneKind::Title),
+      sceneRow(6, "inst", SceneKind::Instructions),
+      sceneRow(11, "game", SceneKind::SetUp),
+      sceneRow(12, "main1", SceneKind::Room,
+               {{"SetBox", "set", 200, 200}, {"Plain", "t1", 450, 200}, {"Plain2", "t2", 450, 200}}),
+      sceneRow(13, "main2", SceneKind::Room,
+               {{"Gated", "panel", 200, 220}, {"Covered", "box", 470, 220}, {"Spot", "zoom1", 600, 420}}),
+      sceneRow(14, "main3", SceneKind::Room, {{"Exit", "exit", 200, 200}, {"Tapped", "sim", 450, 200}}),
+      sceneRow(15, "zoom1", SceneKind::Zoom, {}, "main2"),
+      sceneRow(20, "end", SceneKind::End)};
   l.rooms = {"main1", "main2", "main3"};
   l.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
   for (int k = 0; k <= 5; ++k)
@@ -120,27 +111,7 @@ std::shared_ptr<Library> setLibrary(AfterSet after) {
 
 class SetTest : public EngineTest {
  protected:
-  GameMc& playWith(AfterSet after = AfterSet::PlayFrom2) {
-    if (root_) host_->removeChild(root_.get());
-    lib_ = setLibrary(after);
-    root_ = makeLevelRoot(lib_);
-    host_->addChild(root_);
-    advance(50);
-    game().playfn();
-    game().backfn();
-    advance(300);
-    return game();
-  }
-  // Drags the holder of item `n` onto `target` and lets go.
-  void drop(int n, const std::string& target) {
-    containermc* h = game().holderOf("i" + std::to_string(n));
-    ASSERT_NE(h, nullptr);
-    Point from = h->bounds().centre(), to = game().at(target)->bounds().centre();
-    stage().pointerMove(from.x, from.y);
-    stage().pointerDown(from.x, from.y);
-    stage().pointerMove(to.x, to.y);
-    stage().pointerUp(to.x, to.y);
-  }
+  GameMc& playWith(AfterSet after = AfterSet::PlayFrom2) { return playLibrary(setLibrary(after)); }
   Clip& clip(const std::string& path) { return *game().as<Clip>(path); }
 };
 
