@@ -49,7 +49,7 @@ void addOpenables(platform::Library& lib) {
 }
 
 void addTargets(platform::Library& lib) {
-  PropArt hand = withHit(told(lib, "dt_255", "Hand on the wall", P::Glove, 42,
+  PropArt hand = withHit(told(lib, "dt_255", "Hand on the wall", P::Hand, 42,
                               {{1, 1, "A stiff hand. Something could make it move."},
                                {2, 41, "The fingers twitch..."},
                                {42, 42, "The fingers tap out an order."}}),
@@ -71,7 +71,7 @@ void addTargets(platform::Library& lib) {
 }
 
 void addStagedTargets(platform::Library& lib) {
-  PropArt sim = withHit(told(lib, "RAEWhtcopy_345", "SIM Card", P::Card, 59,
+  PropArt sim = withHit(told(lib, "RAEWhtcopy_345", "SIM Card", P::SimCard, 59,
                              {{1, 1, "Faint marks on the card. Warm it with a flame?"},
                               {2, 7, "Warming..."},
                               {8, 8, "Something shows through. Tap the card."},
@@ -88,7 +88,7 @@ void addStagedTargets(platform::Library& lib) {
                        {.flag = "open4", .lockOn = 8, .lockOff = 17, .rest = 18, .tap = true}},
              .item = 21,
              .itemFlag = "cutter_taken"},
-            withHit(told(lib, "t_245", "Hand Bag", P::Basket, 18,
+            withHit(told(lib, "t_245", "Hand Bag", P::Handbag, 18,
                          {{1, 1, "Zipped shut; the zip is stuck."},
                           {2, 6, "Unzipping..."},
                           {7, 7, "Open a little. Tap the bag."},

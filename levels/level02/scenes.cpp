@@ -39,7 +39,7 @@ const std::vector<View>& views() {
   static const std::vector<View> rows = {
       {1, 1, "Small drawer", P::Drawer, {at("draww_36", "drawer")}},
       {2, 1, "Cabinet", P::Cabinet, {at("drawercopy8_149", "cabinet")}},
-      {3, 1, "Hand on the wall", P::Glove, {at("dt_255", "handMc")}},
+      {3, 1, "Hand on the wall", P::Hand, {at("dt_255", "handMc")}},
       {4, 2, "Table", P::Table, {pickup(2)}, 2},
       {5, 3, "Chest", P::Chest, {at("bm_41", "chest")}},
       {6, 3, "Three-dial lock", P::Padlock, {at("drawercopy2_151", "lock3")}},

@@ -20,8 +20,8 @@ using platform::Placement;
 namespace {
 
 const flagtable::PicturePrefix kPictures[] = {
-    {"flower", Picture::Flower}, {"diamond", Picture::Gem}, {"bag", Picture::Basket},
-    {"box1", Picture::Box},      {"wood1", Picture::Stick}, {"clue1", Picture::Note},
+    {"flower", Picture::Flower}, {"diamond", Picture::Gem}, {"bag", Picture::Bag},
+    {"box1", Picture::Box},      {"wood1", Picture::Plank}, {"clue1", Picture::Note},
 };
 
 void addItems(platform::Library& lib) {
@@ -100,12 +100,11 @@ void addAnimations(platform::Library& lib) {
   addClip(lib, "CBBB_98", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
           animTimeline(18, {place("diamond3Item", "diamond3", 150, 120, 18, 18),
                             flagtable::namePlate(lib, "CBBB_98", "The bag", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The bag"), Picture::Basket), false);
+          platform::pictured(platform::look(LookKind::Box, 300, 250, "The bag"), Picture::Bag), false);
   addClip(lib, "XG_100", maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
           animTimeline(6, {place("diamond4Item", "diamond4", 150, 120, 6, 6),
                            flagtable::namePlate(lib, "XG_100", "The other bag", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Basket),
-          false);
+          platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Bag), false);
   auto size = flagtable::dialLockSize(exitLock());
   platform::Look cover =
       platform::pictured(platform::look(LookKind::Shape, size.x, size.y, "Curtain"), Picture::Curtain);

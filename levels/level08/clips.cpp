@@ -126,8 +126,8 @@ void addProps(platform::Library& lib) {
 }
 
 void addReceivers(platform::Library& lib) {
-  flagtable::addSetReceiver(
-      lib, {"vxvv_11", "Ball rack: four balls", "ball", 4, 13, "piece1", 4, Picture::Basket});
+  flagtable::addSetReceiver(lib,
+                            {"vxvv_11", "Ball rack: four balls", "ball", 4, 13, "piece1", 4, Picture::Rack});
   flagtable::addSetReceiver(
       lib, {"Symbol13copy4_118", "The box: four paints", "color", 4, 7, "color5", 4, Picture::Box});
   flagtable::addSetReceiver(
@@ -143,7 +143,7 @@ void addReceivers(platform::Library& lib) {
           animTimeline(12, {place("clue2Item", "clue2", 150, 120, 12, 12),
                             flagtable::namePlate(lib, "zxxzzxc_17", "Doll house: a house is missing", 300)}),
           platform::pictured(platform::look(LookKind::Box, 300, 250, "Doll house: a house is missing"),
-                             Picture::Box));
+                             Picture::House));
 }
 
 void addDoorAndClock(platform::Library& lib) {

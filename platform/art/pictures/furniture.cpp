@@ -67,6 +67,9 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::Easel, drawEasel},
     {Picture::DisplayCase, drawDisplayCase},
     {Picture::Calendar, drawCalendar},
+    {Picture::Coffin, drawCoffin},
+    {Picture::House, drawHouse},
+    {Picture::Rack, drawRack},
 };
 
 }  // namespace

@@ -66,5 +66,8 @@ void drawStatue(const Context& c);
 void drawAquarium(const Context& c);
 void drawEasel(const Context& c);
 void drawDisplayCase(const Context& c);
+void drawCoffin(const Context& c);
+void drawHouse(const Context& c);
+void drawRack(const Context& c);
 
 }  // namespace platform::art

@@ -250,4 +250,50 @@ void drawDisplayCase(const Context& c) {
   p.box(p.at(0.02, 0.04, 0.96, 0.07), kWoodDark);
 }
 
+void drawCoffin(const Context& c) {
+  Pen p = fullPen(c, 1.8);
+  Wood w = woodOf(c);
+  p.shadow();
+  // Lying on the floor: the six-sided lid over its darker side, a cross on the lid.
+  p.poly({{0.02, 0.42}, {0.24, 0.62}, {0.98, 0.62}, {0.98, 0.96}, {0.24, 0.96}, {0.02, 0.76}},
+         darker(w.main, 0.25));
+  p.poly({{0.02, 0.42}, {0.24, 0.1}, {0.98, 0.16}, {0.98, 0.62}, {0.24, 0.62}}, w.main);
+  p.line({{0.4, 0.36}, {0.8, 0.38}}, palette::kGold, 2);
+  p.line({{0.52, 0.22}, {0.52, 0.52}}, palette::kGold, 2);
+}
+
+void drawHouse(const Context& c) {
+  // A doll's house: a gabled front, a door and two windows, a chimney.
+  Pen p = fullPen(c, 1.0);
+  Wood w = woodOf(c);
+  p.shadow();
+  p.box(p.at(0.68, 0.08, 0.1, 0.2), darker(tone::kClay, 0.2));
+  p.poly({{0.02, 0.42}, {0.5, 0.04}, {0.98, 0.42}}, tone::kRed);
+  p.box(p.at(0.1, 0.42, 0.8, 0.56), w.light);
+  p.box(p.at(0.42, 0.64, 0.16, 0.34), w.main);
+  for (double x : {0.16, 0.64}) {
+    Rect pane = p.at(x, 0.52, 0.2, 0.16);
+    p.box(pane, tone::kGlass);
+    p.glint(pane);
+  }
+  p.oval(p.at(0.42, 0.2, 0.16, 0.14), palette::kParchment);
+}
+
+void drawRack(const Context& c) {
+  // A ball rack: a wooden triangle holding its balls.
+  Pen p = fullPen(c, 1.2);
+  Wood w = woodOf(c);
+  p.shadow();
+  p.poly({{0.5, 0.02}, {1.0, 0.96}, {0.0, 0.96}}, w.main);
+  p.poly({{0.5, 0.18}, {0.86, 0.88}, {0.14, 0.88}}, darker(w.main, 0.35));
+  constexpr Colour kBalls[] = {tone::kRed,  palette::kGold,   tone::kWater,
+                               tone::kLeaf, palette::kAccent, 0xFAF7F0};
+  int i = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int k = 0; k <= row; ++k) {
+      double x = 0.5 - row * 0.11 + k * 0.22, y = 0.38 + row * 0.17;
+      p.oval(p.at(x - 0.1, y - 0.08, 0.2, 0.17), kBalls[i++]);
+    }
+}
+
 }  // namespace platform::art

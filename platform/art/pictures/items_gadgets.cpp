@@ -159,11 +159,74 @@ void lens(const Context& c) {
   p.shine(0.12, 0.2, 0.12, 0.3, 0.7);
 }
 
+void syringe(const Context& c) {
+  Pen p = tilted(c, 3.6, kAcross);
+  p.box(0.0, 0.2, 0.06, 0.6, 0.3);
+  p.box(0.04, 0.44, 0.2, 0.12);
+  p.fill(kIron);
+  p.box(0.22, 0.3, 0.5, 0.4, 0.15);
+  p.fill(lighter(kGlass, 0.3));
+  p.box(0.42, 0.34, 0.28, 0.32);
+  p.fill(tint(c, 0x9FD3E6));
+  for (double x : {0.34, 0.46, 0.58}) p.line({{x, 0.3}, {x, 0.44}}, kInk);
+  p.stroke({{0.72, 0.5}, {0.98, 0.5}}, kSteel, 0.04);
+}
+
+void lighter(const Context& c) {
+  Pen p = pen(c, 0.6);
+  p.poly({{0.5, 0.0}, {0.66, 0.18}, {0.5, 0.3}, {0.36, 0.18}}, 0xF2A33A);
+  p.box(0.1, 0.24, 0.8, 0.16, 0.2);
+  p.fill(kSteel);
+  p.box(0.06, 0.36, 0.88, 0.62, 0.2);
+  p.fill(tint(c, kRed));
+  p.shine(0.16, 0.44, 0.14, 0.4);
+}
+
+void simCard(const Context& c) {
+  Pen p = pen(c, 0.8);
+  p.poly({{0.02, 0.02}, {0.7, 0.02}, {0.98, 0.24}, {0.98, 0.98}, {0.02, 0.98}});
+  p.fill(tint(c, 0x2E8B57));
+  p.box(0.24, 0.4, 0.52, 0.4, 0.15);
+  p.fill(kGold);
+  p.line({{0.5, 0.4}, {0.5, 0.8}}, darker(kGold, 0.4));
+  p.line({{0.24, 0.6}, {0.76, 0.6}}, darker(kGold, 0.4));
+}
+
+// A soft bag with a handle of `loop` radius arching over `top`.
+void bagBody(const Pen& p, Colour b, double top, double loop) {
+  p.arch(0.5, top + 0.04, loop, darker(b, 0.3), 3);
+  p.poly({{0.14, top}, {0.86, top}, {0.98, 0.98}, {0.02, 0.98}});
+  p.fill(b);
+}
+
+void handbag(const Context& c) {
+  Pen p = pen(c, 1.2);
+  Colour b = tint(c, 0x8B4513);
+  bagBody(p, b, 0.36, 0.26);
+  p.box(0.14, 0.36, 0.72, 0.14);
+  p.fill(darker(b, 0.15));
+  p.box(0.44, 0.44, 0.12, 0.12, 0.3);
+  p.fill(kGold);
+}
+
+void bag(const Context& c) {
+  // A sack tied at the neck.
+  Pen p = pen(c, 0.9);
+  Colour b = tint(c, 0xC9A66B);
+  p.poly({{0.3, 0.02}, {0.7, 0.02}, {0.6, 0.22}, {0.4, 0.22}});
+  p.fill(b);
+  p.oval(0.02, 0.2, 0.96, 0.78);
+  p.fill(b);
+  p.stroke({{0.34, 0.22}, {0.66, 0.22}}, darker(b, 0.45), 0.06);
+}
+
 constexpr PictureEntry kGadgets[] = {
-    {Picture::Battery, battery},   {Picture::Fuse, fuse},   {Picture::Bulb, bulb, 2},
-    {Picture::Torch, torch},       {Picture::Match, match}, {Picture::Candle, candle, 2},
-    {Picture::Remote, remote},     {Picture::Watch, watch}, {Picture::Glasses, glasses},
-    {Picture::Umbrella, umbrella}, {Picture::Lens, lens},
+    {Picture::Battery, battery},   {Picture::Fuse, fuse},       {Picture::Bulb, bulb, 2},
+    {Picture::Torch, torch},       {Picture::Match, match},     {Picture::Candle, candle, 2},
+    {Picture::Remote, remote},     {Picture::Watch, watch},     {Picture::Glasses, glasses},
+    {Picture::Umbrella, umbrella}, {Picture::Lens, lens},       {Picture::Syringe, syringe},
+    {Picture::Lighter, lighter},   {Picture::SimCard, simCard}, {Picture::Handbag, handbag},
+    {Picture::Bag, bag},
 };
 
 }  // namespace

@@ -380,6 +380,45 @@ void soap(const Context& c) {
   }
 }
 
+void cloth(const Context& c) {
+  // A folded cloth: a stack of two folds with a hem.
+  Pen p = pen(c, 1.4);
+  Colour f = tint(c, 0x6A5ACD);
+  p.box(0.02, 0.5, 0.96, 0.46, 0.12);
+  p.fill(darker(f, 0.15));
+  p.box(0.02, 0.1, 0.96, 0.5, 0.12);
+  p.fill(f);
+  p.line({{0.08, 0.5}, {0.92, 0.5}}, lighter(f, 0.4));
+  p.line({{0.08, 0.86}, {0.92, 0.86}}, lighter(f, 0.3));
+}
+
+void figure(const Context& c) {
+  // A little man: head, body, arms and legs.
+  Pen p = pen(c, 0.55);
+  Colour body = tint(c, 0xF4A460);
+  p.stroke({{0.36, 0.62}, {0.28, 0.98}}, kInk, 0.16);
+  p.stroke({{0.64, 0.62}, {0.72, 0.98}}, kInk, 0.16);
+  p.stroke({{0.22, 0.34}, {0.06, 0.6}}, body, 0.14);
+  p.stroke({{0.78, 0.34}, {0.94, 0.6}}, body, 0.14);
+  p.box(0.22, 0.28, 0.56, 0.4, 0.25);
+  p.fill(body);
+  p.oval(0.26, 0.0, 0.48, 0.3);
+  p.fill(kSkin);
+  p.dot(0.42, 0.14, 0.08, kInk);
+  p.dot(0.58, 0.14, 0.08, kInk);
+}
+
+void hand(const Context& c) {
+  // An open hand, fingers up, its palm facing the viewer.
+  Pen p = pen(c, 0.85);
+  for (int i = 0; i < 4; ++i) p.box(0.26 + i * 0.17, 0.02 + (i == 0 || i == 3) * 0.08, 0.15, 0.52, 0.5);
+  p.poly({{0.02, 0.4}, {0.14, 0.34}, {0.3, 0.6}, {0.2, 0.72}});
+  p.box(0.22, 0.4, 0.72, 0.5, 0.3);
+  p.box(0.34, 0.8, 0.48, 0.18, 0.1);
+  p.merge(tint(c, kSkin));
+  p.line({{0.36, 0.66}, {0.8, 0.62}}, darker(kSkin, 0.2));
+}
+
 constexpr PictureEntry kThings[] = {
     {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},    {Picture::Card, card},
     {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Photo, photo},  {Picture::Button, button},
@@ -387,7 +426,8 @@ constexpr PictureEntry kThings[] = {
     {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},  {Picture::Tile, tile},
     {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6}, {Picture::Glove, glove},
     {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},  {Picture::Toy, toy},
-    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},
+    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},    {Picture::Cloth, cloth},
+    {Picture::Figure, figure}, {Picture::Hand, hand},
 };
 
 }  // namespace

@@ -303,6 +303,40 @@ void knob(const Context& c) {
   p.stroke({{0.5, 0.3}, {0.5, 0.18}}, palette::kParchment, 0.05);
 }
 
+void zipOpener(const Context& c) {
+  // A zip's pull tab hanging from its slider.
+  Pen p = pen(c, 0.55);
+  Colour m = tint(c, 0x708090);
+  p.box(0.2, 0.0, 0.6, 0.3, 0.3);
+  p.fill(m);
+  p.box(0.3, 0.24, 0.4, 0.74, 0.4);
+  p.box(0.4, 0.62, 0.2, 0.24, 0.5);
+  p.fill(lighter(m, 0.2), true);
+  for (double y : {0.06, 0.16}) p.line({{0.02, y}, {0.2, y}}, kIron, 1.5);
+  for (double y : {0.1, 0.2}) p.line({{0.8, y}, {0.98, y}}, kIron, 1.5);
+}
+
+void cutter(const Context& c) {
+  // A box cutter: a ridged handle and a short slanted blade.
+  Pen p = tilted(c, 3.6, kAcross);
+  p.poly({{0.62, 0.34}, {0.84, 0.34}, {1.0, 0.5}, {0.62, 0.62}});
+  p.fill(kSteel);
+  p.box(0.0, 0.28, 0.66, 0.44, 0.3);
+  p.fill(tint(c, kRed));
+  for (double x : {0.14, 0.24, 0.34}) p.line({{x, 0.34}, {x, 0.66}}, kInk);
+}
+
+void plank(const Context& c) {
+  Pen p = tilted(c, 4.2, kAcross);
+  Colour wood = tint(c, palette::kWoodLight);
+  p.box(0.0, 0.24, 1.0, 0.52, 0.08);
+  p.fill(wood);
+  p.line({{0.06, 0.4}, {0.6, 0.42}, {0.94, 0.38}}, darker(wood, 0.25));
+  p.line({{0.1, 0.58}, {0.9, 0.6}}, darker(wood, 0.25));
+  p.oval(0.7, 0.44, 0.1, 0.12);
+  p.fill(darker(wood, 0.3));
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},       {Picture::Axe, axe},
     {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
@@ -315,7 +349,8 @@ constexpr PictureEntry kTools[] = {
     {Picture::Bucket, bucket}, {Picture::Rope, rope},
     {Picture::Gear, gear},     {Picture::Weight, weight},
     {Picture::Pin, pin},       {Picture::Hook, hook},
-    {Picture::Knob, knob},
+    {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
+    {Picture::Cutter, cutter}, {Picture::Plank, plank},
 };
 
 }  // namespace
