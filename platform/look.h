@@ -204,7 +204,8 @@ enum class Picture {
   Keyhole,
   Slot,
   Handle,
-  Count  // not a picture: the number of names above
+  Gauge,  // a needle dial: the needle sweeps across the frames
+  Count   // not a picture: the number of names above
 };
 
 struct Look {

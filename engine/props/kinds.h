@@ -45,6 +45,8 @@ struct TargetRow {
   int giveBackFrame = 0, giveBackItem = 0;
   std::string sceneButton;
   bool exit = false;
+  std::string endScene = "end";  // the exit's score scene ("cong" ends a level uncounted)
+  bool holdLock = false;         // the exit keeps the input lock on from its rest frame to the end
   // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
   std::string sceneAtRest;
   bool twin = false;  // a view twin: shows the stages by the flag, with no hit child to play it

@@ -15,10 +15,10 @@ namespace {
 
 // The exit's last step, kept by the game clip, not by the door: leaving the
 // view now still ends the level.
-void endSoon(GameMc* game) {
+void endSoon(GameMc* game, const std::string& scene = "end") {
   std::weak_ptr<DisplayObject> weak = game ? game->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak] {
-    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel();
+  rt().loop().setTimeout(500, [weak, scene] {
+    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel(scene);
   });
 }
 
@@ -43,7 +43,12 @@ class Target : public Prop {
   void rest() {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
-    if (row_.exit) endSoon(game());
+    if (row_.exit) {
+      GameMc* g = game();
+      // Held by the game clip, the lock outlasts this clip until the end scene.
+      if (g && row_.holdLock) Data::enablefalse(g);
+      endSoon(g, row_.endScene);
+    }
     if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
       // The lock goes on in the next scene: the game clip holds it now, not this door.
       if (Data::locked()) Data::enablefalse(g);

@@ -33,7 +33,7 @@ constexpr std::array<const char*, kCount> kNames = {
     "Doll",     "Teddy",       "Butterfly", "Pin",       "Plate",     "Soap",     "Lens",      "Knob",
     "Hook",     "Syringe",     "Lighter",   "SimCard",   "ZipOpener", "Handbag",  "Cloth",     "Figure",
     "Cutter",   "Hand",        "Bag",       "Plank",     "Dial",      "Lever",    "Switch",    "PushButton",
-    "Wheel",    "Keypad",      "Padlock",   "Keyhole",   "Slot",      "Handle",
+    "Wheel",    "Keypad",      "Padlock",   "Keyhole",   "Slot",      "Handle",   "Gauge",
 };
 static_assert(kNames.back() != nullptr, "one name per picture");
 

@@ -1,0 +1,190 @@
+// Level 9's scene table. The zoom views stand on frames 20..54, each with its
+// button in the room its back arrow returns to; the frame of each label is
+// written once, in the table below. Close-ups: "iner1" 55, "iner3" 56,
+// "iner4" 57 and the Clue Paper's "iner2" 67; the score "cong" 73.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level09/level09.h"
+#include "platform/symbols.h"
+
+namespace level09 {
+
+using engine::Child;
+using engine::Scene;
+using engine::SceneKind;
+
+namespace {
+
+using P = platform::Picture;
+
+// A zoom view: its frame, its label's number, its room, what its button
+// shows, what stands in it, the game clip pickup it arms and the clue flag it sets.
+struct View {
+  int frame, zoom, room;
+  std::string caption;
+  P picture;
+  std::vector<Child> children;
+  int pickup = 0;
+  std::string clue;
+};
+
+Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
+  return {symbol, name, x, y};
+}
+Child pickup(int item, double x = kMidX, double y = kMidY) {
+  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
+}
+Child card(const std::string& symbol) { return at(symbol, "clue"); }
+
+const std::vector<View>& views() {
+  static const std::vector<View> rows = {
+      // Room 1
+      {20, 1, 1, "Three buttons", P::Keypad, {at("ar_240", "orderMc")}},
+      {21, 2, 1, "Cabinet", P::Cabinet, {at("Symbol2copy13_272", "cabinet")}},
+      {22, 4, 1, "Wall scratches", P::Board, {card("Clue_order")}, 0, "clue_seen1"},
+      {25, 5, 1, "Safe", P::Safe, {at("Symbol70_276", "safeLock")}},
+      {28, 6, 1, "Shelf", P::Shelf, {pickup(4)}, 4},
+      {32, 11, 1, "Red skull stand", P::Pillar, {at("harehae_43", "smc1")}},
+      {33, 12, 1, "Blue skull stand", P::Pillar, {at("harehaecopy_39", "smc2")}},
+      {39, 15, 1, "Bone rack", P::Rack, {at("rhaet_293", "bmc")}},
+      {40, 16, 1, "Basket", P::Basket, {at("wtey_45", "pieceMc")}},
+      {42, 17, 1, "Painting", P::Painting, {card("Clue_safe1")}, 0, "clue1"},
+      {43, 19, 1, "Poster", P::Poster, {card("Clue_safe2")}, 0, "clue2"},
+      {44, 21, 1, "Clock", P::Clock, {card("Clue_safe3")}, 0, "clue3"},
+      {54, 33, 1, "Crown stand", P::Altar, {at("tuscopy_422", "crownMc")}},
+      // Room 2
+      {23, 7, 2, "Drawer", P::Drawer, {at("arcopy_32", "drawerLock")}},
+      {26, 8, 2, "Note on the wall", P::Note, {card("Clue_box")}, 0, "clue_seen3"},
+      {29, 9, 2, "Table", P::Table, {pickup(5)}, 5},
+      {34, 13, 2, "Green skull stand", P::Pillar, {at("harehaecopy2_249", "smc3")}},
+      {35, 18, 2, "Snake", P::Cage, {at("st_20", "snakeMc")}},
+      {37, 22, 2, "Fireplace", P::Fireplace, {pickup(10)}, 10},
+      {41, 23, 2, "Cigarette case", P::Box, {at("yaeyeu_304", "caseMc")}},
+      {45, 24, 2, "Mirror", P::Mirror, {card("Clue_safe4")}, 0, "clue4"},
+      {47, 26, 2, "Cup", P::Cup, {at("yae5u_259", "cupMc")}},
+      {51, 27, 2, "Vase", P::Vase, {pickup(20)}, 20},
+      {53, 28, 2, "Cupboard", P::Cupboard, {pickup(22)}, 22},
+      // Room 3
+      {24, 10, 3, "Note on the door", P::Note, {card("Clue_drawer")}, 0, "clue_seen2"},
+      {27, 3, 3, "Gauge", P::Lamp, {at("egare_284", "gauge")}},
+      {30, 25, 3, "Bench", P::Bench, {pickup(6)}, 6},
+      {31, 14, 3, "Gold skull stand", P::Pillar, {at("harehaecopy4_251", "smc4")}},
+      {36, 20, 3, "Statue", P::Statue, {at("eaeryu_255", "smc")}},
+      {38, 29, 3, "Box", P::Box, {at("tsrsryk_290", "boxLock")}},
+      {46, 31, 3, "Chest", P::Chest, {at("_6071935282copy_403", "chestMc")}},
+      {48, 30, 3, "Four-latch case", P::Crate, {at("sprite9copy2_274", "caseLatch")}},
+      {49, 32, 3, "Bookcase", P::Bookcase, {pickup(18)}, 18},
+      {50, 34, 3, "Desk", P::Desk, {at("jsdtk_398", "deskLock")}},
+      {52, 35, 3, "Trunk", P::Chest, {at("jsdtkcopy_417", "trunkLock")}},
+  };
+  return rows;
+}
+
+std::string room(int n) { return "main" + std::to_string(n); }
+std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
+
+using engine::makeScene;
+
+Scene roomScene(int n) {
+  Scene s = makeScene(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  s.storesSaved = n != 1;  // the first room records its label only
+  s.stores = n != 3;       // the third records nothing
+  std::size_t count = 0;
+  for (auto& v : views()) count += v.room == n;
+  const std::size_t columns = count > 12 ? 5 : 4;
+  std::size_t i = 0;
+  for (auto& v : views()) {
+    if (v.room != n) continue;
+    double x = 75 + static_cast<double>(i % columns) * 112, y = 108 + static_cast<double>(i / columns) * 92;
+    ++i;
+    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), x, y));
+    if (v.pickup) {
+      // The room shows what the view holds, until it is taken.
+      s.children.push_back(
+          at("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), x + 32, y + 23));
+      s.hides.push_back(v.pickup);
+    }
+  }
+  if (n == 3) s.children.push_back(at("egare_284", "gauge", 575, 230));
+  double x = 560;
+  for (int other = 1; other <= 3; ++other)
+    if (other != n) {
+      s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
+      x += 100;
+    }
+  return s;
+}
+
+Scene zoomScene(const View& v) {
+  Scene s = makeScene(v.frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
+  s.room = room(v.room);
+  if (v.pickup) s.pickups = {v.pickup};
+  s.clue = v.clue;
+  return s;
+}
+
+Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> children,
+              const std::string& clue = "") {
+  Scene s = makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
+  s.clue = clue;
+  return s;
+}
+
+}  // namespace
+
+std::vector<Scene> scenes() {
+  std::vector<Scene> all;
+  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 9"));
+  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
+  for (auto& v : views()) all.push_back(zoomScene(v));
+  all.push_back(closeup(55, 1, "Wood", {at("ryqaeucopy_428", "woodMc")}));
+  all.push_back(closeup(56, 3, "Book", {card("Clue_book")}));
+  all.push_back(closeup(57, 4, "Jewel Box", {at("zczscszczsczsc_436", "boxMc")}));
+  // The Clue Paper's close-up: the only scene that shows the desk's code.
+  all.push_back(closeup(67, 2, "Clue Paper", {card("Clue_paper")}, "clue_seen5"));
+  all.push_back(makeScene(73, "cong", SceneKind::End, "The crown is home!"));
+  return all;
+}
+
+void addSceneSymbols(platform::Library& lib) {
+  using namespace platform;
+  for (auto& v : views())
+    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
+                           pictured(hotspot(104, 80, v.caption), v.picture));
+  for (int n = 1; n <= 3; ++n)
+    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
+                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
+  for (auto& v : views()) {
+    if (!v.pickup) continue;
+    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
+    l.w = l.h = 36;
+    l.caption = "";
+    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
+  }
+  // Each code names the lock it opens, as the lock's own caption does.
+  addCard(lib, "Clue_order", "Three buttons: press in this order", {"S1  S2  S2  S3  S1  S3"}, 420, 130);
+  addCard(lib, "Clue_drawer", "Drawer", {"3 2 5 4"});
+  addCard(lib, "Clue_box", "Box", {"3 4 1 2"});
+  addCard(lib, "Clue_safe1", "Safe", {"dial 1:  2"});
+  addCard(lib, "Clue_safe2", "Safe", {"dial 2:  3"});
+  addCard(lib, "Clue_safe3", "Safe", {"dial 3:  4"});
+  addCard(lib, "Clue_safe4", "Safe", {"dial 4:  1"});
+  addCard(lib, "Clue_paper", "Desk", {"4 3 1 2"});
+  addCard(lib, "Clue_book", "Trunk", {"4 5 7 9"});
+}
+
+void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             std::vector<std::string> lines, double w, double h) {
+  lib.add(symbol,
+          engine::stillShape(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Note)));
+}
+
+platform::Placement cardOn(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                           std::vector<std::string> lines, int from, int to, platform::Point at) {
+  addCard(lib, symbol, caption, std::move(lines), 220, 80);
+  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
+}
+
+}  // namespace level09
