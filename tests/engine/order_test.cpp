@@ -120,7 +120,9 @@ TEST_F(OrderTest, ATapShowsItsButtonPressedForAMoment) {
   for (auto c : {Case{OrderStyle::Plain, 200}, Case{OrderStyle::Sounding, 50}}) {
     GameMc& g = playOrder({.buttons = 3, .correctstring = "S1S2", .gate = "gate", .style = c.style});
     g.storeFlag("gate");
-    g.goScene("zoom1");  // the sounding style arms only when shown with the gate set
+    // The sounding style arms only when shown with the gate set.
+    g.zoomFun("downbtn");
+    g.goScene("zoom1");
     press("S3");
     auto* b = g.as<Clip>(std::string(kPuzzle) + ".S3");
     EXPECT_EQ(b->currentFrame(), 2);
