@@ -193,6 +193,9 @@ enum class Picture {
   Hand,
   Bag,
   Plank,
+  OilCan,
+  Cigarette,
+  Snake,
   // controls
   Dial,
   Lever,

@@ -82,7 +82,7 @@ void addDialLocks(platform::Library& lib) {
 }
 
 void addOrder(platform::Library& lib) {
-  PropArt a = lockArt("Three buttons - press them in order", 3, P::Keypad);
+  PropArt a = lockArt("Three buttons - press them in order", 3, P::None);
   addOrderPuzzle(lib, "ar_240",
                  {.buttons = 3,
                   .correctstring = "S1S2S2S3S1S3",

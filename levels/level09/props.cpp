@@ -70,7 +70,7 @@ void addTargets(platform::Library& lib) {
   addTarget(
       lib, "st_20",
       {.flag = "firetorch_hitted", .release = 159, .rest = 160, .item = 12, .itemFlag = "button_taken1"},
-      withHit(told(lib, "st_20", "Snake", P::Cage, 160,
+      withHit(told(lib, "st_20", "Snake", P::Snake, 160,
                    {{1, 1, "A snake guards something. It fears fire."},
                     {2, 159, "The snake slithers away..."},
                     {160, 160, "It left a button behind."}}),

@@ -57,7 +57,7 @@ const std::vector<View>& views() {
       {26, 8, 2, "Note on the wall", P::Note, {card("Clue_box")}, 0, "clue_seen3"},
       {29, 9, 2, "Table", P::Table, {pickup(5)}, 5},
       {34, 13, 2, "Green skull stand", P::Pillar, {at("harehaecopy2_249", "smc3")}},
-      {35, 18, 2, "Snake", P::Cage, {at("st_20", "snakeMc")}},
+      {35, 18, 2, "Snake", P::Snake, {at("st_20", "snakeMc")}},
       {37, 22, 2, "Fireplace", P::Fireplace, {pickup(10)}, 10},
       {41, 23, 2, "Cigarette case", P::Box, {at("yaeyeu_304", "caseMc")}},
       {45, 24, 2, "Mirror", P::Mirror, {card("Clue_safe4")}, 0, "clue4"},

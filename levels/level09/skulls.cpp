@@ -90,8 +90,8 @@ void addSkullHolders(Library& lib) {
       return d;
     };
     lib.add(std::string(r.symbol) + ".want", ghost);
-    art.extra.push_back(place(std::string(r.symbol) + ".want", "want", 0, -30, 1, 1, 3));
-    art.extra.push_back(place(std::string(r.symbol) + ".in", "in", 0, -30, 2, kRest, 3));
+    art.extra.push_back(place(std::string(r.symbol) + ".want", "want", 0, -100, 1, 1, 3));
+    art.extra.push_back(place(std::string(r.symbol) + ".in", "in", 0, -100, 2, kRest, 3));
     std::vector<Placement> own{pickupAt(kBone, art.rewardAt, kRest, kRest)};
     SkullHolderRow row{"skull_hitted" + n, "success" + n};
     setDoneFlag(r.symbol, row.guard);

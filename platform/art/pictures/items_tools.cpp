@@ -337,6 +337,29 @@ void plank(const Context& c) {
   p.fill(darker(wood, 0.3));
 }
 
+// A squat can with a long thin spout and a handle at the back.
+void oilCan(const Context& c) {
+  Pen p = pen(c, 1.2);
+  Colour metal = tint(c, kSteel);
+  p.stroke({{0.55, 0.5}, {0.98, 0.12}}, darker(metal, 0.2), 0.05);
+  p.arch(0.22, 0.5, 0.16, darker(metal, 0.3), 3);
+  p.oval(0.08, 0.42, 0.62, 0.56);
+  p.fill(metal);
+  p.box(0.3, 0.34, 0.18, 0.1, 0.3);
+  p.fill(darker(metal, 0.25));
+  p.shine(0.16, 0.5, 0.16, 0.14);
+}
+
+// A white paper roll with its tan filter.
+void cigarette(const Context& c) {
+  Pen p = tilted(c, 6.0, kAcross);
+  p.box(0.0, 0.3, 0.74, 0.4, 0.3);
+  p.fill(tint(c, 0xF5F5F5));
+  p.box(0.74, 0.3, 0.26, 0.4, 0.3);
+  p.fill(0xD9A066);
+  p.line({{0.74, 0.3}, {0.74, 0.7}}, darker(0xD9A066, 0.3));
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},       {Picture::Axe, axe},
     {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
@@ -351,6 +374,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::Pin, pin},       {Picture::Hook, hook},
     {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
     {Picture::Cutter, cutter}, {Picture::Plank, plank},
+    {Picture::OilCan, oilCan}, {Picture::Cigarette, cigarette},
 };
 
 }  // namespace
