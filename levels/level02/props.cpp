@@ -1,6 +1,7 @@
 // Level 2's props: openable drawers, targets, the two staged close-ups, the
 // coin box and its slots, the exit, and the clue cards they show.
 #include "engine/props/kinds.h"
+#include "engine/props/level_art.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
@@ -19,11 +20,6 @@ PropArt told(platform::Library& lib, const std::string& symbol, const std::strin
              int total, const std::vector<Span>& parts, double w = 300, double h = 200,
              platform::Point reward = {0, -20}) {
   return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
-
-PropArt withHit(PropArt a, const std::string& hit) {
-  a.hitName = hit;
-  return a;
 }
 
 void addOpenables(platform::Library& lib) {
@@ -147,16 +143,8 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
 
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
              int rest, int item) {
-  PropArt a;
-  a.look = panelPicture(70, 70, "", P::Slot);
-  // The placed item shows from the moment it drops in.
-  std::string pic = symbol + ".in";
-  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
-  l.w = l.h = 56;
-  l.caption = "";
-  lib.add(pic, stillShape(l));
-  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
+  addItemPart(lib, symbol, tables().items[static_cast<std::size_t>(item)],
+              {.flag = used, .release = release, .rest = rest});
 }
 
 void addProps(platform::Library& lib) {

@@ -1,4 +1,5 @@
 // Level 2's item-use rules, in testing order. One drop fires one rule.
+#include "engine/rule_rows.h"
 #include "levels/level02/level02.h"
 
 namespace level02 {
@@ -7,37 +8,8 @@ using engine::AfterSet;
 using engine::Effect;
 using engine::UseRule;
 
-namespace {
-
-UseRule use(int item, const std::string& scene, const std::string& target, const std::string& hit,
-            const std::string& flag) {
-  UseRule r;
-  r.items = {"i" + std::to_string(item)};
-  r.scene = scene;
-  r.guard = r.used = flag;
-  r.target = target;
-  r.hit = hit;
-  return r;
-}
-
-// A set: items[k] into part parts[k], each with its own used flag.
-UseRule set(Effect effect, std::vector<std::string> items, const std::string& scene,
-            const std::string& target, const std::string& hit, std::vector<std::string> parts,
-            const std::string& family, const std::string& complete, AfterSet after) {
-  UseRule r;
-  r.items = std::move(items);
-  r.scene = scene;
-  r.target = target;
-  r.hit = hit;
-  r.effect = effect;
-  r.slots = std::move(parts);
-  r.counterFlags = family;
-  r.complete = complete;
-  r.after = after;
-  return r;
-}
-
-}  // namespace
+constexpr auto use = engine::useRule;
+constexpr auto set = engine::partsRule;
 
 std::vector<UseRule> rules() {
   UseRule coins = set(Effect::Counter, {"i1", "i3", "i6"}, "zoom10", "cmc", "chit", {"c1", "c2", "c3"},

@@ -2,6 +2,7 @@
 // zoom1..zoom26 have a button in the room their back arrow returns to, and
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
 #include "engine/props/kinds.h"
+#include "engine/props/level_art.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
@@ -154,19 +155,13 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                           pictured(hotspot(104, 80, v.caption), v.picture));
-  for (int n = 1; n <= 3; ++n)
-    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
-                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
+  for (auto& v : views()) engine::addViewButton(lib, zoomLabel(v.zoom), v.caption, v.picture);
+  engine::addRoomButtons(lib, 3);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   for (auto& v : views()) {
     if (!v.pickup) continue;
-    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
+    engine::addItemPicture(lib, "pic" + std::to_string(v.pickup),
+                           tables().items[static_cast<std::size_t>(v.pickup)], 36);
   }
   // The clue views and the clue items' close-ups.
   struct Card {

@@ -1,4 +1,5 @@
 // Level 9's item-use rules, in testing order. One drop fires one rule.
+#include "engine/rule_rows.h"
 #include "levels/level09/level09.h"
 
 namespace level09 {
@@ -7,38 +8,8 @@ using engine::AfterSet;
 using engine::Effect;
 using engine::UseRule;
 
-namespace {
-
-UseRule use(int item, const std::string& scene, const std::string& target, const std::string& hit,
-            const std::string& flag) {
-  UseRule r;
-  r.items = {"i" + std::to_string(item)};
-  r.scene = scene;
-  r.guard = r.used = flag;
-  r.target = target;
-  r.hit = hit;
-  return r;
-}
-
-// Items into the parts of `target`: a Counter fills them in order, a Set puts
-// items[k] into parts[k]; each part sets its own flag of `family`.
-UseRule set(Effect effect, std::vector<std::string> items, const std::string& scene,
-            const std::string& target, const std::string& hit, std::vector<std::string> parts,
-            const std::string& family, const std::string& complete, AfterSet after) {
-  UseRule r;
-  r.items = std::move(items);
-  r.scene = scene;
-  r.target = target;
-  r.hit = hit;
-  r.effect = effect;
-  r.slots = std::move(parts);
-  r.counterFlags = family;
-  r.complete = complete;
-  r.after = after;
-  return r;
-}
-
-}  // namespace
+constexpr auto use = engine::useRule;
+constexpr auto set = engine::partsRule;
 
 std::vector<UseRule> rules() {
   // The cigarette goes on the oiled wood, resting on "a2"; its stage plays from frame 57.

@@ -3,6 +3,7 @@
 // written once, in the table below. Close-ups: "iner1" 55, "iner3" 56,
 // "iner4" 57 and the Clue Paper's "iner2" 67; the score "cong" 73.
 #include "engine/props/kinds.h"
+#include "engine/props/level_art.h"
 #include "engine/symbols.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
@@ -150,18 +151,12 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                           pictured(hotspot(104, 80, v.caption), v.picture));
-  for (int n = 1; n <= 3; ++n)
-    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
-                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
+  for (auto& v : views()) engine::addViewButton(lib, zoomLabel(v.zoom), v.caption, v.picture);
+  engine::addRoomButtons(lib, 3);
   for (auto& v : views()) {
     if (!v.pickup) continue;
-    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
+    engine::addItemPicture(lib, "pic" + std::to_string(v.pickup),
+                           tables().items[static_cast<std::size_t>(v.pickup)], 36);
   }
   // Each code names the lock it opens, as the lock's own caption does.
   addCard(lib, "Clue_order", "Three buttons: press in this order", {"S1  S2  S2  S3  S1  S3"}, 420, 130);

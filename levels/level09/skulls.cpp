@@ -3,6 +3,7 @@
 // the Bone (item 8), which all four share.
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/level_art.h"
 #include "engine/props/registry.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
@@ -77,12 +78,9 @@ void addSkullHolders(Library& lib) {
                         {90, -40}});
     art.hitName = "shit";
     // Its skull: faint while the stand waits, solid once in.
-    Look want = itemIcon(tables().items[static_cast<std::size_t>(r.skull)], true);
-    want.w = want.h = 70;
-    want.caption = "";
-    Look in = want;
-    lib.add(std::string(r.symbol) + ".in", stillShape(in));
-    Symbol ghost = stillShape(want);
+    Look skull = itemPicture(tables().items[static_cast<std::size_t>(r.skull)], 70);
+    lib.add(std::string(r.symbol) + ".in", stillShape(skull));
+    Symbol ghost = stillShape(skull);
     ghost.make = [] {
       auto d = make<DisplayObject>();
       d->mouseEnabled = false;

@@ -2,6 +2,7 @@
 // flags and items a case needs: the needle gauge's handler lives exactly as
 // long as its clip, and the five dial locks open on their codes and gates only.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -33,12 +34,14 @@ class Level09 : public ::testing::Test {
   // A fresh start on a record holding `keys`, continued into its scene.
   void resume(const std::map<std::string, Json>& keys) {
     TearDown();
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
-        .headless = true,
-        .virtualClock = true,
-        .overrides = {{"levelFolder", ROOMESCAPE_LEVEL_DIR},
-                      {"dataFolder", ::testing::TempDir() + "/level9-test-" + std::to_string(++serial_)}}});
+    std::string dir = ::testing::TempDir() + "/level9-test-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    runtime_ = std::make_unique<Runtime>(
+        RuntimeOptions{.headless = true,
+                       .virtualClock = true,
+                       .overrides = {{"levelFolder", ROOMESCAPE_LEVEL_DIR}, {"dataFolder", dir}}});
     Record& r = runtime_->store().record("abcd@" + std::to_string(kLevel));
+    r.clear();
     r.set("saved", "saved");
     for (auto& [k, v] : keys) r.set(k, v);
     host_ = make<Clip>();
@@ -76,7 +79,6 @@ class Level09 : public ::testing::Test {
     return n;
   }
 
-  static inline int serial_ = 0;
   std::unique_ptr<Runtime> runtime_;
   DisplayPtr host_;
   Clip* game_ = nullptr;
