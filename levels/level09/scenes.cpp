@@ -67,7 +67,7 @@ const std::vector<View>& views() {
       {53, 28, 2, "Cupboard", P::Cupboard, {pickup(22)}, 22},
       // Room 3
       {24, 10, 3, "Note on the door", P::Note, {card("Clue_drawer")}, 0, "clue_seen2"},
-      {27, 3, 3, "Gauge", P::Lamp, {at("egare_284", "gauge")}},
+      {27, 3, 3, "Gauge", P::Gauge, {at("egare_284", "gauge")}},
       {30, 25, 3, "Bench", P::Bench, {pickup(6)}, 6},
       {31, 14, 3, "Gold skull stand", P::Pillar, {at("harehaecopy4_251", "smc4")}},
       {36, 20, 3, "Statue", P::Statue, {at("eaeryu_255", "smc")}},

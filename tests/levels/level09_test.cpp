@@ -117,6 +117,34 @@ TEST_F(Level09, TheNeedleGaugesHandlerGoesWithItsClip) {
   EXPECT_EQ(dynamic_cast<Clip*>(at("gauge.b4"))->currentFrame(), 1);
 }
 
+TEST_F(Level09, OnlyTheStandThatTookTheLastSkullOffersTheBoneUntilItIsTaken) {
+  struct Case {
+    const char* view;
+    const char* stand;
+    bool taken;
+    bool offered;
+  };
+  // The third stand took the last skull.
+  const Case cases[] = {{"zoom13", "smc3", false, true},
+                        {"zoom13", "smc3", true, false},
+                        {"zoom11", "smc1", false, false},
+                        {"zoom14", "smc4", false, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stand) + (c.taken ? " taken" : ""));
+    std::map<std::string, Json> keys{{"labelname", c.view}, {"success3", true}, {"bone_taken4", c.taken}};
+    for (int i = 1; i <= 4; ++i) keys["skull_hitted" + std::to_string(i)] = true;
+    resume(keys);
+    ASSERT_EQ(probe_->sceneLabel(), c.view);
+    EXPECT_EQ(dynamic_cast<Clip*>(at(c.stand))->currentFrame(), 10);
+    DisplayObject* bone = at(std::string(c.stand) + ".pt8");
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(bone->shownOnStage(), c.offered);
+    tap(bone);
+    advance(800);
+    EXPECT_EQ(probe_->itemHolder("i8") != nullptr, c.offered);
+  }
+}
+
 TEST_F(Level09, TheDialLocksOpenOnTheirCodeWithEveryGateSet) {
   struct Lock {
     const char* view;
