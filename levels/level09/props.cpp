@@ -156,9 +156,10 @@ void addChest(platform::Library& lib) {
 }
 
 void addCounters(platform::Library& lib) {
-  // A part shows its item from the moment it is filled.
+  // A part shows its item from the moment it is filled; which button went in is not kept, so a plain one
+  // shows.
   addItemPart(lib, "BonePart", item(1), {.release = 2, .rest = 3}, 60);
-  addItemPart(lib, "ButtonPart", item(12), {.release = 2, .rest = 3}, 60);
+  addItemPart(lib, "ButtonPart", item(25), {.release = 2, .rest = 3}, 60);
   addItemSet(
       lib, "rhaet_293",
       {.partSymbol = "BonePart",
@@ -173,7 +174,7 @@ void addCounters(platform::Library& lib) {
        .hit = {-150, -90, 300, 70}},
       told(lib, "rhaet_293",
            {"Bone rack",
-            P::Rack,
+            P::Shelf,
             13,
             {{1, 1, "Four pegs for bones."}, {2, 12, "The rack swings open..."}, {13, 13, "An oil can!"}},
             340,
