@@ -5,7 +5,7 @@
 namespace {
 
 void Level09NeedleGauge(benchmark::State& state) {
-  bench::playedSceneTickAndDraw(state, "level09.drive", 88);
+  bench::playedSceneTickAndDraw(state, "level09.drive", 101);
 }
 BENCHMARK(Level09NeedleGauge)->Unit(benchmark::kMillisecond);
 
