@@ -15,6 +15,18 @@ namespace {
 
 constexpr int kNeedleFrames = 240;
 
+// The lamp for a needle frame: 1..4 for b1..b4, 0 for no change.
+int lampFor(int f) {
+  struct Band {
+    int above, below, lamp;
+  };
+  // The lamps light b4, b2, b1, b3 as the needle sweeps; the band edges change nothing.
+  static const Band bands[] = {{0, 51, 4}, {51, 97, 2}, {97, 145, 1}, {145, 200, 3}};
+  for (auto& b : bands)
+    if (f > b.above && f < b.below) return b.lamp;
+  return 0;
+}
+
 class NeedleGauge : public Prop {
  public:
   void init() override {
@@ -40,17 +52,6 @@ class NeedleGauge : public Prop {
 };
 
 }  // namespace
-
-int lampFor(int f) {
-  struct Band {
-    int above, below, lamp;
-  };
-  // The lamps light b4, b2, b1, b3 as the needle sweeps; the band edges change nothing.
-  static const Band bands[] = {{0, 51, 4}, {51, 97, 2}, {97, 145, 1}, {145, 200, 3}};
-  for (auto& b : bands)
-    if (f > b.above && f < b.below) return b.lamp;
-  return 0;
-}
 
 void addNeedleGauge(Library& lib) {
   lib.add("egare_284.needle", clipSymbol(pictured(look(LookKind::Shape, 150, 150, "", true), Picture::Gauge),

@@ -23,16 +23,6 @@ void addLocks(platform::Library& lib);
 void addSkullHolders(platform::Library& lib);
 void addNeedleGauge(platform::Library& lib);
 
-// A card showing `lines`, added to `lib` as `symbol`; taps go through it.
-void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-             std::vector<std::string> lines, double w = 300, double h = 150);
-// The card placed as the child "clue" on frames [from, to] of a prop.
-platform::Placement cardOn(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                           std::vector<std::string> lines, int from, int to, platform::Point at);
-
-// The needle gauge's lamp for a needle frame: 1..4 for b1..b4, 0 for no change.
-int lampFor(int needleFrame);
-
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level09::tables()) {}

@@ -37,6 +37,13 @@ Child pickup(int item, double x = kMidX, double y = kMidY) {
 }
 Child card(const std::string& symbol) { return at(symbol, "clue"); }
 
+// A card showing `lines`, added to `lib` as `symbol`; taps go through it.
+void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             std::vector<std::string> lines, double w = 300, double h = 150) {
+  lib.add(symbol,
+          engine::stillShape(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Note)));
+}
+
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // Room 1
@@ -168,18 +175,6 @@ void addSceneSymbols(platform::Library& lib) {
   addCard(lib, "Clue_safe4", "Safe", {"dial 4:  1"});
   addCard(lib, "Clue_paper", "Desk", {"4 3 1 2"});
   addCard(lib, "Clue_book", "Trunk", {"4 5 7 9"});
-}
-
-void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-             std::vector<std::string> lines, double w, double h) {
-  lib.add(symbol,
-          engine::stillShape(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Note)));
-}
-
-platform::Placement cardOn(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                           std::vector<std::string> lines, int from, int to, platform::Point at) {
-  addCard(lib, symbol, caption, std::move(lines), 220, 80);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
 }
 
 }  // namespace level09

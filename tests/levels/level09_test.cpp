@@ -108,13 +108,24 @@ TEST_F(Level09, TheNeedleGaugesHandlerGoesWithItsClip) {
     EXPECT_FALSE(old->onStage());
     EXPECT_FALSE(old->hasListener(Ev::EnterFrame, "moveneedlefun"));
   }
-  // The one on show still reads its own needle.
+  // The one on show reads its own needle: one lamp for each stretch, none
+  // changed on the stretches' edges or past the last.
   auto* needle = dynamic_cast<Clip*>(at("gauge.needle"));
   ASSERT_NE(needle, nullptr);
-  for (int i = 0; i < 400 && needle->currentFrame() != 120; ++i) advance(1000.0 / 24);
-  advance(1);
-  EXPECT_EQ(dynamic_cast<Clip*>(at("gauge.b1"))->currentFrame(), 2);
-  EXPECT_EQ(dynamic_cast<Clip*>(at("gauge.b4"))->currentFrame(), 1);
+  struct Step {
+    int frame;
+    int lit;  // the one lamp lit afterwards
+  };
+  const Step steps[] = {{30, 4},  {51, 4},  {60, 2},  {97, 2},  {120, 1},
+                        {145, 1}, {150, 3}, {200, 3}, {230, 3}, {10, 4}};
+  for (auto& s : steps) {
+    SCOPED_TRACE(s.frame);
+    needle->gotoAndStop(s.frame);
+    advance(1000.0 / 24);
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(dynamic_cast<Clip*>(at("gauge.b" + std::to_string(k)))->currentFrame(), k == s.lit ? 2 : 1)
+          << k;
+  }
 }
 
 TEST_F(Level09, OnlyTheStandThatTookTheLastSkullOffersTheBoneUntilItIsTaken) {
