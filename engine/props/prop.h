@@ -20,7 +20,8 @@ class Prop : public platform::Clip {
  public:
   GameMc* game() const;
 
- protected:
+  // The steps every kind is made of; public, so that a stage of a clip's
+  // timeline (engine/props/stage.h) can run them on the clip it belongs to.
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
   // The animation from `from` to `release` holds the input lock.
