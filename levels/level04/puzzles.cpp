@@ -122,13 +122,13 @@ void addBook(platform::Library& lib) {
 
 void addBallBox(platform::Library& lib) {
   PropArt box;
-  box.look = panelPicture(440, 330, "Ball box", P::Rack);
+  box.look = panelPicture(440, 330, "Ball box", P::Box);
   box.rewardAt = {0, 0};
   say(lib, box, "Symbol33_52",
       {{1, 1, "Three dials. Tap them."},
        {2, 11, "Opening..."},
        {12, 12, "Six holes for balls."},
-       {13, 13, "Swap the tiles: tap two."},
+       {13, 13, "Tap two tiles to swap them. Tiles 1-4 on top, 5-8 below."},
        {14, 27, "Opening..."},
        {28, 28, "Open."}},
       182);

@@ -67,7 +67,7 @@ const std::vector<View>& views() {
        2,
        "Ball box",
        P::Rack,
-       {at("Symbol33_52", "cmc", kMidX + 40), card("Clue_tiles56", 100, 110)},
+       {at("Symbol33_52", "cmc", kMidX + 80), card("Clue_tiles56", 100, 110)},
        0,
        "bclue3"},
       // Room 3.
@@ -194,10 +194,10 @@ void addSceneSymbols(platform::Library& lib) {
       {"Clue_dials12", "Six-dial safe", {"dial 1:  2", "dial 2:  1"}},
       {"Clue_balldials", "Ball box", {"dial 1:  8", "dial 2:  6"}},
       {"Clue_iner6", "Ball box", {"dial 3:  7"}},
-      {"Clue_tiles12", "Ball box tiles", {"tile 1:  blue square", "tile 2:  green triangle"}},
-      {"Clue_tiles34", "Ball box tiles", {"tile 3:  red circle", "tile 4:  blue square"}},
-      {"Clue_tiles56", "Ball box tiles", {"tile 5: red circle", "tile 6: green triangle"}, 190, 110},
-      {"Clue_tiles78", "Ball box tiles", {"tile 7: blue square", "tile 8: green triangle"}, 190, 110},
+      {"Clue_tiles12", "Ball box tiles", {"tile 1:  blue star", "tile 2:  green gem"}},
+      {"Clue_tiles34", "Ball box tiles", {"tile 3:  red heart", "tile 4:  blue star"}},
+      {"Clue_tiles56", "Ball box tiles", {"tile 5: red heart", "tile 6: green gem"}, 180, 110},
+      {"Clue_tiles78", "Ball box tiles", {"tile 7: blue star", "tile 8: green gem"}, 180, 110},
   };
   for (auto& c : cards)
     lib.add(c.symbol, engine::stillShape(pictured(clue(c.w, c.h, c.caption, c.lines), P::Note)));

@@ -5,6 +5,7 @@
 #include "engine/props/registry.h"
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
+#include "levels/level04/tap_order.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
 
@@ -21,7 +22,7 @@ class TapSequence : public Prop {
  public:
   void init() override {
     addFrameScript(1, [this] {
-      str_.clear();
+      order_.clear();
       if (stopOrSkip("puzzlesolved4", 11) || !Data::flag("open11")) return;
       for (int k = 1; k <= 4; ++k)
         wire("S" + std::to_string(k), "orderclickfun", [this, k](Event&) { orderclickfun(k); });
@@ -33,20 +34,14 @@ class TapSequence : public Prop {
     });
   }
 
-  static constexpr const char* kCorrect = "S1S1S1S1S1S1S2S2S3S3S3S4S4S4S4S4S4";
-
  private:
   void orderclickfun(int k) {
     std::string name = "S" + std::to_string(k);
     press(name);
-    str_ += name;
-    const std::string correct = kCorrect;
-    if (str_.size() > correct.size() || str_.back() != correct[str_.size() - 1]) {
-      str_.clear();
-      return;
-    }
+    TapOrder::Tap t = order_.add(name);
+    if (t == TapOrder::Tap::Wrong) return;
     playsound("click");
-    if (str_ != correct || !Data::flag("open11")) return;
+    if (t != TapOrder::Tap::Complete || !Data::flag("open11")) return;
     if (engine::GameMc* g = game()) g->visiblefalse(19);
     store("puzzlesolved4");
     for (int b = 1; b <= 4; ++b) unwire("S" + std::to_string(b), "orderclickfun");
@@ -64,7 +59,8 @@ class TapSequence : public Prop {
     });
   }
 
-  std::string str_;
+  // Six taps of S1, two of S2, three of S3, six of S4.
+  TapOrder order_{"S1S1S1S1S1S1S2S2S3S3S3S4S4S4S4S4S4"};
 };
 
 }  // namespace
