@@ -9,14 +9,12 @@ using engine::UseRule;
 
 namespace {
 
+using engine::setRule;
+
+// An item on a target; the book's items wait for a stage label and play on from it.
 UseRule use(int item, const std::string& scene, const std::string& target, const std::string& hit,
             const std::string& flag, const std::string& atLabel = "", int playFrom = 2) {
-  UseRule r;
-  r.items = {"i" + std::to_string(item)};
-  r.scene = scene;
-  r.guard = r.used = flag;
-  r.target = target;
-  r.hit = hit;
+  UseRule r = engine::useRule(item, scene, target, hit, flag);
   if (!atLabel.empty()) {
     r.onFrame = 0;
     r.onLabel = atLabel;
@@ -25,29 +23,12 @@ UseRule use(int item, const std::string& scene, const std::string& target, const
   return r;
 }
 
-// A set: items[k] into slot parts[k], each with its own used flag.
-UseRule set(std::vector<std::string> items, const std::string& scene, const std::string& target,
-            const std::string& hit, std::vector<std::string> parts, const std::string& family,
-            const std::string& complete, AfterSet after) {
-  UseRule r;
-  r.items = std::move(items);
-  r.scene = scene;
-  r.target = target;
-  r.hit = hit;
-  r.effect = Effect::Set;
-  r.slots = std::move(parts);
-  r.counterFlags = family;
-  r.complete = complete;
-  r.after = after;
-  return r;
-}
-
 }  // namespace
 
 std::vector<UseRule> rules() {
   UseRule balls =
-      set({"i1", "i2", "i6", "i7", "i12", "i18"}, "zoom28", "cmc", "bhit",
-          {"b1", "b2", "b3", "b4", "b5", "b6"}, "ball_hitted", "allball_hitted", AfterSet::PlayOn);
+      setRule(Effect::Set, {"i1", "i2", "i6", "i7", "i12", "i18"}, "zoom28", "cmc", "bhit",
+              {"b1", "b2", "b3", "b4", "b5", "b6"}, "ball_hitted", "allball_hitted", AfterSet::PlayOn);
   balls.onFrame = 0;
   balls.onLabel = "a2";
   return {
@@ -59,8 +40,8 @@ std::vector<UseRule> rules() {
       use(21, "zoom29", "doorMc", "khit", "key_hitted3"),
       use(10, "iner4", "bookMc", "phit", "pencil_hitted", "a4", 29),
       balls,
-      set({"i13", "i14", "i15", "i16"}, "zoom18", "hmc", "dhit", {"d1", "d2", "d3", "d4"}, "dollar_hitted",
-          "alldollar_hitted", AfterSet::UnlockPlay2),
+      setRule(Effect::Set, {"i13", "i14", "i15", "i16"}, "zoom18", "hmc", "dhit", {"d1", "d2", "d3", "d4"},
+              "dollar_hitted", "alldollar_hitted", AfterSet::UnlockPlay2),
   };
 }
 
