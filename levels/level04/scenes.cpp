@@ -81,8 +81,8 @@ std::string room(int n) { return "main" + std::to_string(n); }
 Scene roomScene(int n) {
   Scene s = engine::viewRoom(n, views());
   if (n == 3) {
-    s.children.push_back(at("ARhet_284", "door", 590, 250));
-    s.children.push_back(at("dffdfg_290", "exitMc", 590, 250));
+    s.children.push_back(at("ARhet_284", "door", 590, 215));
+    s.children.push_back(at("dffdfg_290", "exitMc", 590, 215));
   }
   return s;
 }
