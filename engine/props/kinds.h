@@ -94,7 +94,8 @@ struct OneShotRow {
   int release = 0, rest = 0;          // release 0: the lock stays on to the end
   std::string sets;                   // stored on the rest frame
   std::string sceneButton;
-  bool exit = false;  // the level ends 500 ms after the rest frame
+  bool exit = false;          // the level ends 500 ms after the rest frame
+  bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 

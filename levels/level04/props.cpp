@@ -142,8 +142,10 @@ void addTargets(platform::Library& lib) {
   PropArt exit;
   exit.look = platform::pictured(platform::look(platform::LookKind::Door, 150, 240, "", true), P::Door);
   exit.extra.clear();
-  addOneShot(lib, "dffdfg_290", {.played = "anim_over1", .trigger = "key_hitted3", .rest = 80, .exit = true},
-             exit);
+  addOneShot(
+      lib, "dffdfg_290",
+      {.played = "anim_over1", .trigger = "key_hitted3", .rest = 80, .exit = true, .playedAtRest = true},
+      exit);
 }
 
 void addSymbolPanel(platform::Library& lib) {
