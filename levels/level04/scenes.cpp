@@ -55,7 +55,7 @@ const std::vector<View>& views() {
       {28,
        2,
        "Ball box",
-       P::Rack,
+       P::Box,
        {at("Symbol33_52", "cmc", kMidX + 80), card("Clue_tiles56", 100, 110)},
        0,
        "bclue3"},
