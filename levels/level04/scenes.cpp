@@ -19,57 +19,62 @@ using P = platform::Picture;
 
 using View = engine::ZoomView;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
+using engine::childAt;
+using engine::pickupChild;
+Child decor() { return childAt("Decor", "decor", kMidX, kMidY + 110); }
+Child card(const std::string& symbol, double x = kMidX, double y = kMidY) {
+  return childAt(symbol, "clue", x, y);
 }
-Child pickup(int item, double x = kMidX, double y = kMidY) { return engine::pickupChild(item, x, y); }
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
-Child card(const std::string& symbol, double x = kMidX, double y = kMidY) { return at(symbol, "clue", x, y); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // Room 1.
-      {1, 1, "Drawer", P::Drawer, {at("Symbol20copy_30", "drawer")}},
-      {2, 1, "Wall panel", P::Hatch, {at("ZXZXAXX_24", "panel")}},
-      {3, 1, "Four-dial safe", P::Safe, {at("Symbol21copy_34", "lock1")}},
-      {4, 1, "Toy box", P::Box, {at("Symbol25copy_169", "toybox")}},
-      {5, 1, "Screwed plate", P::Board, {at("Symbol1copy25_37", "smc", kMidX + 60), pickup(3, 110, 330)}, 3},
-      {6, 1, "Small lock box", P::Box, {at("Symbol24copy_172", "dmc1")}},
-      {7, 1, "Cabinet", P::Cabinet, {at("Symbol3copy14_299", "cabinet")}},
-      {16, 1, "Rug", P::Rug, {pickup(13)}, 13},
-      {21, 1, "Cupboard", P::Cupboard, {at("Symbol35copy_192", "cupboard")}},
+      {1, 1, "Drawer", P::Drawer, {childAt("Symbol20copy_30", "drawer")}},
+      {2, 1, "Wall panel", P::Hatch, {childAt("ZXZXAXX_24", "panel")}},
+      {3, 1, "Four-dial safe", P::Safe, {childAt("Symbol21copy_34", "lock1")}},
+      {4, 1, "Toy box", P::Box, {childAt("Symbol25copy_169", "toybox")}},
+      {5,
+       1,
+       "Screwed plate",
+       P::Board,
+       {childAt("Symbol1copy25_37", "smc", kMidX + 60), pickupChild(3, 110, 330)},
+       3},
+      {6, 1, "Small lock box", P::Box, {childAt("Symbol24copy_172", "dmc1")}},
+      {7, 1, "Cabinet", P::Cabinet, {childAt("Symbol3copy14_299", "cabinet")}},
+      {16, 1, "Rug", P::Rug, {pickupChild(13)}, 13},
+      {21, 1, "Cupboard", P::Cupboard, {childAt("Symbol35copy_192", "cupboard")}},
       {25, 1, "Calendar", P::Calendar, {card("Clue_balldials")}, 0, "aclue2"},
       {26, 1, "Painting", P::Painting, {card("Clue_tiles12")}, 0, "bclue1"},
       {27, 1, "Poster", P::Poster, {card("Clue_tiles34")}, 0, "bclue2"},
       // Room 2.
-      {8, 2, "Basket", P::Basket, {at("Symbol5copy14_33", "basket")}},
-      {9, 2, "Bookcase", P::Bookcase, {at("Symbol27_207", "bookcase")}},
-      {10, 2, "Shelf", P::Shelf, {pickup(8)}, 8},
+      {8, 2, "Basket", P::Basket, {childAt("Symbol5copy14_33", "basket")}},
+      {9, 2, "Bookcase", P::Bookcase, {childAt("Symbol27_207", "bookcase")}},
+      {10, 2, "Shelf", P::Shelf, {pickupChild(8)}, 8},
       {11, 2, "Clock", P::Clock, {card("Clue_dials12")}, 0, "clue1"},
-      {12, 2, "Fireplace", P::Fireplace, {pickup(9)}, 9},
-      {13, 2, "Desk", P::Desk, {pickup(10)}, 10},
-      {14, 2, "Four-dial chest", P::Chest, {at("Symbol27copy2_43", "lock3")}},
-      {15, 2, "Six-dial safe", P::Safe, {at("Symbol28copy2_218", "lock2")}},
-      {17, 2, "Table", P::Table, {pickup(14)}, 14},
-      {18, 2, "Symbol panel", P::Keypad, {at("Symbol12_263", "hmc")}},
+      {12, 2, "Fireplace", P::Fireplace, {pickupChild(9)}, 9},
+      {13, 2, "Desk", P::Desk, {pickupChild(10)}, 10},
+      {14, 2, "Four-dial chest", P::Chest, {childAt("Symbol27copy2_43", "lock3")}},
+      {15, 2, "Six-dial safe", P::Safe, {childAt("Symbol28copy2_218", "lock2")}},
+      {17, 2, "Table", P::Table, {pickupChild(14)}, 14},
+      {18, 2, "Symbol panel", P::Keypad, {childAt("Symbol12_263", "hmc")}},
       {28,
        2,
        "Ball box",
        P::Box,
-       {at("Symbol33_52", "cmc", kMidX + 80), card("Clue_tiles56", 100, 110)},
+       {childAt("Symbol33_52", "cmc", kMidX + 80), card("Clue_tiles56", 100, 110)},
        0,
        "bclue3"},
       // Room 3.
-      {19, 3, "Vase", P::Vase, {pickup(16)}, 16},
-      {20, 3, "Big lock box", P::Crate, {at("Symbol23copy_273", "dmc2")}},
-      {22, 3, "Window", P::Window, {at("zxj_276", "frame")}},
-      {23, 3, "Bench", P::Bench, {pickup(19)}, 19},
+      {19, 3, "Vase", P::Vase, {pickupChild(16)}, 16},
+      {20, 3, "Big lock box", P::Crate, {childAt("Symbol23copy_273", "dmc2")}},
+      {22, 3, "Window", P::Window, {childAt("zxj_276", "frame")}},
+      {23, 3, "Bench", P::Bench, {pickupChild(19)}, 19},
       {24, 3, "Lamp", P::Lamp, {decor()}},
       {29,
        3,
        "Exit door",
        P::Door,
-       {at("ARhetcopy_295", "doorMc", kMidX + 60), card("Clue_tiles78", 110, 110)},
+       {childAt("ARhetcopy_295", "doorMc", kMidX + 60), card("Clue_tiles78", 110, 110)},
        0,
        "bclue4"},
   };
@@ -81,8 +86,8 @@ std::string room(int n) { return "main" + std::to_string(n); }
 Scene roomScene(int n) {
   Scene s = engine::viewRoom(n, views());
   if (n == 3) {
-    s.children.push_back(at("ARhet_284", "door", 590, 215));
-    s.children.push_back(at("dffdfg_290", "exitMc", 590, 215));
+    s.children.push_back(childAt("ARhet_284", "door", 590, 215));
+    s.children.push_back(childAt("dffdfg_290", "exitMc", 590, 215));
   }
   return s;
 }
@@ -104,9 +109,9 @@ std::vector<Scene> scenes() {
   }
   all.push_back(engine::viewCloseup(1, "Crushed Paper", {card("Clue_iner1")}));
   all.push_back(engine::viewCloseup(2, "Book", {card("Clue_iner2")}));
-  all.push_back(engine::viewCloseup(3, "Pot", {at("Tween4copy4_196", "pot")}));
-  all.push_back(engine::viewCloseup(4, "Book", {at("sprite9copy2_208", "bookMc")}));
-  all.push_back(engine::viewCloseup(5, "Fruit Bowl", {at("Symbol7copy3_256", "taps")}));
+  all.push_back(engine::viewCloseup(3, "Pot", {childAt("Tween4copy4_196", "pot")}));
+  all.push_back(engine::viewCloseup(4, "Book", {childAt("sprite9copy2_208", "bookMc")}));
+  all.push_back(engine::viewCloseup(5, "Fruit Bowl", {childAt("Symbol7copy3_256", "taps")}));
   all.push_back(engine::viewCloseup(6, "Plate", {card("Clue_iner6")}, "aclue1"));
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
