@@ -1,7 +1,6 @@
 // Level 2's props: openable drawers, targets, the two staged close-ups, the
 // coin box and its slots, the exit, and the clue cards they show.
 #include "engine/props/kinds.h"
-#include "engine/props/level_art.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
@@ -14,13 +13,6 @@ using platform::Look;
 namespace {
 
 using P = platform::Picture;
-
-// A prop drawn as `picture`, with a line under it telling each stretch of its frames.
-PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
-             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
-             platform::Point reward = {0, -20}) {
-  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
 
 void addOpenables(platform::Library& lib) {
   struct Row {
@@ -126,26 +118,6 @@ void addExit(platform::Library& lib) {
 }
 
 }  // namespace
-
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
-                             double h) {
-  platform::Symbol s =
-      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
-  s.make = [] {
-    auto d = platform::make<platform::DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(symbol, s);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
-}
-
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-             int rest, int item) {
-  addItemPart(lib, symbol, tables().items[static_cast<std::size_t>(item)],
-              {.flag = used, .release = release, .rest = rest});
-}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);

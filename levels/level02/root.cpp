@@ -1,7 +1,6 @@
 // Level 2's tables put together, its library, and the module's root.
 #include "engine/level_root.h"
 #include "engine/props/kinds.h"
-#include "engine/rule_rows.h"
 #include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
@@ -20,12 +19,13 @@ const LevelTables& tables() {
     for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // A used-up item leaves when its close-up closes and at every start of play.
-    addUsedUp(l, {{5, "puzzlesolved2"},
-                  {8, "cutter_taken"},
-                  {12, "puzzlesolved4"},
-                  {14, "puzzlesolved5"},
-                  {17, "puzzlesolved7"},
-                  {18, "puzzlesolved8"}});
+    const std::pair<int, const char*> usedUp[] = {{5, "puzzlesolved2"},  {8, "cutter_taken"},
+                                                  {12, "puzzlesolved4"}, {14, "puzzlesolved5"},
+                                                  {17, "puzzlesolved7"}, {18, "puzzlesolved8"}};
+    for (auto& [item, flag] : usedUp) {
+      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
+      l.resumeRemovals.push_back({flag, item});
+    }
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title.play = {240, 370};

@@ -2,7 +2,6 @@
 // the targets, the wood and the chest that take items in two stages, the bone
 // rack and the cup that fill up, and the crown stand that ends the level.
 #include "engine/props/kinds.h"
-#include "engine/props/level_art.h"
 #include "engine/symbols.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
@@ -143,7 +142,7 @@ void addChest(platform::Library& lib) {
                           "dhit");
   for (int k = 0; k < 3; ++k) {
     const Part& p = parts[k];
-    addItemPart(lib, p.symbol, item(p.item), {.flag = p.flag, .release = p.release, .rest = p.rest}, 64);
+    addSlot(lib, p.symbol, p.flag, p.release, p.rest, item(p.item));
     chest.extra.push_back(
         platform::place(p.symbol, "d" + std::to_string(k + 1), -80 + 80 * k, 30, 18, 25, 3));
   }
@@ -158,8 +157,8 @@ void addChest(platform::Library& lib) {
 void addCounters(platform::Library& lib) {
   // A part shows its item from the moment it is filled; which button went in is not kept, so a plain one
   // shows.
-  addItemPart(lib, "BonePart", item(1), {.release = 2, .rest = 3}, 60);
-  addItemPart(lib, "ButtonPart", item(25), {.release = 2, .rest = 3}, 60);
+  addSlot(lib, "BonePart", "", 2, 3, item(1));
+  addSlot(lib, "ButtonPart", "", 2, 3, item(25));
   addItemSet(
       lib, "rhaet_293",
       {.partSymbol = "BonePart",

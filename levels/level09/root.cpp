@@ -1,7 +1,6 @@
 // Level 9's tables put together, its library, and the module's root.
 #include "engine/level_root.h"
 #include "engine/props/kinds.h"
-#include "engine/rule_rows.h"
 #include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level09/level09.h"
@@ -20,8 +19,12 @@ const LevelTables& tables() {
     for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Used-up items leave when their close-up closes and at every start of play.
-    addUsedUp(l,
-              {{10, "firetorch_taken"}, {16, "puzzlesolved5"}, {18, "puzzlesolved6"}, {22, "crown_taken"}});
+    const std::pair<int, const char*> usedUp[] = {
+        {10, "firetorch_taken"}, {16, "puzzlesolved5"}, {18, "puzzlesolved6"}, {22, "crown_taken"}};
+    for (auto& [item, flag] : usedUp) {
+      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
+      l.resumeRemovals.push_back({flag, item});
+    }
     l.rules = rules();
     l.title.delayMs = 500;
     l.title.play = {290, 420};

@@ -1,5 +1,4 @@
 // Level 9's item-use rules, in testing order. One drop fires one rule.
-#include "engine/rule_rows.h"
 #include "levels/level09/level09.h"
 
 namespace level09 {
@@ -9,7 +8,7 @@ using engine::Effect;
 using engine::UseRule;
 
 constexpr auto use = engine::useRule;
-constexpr auto set = engine::partsRule;
+constexpr auto set = engine::setRule;
 
 std::vector<UseRule> rules() {
   // The cigarette goes on the oiled wood, resting on "a2"; its stage plays from frame 57.

@@ -3,8 +3,8 @@
 // written once, in the table below. Close-ups: "iner1" 55, "iner3" 56,
 // "iner4" 57 and the Clue Paper's "iner2" 67; the score "cong" 73.
 #include "engine/props/kinds.h"
-#include "engine/props/level_art.h"
 #include "engine/symbols.h"
+#include "engine/views.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
 
@@ -19,7 +19,8 @@ namespace {
 using P = platform::Picture;
 
 // A zoom view: its frame, its label's number, its room, what its button
-// shows, what stands in it, the game clip pickup it arms and the clue flag it sets.
+// shows, what stands in it, the game clip pickup it arms and the clue flag it
+// sets; the frame leads, as the table is read by frames.
 struct View {
   int frame, zoom, room;
   std::string caption;
@@ -47,7 +48,7 @@ void addCard(platform::Library& lib, const std::string& symbol, const std::strin
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // Room 1
-      {20, 1, 1, "Three buttons", P::Keypad, {at("ar_240", "orderMc")}},
+      {20, 1, 1, "Three buttons", P::PushButton, {at("ar_240", "orderMc")}},
       {21, 2, 1, "Cabinet", P::Cabinet, {at("Symbol2copy13_272", "cabinet")}},
       {22, 4, 1, "Wall scratches", P::Board, {card("Clue_order")}, 0, "clue_seen1"},
       {25, 5, 1, "Safe", P::Safe, {at("Symbol70_276", "safeLock")}},
@@ -88,53 +89,21 @@ const std::vector<View>& views() {
   return rows;
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
-
-using engine::makeScene;
-
-Scene roomScene(int n) {
-  Scene s = makeScene(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
-  s.storesSaved = n != 1;  // the first room records its label only
-  s.stores = n != 3;       // the third records nothing
-  std::size_t count = 0;
-  for (auto& v : views()) count += v.room == n;
-  const std::size_t columns = count > 12 ? 5 : 4;
-  std::size_t i = 0;
-  for (auto& v : views()) {
-    if (v.room != n) continue;
-    double x = 75 + static_cast<double>(i % columns) * 112, y = 108 + static_cast<double>(i / columns) * 92;
-    ++i;
-    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), x, y));
-    if (v.pickup) {
-      // The room shows what the view holds, until it is taken.
-      s.children.push_back(
-          at("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), x + 32, y + 23));
-      s.hides.push_back(v.pickup);
-    }
-  }
-  if (n == 3) s.children.push_back(at("egare_284", "gauge", 575, 230));
-  double x = 560;
-  for (int other = 1; other <= 3; ++other)
-    if (other != n) {
-      s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
-      x += 100;
-    }
-  return s;
-}
-
-Scene zoomScene(const View& v) {
-  Scene s = makeScene(v.frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
-  s.room = room(v.room);
-  if (v.pickup) s.pickups = {v.pickup};
-  s.clue = v.clue;
-  return s;
+// The rows as the engine's view table.
+const std::vector<engine::ZoomView>& zoomViews() {
+  static const std::vector<engine::ZoomView> rows = [] {
+    std::vector<engine::ZoomView> out;
+    for (auto& v : views())
+      out.push_back({v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue, v.frame});
+    return out;
+  }();
+  return rows;
 }
 
 Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> children,
               const std::string& clue = "") {
-  Scene s = makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
-  s.clue = clue;
+  Scene s = engine::viewCloseup(n, caption, std::move(children), clue);
+  s.frame = frame;
   return s;
 }
 
@@ -142,29 +111,26 @@ Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> c
 
 std::vector<Scene> scenes() {
   std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 9"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
-  for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(zoomScene(v));
+  all.push_back(engine::makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 9"));
+  all.push_back(engine::makeScene(6, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(engine::makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  for (int n = 1; n <= 3; ++n) {
+    all.push_back(engine::viewRoom(n, zoomViews()));
+    // The gauge moves in the room too.
+    if (n == 3) all.back().children.push_back(at("egare_284", "gauge", 575, 230));
+  }
+  for (auto& v : zoomViews()) all.push_back(engine::viewZoom(v));
   all.push_back(closeup(55, 1, "Wood", {at("ryqaeucopy_428", "woodMc")}));
   all.push_back(closeup(56, 3, "Book", {card("Clue_book")}));
   all.push_back(closeup(57, 4, "Jewel Box", {at("zczscszczsczsc_436", "boxMc")}));
   // The Clue Paper's close-up: the only scene that shows the desk's code.
   all.push_back(closeup(67, 2, "Clue Paper", {card("Clue_paper")}, "clue_seen5"));
-  all.push_back(makeScene(73, "cong", SceneKind::End, "The crown is home!"));
+  all.push_back(engine::makeScene(73, "cong", SceneKind::End, "The crown is home!"));
   return all;
 }
 
 void addSceneSymbols(platform::Library& lib) {
-  using namespace platform;
-  for (auto& v : views()) engine::addViewButton(lib, zoomLabel(v.zoom), v.caption, v.picture);
-  engine::addRoomButtons(lib, 3);
-  for (auto& v : views()) {
-    if (!v.pickup) continue;
-    engine::addItemPicture(lib, "pic" + std::to_string(v.pickup),
-                           tables().items[static_cast<std::size_t>(v.pickup)], 36);
-  }
+  engine::addViewButtons(lib, zoomViews(), tables().items);
   // Each code names the lock it opens, as the lock's own caption does.
   addCard(lib, "Clue_order", "Three buttons: press in this order", {"S1  S2  S2  S3  S1  S3"}, 420, 130);
   addCard(lib, "Clue_drawer", "Drawer", {"3 2 5 4"});

@@ -3,7 +3,6 @@
 // the Bone (item 8), which all four share.
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
-#include "engine/props/level_art.h"
 #include "engine/props/registry.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
@@ -78,7 +77,9 @@ void addSkullHolders(Library& lib) {
                         {90, -40}});
     art.hitName = "shit";
     // Its skull: faint while the stand waits, solid once in.
-    Look skull = itemPicture(tables().items[static_cast<std::size_t>(r.skull)], 70);
+    Look skull = itemIcon(tables().items[static_cast<std::size_t>(r.skull)], true);
+    skull.w = skull.h = 70;
+    skull.caption = "";
     lib.add(std::string(r.symbol) + ".in", stillShape(skull));
     Symbol ghost = stillShape(skull);
     ghost.make = [] {
