@@ -193,6 +193,8 @@ enum class Picture {
   Hand,
   Bag,
   Plank,
+  Bowl,
+  Scroll,
   // controls
   Dial,
   Lever,

@@ -48,8 +48,17 @@ class DialLock : public Prop {
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
+        if (row_.laterFrame && Data::flag(row_.laterFlag)) {
+          gotoAndStop(row_.laterFrame);
+          return;
+        }
         showAnswer();
         if (row_.item) offer(row_.item, row_.itemFlag);
+      });
+    if (row_.laterFrame)
+      addFrameScript(row_.laterFrame, [this] {
+        stop();
+        showAnswer();
       });
   }
 
@@ -168,11 +177,15 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
     own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
   }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  int last = std::max(row.rest, row.laterFrame);
+  Point button{art.rewardAt.x + (row.item ? 120 : 0), art.rewardAt.y};
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, last, button)) own.push_back(p);
   setDoneFlag(symbol, row.solved);
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
+  if (row.laterFrame) labels[row.rest] = "a2";
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return make<DialLock>(row); }, own, true, labels);
+      lib, symbol, last, art, [row] { return make<DialLock>(row); }, own, true, labels);
 }
 
 }  // namespace engine

@@ -134,15 +134,7 @@ void addExit(platform::Library& lib) {
 platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              std::vector<std::string> lines, int from, int to, platform::Point at, double w,
                              double h) {
-  platform::Symbol s =
-      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
-  s.make = [] {
-    auto d = platform::make<platform::DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(symbol, s);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
+  return engine::codeCard(lib, symbol, caption, std::move(lines), from, to, at, w, h);
 }
 
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
