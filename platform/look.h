@@ -97,6 +97,7 @@ enum class Picture {
   Coffin,
   House,
   Rack,
+  Scales,
   // things to pick up and use
   Key,
   Coin,

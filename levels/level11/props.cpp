@@ -71,7 +71,7 @@ void addLevers(platform::Library& lib) {
 }
 
 void addStagedTargets(platform::Library& lib) {
-  PropArt scales = withHit(told(lib, "sjurst_25", "Scales", P::Rack, 29,
+  PropArt scales = withHit(told(lib, "sjurst_25", "Scales", P::Scales, 29,
                                 {{1, 1, "Two empty pans. Something heavy could go here."},
                                  {2, 9, "One pan sinks..."},
                                  {10, 10, "One weight on. It needs another."},

@@ -45,7 +45,7 @@ const std::vector<View>& views() {
   static const std::vector<View> rows = {
       {1, 1, "Small box", P::Box, {at("ssrkrsy_166", "gembox")}},
       {2, 1, "Weights safe", P::Safe, {at("egaejr_129", "lock1")}},
-      {3, 1, "Scales", P::Rack, {at("sjurst_25", "wmc", kMidX - 60), pickup(1, 570, 330)}, 1},
+      {3, 1, "Scales", P::Scales, {at("sjurst_25", "wmc", kMidX - 60), pickup(1, 570, 330)}, 1},
       {4, 3, "Floor", P::Rug, {pickup(2)}, 2},
       {5, 1, "Seed safe", P::Safe, {at("a5e_31", "lock2")}},
       {6, 2, "Cupboard", P::Cupboard, {at("xzch_154", "cupboard")}},
@@ -130,6 +130,16 @@ Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> c
   return makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
 }
 
+// A picture with a line above it and a line below it.
+void pictureCard(platform::Library& lib, const std::string& symbol, const platform::Look& picture,
+                 const std::string& above, const std::string& below) {
+  using namespace platform;
+  lib.add(symbol + ".above", engine::stillShape(label(picture.w + 60, 30, above, 16)));
+  lib.add(symbol + ".below", engine::stillShape(label(picture.w + 60, 36, below, 22)));
+  lib.add(symbol, clipSymbol(picture, frames(1, {place(symbol + ".above", "above", 0, -picture.h / 2 - 20),
+                                                 place(symbol + ".below", "below", 0, picture.h / 2 + 24)})));
+}
+
 // The egg view shows the picture of each egg taken so far, whether or not it is still held.
 void eggView(engine::GameMc& g) {
   for (int k = 1; k <= 4; ++k)
@@ -187,18 +197,22 @@ void addSceneSymbols(platform::Library& lib) {
   }
   lib.add("Clue_painting",
           engine::stillShape(pictured(clue(340, 170, "Painting safe", {"3 5 4 2"}), P::Painting)));
-  // Each egg tells one dial of the egg box.
-  const char* eggDigits[] = {"2", "4", "1", "3"};
-  for (int k = 1; k <= 4; ++k)
-    lib.add("Egg_e" + std::to_string(k),
-            engine::stillShape(pictured(
-                clue(130, 170, "Egg box", {"dial " + std::to_string(k) + ": " + eggDigits[k - 1]}), P::Egg)));
+  // Each egg tells one dial of the egg box; the scroll shows one of three pictures.
+  const std::pair<int, const char*> eggs[] = {{16, "2"}, {18, "4"}, {19, "1"}, {20, "3"}};
+  for (int k = 1; k <= 4; ++k) {
+    auto [item, digit] = eggs[k - 1];
+    Look egg = engine::itemIcon(tables().items[static_cast<std::size_t>(item)], true);
+    egg.w = 110;
+    egg.h = 140;
+    egg.caption = "";
+    pictureCard(lib, "Egg_e" + std::to_string(k), egg, "Egg box", "dial " + std::to_string(k) + ": " + digit);
+  }
   const std::pair<const char*, P> pictures[] = {
       {"A star", P::Star}, {"A heart", P::Heart}, {"A crown", P::Crown}};
   for (int k = 1; k <= 3; ++k)
-    lib.add("Scroll_s" + std::to_string(k),
-            engine::stillShape(
-                pictured(clue(340, 220, "The scroll", {pictures[k - 1].first}), pictures[k - 1].second)));
+    pictureCard(lib, "Scroll_s" + std::to_string(k),
+                engine::panelPicture(200, 200, "", pictures[k - 1].second), "The scroll shows",
+                pictures[k - 1].first);
 }
 
 }  // namespace level11

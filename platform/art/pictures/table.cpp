@@ -20,7 +20,7 @@ constexpr std::array<const char*, kCount> kNames = {
     "Barrel",   "Toolbox",     "Altar",     "Board",     "Pipe",      "Fan",      "Pillar",    "Cage",
     "Tv",       "Computer",    "Phone",     "Wardrobe",  "Sink",      "Bathtub",  "Stairs",    "Hatch",
     "Tree",     "Fence",       "Car",       "Tent",      "Statue",    "Aquarium", "Easel",     "DisplayCase",
-    "Calendar", "Speaker",     "Coffin",    "House",     "Rack",      "Key",      "Coin",      "Book",
+    "Calendar", "Speaker",     "Coffin",    "House",     "Rack",      "Scales",    "Key",      "Coin",      "Book",
     "Note",     "Card",        "Letter",    "Stone",     "Tomato",    "Fruit",    "Pot",       "Axe",
     "Hammer",   "Screwdriver", "Knife",     "Spade",     "Stick",     "Leaf",     "Feather",   "Candle",
     "SprayCan", "Magnet",      "Battery",   "Fuse",      "Bulb",      "Button",   "Gem",       "Skull",
