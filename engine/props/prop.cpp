@@ -138,6 +138,16 @@ PropArt told(Library& lib, const std::string& symbol, const Told& t) {
   return a;
 }
 
+PropArt told(Library& lib, const std::string& symbol, const std::string& caption, Picture picture, int total,
+             const std::vector<Span>& parts, double w, double h, Point reward) {
+  return told(lib, symbol, {caption, picture, total, parts, w, h, reward});
+}
+
+PropArt withHit(PropArt a, const std::string& hit) {
+  a.hitName = hit;
+  return a;
+}
+
 Placement codeCard(Library& lib, const std::string& symbol, const std::string& caption,
                    std::vector<std::string> lines, int from, int to, Point at, double w, double h) {
   Symbol s = shapeSymbol(pictured(clue(w, h, caption, std::move(lines)), Picture::Card));

@@ -102,5 +102,10 @@ struct Told {
   platform::Point reward{0, -20};
 };
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
+PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
+             double h = 200, platform::Point reward = {0, -20});
+// The same art with a drop area `hit` over its look, for the item-use rules.
+PropArt withHit(PropArt a, const std::string& hit);
 
 }  // namespace engine

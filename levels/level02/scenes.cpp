@@ -3,6 +3,7 @@
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/views.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
 
@@ -16,23 +17,12 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view: its number, the room it belongs to, what its button shows,
-// what stands in it and the game clip pickup it arms.
-struct View {
-  int zoom;
-  int room;
-  std::string caption;
-  P picture;
-  std::vector<Child> children;
-  int pickup = 0;
-};
+using engine::View;
 
 Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return {symbol, name, x, y};
+  return engine::childAt(symbol, name, x, y);
 }
-Child pickup(int item, double x = kMidX, double y = kMidY) {
-  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
-}
+Child pickup(int item, double x = kMidX, double y = kMidY) { return engine::pickupChild(item, x, y); }
 Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 
 const std::vector<View>& views() {
@@ -74,45 +64,17 @@ const std::vector<View>& views() {
 std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
-platform::Point spotAt(std::size_t i) {
-  return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
-}
-
 using engine::makeScene;
 
 Scene roomScene(int n) {
-  Scene s = makeScene(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  Scene s = engine::roomOfViews(16 + n, n, views(), 3);
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
-  std::size_t i = 0;
-  for (auto& v : views()) {
-    if (v.room != n) continue;
-    auto p = spotAt(i++);
-    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
-    if (v.pickup) {
-      // The room shows what the view holds, until it is taken.
-      s.children.push_back(
-          at("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p.x + 32, p.y + 23));
-      s.hides.push_back(v.pickup);
-    }
-  }
-  // Each room has the buttons of the other two.
-  double x = 560;
-  for (int other = 1; other <= 3; ++other)
-    if (other != n) {
-      s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
-      x += 100;
-    }
   if (n == 2) s.children.push_back(at("bhghb_222", "exitdoor", 590, 230));
   return s;
 }
 
-Scene zoomScene(const View& v) {
-  Scene s = makeScene(19 + v.zoom, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
-  s.room = room(v.room);
-  if (v.pickup) s.pickups = {v.pickup};
-  return s;
-}
+Scene zoomScene(const View& v) { return engine::viewScene(19 + v.zoom, v); }
 
 Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
   Scene s = makeScene(57 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
@@ -154,20 +116,8 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                           pictured(hotspot(104, 80, v.caption), v.picture));
-  for (int n = 1; n <= 3; ++n)
-    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
-                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
+  engine::addViewSymbols(lib, views(), tables().items, 3);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  for (auto& v : views()) {
-    if (!v.pickup) continue;
-    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
-  }
   // The clue views and the clue items' close-ups.
   struct Card {
     const char* symbol;

@@ -14,17 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
-             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
-             platform::Point reward = {0, -20}) {
-  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
-
-PropArt withHit(PropArt a, const std::string& hit) {
-  a.hitName = hit;
-  return a;
-}
-
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "xzch_154",
               {.flag = "open2", .release = 14, .rest = 15, .item = 13, .itemFlag = "coin_taken4"},

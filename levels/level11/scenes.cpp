@@ -7,6 +7,7 @@
 
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/views.h"
 #include "levels/level11/level11.h"
 #include "platform/symbols.h"
 
@@ -21,23 +22,12 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view: its number, the room it belongs to, what its button shows,
-// what stands in it and the game clip pickup it arms.
-struct View {
-  int zoom;
-  int room;
-  std::string caption;
-  P picture;
-  std::vector<Child> children;
-  int pickup = 0;
-};
+using engine::View;
 
 Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return {symbol, name, x, y};
+  return engine::childAt(symbol, name, x, y);
 }
-Child pickup(int item, double x = kMidX, double y = kMidY) {
-  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
-}
+Child pickup(int item, double x = kMidX, double y = kMidY) { return engine::pickupChild(item, x, y); }
 
 constexpr int kExitView = 31;
 
@@ -78,56 +68,27 @@ const std::vector<View>& views() {
         at("asecopy2_192", "switch3", 410), at("asecopy3_198", "switch4", 550)}},
       {29, 3, "Basket", P::Basket, {pickup(19)}, 19},
       {30, 2, "Cabinet", P::Cabinet, {pickup(20)}, 20},
-      {kExitView, 3, "The way out", P::Door, {at("script_Exit_01_200", "exit")}},
+      {kExitView, 3, "The way out", P::Door, {at("script_Exit_01_200", "exit")}, 0, false},
   };
   return rows;
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
-
-platform::Point spotAt(std::size_t i) {
-  return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
-}
-
-using engine::makeScene;
-
 Scene roomScene(int n) {
-  Scene s = makeScene(12 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  Scene s = engine::roomOfViews(12 + n, n, views(), 3);
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
-  std::size_t i = 0;
-  for (auto& v : views()) {
-    if (v.room != n || v.zoom == kExitView) continue;
-    auto p = spotAt(i++);
-    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
-    if (v.pickup) {
-      // The room shows what the view holds, until it is taken.
-      s.children.push_back(
-          at("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p.x + 32, p.y + 23));
-      s.hides.push_back(v.pickup);
-    }
-  }
-  // Each room has the buttons of the other two.
-  double x = 560;
-  for (int other = 1; other <= 3; ++other)
-    if (other != n) {
-      s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
-      x += 100;
-    }
   return s;
 }
 
 Scene zoomScene(const View& v) {
-  Scene s = makeScene(15 + v.zoom, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
-  s.room = room(v.room);
-  if (v.pickup) s.pickups = {v.pickup};
+  Scene s = engine::viewScene(15 + v.zoom, v);
   if (v.zoom == 13) s.clue = "clue_seen4";
   return s;
 }
 
 Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> children) {
-  return makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
+  return engine::makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption,
+                           std::move(children));
 }
 
 // A picture with a line above it and a line below it.
@@ -160,6 +121,7 @@ void scrollView(engine::GameMc& g) {
 
 std::vector<Scene> scenes() {
   std::vector<Scene> all;
+  using engine::makeScene;
   all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 11"));
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(12, "game", SceneKind::SetUp, "Getting ready..."));
@@ -182,19 +144,7 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                           pictured(hotspot(104, 80, v.caption), v.picture));
-  for (int n = 1; n <= 3; ++n)
-    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
-                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
-  for (auto& v : views()) {
-    if (!v.pickup) continue;
-    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
-  }
+  engine::addViewSymbols(lib, views(), tables().items, 3);
   lib.add("Clue_painting",
           engine::stillShape(pictured(clue(340, 170, "Painting safe", {"3 5 4 2"}), P::Painting)));
   // Each egg tells one dial of the egg box; the scroll shows one of three pictures.

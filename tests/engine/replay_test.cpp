@@ -10,15 +10,16 @@ const LevelTables& replayTables() {
   static const LevelTables t = [] {
     LevelTables l;
     l.totalFrames = 20;
-    l.scenes = {sceneRow(1, "start", SceneKind::Title),
-                sceneRow(6, "inst", SceneKind::Instructions),
-                sceneRow(11, "game", SceneKind::SetUp),
-                sceneRow(12, "main1", SceneKind::Room,
-                         {{"Toggle", "toggle", 150, 150}, {"Still", "still", 400, 150}, {"Later", "lock", 250, 350}}),
-                sceneRow(13, "main2", SceneKind::Room, {{"Exit", "exit", 200, 200}, {"Chest", "chest", 450, 250}}),
-                sceneRow(14, "zoom1", SceneKind::Zoom, {}, "main1"),
-                sceneRow(19, "cong", SceneKind::End),
-                sceneRow(20, "end", SceneKind::End)};
+    l.scenes = {
+        sceneRow(1, "start", SceneKind::Title),
+        sceneRow(6, "inst", SceneKind::Instructions),
+        sceneRow(11, "game", SceneKind::SetUp),
+        sceneRow(12, "main1", SceneKind::Room,
+                 {{"Toggle", "toggle", 150, 150}, {"Still", "still", 400, 150}, {"Later", "lock", 250, 350}}),
+        sceneRow(13, "main2", SceneKind::Room, {{"Exit", "exit", 200, 200}, {"Chest", "chest", 450, 250}}),
+        sceneRow(14, "zoom1", SceneKind::Zoom, {}, "main1"),
+        sceneRow(19, "cong", SceneKind::End),
+        sceneRow(20, "end", SceneKind::End)};
     l.rooms = {"main1", "main2"};
     l.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
     for (int k = 0; k <= 4; ++k)

@@ -35,7 +35,8 @@ class Level11 : public ::testing::Test {
   }
 
   // A game left in `scene` with `flags` set and `items` in the column, continued.
-  void resume(const std::string& scene, const std::vector<std::string>& flags, const std::vector<int>& items) {
+  void resume(const std::string& scene, const std::vector<std::string>& flags,
+              const std::vector<int>& items) {
     TearDown();
     // A folder of its own, empty: nothing from an earlier run may be in it.
     std::string data = ::testing::TempDir() + "/level11-test-" + std::to_string(++serial_);
@@ -50,7 +51,8 @@ class Level11 : public ::testing::Test {
     r.set("labelname", scene);
     for (auto& f : flags) r.set(f, true);
     for (std::size_t k = 0; k < items.size(); ++k)
-      r.set("inven" + std::to_string(k + 1), Json::array({true, true, items[k], "i" + std::to_string(items[k])}));
+      r.set("inven" + std::to_string(k + 1),
+            Json::array({true, true, items[k], "i" + std::to_string(items[k])}));
     host_ = make<Clip>();
     runtime_->stage().setRoot(host_);
     runtime_->loader().load(kLevel, *host_, [&](DisplayPtr d) { root_ = d.get(); }, {});
@@ -131,7 +133,7 @@ TEST_F(Level11, EachDialLockOpensOnItsCodeOnlyWithAllItsGates) {
     std::vector<int> items;
     const char* solved;
     bool opens;
-    int finished;             // the frame it rests on once open
+    int finished;            // the frame it rests on once open
     std::vector<int> after;  // the column afterwards
   };
   const auto levers = family("open", 3, 6), switches = family("open", 8, 11);
@@ -145,7 +147,15 @@ TEST_F(Level11, EachDialLockOpensOnItsCodeOnlyWithAllItsGates) {
       {"zoom2", "lock1", {3, 5, 6, 2}, {"weight_hitted2"}, {}, "puzzlesolved1", false, 1, {}},
       // The bowl box takes the Liquid Bowl back as it opens.
       {"zoom20", "lock4", {2, 4, 3}, diamonds, {7, 3}, "puzzlesolved3", true, 11, {3}},
-      {"zoom20", "lock4", {2, 4, 3}, family("diamond_hitted", 1, 2), {7, 3}, "puzzlesolved3", false, 1, {7, 3}},
+      {"zoom20",
+       "lock4",
+       {2, 4, 3},
+       family("diamond_hitted", 1, 2),
+       {7, 3},
+       "puzzlesolved3",
+       false,
+       1,
+       {7, 3}},
       {"zoom21", "lock5", {3, 5, 4, 2}, {"clue_seen4"}, {}, "puzzlesolved4", true, 13, {}},
       {"zoom23", "lock6", {3, 5, 7, 2}, {"chemical_hitted"}, {}, "puzzlesolved6", true, 13, {}},
       {"zoom23", "lock6", {3, 5, 7, 2}, {"cluepaper_hitted"}, {}, "puzzlesolved6", false, 1, {}},
