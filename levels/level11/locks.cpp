@@ -95,7 +95,7 @@ const std::vector<Lock>& locks() {
        "egg_taken2"},
       {"zxcszcszczsc_156",
        "Egg box",
-       P::Chest,
+       P::Crate,
        {2, 4, 1, 3},
        {"open8", "open9", "open10", "open11"},
        {16, 18, 19, 20},

@@ -59,7 +59,7 @@ const std::vector<View>& views() {
       {24, 1, "Letter box", P::Cabinet, {at("jsdtkcopy2_51", "lock7")}},
       {25, 3, "Paper holder", P::Hatch, {at("_6071935282copy3_175", "cmc")}},
       {26, 2, "Bookcase", P::Bookcase, {pickup(17)}, 17},
-      {27, 3, "Egg box", P::Chest, {at("zxcszcszczsc_156", "lock8")}},
+      {27, 3, "Egg box", P::Crate, {at("zxcszcszczsc_156", "lock8")}},
       {28,
        1,
        "Switches",
