@@ -138,17 +138,23 @@ void addChest(platform::Library& lib) {
       told(lib, "_6071935282copy_120", "Coin chest", P::Chest, 18,
            {{1, 1, "Four places for coins."}, {2, 17, "The lid creaks open..."}, {18, 18, "Open."}}, 320, 220,
            {0, -30});
+  // The four empty places, under the coins that fill them.
+  const std::vector<platform::Point> places = {{-90, 40}, {-30, 40}, {30, 40}, {90, 40}};
+  lib.add("_6071935282copy_120.place", stillShape(panelPicture(54, 54, "", P::Slot)));
+  for (std::size_t k = 0; k < places.size(); ++k)
+    chest.extra.push_back(platform::place("_6071935282copy_120.place", "place" + std::to_string(k + 1),
+                                          places[k].x, places[k].y, 1, 1, 1));
   addItemSet(lib, "_6071935282copy_120",
              {.letter = 'c',
               .partSymbol = "_6071935282copy_120.coin",
-              .parts = {{-90, 40}, {-30, 40}, {30, 40}, {90, 40}},
+              .parts = places,
               .partFlags = "coin_hitted",
               .complete = "allcoin_hitted",
               .release = 17,
               .rest = 18,
               .item = 14,
               .itemFlag = "seed_taken4",
-              .hit = {-160, -110, 320, 220}},
+              .hit = {-150, -100, 300, 90}},
              chest);
 }
 
