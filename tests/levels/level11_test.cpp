@@ -233,6 +233,23 @@ TEST_F(Level11, OneReleaseFiresTheFirstRowOfAChainThatMatches) {
   }
 }
 
+TEST_F(Level11, UsedUpItemsStayOutOfTheColumnOnContinue) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::vector<int> items, after;
+  };
+  const Case cases[] = {
+      {{"puzzlesolved3"}, {7, 3}, {3}},
+      {{"puzzlesolved8"}, {16, 3, 18, 19, 20, 21}, {3, 21}},
+      {{"puzzlesolved8"}, {19}, {}},
+      {{"puzzlesolved6"}, {7, 16}, {7, 16}},
+  };
+  for (auto& c : cases) {
+    resume("main1", c.flags, c.items);
+    EXPECT_EQ(held(), c.after);
+  }
+}
+
 TEST_F(Level11, TheChestShowsItsCoinsAndOpensAfterTheFourth) {
   resume("zoom17", family("coin_hitted", 1, 2), {10, 13, 11});
   EXPECT_TRUE(at("chestMc.c1")->visible);
