@@ -22,7 +22,7 @@ void addOpenables(platform::Library& lib) {
   // The small box and the switches have no animation: a tap shows them open.
   addOpenable(
       lib, "ssrkrsy_166", {.flag = "open1", .rest = 2, .item = 6, .itemFlag = "diamond_taken3"},
-      told(lib, "ssrkrsy_166", "Small box", P::Box, 2, {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
+      told(lib, "ssrkrsy_166", "Small box", P::Toolbox, 2, {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
   const char* switches[][2] = {{"asecopy4_185", "open8"},
                                {"asecopy_187", "open9"},
                                {"asecopy2_192", "open10"},

@@ -33,7 +33,7 @@ constexpr int kExitView = 31;
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
-      {1, 1, "Small box", P::Box, {at("ssrkrsy_166", "gembox")}},
+      {1, 1, "Small box", P::Toolbox, {at("ssrkrsy_166", "gembox")}},
       {2, 1, "Weights safe", P::Safe, {at("egaejr_129", "lock1")}},
       {3, 1, "Scales", P::Scales, {at("sjurst_25", "wmc", kMidX - 60), pickup(1, 570, 330)}, 1},
       {4, 3, "Floor", P::Rug, {pickup(2)}, 2},
