@@ -6,7 +6,7 @@
 namespace {
 
 void Level11SeedPotGrowing(benchmark::State& state) {
-  bench::playedSceneTickAndDraw(state, "level11.drive", 255, [](platform::Clip& game, platform::Runtime&) {
+  bench::playedSceneTickAndDraw(state, "level11.drive", 250, [](platform::Clip& game, platform::Runtime&) {
     auto* pot = dynamic_cast<platform::Clip*>(game.getChildByName("potMc"));
     if (pot && pot->currentFrame() >= 171) pot->gotoAndPlay(44);
   });
