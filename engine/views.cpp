@@ -8,11 +8,14 @@
 namespace engine {
 
 namespace {
+
 std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
+
 platform::Point spotAt(std::size_t i) {
   return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
 }
+
 }  // namespace
 
 Child childAt(const std::string& symbol, const std::string& name, double x, double y) {
@@ -23,8 +26,10 @@ Child pickupChild(int item, double x, double y) {
   return childAt(itemSymbol(item), "pt" + std::to_string(item), x, y);
 }
 
-Scene roomOfViews(int frame, int n, const std::vector<View>& views, int rooms) {
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
   Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  s.storesSaved = n != 1;
+  s.stores = n != 3;  // the third room records no resume point
   std::size_t i = 0;
   for (auto& v : views) {
     if (v.room != n || !v.spot) continue;
@@ -46,15 +51,23 @@ Scene roomOfViews(int frame, int n, const std::vector<View>& views, int rooms) {
   return s;
 }
 
-Scene viewScene(int frame, const View& v) {
+Scene viewZoom(int frame, const ZoomView& v) {
   Scene s = makeScene(frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
   s.room = room(v.room);
+  s.clue = v.clue;
   if (v.pickup) s.pickups = {v.pickup};
   return s;
 }
 
-void addViewSymbols(platform::Library& lib, const std::vector<View>& views, const std::vector<Item>& items,
-                    int rooms) {
+Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
+                  const std::string& clue) {
+  Scene s = makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
+  s.clue = clue;
+  return s;
+}
+
+void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
+                    const std::vector<Item>& items, int rooms) {
   using namespace platform;
   for (auto& v : views)
     if (v.spot)

@@ -1,7 +1,8 @@
 #pragma once
-// Rooms laid out as a grid of spots, one per zoom view, written once as a
-// table of views: each view's button in its room, the picture of what the
-// view offers beside it (hidden once taken), and buttons to the other rooms.
+// Levels laid out from a table of zoom views: rooms "main" + n, zoom views
+// "zoom" + z and close-ups "iner" + n, each on the frame its level gives.
+// Each view has a clip button in its room (unless it has no spot); each room
+// has the buttons of the other rooms.
 #include <string>
 #include <vector>
 
@@ -11,29 +12,34 @@
 
 namespace engine {
 
-// A zoom view: its number ("zoom" + N), the room (N of "main" + N) its back
-// arrow returns to, what its button shows, what stands in it and the game
-// clip pickup it arms. `spot` false: no button in its room leads to it.
-struct View {
+struct ZoomView {
   int zoom;
-  int room;
+  int room;  // the room it has its button in and its back arrow returns to
   std::string caption;
-  platform::Picture picture;
+  platform::Picture picture;  // what its button shows
   std::vector<Child> children;
-  int pickup = 0;
-  bool spot = true;
+  int pickup = 0;    // the game clip pickup "pt" + N it arms
+  std::string clue;  // set and stored on every showing ("" none)
+  bool spot = true;  // false: no button in its room leads to it
 };
 
-Child childAt(const std::string& symbol, const std::string& name, double x, double y);
-// The game clip pickup "pt" + item.
-Child pickupChild(int item, double x, double y);
+inline constexpr double kViewMidX = 340, kViewMidY = 255;
 
-// Room `n` on `frame`: the spots of its views and the buttons of the other rooms (1..rooms).
-Scene roomOfViews(int frame, int n, const std::vector<View>& views, int rooms);
-// The zoom view's row on `frame`.
-Scene viewScene(int frame, const View& v);
-// The spots "Spot_zoomN", the room buttons "RoomButtonN" and the pickups' pictures "picN".
-void addViewSymbols(platform::Library& lib, const std::vector<View>& views, const std::vector<Item>& items,
-                    int rooms);
+Child childAt(const std::string& symbol, const std::string& name, double x = kViewMidX, double y = kViewMidY);
+// The game clip pickup of `item` in a view.
+Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
+
+// Room n of `rooms` on `frame`: its views' buttons, the pictures of what they
+// hold (hidden once taken) and the other rooms' buttons. The first room
+// stores its label without "saved"; the third stores nothing.
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3);
+Scene viewZoom(int frame, const ZoomView& v);
+Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
+                  const std::string& clue = "");
+
+// The views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
+// the pickups' pictures "pic" + item.
+void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
+                    const std::vector<Item>& items, int rooms = 3);
 
 }  // namespace engine

@@ -196,6 +196,7 @@ enum class Picture {
   Plank,
   Bowl,
   Scroll,
+  Pencil,
   // controls
   Dial,
   Lever,

@@ -20,7 +20,8 @@ class Prop : public platform::Clip {
  public:
   GameMc* game() const;
 
- protected:
+  // The steps every kind is made of; public, so that a stage of a clip's
+  // timeline (engine/props/stage.h) can run them on the clip it belongs to.
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
   // The animation from `from` to `release` holds the input lock.
@@ -107,5 +108,11 @@ PropArt told(platform::Library& lib, const std::string& symbol, const std::strin
              double h = 200, platform::Point reward = {0, -20});
 // The same art with a drop area `hit` over its look, for the item-use rules.
 PropArt withHit(PropArt a, const std::string& hit);
+
+struct Item;
+// A slot clip of an item set: empty on frame 1, showing `item` from frame 2,
+// when its rule plays it, to its rest frame.
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, const Item& item);
 
 }  // namespace engine

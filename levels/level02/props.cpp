@@ -119,26 +119,6 @@ void addExit(platform::Library& lib) {
 
 }  // namespace
 
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
-                             double h) {
-  return engine::codeCard(lib, symbol, caption, std::move(lines), from, to, at, w, h);
-}
-
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-             int rest, int item) {
-  PropArt a;
-  a.look = panelPicture(70, 70, "", P::Slot);
-  // The placed item shows from the moment it drops in.
-  std::string pic = symbol + ".in";
-  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
-  l.w = l.h = 56;
-  l.caption = "";
-  lib.add(pic, stillShape(l));
-  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
-}
-
 void addProps(platform::Library& lib) {
   addOpenables(lib);
   addTargets(lib);

@@ -100,17 +100,10 @@ std::vector<UseRule> rules() {
   all.push_back(stage({"i15"}, "zoom22", "potMc", "chit", "chemical_hitted", "a5"));
   all.push_back(stage({"i17"}, "zoom25", "cmc", "chit", "cluepaper_hitted", "a2"));
   // The coins fill c1..c4 in turn, shown as they drop in; the chest opens 300 ms after the fourth.
-  UseRule coins;
-  coins.items = {"i10", "i11", "i12", "i13"};
-  coins.scene = "zoom17";
-  coins.target = "chestMc";
-  coins.hit = "chit";
-  coins.effect = Effect::Counter;
-  coins.slots = {"c1", "c2", "c3", "c4"};
+  UseRule coins =
+      engine::setRule(Effect::Counter, {"i10", "i11", "i12", "i13"}, "zoom17", "chestMc", "chit",
+                      {"c1", "c2", "c3", "c4"}, "coin_hitted", "allcoin_hitted", AfterSet::PlayFrom2);
   coins.showPart = true;
-  coins.counterFlags = "coin_hitted";
-  coins.complete = "allcoin_hitted";
-  coins.after = AfterSet::PlayFrom2;
   all.push_back(coins);
   return all;
 }

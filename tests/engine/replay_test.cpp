@@ -25,16 +25,9 @@ const LevelTables& replayTables() {
     for (int k = 0; k <= 4; ++k)
       l.items.push_back({k ? "Coin" : "", k ? "taken" + std::to_string(k) : "", "",
                          item("Coin", 0x336699, 0, 80, {.centred = false})});
-    UseRule coins;
-    coins.items = {"i1", "i2", "i3"};
-    coins.scene = "main2";
-    coins.target = "chest";
-    coins.hit = "chit";
-    coins.effect = Effect::Counter;
-    coins.slots = {"c1", "c2", "c3"};
+    UseRule coins = setRule(Effect::Counter, {"i1", "i2", "i3"}, "main2", "chest", "chit", {"c1", "c2", "c3"},
+                            "coin", "allcoins", AfterSet::PlayFrom2);
     coins.showPart = true;
-    coins.counterFlags = "coin";
-    coins.complete = "allcoins";
     l.rules = {coins};
     auto add = [&](std::vector<Data::Flag> f) { l.flags.insert(l.flags.end(), f.begin(), f.end()); };
     add(family("taken", 4));
