@@ -193,7 +193,15 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
     s.h = static_cast<int>(h);
     std::size_t bytes = std::size_t(s.w) * std::size_t(s.h) * 4;
     if (!c.makeRoom(bytes)) {
+      // Drawn as its image would have been, cut to the same box: the screen
+      // does not change with what the cache holds.
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_rectangle(cr, std::round(m.x0) + s.dx, std::round(m.y0) + s.dy, s.w, s.h);
+      cairo_clip(cr);
+      cairo_set_matrix(cr, &m);
       drawDirect(cr, obj);
+      cairo_restore(cr);
       return;
     }
     s.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.w, s.h);

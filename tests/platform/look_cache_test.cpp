@@ -29,6 +29,11 @@ DisplayPtr room(Owner owner) {
 
 struct LookCacheTest : drawing::Headless {
   Bitmap screen;
+  void SetUp() override {
+    drawing::Headless::SetUp();
+    // Whatever earlier drawings left has aged out of the cache.
+    for (int n = 0; n < 10 * kFrameRate; ++n) frame();
+  }
   // One screen, as the window draws it.
   void frame(int w = 800, int h = 480) {
     screen.drawStage(stage(), w, h);
