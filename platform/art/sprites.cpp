@@ -22,7 +22,6 @@ namespace platform::art {
 
 namespace {
 
-constexpr int kMaxSide = 1024;            // larger looks are drawn directly
 constexpr std::size_t kScreens = 3;       // the budget, in screens' worth of pixels
 constexpr unsigned kKeepFrames = 90;      // a look unseen this long is dropped
 constexpr double kGlowPad = 14;           // device pixels the glow reaches past the look
@@ -165,7 +164,9 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   double pad = obj.glow ? kGlowPad : 2;
   double left = std::floor(l - pad), top = std::floor(t - pad);
   double w = std::ceil(r - l + 2 * pad) + 1, h = std::ceil(b - t + 2 * pad) + 1;
-  if (!(w <= kMaxSide && h <= kMaxSide) || (w * h >= kLargeArea && plain(obj))) {
+  // A look that would take more than half the budget at once (larger than a
+  // screen and its margins) is drawn as it is.
+  if (!(w * h * 4 <= cache().budget / 2) || (w * h >= kLargeArea && plain(obj))) {
     drawDirect(cr, obj);
     return;
   }
