@@ -52,6 +52,33 @@ inline std::string display() {
   return name;
 }
 
+// A program started with its standard output coming through `out`; its errors
+// are dropped when `quiet`. A pid of -1 when it could not start.
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+};
+inline Child spawnReading(std::vector<std::string> argv, std::vector<std::string> env, bool quiet) {
+  Child child;
+  int fds[2];
+  if (pipe(fds) != 0) return child;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> a, e;
+  for (auto& s : argv) a.push_back(s.data());
+  for (auto& s : env) e.push_back(s.data());
+  a.push_back(nullptr);
+  e.push_back(nullptr);
+  if (posix_spawn(&child.pid, a[0], &actions, nullptr, a.data(), e.data()) != 0) child.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  child.out = fds[0];
+  return child;
+}
+
 // The game started with `args` on the display, in a home of its own.
 class GameProcess {
  public:
@@ -68,23 +95,10 @@ class GameProcess {
     env.push_back("DISPLAY=" + display());
     std::vector<std::string> argv = {std::string(ROOMESCAPE_BIN_DIR) + "/roomescape"};
     argv.insert(argv.end(), args.begin(), args.end());
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> a, e;
-    for (auto& s : argv) a.push_back(s.data());
-    for (auto& s : env) e.push_back(s.data());
-    a.push_back(nullptr);
-    e.push_back(nullptr);
     started_ = std::chrono::steady_clock::now();
-    if (posix_spawn(&pid_, a[0], &actions, nullptr, a.data(), e.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out_ = fds[0];
+    Child child = spawnReading(argv, env, true);
+    pid_ = child.pid;
+    out_ = child.out;
   }
   ~GameProcess() {
     if (pid_ > 0) {

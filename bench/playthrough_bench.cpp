@@ -6,7 +6,6 @@
 // resident size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,28 +67,17 @@ const bool childRegistered = [] {
 // In the benchmark itself: the child's figures as counters.
 void playThrough(benchmark::State& state, const std::string& script) {
   for (auto _ : state) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string self = "/proc/self/exe", filter = std::string("--benchmark_filter=^") + kChildName + "/",
-                env = std::string(kChildEnv) + "=" + script;
-    std::vector<char*> argv = {self.data(), filter.data(), nullptr};
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
-    envp.push_back(env.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    bool spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(std::string(kChildEnv) + "=" + script);
+    bench::Child child = bench::spawnReading(
+        {"/proc/self/exe", std::string("--benchmark_filter=^") + kChildName + "/"}, env, false);
     std::string out;
     char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    if (spawned) waitpid(pid, nullptr, 0);
+    for (ssize_t n; child.out >= 0 && (n = read(child.out, buf, sizeof buf)) > 0;)
+      out.append(buf, static_cast<std::size_t>(n));
+    if (child.out >= 0) close(child.out);
+    if (child.pid > 0) waitpid(child.pid, nullptr, 0);
     std::size_t heap = 0, frames = 0;
     double resident = 0;
     auto at = out.find("playthrough heap=");
