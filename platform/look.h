@@ -193,6 +193,7 @@ enum class Picture {
   Hand,
   Bag,
   Plank,
+  Pencil,
   // controls
   Dial,
   Lever,

@@ -1,7 +1,10 @@
 #pragma once
 // The prop and puzzle kinds, each a class configured by one row.
+#include <climits>
+#include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/props/prop.h"
@@ -62,6 +65,7 @@ struct StagedRow {
   std::vector<StagedStep> steps;
   int item = 0;
   std::string itemFlag;
+  std::string sets;  // stored on every arrival at the last rest ("" none)
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
@@ -90,7 +94,8 @@ struct OneShotRow {
   int release = 0, rest = 0;          // release 0: the lock stays on to the end
   std::string sets;                   // stored on the rest frame
   std::string sceneButton;
-  bool exit = false;  // the level ends 500 ms after the rest frame
+  bool exit = false;          // the level ends 500 ms after the rest frame
+  bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
@@ -158,6 +163,24 @@ struct TileSwapRow {
   double tileY = 0, tileSize = 56;
 };
 void addTileSwap(platform::Library& lib, const std::string& symbol, TileSwapRow row, PropArt art);
+
+// Kinds that follow one another on one clip's timeline. Each stage owns the
+// frames [from, to]: its children stand only there and its scripts elsewhere
+// are dropped, so a stage whose guard skips to its rest frame (`to` + 1)
+// lands on the stage after it. Rows keep their own frame numbers.
+struct WaitRow {
+  std::string flag;  // stops on its frame; with the flag set goes on to the next stage
+};
+struct ClipStage {
+  int from = 1, to = INT_MAX;
+  std::variant<DialLockRow, WaitRow, TileSwapRow> kind;
+};
+struct StagesRow {
+  std::vector<ClipStage> stages;
+  std::map<int, std::string> labels;  // stage labels, e.g. a rule's "a2"
+  std::string done;                   // the flag of the last stage, for the navigation map
+};
+void addStages(platform::Library& lib, const std::string& symbol, StagesRow row, PropArt art);
 
 // A room or zoom button that is a clip: its children (a picture, a caption)
 // take no input, so a click reports the button's own name to the navigation.

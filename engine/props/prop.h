@@ -20,7 +20,8 @@ class Prop : public platform::Clip {
  public:
   GameMc* game() const;
 
- protected:
+  // The steps every kind is made of; public, so that a stage of a clip's
+  // timeline (engine/props/stage.h) can run them on the clip it belongs to.
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
   // The animation from `from` to `release` holds the input lock.
@@ -88,5 +89,22 @@ struct Told {
   platform::Point reward{0, -20};
 };
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
+PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
+             double h = 200, platform::Point reward = {0, -20});
+// The art with a drop area named `hit` over its look.
+PropArt withHit(PropArt a, const std::string& hit);
+
+// A card of `lines` under `caption`, added as `symbol` and placed as the child
+// "clue" on frames [from, to] of a clip; taps go through it.
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at,
+                             double w = 220, double h = 80);
+
+struct Item;
+// A slot clip of an item set: empty on frame 1, showing `item` from frame 2,
+// when its rule plays it, to its rest frame.
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, const Item& item);
 
 }  // namespace engine

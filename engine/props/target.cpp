@@ -62,7 +62,7 @@ class OneShot : public Prop {
       auto unset = [](const std::string& f) { return !f.empty() && !Data::flag(f); };
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
-      if (!row_.played.empty()) store(row_.played);
+      if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
       gotoAndPlay(2);
     });
     if (row_.release)
@@ -72,6 +72,7 @@ class OneShot : public Prop {
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
+        if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
         if (row_.exit) endSoon(game());
       });

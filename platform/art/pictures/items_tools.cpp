@@ -337,6 +337,21 @@ void plank(const Context& c) {
   p.fill(darker(wood, 0.3));
 }
 
+void pencil(const Context& c) {
+  // A yellow pencil: a sharpened point at one end, a pink eraser at the other.
+  Pen p = tilted(c, 5.0, kAcross);
+  Colour body = tint(c, 0xF2C230);
+  p.box(0.14, 0.3, 0.66, 0.4);
+  p.fill(body);
+  p.line({{0.14, 0.5}, {0.8, 0.5}}, darker(body, 0.3));
+  p.poly({{0.8, 0.3}, {1.0, 0.5}, {0.8, 0.7}}, 0xE8C9A0);
+  p.poly({{0.93, 0.43}, {1.0, 0.5}, {0.93, 0.57}}, kInk);
+  p.box(0.08, 0.3, 0.08, 0.4);
+  p.fill(kSteel);
+  p.box(0.0, 0.3, 0.09, 0.4, 0.3);
+  p.fill(0xE89AA8);
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},       {Picture::Axe, axe},
     {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
@@ -351,6 +366,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::Pin, pin},       {Picture::Hook, hook},
     {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
     {Picture::Cutter, cutter}, {Picture::Plank, plank},
+    {Picture::Pencil, pencil},
 };
 
 }  // namespace
