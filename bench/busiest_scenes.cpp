@@ -45,6 +45,8 @@ const std::vector<Row>& rows() {
                if (tiles && game.mouseChildren)
                  bench::press(runtime, tiles->getChildByName("c" + std::to_string(1 + next++ % 4)));
              }),
+      // Level 4, the ball box on its tile stage, with its six balls in and a tile picked.
+      played("Level04BallBox", "level04.drive", 395),
       // Level 5, the button panel while its opening plays: the buttons, the
       // box and the input lock all change.
       jumped("Level05PanelFrame", 5, "p20", {},
