@@ -71,7 +71,7 @@ void playThrough(benchmark::State& state, const std::string& script) {
     for (char** e = environ; *e; ++e) env.push_back(*e);
     env.push_back(std::string(kChildEnv) + "=" + script);
     bench::Child child = bench::spawnReading(
-        {"/proc/self/exe", std::string("--benchmark_filter=^") + kChildName + "/"}, env, false);
+        {"/proc/self/exe", std::string("--benchmark_filter=^") + kChildName + "/"}, env, true);
     std::string out;
     char buf[4096];
     for (ssize_t n; child.out >= 0 && (n = read(child.out, buf, sizeof buf)) > 0;)
