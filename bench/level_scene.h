@@ -1,5 +1,6 @@
 #pragma once
-// Tick and draw of one scene of a built level at the design size. The scene is
+// Tick and draw of one scene of a built level, at the design size or stretched
+// to a larger window. The scene is
 // reached either by a jump (flag-table levels: from the title through "init")
 // or by playing the first lines of the level's walkthrough through the driver,
 // so it holds what a player would have gathered by then.
@@ -31,21 +32,26 @@ inline void press(platform::Runtime& runtime, platform::DisplayObject* d) {
   runtime.stage().pointerUp(c.x, c.y);
 }
 
-// The timed frames: a tick, then the whole stage drawn.
+// A window's size in device pixels.
+struct Window {
+  int w = 800, h = 480;
+};
+
+// The timed frames: a tick, then the whole stage drawn at the window's size.
 inline void timeFrames(benchmark::State& state, platform::Runtime& runtime, platform::Clip& game,
-                       const EachFrame& each) {
+                       const EachFrame& each, Window window = {}) {
   platform::Bitmap screen;
   for (auto _ : state) {
     if (each) each(game, runtime);
     runtime.frame();
-    screen.drawStage(runtime.stage());
-    benchmark::DoNotOptimize(screen.pixel(400, 240));
+    screen.drawStage(runtime.stage(), window.w, window.h);
+    benchmark::DoNotOptimize(screen.pixel(window.w / 2, window.h / 2));
   }
 }
 
 inline void sceneTickAndDraw(benchmark::State& state, int level, const std::string& scene,
                              const std::function<void(platform::Clip& game)>& setUp = {},
-                             const EachFrame& each = {}) {
+                             const EachFrame& each = {}, Window window = {}) {
   using namespace platform;
   auto dir = std::filesystem::temp_directory_path() / ("roomescape-scene-bench-" + std::to_string(level));
   Runtime runtime({.headless = true,
@@ -67,7 +73,7 @@ inline void sceneTickAndDraw(benchmark::State& state, int level, const std::stri
   runtime.advance(100);
   if (setUp) setUp(*game);
   runtime.advance(2000);  // whatever the scene plays on entry has played
-  timeFrames(state, runtime, *game, each);
+  timeFrames(state, runtime, *game, each, window);
   runtime.loader().unload();
   std::filesystem::remove_all(dir);
 }
@@ -75,7 +81,7 @@ inline void sceneTickAndDraw(benchmark::State& state, int level, const std::stri
 // The scene the first `lines` lines of tests/walkthroughs/`script` leave the
 // level on, played through the driver as a player would; `each` runs before each timed frame.
 inline void playedSceneTickAndDraw(benchmark::State& state, const std::string& script, int lines,
-                                   const EachFrame& each = {}) {
+                                   const EachFrame& each = {}, Window window = {}) {
   std::ifstream in(std::string(ROOMESCAPE_SOURCE_DIR) + "/tests/walkthroughs/" + script);
   drive::Driver driver;
   std::string line, failure;
@@ -89,7 +95,7 @@ inline void playedSceneTickAndDraw(benchmark::State& state, const std::string& s
     state.SkipWithError(failure.empty() ? "no level is running" : failure.c_str());
     return;
   }
-  timeFrames(state, *driver.runtime(), *game, each);
+  timeFrames(state, *driver.runtime(), *game, each, window);
 }
 
 }  // namespace bench

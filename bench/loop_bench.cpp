@@ -5,6 +5,7 @@
 #include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
+#include "built_levels.h"
 
 using namespace platform;
 
@@ -73,11 +74,10 @@ void LevelLoad(benchmark::State& state) { loadLoop(state, ROOMESCAPE_LEVEL_DIR);
 void FixtureLevelLoad(benchmark::State& state) {
   loadLoop(state, std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels");
 }
-// The built levels, one load figure each.
-constexpr int kBuiltLevels[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 19};
+// Every built level, one load figure each.
 BENCHMARK(LevelLoad)
     ->Apply([](benchmark::internal::Benchmark* b) {
-      for (int n : kBuiltLevels) b->Arg(n);
+      for (int n : bench::builtLevels()) b->Arg(n);
     })
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FixtureLevelLoad)->Arg(3)->Unit(benchmark::kMillisecond);

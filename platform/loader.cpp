@@ -1,12 +1,12 @@
 #include "platform/loader.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 
-#include <unistd.h>
-
+#include "platform/art.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -104,6 +104,7 @@ void Loader::unload() {
   rt().stage().removeListenersOf(level);
   if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
   root_.reset();
+  art::dropLooksOf(level);
   level_ = 0;
   // Nothing of the pointer's state may keep the level's objects in reach.
   rt().stage().resetPointer();

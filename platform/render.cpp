@@ -83,6 +83,9 @@ void markHovered(cairo_t* cr, const Stage& stage) {
 void renderObject(cairo_t* cr, const DisplayObject& obj, bool force) { drawTree(cr, obj, force); }
 
 void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE)
+    art::startFrame(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
   cairo_save(cr);
   art::setColour(cr, kBackdrop);
   cairo_paint(cr);

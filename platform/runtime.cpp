@@ -64,7 +64,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   tweens_ = std::make_unique<Tweener>();
   std::filesystem::path data = settings_->get("dataFolder");
   store_ = std::make_unique<Store>((data / "store.sqlite").string());
-  sound_ = options_.headless ? Sound::makeSilent() : Sound::makeMixer();
+  sound_ = Sound::makeSilent();
   services_ = std::make_unique<Services>(*settings_);
   loader_ = std::make_unique<Loader>(settings_->get("levelFolder"), settings_->get("levelExtension", ".so"));
   loop_->setFrameHandler([this] { frame(); });
@@ -81,6 +81,14 @@ Runtime::~Runtime() {
   services_.reset();
   stage_.reset();
   current = nullptr;
+}
+
+void Runtime::openAudio() {
+  if (options_.headless || audioOpen_) return;
+  audioOpen_ = true;
+  std::unique_ptr<Sound> mixer = Sound::makeMixer();
+  mixer->takeOver(*sound_);
+  sound_ = std::move(mixer);
 }
 
 Record& Runtime::sharedObject(const std::string& name) {

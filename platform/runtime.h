@@ -20,14 +20,14 @@ class Loader;
 class Record;
 
 struct RuntimeOptions {
-  bool headless = false;     // silent sound, no window; the driver and tests
-  bool virtualClock = false; // the clock moves only by Loop::advance
-  std::string settingsFile;  // empty: the file shipped beside the program
+  bool headless = false;                         // silent sound, no window; the driver and tests
+  bool virtualClock = false;                     // the clock moves only by Loop::advance
+  std::string settingsFile;                      // empty: the file shipped beside the program
   std::map<std::string, std::string> overrides;  // settings that win over the file
 };
 
 class Runtime {
-public:
+ public:
   explicit Runtime(RuntimeOptions options);
   ~Runtime();
   Runtime(const Runtime&) = delete;
@@ -46,6 +46,10 @@ public:
   // A level's record of this name is its own: owner N reads and writes "name@N".
   Record& sharedObject(const std::string& name);
 
+  // The window's front end opens the audio device once its first frame is
+  // shown: until then a silent stand-in keeps track of the sounds.
+  void openAudio();
+
   // One frame: stage tick (enter-frame, timelines, tweens), then store flush.
   void frame();
   // Virtual clock: advance by ms, running frames and timers on the way.
@@ -55,7 +59,7 @@ public:
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
-private:
+ private:
   RuntimeOptions options_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Loop> loop_;
@@ -66,6 +70,7 @@ private:
   std::unique_ptr<Services> services_;
   std::unique_ptr<Loader> loader_;
   bool quit_ = false;
+  bool audioOpen_ = false;
 };
 
 Runtime& rt();
@@ -75,13 +80,13 @@ Owner currentOwner();
 
 // Runs code on behalf of an owner; works with or without a runtime.
 class ScopedOwner {
-public:
+ public:
   explicit ScopedOwner(Owner o);
   ~ScopedOwner();
   ScopedOwner(const ScopedOwner&) = delete;
   ScopedOwner& operator=(const ScopedOwner&) = delete;
 
-private:
+ private:
   Owner saved_;
 };
 

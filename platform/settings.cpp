@@ -25,14 +25,21 @@ std::string localWalkthroughs() {
   return pages.dump();
 }
 
-const std::map<std::string, std::string>& builtIn() {
-  static const std::map<std::string, std::string> values = {
+// Progress lives where the desktop keeps programs' data: $XDG_DATA_HOME, or
+// ~/.local/share when that is unset, empty or not an absolute path.
+std::string defaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return (fs::path(xdg) / "roomescape").string();
+  return "~/.local/share/roomescape";
+}
+
+std::map<std::string, std::string> builtIn() {
+  return {
       {"levelFolder", "../levels"},
       {"levelExtension", ".so"},
-      {"dataFolder", "~/.local/share/roomescape"},
+      {"dataFolder", defaultDataFolder()},
       {"walkthroughs", localWalkthroughs()},
   };
-  return values;
 }
 
 // What a known key of the file must hold. A value of another type is reported

@@ -29,6 +29,21 @@ const Voice* Sound::find(const std::string& linkage) const {
   return nullptr;
 }
 
+void Sound::takeOver(Sound& before) {
+  names_ = before.names_;
+  unknown_ = before.unknown_;
+  next_ = std::max(next_, before.next_);
+  muted_ = before.muted_;
+  applyMute(muted_);
+  for (const auto& [id, p] : before.current()) {
+    auto voice = names_.find({p.owner, p.linkage});
+    if (voice == names_.end()) voice = names_.find({kAppOwner, p.linkage});
+    if (voice != names_.end() && start(id, voice->second, effectiveVolume(p.volume), p.loops))
+      current_[id] = p;
+  }
+  before.stopAll();
+}
+
 void Sound::forgetOwner(Owner owner) {
   if (owner == kAppOwner) return;
   std::erase_if(names_, [&](auto& entry) { return entry.first.first == owner; });

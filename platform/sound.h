@@ -19,10 +19,13 @@ enum class Voice { Click, Pick, Open, Close, Wrong, Right, Door, Slide, Coin, Wi
 using ChannelId = std::uint64_t;  // 0: nothing played
 
 class Sound {
-public:
+ public:
   virtual ~Sound();
   static std::unique_ptr<Sound> makeMixer();  // falls back to silent without an audio device
   static std::unique_ptr<Sound> makeSilent();
+  // Carries on from `before` (a stand-in used while the device was not open
+  // yet): its names, mute and what it plays, which now starts here.
+  void takeOver(Sound& before);
 
   // A level (or the shell) names its sounds: linkage name -> voice.
   // Names are the definer's own: a level's "click" never replaces the shell's,
@@ -54,7 +57,7 @@ public:
   // What a channel sounds at now: 0 while muted or when it is not playing.
   double outputVolume(ChannelId id) const;
 
-protected:
+ protected:
   Sound();
   // Back end hooks.
   virtual bool start(ChannelId id, Voice v, double volume, int loops) = 0;
@@ -69,7 +72,7 @@ protected:
   void finished(ChannelId id) { current_.erase(id); }
   double effectiveVolume(double v) const { return muted_ ? 0 : v; }
 
-private:
+ private:
   void reconcile() const;  // forgets what is over
 
   const Voice* find(const std::string& linkage) const;

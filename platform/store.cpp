@@ -209,7 +209,13 @@ struct Store::Db {
   ~Db() { sqlite3_close_v2(handle); }
 };
 
-Store::Store(std::string path) : path_(std::move(path)), db_(std::make_unique<Db>()) {
+Store::Store(std::string path) : path_(std::move(path)), db_(std::make_unique<Db>()) {}
+
+// The file is opened when first needed, not when the store is made: a game
+// shows its first screen before it touches the disk.
+void Store::open() const {
+  if (opened_) return;
+  opened_ = true;
   fs::path file(path_);
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -243,11 +249,20 @@ Store::Store(std::string path) : path_(std::move(path)), db_(std::make_unique<Db
 
 Store::~Store() = default;
 
-bool Store::writable() const { return db_ && db_->handle; }
+bool Store::writable() const {
+  open();
+  return db_ && db_->handle;
+}
+
+const std::string& Store::setAside() const {
+  open();
+  return setAside_;
+}
 
 Record& Store::record(const std::string& name) {
   auto it = records_.find(name);
   if (it != records_.end()) return *it->second;
+  open();
   std::unique_ptr<Record> r(new Record(*this, name));
   if (writable()) {
     Stmt s(db_->handle, "SELECT key, value FROM entries WHERE record = ?1");

@@ -4,11 +4,10 @@
 // by flush(), so a killed game never leaves half a flush behind.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -17,7 +16,7 @@ using Json = nlohmann::json;
 class Store;
 
 class Record {
-public:
+ public:
   const std::string& name() const { return name_; }
   // A key never written reads as missing.
   std::optional<Json> get(const std::string& key) const;
@@ -34,7 +33,7 @@ public:
   double getNum(const std::string& key, double fallback = 0) const;
   std::string getStr(const std::string& key, const std::string& fallback = "") const;
 
-private:
+ private:
   friend class Store;
   Record(Store& store, std::string name) : store_(store), name_(std::move(name)) {}
   Store& store_;
@@ -45,9 +44,10 @@ private:
 };
 
 class Store {
-public:
-  // Opens or creates the file. A file that is not a readable store is renamed
-  // aside (path + ".corrupt", then ".corrupt.1" ...) and a fresh one started.
+ public:
+  // Opens or creates the file when a record is first asked for. A file that
+  // is not a readable store is renamed aside (path + ".corrupt", then
+  // ".corrupt.1" ...) and a fresh one started.
   explicit Store(std::string path);
   ~Store();
   Store(const Store&) = delete;
@@ -56,15 +56,17 @@ public:
   Record& record(const std::string& name);
   bool flushAll();  // every dirty record
   const std::string& path() const { return path_; }
-  bool writable() const;  // false after a failed open: records stay in memory
-  const std::string& setAside() const { return setAside_; }  // where a corrupt file went, or ""
+  bool writable() const;                // false after a failed open: records stay in memory
+  const std::string& setAside() const;  // where a corrupt file went, or ""
 
-private:
+ private:
   friend class Record;
   struct Db;
   bool write(Record& r);
+  void open() const;
   std::string path_;
-  std::string setAside_;
+  mutable bool opened_ = false;
+  mutable std::string setAside_;
   std::unique_ptr<Db> db_;
   std::map<std::string, std::unique_ptr<Record>> records_;
 };

@@ -51,7 +51,10 @@ void Main::construct() {
   rt().services().onApp([self](AppEvent e) {
     if (auto keep = self.lock()) static_cast<Main*>(keep.get())->handleKeys(static_cast<int>(e));
   });
-  progress_.read(rt().store().record(kProgressRecord));
+  // The record is read on the next turn: the splash is shown before the disk is touched.
+  rt().loop().post([self] {
+    if (auto keep = self.lock()) static_cast<Main*>(keep.get())->readProgress();
+  });
   // The day is taken once: a game left running past midnight keeps its day.
   today_ = todayDay(rt().settings().get("date"));
 }
@@ -89,6 +92,7 @@ void Main::showBalance(const std::string& path) {
   if (auto* t = as<TextField>(path)) t->text = std::to_string(progress_.coinPoint);
 }
 
+void Main::readProgress() { progress_.read(rt().store().record(kProgressRecord)); }
 void Main::storeobject() { progress_.storeobject(rt().store().record(kProgressRecord)); }
 void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgressRecord)); }
 

@@ -21,6 +21,7 @@ class Main : public platform::Clip, public platform::AppProbe {
 
   // The construction steps that need the clip shared: the Back key and the record.
   void construct();
+  void readProgress();
 
   // --- AppProbe
   int coins() const override { return progress_.coinPoint; }

@@ -16,7 +16,7 @@ case "$mode" in
     # renderer spares Xvfb an emulated GPU. Under a sanitizer build the X and
     # GL libraries' own leaks would decide the exit status, so leak checks
     # are left to the unit tests.
-    HOME="$home" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+    env -u XDG_DATA_HOME HOME="$home" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
       ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
       timeout 60 xvfb-run -a "$game" --quit-after 2000
     rc=$?

@@ -12,6 +12,7 @@
 #include "app/game/input.h"
 #include "app/game/start.h"
 #include "app/game/window.h"
+#include "platform/clip.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr const char* kNoDisplay = "roomescape: no display found (set DISPLAY, or run it under xvfb-run)";
 
 struct Options {
-  double quitAfterMs = -1;  // for tests: close the window on its own after this long
+  double quitAfterMs = -1;      // for tests: close the window on its own after this long
+  bool markFirstFrame = false;  // for the start-up benchmark: a line once the first frame is shown
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -30,6 +32,8 @@ bool parse(int argc, char** argv, Options& o) {
       char* end = nullptr;
       o.quitAfterMs = std::strtod(argv[++i], &end);
       if (*end != '\0' || !std::isfinite(o.quitAfterMs) || o.quitAfterMs < 0) return false;
+    } else if (std::strcmp(argv[i], "--mark-first-frame") == 0) {
+      o.markFirstFrame = true;
     } else {
       return false;
     }
@@ -72,11 +76,20 @@ int play(game::Window& window, const Options& options) {
   platform::Runtime runtime(real);
   platform::Stage& stage = runtime.stage();
   platform::Loop& loop = runtime.loop();
-  stage.setRoot(game::makeGame());
+  platform::DisplayPtr root = game::makeGame();
+  stage.setRoot(root);
+  // The splash on its first frame at once, so that the first screen shown is
+  // the splash itself; what it can do without waits for the next turn.
+  if (auto* clip = dynamic_cast<platform::Clip*>(root.get())) clip->start();
   if (options.quitAfterMs >= 0) loop.setTimeout(options.quitAfterMs, pushQuit);
 
   game::Input input(window);
   window.present(stage);
+  if (options.markFirstFrame) {
+    std::puts("first frame");
+    std::fflush(stdout);
+  }
+  runtime.openAudio();
   while (!input.quit() && !runtime.quitRequested()) {
     auto frames = loop.frames();
     loop.runDue();

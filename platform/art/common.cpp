@@ -1,10 +1,14 @@
 // The pieces every kind is drawn with, and the table from kind to drawing.
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <unordered_map>
 
 #include "platform/art.h"
@@ -15,17 +19,48 @@ namespace platform::art {
 
 namespace {
 
+// The font's own file, read straight through FreeType: looking it up by name
+// would first load the system's whole font configuration, which takes longer
+// than drawing the first screen. Elsewhere the lookup by name stands in.
+cairo_font_face_t* fontFile(const char* file, bool bold) {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+  }();
+  for (const char* folder : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/",
+                             "/usr/share/fonts/dejavu/", "/usr/local/share/fonts/"}) {
+    FT_Face ft = nullptr;
+    if (!library || FT_New_Face(library, (std::string(folder) + file).c_str(), 0, &ft) != 0) continue;
+    cairo_font_face_t* f = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    if (cairo_font_face_status(f) == CAIRO_STATUS_SUCCESS) return f;
+    cairo_font_face_destroy(f);
+    FT_Done_Face(ft);
+  }
+  return cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                    bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
 cairo_font_face_t* face(bool bold) {
-  // Made once: selecting a toy font by name on every text costs a font lookup.
-  static cairo_font_face_t* const regular =
-      cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  static cairo_font_face_t* const heavy =
-      cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  // Made once: opening a font on every text costs a lookup.
+  static cairo_font_face_t* const regular = fontFile("DejaVuSans.ttf", false);
+  static cairo_font_face_t* const heavy = fontFile("DejaVuSans-Bold.ttf", true);
   return bold ? heavy : regular;
+}
+
+// Slight hinting, as the desktop's font configuration gives DejaVu.
+const cairo_font_options_t* fontOptions() {
+  static cairo_font_options_t* const options = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    return o;
+  }();
+  return options;
 }
 
 void useFont(cairo_t* cr, double size, bool bold) {
   cairo_set_font_face(cr, face(bold));
+  cairo_set_font_options(cr, fontOptions());
   cairo_set_font_size(cr, size);
 }
 

@@ -1,12 +1,19 @@
 // Ready-drawn looks. Stroking and filling Cairo paths costs far more than
 // copying pixels, and most looks stay the same from frame to frame, so each
 // is drawn once per size and state into its own image and copied after that.
+//
+// The images are held within a budget in bytes of a few screens at the size
+// being drawn. What the current screen shows is never given up for a newer
+// look; when room is needed, the looks that left the screen longest ago go
+// first, and a look nobody has shown for a while goes on its own.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/art.h"
 #include "platform/clip.h"
@@ -15,29 +22,53 @@ namespace platform::art {
 
 namespace {
 
-constexpr int kMaxSide = 1024;               // larger looks are drawn directly
-constexpr std::size_t kMaxBytes = 64 << 20;  // past this the cache starts again
-constexpr unsigned kKeepFrames = 90;         // a look unseen this long is dropped
-constexpr double kGlowPad = 14;              // device pixels the glow reaches past the look
+constexpr std::size_t kScreens = 3;       // the budget, in screens' worth of pixels
+constexpr unsigned kKeepFrames = 90;      // a look unseen this long is dropped
+constexpr double kGlowPad = 14;           // device pixels the glow reaches past the look
+constexpr double kLargeArea = 128 * 128;  // device pixels from which a plain look is drawn directly
 
 struct Sprite {
   cairo_surface_t* image = nullptr;
   int dx = 0, dy = 0;  // image corner from the object's origin, device pixels
   int w = 0, h = 0;
   unsigned lastUsed = 0;
+  Owner owner = kAppOwner;  // who made the object last drawn with it
+  std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
 };
 
 struct Cache {
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_map<std::string, unsigned> seen;  // turned looks drawn once, by when
   std::size_t bytes = 0;
-  unsigned frame = 0;
+  std::size_t made = 0;
+  std::size_t budget = kScreens * 800 * 480 * 4;
+  unsigned frame = 1;
   ~Cache() { clear(); }
   void clear() {
     for (auto& [key, s] : sprites) cairo_surface_destroy(s.image);
     sprites.clear();
     seen.clear();
     bytes = 0;
+  }
+  void erase(std::unordered_map<std::string, Sprite>::iterator it) {
+    bytes -= it->second.bytes();
+    cairo_surface_destroy(it->second.image);
+    sprites.erase(it);
+  }
+  // Gives up looks, longest gone first, until `wanted` more bytes fit in the
+  // budget; looks on the screen (shown on this frame or the one before) only
+  // when `all`. False when the bytes do not fit.
+  bool makeRoom(std::size_t wanted, bool all = false) {
+    if (bytes + wanted <= budget) return true;
+    std::vector<std::pair<unsigned, const std::string*>> gone;
+    for (auto& [key, s] : sprites)
+      if (all || s.lastUsed + 1 < frame) gone.emplace_back(s.lastUsed, &key);
+    std::sort(gone.begin(), gone.end());
+    for (auto& [when, key] : gone) {
+      if (bytes + wanted <= budget) break;
+      erase(sprites.find(*key));
+    }
+    return bytes + wanted <= budget;
   }
 };
 
@@ -55,14 +86,23 @@ void put(std::string& key, const std::string& s) {
   key += s;
 }
 
-// Plain rectangles are as quick to fill as to copy; text fields change as they
-// are typed into and unsized text has no box to draw into.
+// Text fields change as they are typed into and unsized text has no box to
+// draw into.
 bool cacheable(const DisplayObject& obj) {
   const Look& l = obj.look;
   if (l.kind == LookKind::None || dynamic_cast<const TextField*>(&obj)) return false;
   // A plain rectangle costs less to draw than to copy; a picture does not.
   if (l.kind == LookKind::Shape && l.variant != 1 && !obj.glow && l.picture == Picture::None) return false;
   return l.w > 0 && l.h > 0;
+}
+
+// A frame with nothing written in it fills and strokes about as fast as its
+// image would copy: held, a large one would only take the room of a look that
+// is dear to draw.
+bool plain(const DisplayObject& obj) {
+  const Look& l = obj.look;
+  return l.kind == LookKind::Panel && l.picture == Picture::None && l.caption.empty() && l.texts.empty() &&
+         !obj.glow;
 }
 
 std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
@@ -124,7 +164,9 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   double pad = obj.glow ? kGlowPad : 2;
   double left = std::floor(l - pad), top = std::floor(t - pad);
   double w = std::ceil(r - l + 2 * pad) + 1, h = std::ceil(b - t + 2 * pad) + 1;
-  if (!(w <= kMaxSide && h <= kMaxSide)) {
+  // A look that would take more than half the budget at once (larger than a
+  // screen and its margins) is drawn as it is.
+  if (!(w * h * 4 <= cache().budget / 2) || (w * h >= kLargeArea && plain(obj))) {
     drawDirect(cr, obj);
     return;
   }
@@ -145,10 +187,24 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   }
   if (it == c.sprites.end()) {
     Sprite s;
+    s.owner = obj.owner;
     s.dx = static_cast<int>(left);
     s.dy = static_cast<int>(top);
     s.w = static_cast<int>(w);
     s.h = static_cast<int>(h);
+    std::size_t bytes = std::size_t(s.w) * std::size_t(s.h) * 4;
+    if (!c.makeRoom(bytes)) {
+      // Drawn as its image would have been, cut to the same box: the screen
+      // does not change with what the cache holds.
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_rectangle(cr, std::round(m.x0) + s.dx, std::round(m.y0) + s.dy, s.w, s.h);
+      cairo_clip(cr);
+      cairo_set_matrix(cr, &m);
+      drawDirect(cr, obj);
+      cairo_restore(cr);
+      return;
+    }
     s.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.w, s.h);
     cairo_t* sc = cairo_create(s.image);
     cairo_translate(sc, -left, -top);
@@ -157,13 +213,13 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
     cairo_transform(sc, &linear);
     drawDirect(sc, obj);
     cairo_destroy(sc);
-    std::size_t bytes = std::size_t(s.w) * std::size_t(s.h) * 4;
-    if (c.bytes + bytes > kMaxBytes) c.clear();
     c.bytes += bytes;
+    ++c.made;
     it = c.sprites.emplace(std::move(key), s).first;
   }
   Sprite& s = it->second;
   s.lastUsed = c.frame;
+  s.owner = obj.owner;
   // Whole device pixels: a copy that lands between pixels would blur the art.
   double ox = std::round(m.x0) + s.dx, oy = std::round(m.y0) + s.dy;
   cairo_save(cr);
@@ -174,19 +230,43 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   cairo_restore(cr);
 }
 
+void startFrame(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  Cache& c = cache();
+  // A smaller window: the looks drawn for the larger one are of no more use.
+  c.budget = kScreens * std::size_t(width) * std::size_t(height) * 4;
+  c.makeRoom(0, true);
+}
+
 void endFrame() {
   Cache& c = cache();
   if (++c.frame % kKeepFrames != 0) return;
   for (auto it = c.sprites.begin(); it != c.sprites.end();) {
-    if (c.frame - it->second.lastUsed > kKeepFrames) {
-      c.bytes -= std::size_t(it->second.w) * std::size_t(it->second.h) * 4;
-      cairo_surface_destroy(it->second.image);
-      it = c.sprites.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (c.frame - it->second.lastUsed > kKeepFrames) c.erase(it);
+    it = next;
   }
   std::erase_if(c.seen, [&](const auto& e) { return c.frame - e.second > kKeepFrames; });
+}
+
+void dropLooksOf(Owner owner) {
+  Cache& c = cache();
+  for (auto it = c.sprites.begin(); it != c.sprites.end();) {
+    auto next = std::next(it);
+    if (it->second.owner == owner) c.erase(it);
+    it = next;
+  }
+}
+
+LookCache lookCache() {
+  const Cache& c = cache();
+  return {.bytes = c.bytes, .budget = c.budget, .looks = c.sprites.size(), .made = c.made};
+}
+
+std::size_t cachedLooksOf(Owner owner) {
+  const Cache& c = cache();
+  return std::count_if(c.sprites.begin(), c.sprites.end(),
+                       [&](const auto& e) { return e.second.owner == owner; });
 }
 
 }  // namespace platform::art

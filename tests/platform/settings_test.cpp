@@ -30,6 +30,9 @@ class SettingsTest : public testing::Test {
     const char* h = std::getenv("HOME");
     savedHome_ = h ? std::optional<std::string>(h) : std::nullopt;
     setenv("HOME", "/home/player", 1);
+    const char* x = std::getenv("XDG_DATA_HOME");
+    savedXdg_ = x ? std::optional<std::string>(x) : std::nullopt;
+    unsetenv("XDG_DATA_HOME");
     write("{}");
   }
   void TearDown() override {
@@ -37,6 +40,10 @@ class SettingsTest : public testing::Test {
       setenv("HOME", savedHome_->c_str(), 1);
     else
       unsetenv("HOME");
+    if (savedXdg_)
+      setenv("XDG_DATA_HOME", savedXdg_->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     fs::remove_all(dir_);
   }
   void write(const std::string& text) { std::ofstream(file_) << text; }
@@ -47,6 +54,7 @@ class SettingsTest : public testing::Test {
   fs::path dir_;
   std::string file_;
   std::optional<std::string> savedHome_;
+  std::optional<std::string> savedXdg_;
 };
 
 TEST_F(SettingsTest, MissingFileGivesTheDefaultsResolvedBesideIt) {
@@ -60,6 +68,32 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaultsResolvedBesideIt) {
   EXPECT_FALSE(s.has("network"));
   EXPECT_EQ(s.get("network", "on"), "on");
   EXPECT_NE(err.find(file_), std::string::npos) << err;
+}
+
+// Progress goes to the desktop's data folder unless the settings name another.
+TEST_F(SettingsTest, DataFolderFollowsTheDesktopsDataHome) {
+  struct Case {
+    const char* xdg;  // null: unset
+    const char* file;
+    std::string want;
+  };
+  const Case cases[] = {
+      {nullptr, "{}", "/home/player/.local/share/roomescape"},
+      {"/xdg/data", "{}", "/xdg/data/roomescape"},
+      {"/xdg/data/", "{}", "/xdg/data/roomescape"},
+      {"", "{}", "/home/player/.local/share/roomescape"},
+      {"relative/data", "{}", "/home/player/.local/share/roomescape"},
+      {"/xdg/data", R"({"dataFolder": "~/saves"})", "/home/player/saves"},
+  };
+  for (const Case& c : cases) {
+    if (c.xdg)
+      setenv("XDG_DATA_HOME", c.xdg, 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    write(c.file);
+    Settings s(file_, {});
+    EXPECT_EQ(s.get("dataFolder"), c.want) << (c.xdg ? c.xdg : "unset") << " " << c.file;
+  }
 }
 
 struct Broken {

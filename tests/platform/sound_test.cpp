@@ -282,6 +282,29 @@ TEST(MixerSound, ChannelsAreNeverMixedUp) {
   EXPECT_NE(sound->play("soundBg"), 0u);
 }
 
+// The device opens after the first frame: whatever the silent stand-in was
+// told before carries on through the mixer.
+TEST(MixerSound, TakesOverFromTheStandInUsedBeforeTheDeviceOpened) {
+  std::unique_ptr<Sound> before = Sound::makeSilent();
+  before->define("soundBg", Voice::Music);
+  before->define("click", Voice::Click);
+  const ChannelId music = before->play("soundBg", 0.4, -1);
+  before->setMuted(true);
+  std::unique_ptr<Sound> sound = mixerThrough("dummy");
+  sound->takeOver(*before);
+  EXPECT_TRUE(before->current().empty()) << "the stand-in keeps nothing playing";
+  EXPECT_TRUE(sound->muted());
+  ASSERT_TRUE(sound->playing(music));
+  EXPECT_EQ(sound->current().at(music).linkage, "soundBg");
+  EXPECT_EQ(sound->current().at(music).loops, -1);
+  EXPECT_EQ(sound->outputVolume(music), 0);
+  sound->setMuted(false);
+  EXPECT_NEAR(sound->outputVolume(music), 0.4, 1.0 / 128);
+  const ChannelId click = sound->play("click");
+  EXPECT_NE(click, 0u);
+  EXPECT_NE(click, music);
+}
+
 RuntimeOptions headlessOnVirtualClock() {
   RuntimeOptions o;
   o.headless = true;

@@ -127,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"hintarr", hintarr()}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A program shows its first screen before it touches the disk: the folder and
+// the file are made when a record is first asked for, not with the store.
+TEST_F(StoreTest, FileIsOpenedWhenARecordIsFirstAskedFor) {
+  auto store = open();
+  EXPECT_FALSE(fs::exists(fs::path(file_).parent_path()));
+  store->flushAll();
+  EXPECT_FALSE(fs::exists(file_)) << "nothing to write opens nothing";
+  store->record("room1").set("coins", 3);
+  EXPECT_TRUE(fs::exists(file_));
+  EXPECT_TRUE(store->writable());
+  EXPECT_TRUE(store->flushAll());
+  EXPECT_EQ(open()->record("room1").getNum("coins"), 3);
+}
+
 TEST_F(StoreTest, KeyNeverWrittenIsMissing) {
   auto store = open();
   auto& r = store->record("abcd@1");

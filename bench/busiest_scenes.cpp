@@ -1,0 +1,95 @@
+// Tick + draw of the busiest scene of every built level, at the design size
+// (800x480) and stretched to a 1920x1080 window. One row per level: a new
+// level adds its row here.
+#include <string>
+#include <vector>
+
+#include "level_scene.h"
+
+namespace {
+
+using platform::Clip;
+using platform::Runtime;
+
+// How a row reaches its scene and keeps it busy.
+struct Row {
+  const char* name;
+  std::function<void(benchmark::State&, bench::Window)> run;
+};
+
+// The first `lines` lines of a walkthrough, played as a player would; `each`
+// runs before each timed frame.
+Row played(const char* name, const char* script, int lines, bench::EachFrame each = {}) {
+  return {name, [=](benchmark::State& s, bench::Window w) {
+            bench::playedSceneTickAndDraw(s, script, lines, each, w);
+          }};
+}
+
+// A jump to `scene` of `level` from its title through "init".
+Row jumped(const char* name, int level, const char* scene, std::function<void(Clip&)> setUp = {},
+           bench::EachFrame each = {}) {
+  return {name, [=](benchmark::State& s, bench::Window w) {
+            bench::sceneTickAndDraw(s, level, scene, setUp, each, w);
+          }};
+}
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> all = {
+      // Level 1, room 6, holding what the first six rooms give.
+      played("Level01RoomSix", "level01.drive", 440),
+      // Level 2, the floor board's path puzzle part-way through a path.
+      played("Level02PathPuzzle", "level02.drive", 402),
+      // Level 3, the tile board while its blocks turn; the corner blocks only
+      // ever turn within their quadrants, so the board never solves.
+      jumped("Level03TileBoardTurning", 3, "p16", {},
+             [next = 0](Clip& game, Runtime& runtime) mutable {
+               auto* tiles = game.getChildByName("tiles");
+               if (tiles && game.mouseChildren)
+                 bench::press(runtime, tiles->getChildByName("c" + std::to_string(1 + next++ % 4)));
+             }),
+      // Level 4, the ball box on its tile stage, with its six balls in and a tile picked.
+      played("Level04BallBox", "level04.drive", 395),
+      // Level 5, the button panel while its opening plays: the buttons, the
+      // box and the input lock all change.
+      jumped("Level05PanelFrame", 5, "p20", {},
+             [](Clip& game, Runtime&) {
+               auto* panel = dynamic_cast<Clip*>(game.getChildByName("panel"));
+               if (panel && panel->currentFrame() >= panel->totalFrames() - 1) panel->gotoAndPlay(2);
+             }),
+      // Level 7, the flower box of p4 showing all eight flowers, as the last drop leaves it.
+      jumped("Level07FlowerBox", 7, "p4",
+             [](Clip& game) {
+               if (auto* box = game.getChildByName("door1"))
+                 for (int k = 1; k <= 8; ++k)
+                   if (auto* flower = box->getChildByName("flower" + std::to_string(k)))
+                     flower->visible = true;
+             }),
+      // Level 8, the sixteen-dial lock of p17.
+      jumped("Level08BigLock", 8, "p17"),
+      // Level 9, the needle gauge sweeping and lighting its lamps in "zoom3".
+      played("Level09NeedleGauge", "level09.drive", 101),
+      // Level 11, the seed pot growing after the chemical; the growth starts
+      // again whenever it ends, so every timed frame animates.
+      played("Level11SeedPotGrowing", "level11.drive", 250,
+             [](Clip& game, Runtime&) {
+               auto* pot = dynamic_cast<Clip*>(game.getChildByName("potMc"));
+               if (pot && pot->currentFrame() >= 171) pot->gotoAndPlay(44);
+             }),
+      // Level 19, the picture frame with its pieces and lock box, the strip full.
+      played("Level19PictureFrame", "level19.drive", 307),
+  };
+  return all;
+}
+
+const bool registered = [] {
+  for (const Row& row : rows())
+    for (bench::Window w : {bench::Window{800, 480}, bench::Window{1920, 1080}})
+      benchmark::RegisterBenchmark(
+          (std::string("BusiestScene/") + row.name + "/" + std::to_string(w.w) + "x" + std::to_string(w.h))
+              .c_str(),
+          [&row, w](benchmark::State& s) { row.run(s, w); })
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The cache of drawn looks: what the screen shows stays, what left it goes
+// (first when room is needed, on its own after a while), a level's looks go
+// with the level, and the images never take more than the budget.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/art.h"
+#include "platform/bitmap.h"
+#include "platform/clip.h"
+#include "platform/loader.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+#include "tests/platform/drawing.h"
+
+using namespace platform;
+
+namespace {
+
+// A room backdrop over the whole stage, made on behalf of `owner`: dear to
+// draw, so it is always worth holding.
+DisplayPtr room(Owner owner) {
+  ScopedOwner as(owner);
+  return makeShape(
+      "room" + std::to_string(owner),
+      Look{.kind = LookKind::Room, .w = kStageWidth, .h = kStageHeight, .fill = 0x705040u + owner});
+}
+
+struct LookCacheTest : drawing::Headless {
+  Bitmap screen;
+  void SetUp() override {
+    drawing::Headless::SetUp();
+    // Whatever earlier drawings left has aged out of the cache.
+    for (int n = 0; n < 10 * kFrameRate; ++n) frame();
+  }
+  // One screen, as the window draws it.
+  void frame(int w = 800, int h = 480) {
+    screen.drawStage(stage(), w, h);
+    EXPECT_LE(art::lookCache().bytes, art::lookCache().budget);
+  }
+};
+
+TEST_F(LookCacheTest, ALookLeavesOnceOffScreenAndTheScreenKeepsItsOwn) {
+  auto shown = room(41), leaving = room(42);
+  root->addChild(leaving);
+  root->addChild(shown);
+  frame();
+  EXPECT_EQ(art::cachedLooksOf(41), 1u);
+  EXPECT_EQ(art::cachedLooksOf(42), 1u);
+  leaving->visible = false;
+  for (int n = 0; n < 10 * kFrameRate; ++n) frame();
+  EXPECT_EQ(art::cachedLooksOf(42), 0u);
+  EXPECT_EQ(art::cachedLooksOf(41), 1u);
+}
+
+TEST_F(LookCacheTest, RoomIsMadeFromWhatLeftTheScreenNeverFromWhatIsOnIt) {
+  // At 200 x 120 the budget holds two of these backdrops but not three.
+  constexpr int w = 200, h = 120;
+  auto a = room(51), b = room(52), c = room(53);
+  root->addChild(a);
+  root->addChild(b);
+  frame(w, h);
+  EXPECT_EQ(art::lookCache().budget, std::size_t(3 * w * h * 4));
+  a->visible = false;
+  frame(w, h);
+  root->addChild(c);
+  frame(w, h);
+  EXPECT_EQ(art::cachedLooksOf(51), 0u) << "the look that left the screen makes the room";
+  EXPECT_EQ(art::cachedLooksOf(52), 1u);
+  EXPECT_EQ(art::cachedLooksOf(53), 1u);
+
+  // All three on screen at once: the one that comes back is drawn without
+  // being held, and the screen shows the same as before.
+  Colour before = screen.colourAt(w / 2, h / 2);
+  a->visible = true;
+  frame(w, h);
+  EXPECT_EQ(art::cachedLooksOf(51), 0u);
+  EXPECT_EQ(art::cachedLooksOf(52), 1u);
+  EXPECT_EQ(art::cachedLooksOf(53), 1u);
+  EXPECT_EQ(screen.colourAt(w / 2, h / 2), before);
+  // A screen that stays the same draws no image again.
+  std::size_t made = art::lookCache().made;
+  for (int n = 0; n < 5; ++n) frame(w, h);
+  EXPECT_EQ(art::lookCache().made, made);
+}
+
+TEST_F(LookCacheTest, ALargePlainFrameIsDrawnNotHeldButOneWithWritingIs) {
+  struct Case {
+    const char* what;
+    Look look;
+    bool held;
+  };
+  const Case cases[] = {
+      {"large empty frame", {.kind = LookKind::Panel, .w = 600, .h = 300}, false},
+      {"large frame with a title", {.kind = LookKind::Panel, .w = 600, .h = 300, .caption = "Notes"}, true},
+      {"small empty frame", {.kind = LookKind::Panel, .w = 60, .h = 40}, true},
+      {"large room", {.kind = LookKind::Room, .w = 600, .h = 300}, true},
+  };
+  Owner owner = 60;
+  for (const Case& c : cases) {
+    ++owner;
+    {
+      ScopedOwner as(owner);
+      root->addChild(makeShape(c.what, c.look, 100, 100));
+    }
+    frame();
+    EXPECT_EQ(art::cachedLooksOf(owner), c.held ? 1u : 0u) << c.what;
+    root->removeChildren();
+  }
+}
+
+// Every labelled scene of a built level in turn, at the design size and
+// stretched to a large window: the images stay within the budget all along,
+// and none of the level's looks outlives its unloading.
+class LevelScenesTest : public drawing::Headless, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelScenesTest, CacheStaysWithinItsBudgetAndEmptiesWithTheLevel) {
+  const int level = GetParam();
+  std::string folder = ROOMESCAPE_LEVEL_DIR;
+  if (!std::filesystem::exists(folder + "/level-" + std::to_string(level) + ".so"))
+    GTEST_SKIP() << "level " << level << " is not built";
+  Loader loader(folder, ".so");
+  auto host = make<Clip>();
+  root->addChild(host);
+  DisplayObject* levelRoot = nullptr;
+  loader.load(level, *host, [&](DisplayPtr r) { levelRoot = r.get(); }, {});
+  runtime.advance(100);
+  ASSERT_NE(levelRoot, nullptr);
+  auto* game = dynamic_cast<Clip*>(levelRoot->getChildByName("gameMc"));
+  ASSERT_NE(game, nullptr);
+  Bitmap screen;
+  for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) {
+    for (const auto& [frameNo, label] : game->timeline().labels) {
+      {
+        ScopedOwner as(level);  // as the level's own code moves it
+        game->gotoAndStop(frameNo);
+      }
+      for (int n = 0; n < 3; ++n) {
+        runtime.frame();
+        screen.drawStage(stage(), w, h);
+        ASSERT_LE(art::lookCache().bytes, art::lookCache().budget) << label << " at " << w << "x" << h;
+      }
+    }
+    EXPECT_GT(art::cachedLooksOf(level), 0u);
+  }
+  loader.unload();
+  EXPECT_EQ(art::cachedLooksOf(level), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScenesTest, ::testing::Range(1, 31));
+
+}  // namespace
