@@ -44,13 +44,17 @@ class DialLock : public Prop {
       lockOff();
       if (!row_.sceneAtRelease.empty())
         if (GameMc* g = game()) g->goScene(row_.sceneAtRelease);
+      // An opening that ends where it lets go stops there rather than start over.
+      if (row_.rest == row_.release && row_.sceneAtRelease.empty()) atRest();
     });
-    if (row_.rest != row_.release)
-      addFrameScript(row_.rest, [this] {
-        stop();
-        showAnswer();
-        if (row_.item) offer(row_.item, row_.itemFlag);
-      });
+    if (row_.rest != row_.release) addFrameScript(row_.rest, [this] { atRest(); });
+  }
+
+  void atRest() {
+    stop();
+    showAnswer();
+    if (row_.item) offer(row_.item, row_.itemFlag);
+    if (row_.then) row_.then->enter(*this);
   }
 
   void clickFun2(DisplayObject* tapped) {
@@ -168,6 +172,7 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
     own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
   }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.then) row.then->place(lib, symbol, row.rest, own);
   setDoneFlag(symbol, row.solved);
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";

@@ -128,6 +128,7 @@ struct DialLockRow {
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
   DialCover cover;
+  StagePtr then;  // what the rest frame holds after the dials (pressStage ...)
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
@@ -158,6 +159,26 @@ struct TileSwapRow {
   double tileY = 0, tileSize = 56;
 };
 void addTileSwap(platform::Library& lib, const std::string& symbol, TileSwapRow row, PropArt art);
+
+// Buttons `letter`1.. with companions `companion`1.., standing from a kind's
+// rest frame on (DialLockRow::then). A press acts only while every `needs`
+// flag is set, else it makes no sound and moves nothing; it steps the button
+// (which stays on its last frame, `pressed`) and its companion one frame.
+// Once every button shows `pressed`, `solved` is stored and, `delayMs` later,
+// the game clip goes to `scene` with the input lock on.
+struct PressStageRow {
+  char letter = 'b', companion = 'c';
+  int count = 3;
+  int pressed = 2;
+  int companionFrames = 6;
+  std::vector<std::string> needs;
+  std::string solved;
+  double delayMs = 400;
+  std::string scene;
+  std::string caption = "Push";  // on the buttons
+  double y = 95, w = 70;
+};
+StagePtr pressStage(PressStageRow row);
 
 // A room or zoom button that is a clip: its children (a picture, a caption)
 // take no input, so a click reports the button's own name to the navigation.

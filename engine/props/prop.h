@@ -20,14 +20,9 @@ class Prop : public platform::Clip {
  public:
   GameMc* game() const;
 
- protected:
+  // Also used by the stages that follow a kind's own on its timeline (ClipStage).
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
-  // The animation from `from` to `release` holds the input lock.
-  void lockDuring(int from, int release);
-  // Stops here, and a prop whose `done` flag is set ("": none) goes on to
-  // stand at `rest`. True when it went on.
-  bool stopOrSkip(const std::string& done, int rest);
   // Sets a flag and writes it into the save record in the same step.
   void store(const std::string& flag, Json value = true);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
@@ -41,7 +36,27 @@ class Prop : public platform::Clip {
   // A one-shot delay that is dropped when the clip has left the display by then.
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
+
+ protected:
+  // The animation from `from` to `release` holds the input lock.
+  void lockDuring(int from, int release);
+  // Stops here, and a prop whose `done` flag is set ("": none) goes on to
+  // stand at `rest`. True when it went on.
+  bool stopOrSkip(const std::string& done, int rest);
 };
+
+// A stage that follows a kind's own on the same clip's timeline (buttons
+// after the dials): the kind places its children from its rest frame on and
+// enters it each time the clip comes to rest there. Its state lives in the
+// clip's children and the flags, so one stage serves every instance.
+class ClipStage {
+ public:
+  virtual ~ClipStage() = default;
+  virtual void place(platform::Library& lib, const std::string& symbol, int frame,
+                     std::vector<platform::Placement>& own) const = 0;
+  virtual void enter(Prop& clip) const = 0;
+};
+using StagePtr = std::shared_ptr<const ClipStage>;
 
 // What a kind draws: the clip's own look, its size and extra children (clues,
 // pictures) placed by frame ranges. `rewardAt` is where a pickup or a scene

@@ -1,0 +1,199 @@
+// Level 6's props: openable boxes and covers, targets and doors, the slot
+// clips, the symbol panel and the wheel panel that ends the level.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level06/level06.h"
+#include "platform/symbols.h"
+
+namespace level06 {
+
+using namespace engine;
+using platform::Look;
+
+namespace {
+
+using P = platform::Picture;
+
+PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
+             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
+             platform::Point reward = {0, -20}) {
+  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
+}
+
+void addOpenables(platform::Library& lib) {
+  struct Row {
+    const char* symbol;
+    const char* flag;
+    int release, rest, item;
+    const char* itemFlag;
+    const char* caption;
+    P picture;
+    const char* open;  // what the open prop shows
+  };
+  // The four covers guard dial locks beside them: opening one is the lock's gate.
+  const Row rows[] = {
+      {"harhcopy_79", "open1", 10, 11, 6, "sim_taken", "Drawer", P::Drawer, "Open."},
+      {"Symbol49_281", "open2", 9, 10, 20, "box_taken", "Jewel box", P::Box, "Open."},
+      {"Symbol51_276", "open3", 8, 9, 24, "cutter_taken3", "Cupboard", P::Cupboard, "Open."},
+      {"ghghhnhmj_341", "open4", 9, 10, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
+      {"Symbol1_346", "open5", 9, 10, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
+      {"sprite9copy_354", "open6", 4, 5, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
+      {"Symbol2copy20_356", "open7", 9, 10, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
+  };
+  for (auto& r : rows) {
+    bool cover = r.item == 0;
+    addOpenable(
+        lib, r.symbol,
+        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
+        told(lib, r.symbol, r.caption, r.picture, r.rest,
+             {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
+             cover ? 170 : 300, cover ? 180 : 200));
+  }
+}
+
+void addTargets(platform::Library& lib) {
+  struct Row {
+    const char* symbol;
+    const char* flag;
+    int release, rest, item;
+    const char* itemFlag;
+    const char* caption;
+    P picture;
+    const char* waits;
+    const char* done;
+  };
+  const Row rows[] = {
+      {"Symbol6_74", "syringe_hitted", 23, 24, 26, "cutter_taken5", "Wardrobe", P::Wardrobe,
+       "A long stick lies on top, out of reach.", "The long stick fell down."},
+      {"Symbol48_265", "key_hitted1", 56, 57, 22, "cutter_taken1", "Sack", P::Bag,
+       "A sack sewn shut. Something hard inside.", "Cut open: a key."},
+      {"VYH_218", "key_hitted2", 33, 34, 23, "cutter_taken2", "Locked cabinet", P::Cabinet,
+       "Locked with a key.", "Open."},
+      {"Symbol2_242", "cutter_hitted", 85, 86, 16, "cloth_taken", "Vent", P::Fan, "Screwed shut.",
+       "The screws are out."},
+  };
+  for (auto& r : rows)
+    addTarget(lib, r.symbol,
+              {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
+              told(lib, r.symbol, r.caption, r.picture, r.rest,
+                   {{1, 1, r.waits}, {2, r.release, "..."}, {r.rest, r.rest, r.done}}));
+  // The long stick fishes a symbol out of the vase; the string `nk` it hangs
+  // on goes with it.
+  PropArt vase = told(lib, "ste_85", "Tall vase", P::Vase, 20,
+                      {{1, 1, "Something glints at the bottom, too deep for a hand."},
+                       {2, 19, "Fishing..."},
+                       {20, 20, "Fished out."}});
+  lib.add("ste_85.nk", stillShape(platform::shape(4, 60, 0x5C4033)));
+  vase.extra.push_back(platform::place("ste_85.nk", "nk", 0, -70, 20, 20, 4));
+  addTarget(lib, "ste_85",
+            {.flag = "lighter_hitted",
+             .release = 19,
+             .rest = 20,
+             .item = 4,
+             .itemFlag = "syringe_taken",
+             .companions = {"nk"}},
+            vase);
+  // The flue plunger clears the pipe: behind it, the final panel's code.
+  PropArt pipe = told(lib, "rae_300", "Blocked pipe", P::Pipe, 12,
+                      {{1, 1, "Blocked. Something could clear it."}, {2, 11, "Plunging..."}, {12, 12, ""}});
+  pipe.extra.push_back(codeCard(lib, "Code_pipe", "Final panel", {"6 3 8 9"}, 12, 12, {0, 10}));
+  addTarget(lib, "rae_300", {.flag = "key_hitted3", .release = 11, .rest = 12}, pipe);
+  // The two handles open the ways into rooms 2 and 3.
+  const std::pair<const char*, const char*> doors[] = {{"XCXCcopy_14", "main2"}, {"XCXCcopy2_214", "main3"}};
+  const char* flags[] = {"cloth_hitted", "zip_hitted"};
+  for (int k = 0; k < 2; ++k)
+    addTarget(lib, doors[k].first, {.flag = flags[k], .release = 28, .rest = 29, .sceneButton = doors[k].second},
+              told(lib, doors[k].first, "Door", P::Door, 29,
+                   {{1, 1, "The door has no handle."},
+                    {2, 28, "Turning the handle..."},
+                    {29, 29, "Open: go through."}},
+                   200, 260, {0, 0}));
+}
+
+PropArt withHit(PropArt a, const std::string& hit) {
+  a.hitName = hit;
+  return a;
+}
+
+void addSymbolPanel(platform::Library& lib) {
+  struct Part {
+    const char* symbol;
+    int release, rest;
+  };
+  const Part parts[] = {
+      {"dfcdefc_91", 9, 10}, {"sdfdgf_92", 12, 13}, {"ttyt_327", 9, 10}, {"eedfedf_94", 9, 10}, {"cvcfbg_95", 9, 10}};
+  PropArt panel = withHit(told(lib, "Symbol2copy19_89", "Symbol panel", P::Keypad, 12,
+                               {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}},
+                               420, 220, {0, -40}),
+                          "chit");
+  for (int k = 0; k < 5; ++k) {
+    addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest, 1);
+    panel.extra.push_back(platform::place(parts[k].symbol, "b" + std::to_string(k + 1), -160 + 80 * k, 40, 1,
+                                          INT_MAX, 3));
+  }
+  addTarget(lib, "Symbol2copy19_89",
+            {.flag = "allbuttons_hitted", .release = 11, .rest = 12, .item = 10, .itemFlag = "button_taken2"},
+            panel);
+}
+
+void addWheelPanel(platform::Library& lib) {
+  struct Part {
+    const char* symbol;
+    int release, rest, item;
+  };
+  const Part parts[] = {{"dvdffvg_324", 11, 12, 7}, {"cdcdxc_325", 11, 12, 2}, {"vdvdfv_326", 10, 11, 13}};
+  PropArt a;
+  a.look = panelPicture(440, 260, "Wheel panel", P::Door);
+  a.hitName = "ihit";
+  for (int k = 0; k < 3; ++k) {
+    addSlot(lib, parts[k].symbol, "item_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
+            parts[k].item);
+    a.extra.push_back(
+        platform::place(parts[k].symbol, "i" + std::to_string(k + 1), -120 + 120 * k, 10, 1, INT_MAX, 3));
+  }
+  tellSteps(lib, a, "jbtuj_315",
+            {{1, 1, "Three axles for wheels. The panel beside the laptop starts them."},
+             {2, 43, "The wheels turn... the wall slides open!"}},
+            280, 150, 43);
+  addOneShot(lib, "jbtuj_315",
+             {.trigger = "allitems_hitted", .triggers = {"puzzlesolved10"}, .rest = 43, .exit = true}, a);
+}
+
+}  // namespace
+
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
+                             double h) {
+  platform::Symbol s =
+      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
+  s.make = [] {
+    auto d = platform::make<platform::DisplayObject>();
+    d->mouseEnabled = false;
+    return d;
+  };
+  lib.add(symbol, s);
+  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
+}
+
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, int item) {
+  PropArt a;
+  a.look = panelPicture(70, 70, "", P::Slot);
+  // The placed item shows from the moment it drops in.
+  std::string pic = symbol + ".in";
+  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
+  l.w = l.h = 56;
+  l.caption = "";
+  lib.add(pic, stillShape(l));
+  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
+  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
+}
+
+void addProps(platform::Library& lib) {
+  addOpenables(lib);
+  addTargets(lib);
+  addSymbolPanel(lib);
+  addWheelPanel(lib);
+}
+
+}  // namespace level06
