@@ -132,7 +132,12 @@ void addSymbolPanel(platform::Library& lib) {
                                           INT_MAX, 3));
   }
   addTarget(lib, "Symbol2copy19_89",
-            {.flag = "allbuttons_hitted", .release = 11, .rest = 12, .item = 10, .itemFlag = "button_taken2"},
+            {.flag = "allbuttons_hitted",
+             .release = 11,
+             .rest = 12,
+             .item = 10,
+             .itemFlag = "button_taken2",
+             .waitLabel = "a2"},
             panel);
 }
 
