@@ -193,6 +193,9 @@ enum class Picture {
   Hand,
   Bag,
   Plank,
+  Scroll,
+  Plunger,
+  Camera,
   // controls
   Dial,
   Lever,

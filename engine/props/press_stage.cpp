@@ -23,9 +23,9 @@ class PressStage : public ClipStage {
     lib.add(buttonSym, clipSymbol(b, frames(std::max(1, row_.pressed)), {.hand = true}));
     std::vector<std::string> counts{"off"};
     for (int f = 2; f <= row_.companionFrames; ++f) counts.push_back(std::to_string(f - 1));
-    Look c = pictured(look(LookKind::Dial, 40, 40, "", true), Picture::Bulb);
+    Look c = pictured(look(LookKind::Dial, 40, 40, "", true), Picture::Dial);
     c.texts = counts;
-    c.fontSize = 13;
+    c.fontSize = 14;
     lib.add(companionSym, clipSymbol(c, frames(std::max(1, row_.companionFrames))));
     double step = row_.w + 24, x0 = -(row_.count - 1) * step / 2;
     for (int k = 1; k <= row_.count; ++k) {

@@ -80,13 +80,13 @@ void addLaptop(platform::Library& lib) {
 }
 
 void addFinalPanel(platform::Library& lib) {
-  PropArt panel = engine::lockArt("Final panel", 4, P::Keypad, 50, 330);
+  PropArt panel = engine::lockArt("", 4, P::Safe, 50, 330);
   panel.look.h = 330;
   say(lib, panel, "Symbol4_287",
       {{1, 1, "Four dials."},
        {2, 20, "The dials sink in..."},
-       {21, 21, "Three buttons. Nothing moves until the wheels are in."}},
-      185);
+       {21, 21, "Three buttons; they wait for the wheels."}},
+      165);
   addDialLock(lib, "Symbol4_287",
               {.targets = {6, 3, 8, 9},
                .gate = "key_hitted3",
@@ -102,7 +102,7 @@ void addFinalPanel(platform::Library& lib) {
 void addSwapPanel(platform::Library& lib) {
   // Frame 1 takes two symbols, each into its own slot; frame 2 is the tile board.
   PropArt a;
-  a.look = panelPicture(400, 300, "Swap panel", P::Board);
+  a.look = panelPicture(400, 300, "", P::Board);
   a.rewardAt = {0, 0};
   addSlot(lib, "efdefd_272", "coin_hitted1", 9, 10, 18);
   addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, 14);

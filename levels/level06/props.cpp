@@ -122,7 +122,7 @@ void addSymbolPanel(platform::Library& lib) {
   };
   const Part parts[] = {
       {"dfcdefc_91", 9, 10}, {"sdfdgf_92", 12, 13}, {"ttyt_327", 9, 10}, {"eedfedf_94", 9, 10}, {"cvcfbg_95", 9, 10}};
-  PropArt panel = withHit(told(lib, "Symbol2copy19_89", "Symbol panel", P::Keypad, 12,
+  PropArt panel = withHit(told(lib, "Symbol2copy19_89", "Symbol panel", P::Altar, 12,
                                {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}},
                                420, 220, {0, -40}),
                           "chit");
@@ -157,7 +157,7 @@ void addWheelPanel(platform::Library& lib) {
         platform::place(parts[k].symbol, "i" + std::to_string(k + 1), -120 + 120 * k, 10, 1, INT_MAX, 3));
   }
   tellSteps(lib, a, "jbtuj_315",
-            {{1, 1, "Three axles for wheels. The panel beside the laptop starts them."},
+            {{1, 1, "Three axles for wheels. The final panel starts them."},
              {2, 43, "The wheels turn... the wall slides open!"}},
             280, 150, 43);
   addOneShot(lib, "jbtuj_315",

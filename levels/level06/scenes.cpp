@@ -52,7 +52,7 @@ const std::vector<View>& views() {
       {22, 8, 1, "Rug", P::Rug, {pickup(7)}, 7},
       {23, 9, 1, "Desk", P::Desk, {pickup(8)}, 8},
       {25, 11, 1, "Four-dial safe", P::Safe, {at("harh_57", "lock1")}},
-      {26, 12, 1, "Symbol panel", P::Keypad, {at("Symbol2copy19_89", "phit9")}},
+      {26, 12, 1, "Symbol panel", P::Altar, {at("Symbol2copy19_89", "phit9")}},
       {28, 14, 1, "Covered box", P::Hatch, coverAndLock("ghghhnhmj_341", 2, "Symbol1copy20_42")},
       {30, 16, 1, "Two-dial drawer", P::Drawer, {at("ssrtcopy_27", "lock3")}},
       {31, 17, 1, "Painting", P::Painting, {at("Clue_tiles", "clue")}},
@@ -76,7 +76,7 @@ const std::vector<View>& views() {
       {51, 37, 3, "Locked cabinet", P::Cabinet, {at("VYH_218", "phit7")}},
       {53, 42, 3, "Covered chest", P::Hatch, coverAndLock("Symbol2copy20_356", 7, "Symbol52_279")},
       {54, 40, 3, "Laptop", P::Computer, {at("LAPTOP_282", "laptop")}},
-      {55, 45, 3, "Final panel", P::Keypad, {at("Symbol4_287", "panel")}},
+      {55, 45, 3, "Final panel", P::Safe, {at("Symbol4_287", "panel")}},
   };
   return rows;
 }
@@ -187,7 +187,7 @@ void addSceneSymbols(platform::Library& lib) {
     engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
                            button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  lib.add("camera", shapeSymbol(pictured(hotspot(112, 92, "A camera watches"), P::Lens)));
+  lib.add("camera", shapeSymbol(pictured(hotspot(112, 92, "A camera watches"), P::Camera)));
   // The rooms' pictures of the items their views hold, beside each view's button.
   for (int n = 1; n <= 2; ++n) {
     std::vector<Placement> pics;
@@ -224,7 +224,7 @@ void addSceneSymbols(platform::Library& lib) {
     for (int col = 0; col < 4; ++col)
       tiles.push_back(place("Symbol5copy_267.face" + std::to_string(goal[row]), "t" + std::to_string(row * 4 + col + 1),
                             -93 + col * 62, -80 + row * 62));
-  Look card = pictured(panel(300, 300, ""), P::Painting);
+  Look card = panel(300, 300, "");
   lib.add("Clue_tiles", clipSymbol(card, frames(1, tiles)));
 }
 

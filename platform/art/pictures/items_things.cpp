@@ -120,6 +120,20 @@ void letter(const Context& c) {
   p.dot(0.5, 0.56, 0.12, kRed);
 }
 
+void scroll(const Context& c) {
+  // A rolled sheet, unrolled in the middle between its two rolls.
+  Pen p = pen(c, 1.5);
+  Colour paper = tint(c, 0xEAD9AE);
+  p.box(0.1, 0.12, 0.8, 0.76);
+  p.fill(paper);
+  for (double x : {0.0, 0.84}) {
+    p.box(x, 0.02, 0.16, 0.96, 0.5);
+    p.fill(darker(paper, 0.18));
+  }
+  if (c.look.kind == LookKind::Clue) return;
+  for (double y : {0.32, 0.48, 0.64}) p.line({{0.24, y}, {0.76, y}}, darker(paper, 0.4));
+}
+
 void map(const Context& c) {
   Pen p = pen(c, 1.4);
   Colour paper = tint(c, 0xEAD9AE);
@@ -427,7 +441,7 @@ constexpr PictureEntry kThings[] = {
     {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6}, {Picture::Glove, glove},
     {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},  {Picture::Toy, toy},
     {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},    {Picture::Cloth, cloth},
-    {Picture::Figure, figure}, {Picture::Hand, hand},
+    {Picture::Figure, figure}, {Picture::Hand, hand},     {Picture::Scroll, scroll},
 };
 
 }  // namespace

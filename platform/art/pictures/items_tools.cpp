@@ -337,6 +337,15 @@ void plank(const Context& c) {
   p.fill(darker(wood, 0.3));
 }
 
+void plunger(const Context& c) {
+  // A rubber cup on a wooden handle.
+  Pen p = pen(c, 0.6);
+  p.stroke({{0.5, 0.02}, {0.5, 0.62}}, tint(c, palette::kWoodLight), 0.12);
+  p.poly({{0.08, 0.98}, {0.2, 0.62}, {0.8, 0.62}, {0.92, 0.98}});
+  p.fill(kRed);
+  p.rim(0.5, 0.96, 0.84, 0.08, darker(kRed, 0.35));
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},       {Picture::Axe, axe},
     {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
@@ -351,6 +360,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::Pin, pin},       {Picture::Hook, hook},
     {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
     {Picture::Cutter, cutter}, {Picture::Plank, plank},
+    {Picture::Plunger, plunger},
 };
 
 }  // namespace
