@@ -5,9 +5,7 @@
 
 namespace {
 
-void Level06SwapPanel(benchmark::State& state) {
-  bench::playedSceneTickAndDraw(state, "level06.drive", 332);
-}
+void Level06SwapPanel(benchmark::State& state) { bench::playedSceneTickAndDraw(state, "level06.drive", 332); }
 BENCHMARK(Level06SwapPanel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

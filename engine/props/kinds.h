@@ -47,7 +47,7 @@ struct TargetRow {
   bool exit = false;
   // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
   std::string sceneAtRest;
-  bool twin = false;  // a view twin: shows the stages by the flag, with no hit child to play it
+  bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
   std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);

@@ -31,7 +31,8 @@ class PressStage : public ClipStage {
     for (int k = 1; k <= row_.count; ++k) {
       double x = x0 + (k - 1) * step;
       own.push_back(platform::place(buttonSym, name(row_.letter, k), x, row_.y, frame, INT_MAX, 3));
-      own.push_back(platform::place(companionSym, name(row_.companion, k), x, row_.y + 48, frame, INT_MAX, 3));
+      own.push_back(
+          platform::place(companionSym, name(row_.companion, k), x, row_.y + 48, frame, INT_MAX, 3));
     }
   }
 
@@ -50,7 +51,8 @@ class PressStage : public ClipStage {
 
   void press(Prop& clip, int k) const {
     // Without its flags the panel is dead: no sound, no movement.
-    if (!std::all_of(row_.needs.begin(), row_.needs.end(), [](const std::string& f) { return Data::flag(f); }))
+    if (!std::all_of(row_.needs.begin(), row_.needs.end(),
+                     [](const std::string& f) { return Data::flag(f); }))
       return;
     clip.playsound("click");
     // A button rests on its last frame; its companion moves on.

@@ -102,7 +102,8 @@ void addTargets(platform::Library& lib) {
   const std::pair<const char*, const char*> doors[] = {{"XCXCcopy_14", "main2"}, {"XCXCcopy2_214", "main3"}};
   const char* flags[] = {"cloth_hitted", "zip_hitted"};
   for (int k = 0; k < 2; ++k)
-    addTarget(lib, doors[k].first, {.flag = flags[k], .release = 28, .rest = 29, .sceneButton = doors[k].second},
+    addTarget(lib, doors[k].first,
+              {.flag = flags[k], .release = 28, .rest = 29, .sceneButton = doors[k].second},
               told(lib, doors[k].first, "Door", P::Door, 29,
                    {{1, 1, "The door has no handle."},
                     {2, 28, "Turning the handle..."},
@@ -120,16 +121,21 @@ void addSymbolPanel(platform::Library& lib) {
     const char* symbol;
     int release, rest;
   };
-  const Part parts[] = {
-      {"dfcdefc_91", 9, 10}, {"sdfdgf_92", 12, 13}, {"ttyt_327", 9, 10}, {"eedfedf_94", 9, 10}, {"cvcfbg_95", 9, 10}};
-  PropArt panel = withHit(told(lib, "Symbol2copy19_89", "Symbol panel", P::Altar, 12,
-                               {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}},
-                               420, 220, {0, -40}),
-                          "chit");
+  const Part parts[] = {{"dfcdefc_91", 9, 10},
+                        {"sdfdgf_92", 12, 13},
+                        {"ttyt_327", 9, 10},
+                        {"eedfedf_94", 9, 10},
+                        {"cvcfbg_95", 9, 10}};
+  PropArt panel =
+      withHit(told(lib, "Symbol2copy19_89", "Symbol panel", P::Altar, 12,
+                   {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}}, 420,
+                   220, {0, -40}),
+              "chit");
   for (int k = 0; k < 5; ++k) {
-    addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest, 1);
-    panel.extra.push_back(platform::place(parts[k].symbol, "b" + std::to_string(k + 1), -160 + 80 * k, 40, 1,
-                                          INT_MAX, 3));
+    addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
+            1);
+    panel.extra.push_back(
+        platform::place(parts[k].symbol, "b" + std::to_string(k + 1), -160 + 80 * k, 40, 1, INT_MAX, 3));
   }
   addTarget(lib, "Symbol2copy19_89",
             {.flag = "allbuttons_hitted",

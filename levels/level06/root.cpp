@@ -31,8 +31,9 @@ const LevelTables& tables() {
     l.title.more = {690.05, 370};
     l.title.moreSymbol = "MoreGames6";
     l.flags = flags();
-    l.instructions = howToPlay("Three rooms, one way out: the wheels.",
-                               "tap a clue paper, the scroll, the book or the ID card in the column to read it.");
+    l.instructions =
+        howToPlay("Three rooms, one way out: the wheels.",
+                  "tap a clue paper, the scroll, the book or the ID card in the column to read it.");
     return l;
   }();
   return t;

@@ -39,8 +39,9 @@ UseRule set(Effect effect, std::vector<std::string> items, int zoom, int target,
 
 std::vector<UseRule> rules() {
   // The symbol panel fills its slots in its own order: b1, b2, b4, b3, b5.
-  UseRule symbols = set(Effect::Counter, {"i1", "i4", "i5", "i6", "i9"}, 12, 9, "chit",
-                        {"b1", "b2", "b3", "b4", "b5"}, "button_hitted", "allbuttons_hitted", AfterSet::PlayOn);
+  UseRule symbols =
+      set(Effect::Counter, {"i1", "i4", "i5", "i6", "i9"}, 12, 9, "chit", {"b1", "b2", "b3", "b4", "b5"},
+          "button_hitted", "allbuttons_hitted", AfterSet::PlayOn);
   symbols.order = {1, 2, 4, 3, 5};
   symbols.onFrame = 0;
   symbols.onLabel = "a2";

@@ -182,7 +182,8 @@ std::vector<Scene> scenes() {
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
   for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom), pictured(hotspot(104, 84, v.caption), v.picture));
+    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
+                           pictured(hotspot(104, 84, v.caption), v.picture));
   for (int n = 1; n <= 2; ++n)
     engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
                            button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
@@ -222,8 +223,8 @@ void addSceneSymbols(platform::Library& lib) {
   const int goal[] = {4, 3, 1, 2};
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col)
-      tiles.push_back(place("Symbol5copy_267.face" + std::to_string(goal[row]), "t" + std::to_string(row * 4 + col + 1),
-                            -93 + col * 62, -80 + row * 62));
+      tiles.push_back(place("Symbol5copy_267.face" + std::to_string(goal[row]),
+                            "t" + std::to_string(row * 4 + col + 1), -93 + col * 62, -80 + row * 62));
   Look card = panel(300, 300, "");
   lib.add("Clue_tiles", clipSymbol(card, frames(1, tiles)));
 }

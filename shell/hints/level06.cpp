@@ -30,7 +30,8 @@ HintPages level06() {
        "hearts."},
       {"zoom18", "Drag the handle from the two-dial drawer onto the door: it opens the way into room 2."},
       {"main2",
-       "Take the symbol from the bench and the screwdriver from the toolbox; the cart holds a wheel. The vent, "
+       "Take the symbol from the bench and the screwdriver from the toolbox; the cart holds a wheel. The "
+       "vent, "
        "two covered locks, the swap panel, the sack and the jewel box are here. The second door needs a "
        "handle."},
       {"zoom19", "Take the wheel; it goes onto the wheel panel in room 3 at the very end."},
@@ -49,13 +50,15 @@ HintPages level06() {
       {"main3",
        "The pipe, the cabinet, the cupboard, a safe, a covered chest and the laptop are here. A camera "
        "hides the final panel until the laptop is unlocked; the wheel panel is the way out."},
-      {"zoom30", "Set 4 2 1 3, the code on the jewel box's paper. Look at the paper first. It gives a knife."},
+      {"zoom30",
+       "Set 4 2 1 3, the code on the jewel box's paper. Look at the paper first. It gives a knife."},
       {"zoom35", "Tap the cupboard to open it and take the clue paper: 2 6 4 7."},
       {"zoom37", "Drag the key from the sack onto the cabinet and take the flue plunger."},
       {"zoom40",
        "Tap the lid to open the laptop, then set 9 6 7 9, the password on the ID card. Look at the card "
        "first. The camera goes."},
-      {"zoom42", "Tap the cover to open it, then set 2 6 4 7, the cupboard paper's code. It gives an ID card."},
+      {"zoom42",
+       "Tap the cover to open it, then set 2 6 4 7, the cupboard paper's code. It gives an ID card."},
       {"zoom43", "Drag the flue plunger onto the pipe: behind it, 6 3 8 9 for the final panel."},
       {"zoom44",
        "Drag the three wheels onto the panel (from the basket, the rug and the cart). Then press the final "

@@ -9,10 +9,12 @@ const LevelTables& panelTables() {
   static const LevelTables l = [] {
     LevelTables t;
     t.totalFrames = 20;
-    t.scenes = {sceneRow(1, "start", SceneKind::Title),  sceneRow(6, "inst", SceneKind::Instructions),
-                sceneRow(11, "game", SceneKind::SetUp),  sceneRow(12, "main1", SceneKind::Room,
-                                                                   {{"Panel", "panel", 300, 220}}),
-                sceneRow(13, "main2", SceneKind::Room), sceneRow(20, "end", SceneKind::End)};
+    t.scenes = {sceneRow(1, "start", SceneKind::Title),
+                sceneRow(6, "inst", SceneKind::Instructions),
+                sceneRow(11, "game", SceneKind::SetUp),
+                sceneRow(12, "main1", SceneKind::Room, {{"Panel", "panel", 300, 220}}),
+                sceneRow(13, "main2", SceneKind::Room),
+                sceneRow(20, "end", SceneKind::End)};
     t.rooms = {"main1", "main2"};
     t.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
     t.items = {{"", "", "", item("", 0x336699, 0, 80, {.centred = false})}};

@@ -234,12 +234,12 @@ void bag(const Context& c) {
 }
 
 constexpr PictureEntry kGadgets[] = {
-    {Picture::Battery, battery},   {Picture::Fuse, fuse},       {Picture::Bulb, bulb, 2},
-    {Picture::Torch, torch},       {Picture::Match, match},     {Picture::Candle, candle, 2},
-    {Picture::Remote, remote},     {Picture::Watch, watch},     {Picture::Glasses, glasses},
-    {Picture::Camera, camera},     {Picture::Umbrella, umbrella}, {Picture::Lens, lens},       {Picture::Syringe, syringe},
-    {Picture::Lighter, lighter},   {Picture::SimCard, simCard}, {Picture::Handbag, handbag},
-    {Picture::Bag, bag},
+    {Picture::Battery, battery}, {Picture::Fuse, fuse},         {Picture::Bulb, bulb, 2},
+    {Picture::Torch, torch},     {Picture::Match, match},       {Picture::Candle, candle, 2},
+    {Picture::Remote, remote},   {Picture::Watch, watch},       {Picture::Glasses, glasses},
+    {Picture::Camera, camera},   {Picture::Umbrella, umbrella}, {Picture::Lens, lens},
+    {Picture::Syringe, syringe}, {Picture::Lighter, lighter},   {Picture::SimCard, simCard},
+    {Picture::Handbag, handbag}, {Picture::Bag, bag},
 };
 
 }  // namespace

@@ -434,14 +434,17 @@ void hand(const Context& c) {
 }
 
 constexpr PictureEntry kThings[] = {
-    {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},    {Picture::Card, card},
-    {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Photo, photo},  {Picture::Button, button},
-    {Picture::Gem, gem},       {Picture::Ring, ring_},    {Picture::Crown, crown},  {Picture::Star, star},
-    {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},  {Picture::Tile, tile},
-    {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6}, {Picture::Glove, glove},
-    {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},  {Picture::Toy, toy},
-    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},    {Picture::Cloth, cloth},
-    {Picture::Figure, figure}, {Picture::Hand, hand},     {Picture::Scroll, scroll},
+    {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},
+    {Picture::Card, card},     {Picture::Letter, letter}, {Picture::Map, map},
+    {Picture::Photo, photo},   {Picture::Button, button}, {Picture::Gem, gem},
+    {Picture::Ring, ring_},    {Picture::Crown, crown},   {Picture::Star, star},
+    {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},
+    {Picture::Tile, tile},     {Picture::Disc, disc},     {Picture::Ball, ball},
+    {Picture::Dice, dice, 6},  {Picture::Glove, glove},   {Picture::Shoe, shoe},
+    {Picture::Hat, hat},       {Picture::Dress, dress},   {Picture::Toy, toy},
+    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},
+    {Picture::Cloth, cloth},   {Picture::Figure, figure}, {Picture::Hand, hand},
+    {Picture::Scroll, scroll},
 };
 
 }  // namespace

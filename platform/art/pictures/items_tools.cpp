@@ -347,19 +347,19 @@ void plunger(const Context& c) {
 }
 
 constexpr PictureEntry kTools[] = {
-    {Picture::Key, key},       {Picture::Axe, axe},
-    {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
-    {Picture::Knife, knife},   {Picture::Spade, spade},
-    {Picture::Stick, stick},   {Picture::Scissors, scissors},
-    {Picture::Wrench, wrench}, {Picture::Pliers, pliers},
-    {Picture::Saw, saw},       {Picture::Brush, brush},
-    {Picture::Paint, paint_},  {Picture::SprayCan, sprayCan},
-    {Picture::Magnet, magnet}, {Picture::Ladder, ladder},
-    {Picture::Bucket, bucket}, {Picture::Rope, rope},
-    {Picture::Gear, gear},     {Picture::Weight, weight},
-    {Picture::Pin, pin},       {Picture::Hook, hook},
-    {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
-    {Picture::Cutter, cutter}, {Picture::Plank, plank},
+    {Picture::Key, key},         {Picture::Axe, axe},
+    {Picture::Hammer, hammer},   {Picture::Screwdriver, screwdriver},
+    {Picture::Knife, knife},     {Picture::Spade, spade},
+    {Picture::Stick, stick},     {Picture::Scissors, scissors},
+    {Picture::Wrench, wrench},   {Picture::Pliers, pliers},
+    {Picture::Saw, saw},         {Picture::Brush, brush},
+    {Picture::Paint, paint_},    {Picture::SprayCan, sprayCan},
+    {Picture::Magnet, magnet},   {Picture::Ladder, ladder},
+    {Picture::Bucket, bucket},   {Picture::Rope, rope},
+    {Picture::Gear, gear},       {Picture::Weight, weight},
+    {Picture::Pin, pin},         {Picture::Hook, hook},
+    {Picture::Knob, knob},       {Picture::ZipOpener, zipOpener},
+    {Picture::Cutter, cutter},   {Picture::Plank, plank},
     {Picture::Plunger, plunger},
 };
 
