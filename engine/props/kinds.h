@@ -52,6 +52,12 @@ struct TargetRow {
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
+// A slot clip of a panel: empty on frame 1, showing `item` once a rule plays
+// it, held by `used` on its last frame.
+struct Item;
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, const Item& item);
+
 // Several items in a fixed order, each played from its rest frame to the next.
 struct StagedStep {
   std::string flag;  // the stage's used flag

@@ -104,4 +104,13 @@ struct Told {
 };
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
 
+// A card showing `lines` that takes no taps, added to `lib` as `symbol` and
+// placed as the child "clue" on frames [from, to] of a clip.
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at,
+                             double w = 220, double h = 80);
+
+// The same art with a drop area named `hit` for the rules.
+PropArt withHit(PropArt a, const std::string& hit);
+
 }  // namespace engine

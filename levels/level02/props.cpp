@@ -21,11 +21,6 @@ PropArt told(platform::Library& lib, const std::string& symbol, const std::strin
   return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
 }
 
-PropArt withHit(PropArt a, const std::string& hit) {
-  a.hitName = hit;
-  return a;
-}
-
 void addOpenables(platform::Library& lib) {
   struct Row {
     const char* symbol;
@@ -99,9 +94,9 @@ void addStagedTargets(platform::Library& lib) {
 
 void addCoinBox(platform::Library& lib) {
   // The coin slots, filled in their order whatever coin comes.
-  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, 1);
-  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, 1);
-  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, 1);
+  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, tables().items[1]);
+  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, tables().items[1]);
+  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, tables().items[1]);
   PropArt box = withHit(told(lib, "Symbol3copy3_248", "Coin box", P::Box, 174,
                              {{1, 1, "Tied shut with wire. Cut it?"},
                               {2, 148, "Cutting..."},
@@ -130,34 +125,6 @@ void addExit(platform::Library& lib) {
 }
 
 }  // namespace
-
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
-                             double h) {
-  platform::Symbol s =
-      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
-  s.make = [] {
-    auto d = platform::make<platform::DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(symbol, s);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
-}
-
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-             int rest, int item) {
-  PropArt a;
-  a.look = panelPicture(70, 70, "", P::Slot);
-  // The placed item shows from the moment it drops in.
-  std::string pic = symbol + ".in";
-  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
-  l.w = l.h = 56;
-  l.caption = "";
-  lib.add(pic, stillShape(l));
-  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
-}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);

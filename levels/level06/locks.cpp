@@ -14,11 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-void say(platform::Library& lib, PropArt& a, const std::string& symbol, const std::vector<Span>& parts,
-         double below) {
-  tellSteps(lib, a, symbol, parts, 260, below, INT_MAX);
-}
-
 void addDialLocks(platform::Library& lib) {
   struct Row {
     const char* symbol;
@@ -126,9 +121,10 @@ void addDialLocks(platform::Library& lib) {
 
 void addLaptop(platform::Library& lib) {
   PropArt laptop = engine::lockArt("Laptop", 4, P::Computer, 50, 240);
-  say(lib, laptop, "LAPTOP_282",
+  tellSteps(
+      lib, laptop, "LAPTOP_282",
       {{1, 1, "The lid is shut. Tap to open it."}, {2, 2, "A password: tap the keys."}, {3, 3, "Unlocked."}},
-      140);
+      260, 140, INT_MAX);
   addDialLock(lib, "LAPTOP_282",
               {.letter = 'L',
                .targets = {9, 6, 7, 9},
@@ -145,11 +141,11 @@ void addLaptop(platform::Library& lib) {
 void addFinalPanel(platform::Library& lib) {
   PropArt panel = engine::lockArt("", 4, P::Safe, 50, 330);
   panel.look.h = 330;
-  say(lib, panel, "Symbol4_287",
-      {{1, 1, "Four dials."},
-       {2, 20, "The dials sink in..."},
-       {21, 21, "Three buttons; they wait for the wheels."}},
-      165);
+  tellSteps(lib, panel, "Symbol4_287",
+            {{1, 1, "Four dials."},
+             {2, 20, "The dials sink in..."},
+             {21, 21, "Three buttons; they wait for the wheels."}},
+            260, 165, INT_MAX);
   addDialLock(lib, "Symbol4_287",
               {.targets = {6, 3, 8, 9},
                .gate = "key_hitted3",
@@ -167,18 +163,18 @@ void addSwapPanel(platform::Library& lib) {
   PropArt a;
   a.look = panelPicture(400, 300, "", P::Board);
   a.rewardAt = {0, 0};
-  addSlot(lib, "efdefd_272", "coin_hitted1", 9, 10, 18);
-  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, 14);
+  addSlot(lib, "efdefd_272", "coin_hitted1", 9, 10, tables().items[18]);
+  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, tables().items[14]);
   a.extra.push_back(platform::place("efdefd_272", "b1", -70, 10, 1, 1, 3));
   a.extra.push_back(platform::place("ujjgh_253", "b2", 70, 10, 1, 1, 3));
   lib.add("Symbol5copy_267.bhit", platform::shapeSymbol(platform::label(380, 260, "")));
   a.extra.push_back(platform::place("Symbol5copy_267.bhit", "bhit", 0, 0, 1, 1, 1));
-  say(lib, a, "Symbol5copy_267",
-      {{1, 1, "Two slots for symbols."},
-       {2, 2, "Tap two tiles to swap them."},
-       {3, 11, "Click... click..."},
-       {12, 12, "Open."}},
-      172);
+  tellSteps(lib, a, "Symbol5copy_267",
+            {{1, 1, "Two slots for symbols."},
+             {2, 2, "Tap two tiles to swap them."},
+             {3, 11, "Click... click..."},
+             {12, 12, "Open."}},
+            260, 172, INT_MAX);
   addTileSwap(lib, "Symbol5copy_267",
               {.letter = 'b',
                .start = {1, 4, 3, 1, 2, 2, 3, 4, 2, 3, 1, 3, 1, 4, 4, 2},

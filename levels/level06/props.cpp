@@ -14,12 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
-             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
-             platform::Point reward = {0, -20}) {
-  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
-
 void addOpenables(platform::Library& lib) {
   struct Row {
     const char* symbol;
@@ -45,9 +39,14 @@ void addOpenables(platform::Library& lib) {
     addOpenable(
         lib, r.symbol,
         {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-        told(lib, r.symbol, r.caption, r.picture, r.rest,
+        engine::told(
+            lib, r.symbol,
+            {r.caption,
+             r.picture,
+             r.rest,
              {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
-             cover ? 170 : 300, cover ? 180 : 200));
+             cover ? 170 : 300,
+             cover ? 180 : 200}));
   }
 }
 
@@ -75,14 +74,20 @@ void addTargets(platform::Library& lib) {
   for (auto& r : rows)
     addTarget(lib, r.symbol,
               {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-              told(lib, r.symbol, r.caption, r.picture, r.rest,
-                   {{1, 1, r.waits}, {2, r.release, "..."}, {r.rest, r.rest, r.done}}));
+              engine::told(lib, r.symbol,
+                           {r.caption,
+                            r.picture,
+                            r.rest,
+                            {{1, 1, r.waits}, {2, r.release, "..."}, {r.rest, r.rest, r.done}}}));
   // The long stick fishes a symbol out of the vase; the string `nk` it hangs
   // on goes with it.
-  PropArt vase = told(lib, "ste_85", "Tall vase", P::Vase, 20,
-                      {{1, 1, "Something glints at the bottom, too deep for a hand."},
-                       {2, 19, "Fishing..."},
-                       {20, 20, "Fished out."}});
+  PropArt vase = engine::told(lib, "ste_85",
+                              {"Tall vase",
+                               P::Vase,
+                               20,
+                               {{1, 1, "Something glints at the bottom, too deep for a hand."},
+                                {2, 19, "Fishing..."},
+                                {20, 20, "Fished out."}}});
   lib.add("ste_85.nk", stillShape(platform::shape(4, 60, 0x5C4033)));
   vase.extra.push_back(platform::place("ste_85.nk", "nk", 0, -70, 20, 20, 4));
   addTarget(lib, "ste_85",
@@ -94,8 +99,12 @@ void addTargets(platform::Library& lib) {
              .companions = {"nk"}},
             vase);
   // The flue plunger clears the pipe: behind it, the final panel's code.
-  PropArt pipe = told(lib, "rae_300", "Blocked pipe", P::Pipe, 12,
-                      {{1, 1, "Blocked. Something could clear it."}, {2, 11, "Plunging..."}, {12, 12, ""}});
+  PropArt pipe =
+      engine::told(lib, "rae_300",
+                   {"Blocked pipe",
+                    P::Pipe,
+                    12,
+                    {{1, 1, "Blocked. Something could clear it."}, {2, 11, "Plunging..."}, {12, 12, ""}}});
   pipe.extra.push_back(codeCard(lib, "Code_pipe", "Final panel", {"6 3 8 9"}, 12, 12, {0, 10}));
   addTarget(lib, "rae_300", {.flag = "key_hitted3", .release = 11, .rest = 12}, pipe);
   // The two handles open the ways into rooms 2 and 3.
@@ -104,16 +113,16 @@ void addTargets(platform::Library& lib) {
   for (int k = 0; k < 2; ++k)
     addTarget(lib, doors[k].first,
               {.flag = flags[k], .release = 28, .rest = 29, .sceneButton = doors[k].second},
-              told(lib, doors[k].first, "Door", P::Door, 29,
-                   {{1, 1, "The door has no handle."},
-                    {2, 28, "Turning the handle..."},
-                    {29, 29, "Open: go through."}},
-                   200, 260, {0, 0}));
-}
-
-PropArt withHit(PropArt a, const std::string& hit) {
-  a.hitName = hit;
-  return a;
+              engine::told(lib, doors[k].first,
+                           {"Door",
+                            P::Door,
+                            29,
+                            {{1, 1, "The door has no handle."},
+                             {2, 28, "Turning the handle..."},
+                             {29, 29, "Open: go through."}},
+                            200,
+                            260,
+                            {0, 0}}));
 }
 
 void addSymbolPanel(platform::Library& lib) {
@@ -127,13 +136,18 @@ void addSymbolPanel(platform::Library& lib) {
                         {"eedfedf_94", 9, 10},
                         {"cvcfbg_95", 9, 10}};
   PropArt panel =
-      withHit(told(lib, "Symbol2copy19_89", "Symbol panel", P::Altar, 12,
-                   {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}}, 420,
-                   220, {0, -40}),
+      withHit(engine::told(lib, "Symbol2copy19_89",
+                           {"Symbol panel",
+                            P::Altar,
+                            12,
+                            {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}},
+                            420,
+                            220,
+                            {0, -40}}),
               "chit");
   for (int k = 0; k < 5; ++k) {
     addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            1);
+            tables().items[1]);
     panel.extra.push_back(
         platform::place(parts[k].symbol, "b" + std::to_string(k + 1), -160 + 80 * k, 40, 1, INT_MAX, 3));
   }
@@ -158,7 +172,7 @@ void addWheelPanel(platform::Library& lib) {
   a.hitName = "ihit";
   for (int k = 0; k < 3; ++k) {
     addSlot(lib, parts[k].symbol, "item_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            parts[k].item);
+            tables().items[parts[k].item]);
     a.extra.push_back(
         platform::place(parts[k].symbol, "i" + std::to_string(k + 1), -120 + 120 * k, 10, 1, INT_MAX, 3));
   }
@@ -171,34 +185,6 @@ void addWheelPanel(platform::Library& lib) {
 }
 
 }  // namespace
-
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
-                             double h) {
-  platform::Symbol s =
-      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
-  s.make = [] {
-    auto d = platform::make<platform::DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(symbol, s);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
-}
-
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-             int rest, int item) {
-  PropArt a;
-  a.look = panelPicture(70, 70, "", P::Slot);
-  // The placed item shows from the moment it drops in.
-  std::string pic = symbol + ".in";
-  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
-  l.w = l.h = 56;
-  l.caption = "";
-  lib.add(pic, stillShape(l));
-  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
-}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);
