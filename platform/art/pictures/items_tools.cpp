@@ -341,9 +341,9 @@ void plunger(const Context& c) {
   // A rubber cup on a wooden handle.
   Pen p = pen(c, 0.6);
   p.stroke({{0.5, 0.02}, {0.5, 0.62}}, tint(c, palette::kWoodLight), 0.12);
-  p.poly({{0.08, 0.98}, {0.2, 0.62}, {0.8, 0.62}, {0.92, 0.98}});
+  p.poly({{0.08, 0.94}, {0.2, 0.62}, {0.8, 0.62}, {0.92, 0.94}});
   p.fill(kRed);
-  p.rim(0.5, 0.96, 0.84, 0.08, darker(kRed, 0.35));
+  p.rim(0.08, 0.88, 0.84, 0.1, darker(kRed, 0.35));
 }
 
 constexpr PictureEntry kTools[] = {
