@@ -22,31 +22,31 @@ void addOpenables(platform::Library& lib) {
     const char* itemFlag;
     const char* caption;
     P picture;
-    const char* open;  // what the open prop shows
   };
   // The four covers guard dial locks beside them: opening one is the lock's gate.
   const Row rows[] = {
-      {"harhcopy_79", "open1", 10, 11, 6, "sim_taken", "Drawer", P::Drawer, "Open."},
-      {"Symbol49_281", "open2", 9, 10, 20, "box_taken", "Jewel box", P::Box, "Open."},
-      {"Symbol51_276", "open3", 8, 9, 24, "cutter_taken3", "Cupboard", P::Cupboard, "Open."},
-      {"ghghhnhmj_341", "open4", 9, 10, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
-      {"Symbol1_346", "open5", 9, 10, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
-      {"sprite9copy_354", "open6", 4, 5, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
-      {"Symbol2copy20_356", "open7", 9, 10, 0, "", "Cover", P::Hatch, "Open: the lock beside it works now."},
+      {"harhcopy_79", "open1", 10, 11, 6, "sim_taken", "Drawer", P::Drawer},
+      {"Symbol49_281", "open2", 9, 10, 20, "box_taken", "Jewel box", P::Box},
+      {"Symbol51_276", "open3", 8, 9, 24, "cutter_taken3", "Cupboard", P::Cupboard},
+      {"ghghhnhmj_341", "open4", 9, 10, 0, "", "Cover", P::Hatch},
+      {"Symbol1_346", "open5", 9, 10, 0, "", "Cover", P::Hatch},
+      {"sprite9copy_354", "open6", 4, 5, 0, "", "Cover", P::Hatch},
+      {"Symbol2copy20_356", "open7", 9, 10, 0, "", "Cover", P::Hatch},
   };
   for (auto& r : rows) {
     bool cover = r.item == 0;
     addOpenable(
         lib, r.symbol,
         {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-        engine::told(
-            lib, r.symbol,
-            {r.caption,
-             r.picture,
-             r.rest,
-             {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
-             cover ? 170 : 300,
-             cover ? 180 : 200}));
+        engine::told(lib, r.symbol,
+                     {r.caption,
+                      r.picture,
+                      r.rest,
+                      {{1, 1, cover ? "Tap the cover." : "Closed. Tap to open it."},
+                       {2, r.release, "Opening..."},
+                       {r.rest, r.rest, "Open."}},
+                      cover ? 170 : 300,
+                      cover ? 180 : 200}));
   }
 }
 
@@ -67,7 +67,7 @@ void addTargets(platform::Library& lib) {
       {"Symbol48_265", "key_hitted1", 56, 57, 22, "cutter_taken1", "Sack", P::Bag,
        "A sack sewn shut. Something hard inside.", "Cut open: a key."},
       {"VYH_218", "key_hitted2", 33, 34, 23, "cutter_taken2", "Locked cabinet", P::Cabinet,
-       "Locked with a key.", "Open."},
+       "Locked with a key."},
       {"Symbol2_242", "cutter_hitted", 85, 86, 16, "cloth_taken", "Vent", P::Fan, "Screwed shut.",
        "The screws are out."},
   };
