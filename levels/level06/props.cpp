@@ -67,7 +67,7 @@ void addTargets(platform::Library& lib) {
       {"Symbol48_265", "key_hitted1", 56, 57, 22, "cutter_taken1", "Sack", P::Bag,
        "A sack sewn shut. Something hard inside.", "Cut open: a key."},
       {"VYH_218", "key_hitted2", 33, 34, 23, "cutter_taken2", "Locked cabinet", P::Cabinet,
-       "Locked with a key."},
+       "Locked with a key.", "Open."},
       {"Symbol2_242", "cutter_hitted", 85, 86, 16, "cloth_taken", "Vent", P::Fan, "Screwed shut.",
        "The screws are out."},
   };
