@@ -73,7 +73,7 @@ void LevelLoad(benchmark::State& state) { loadLoop(state, ROOMESCAPE_LEVEL_DIR);
 void FixtureLevelLoad(benchmark::State& state) {
   loadLoop(state, std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels");
 }
-BENCHMARK(LevelLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(7)->Arg(8)->Arg(19)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Arg(19)->Unit(benchmark::kMillisecond);
 BENCHMARK(FixtureLevelLoad)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

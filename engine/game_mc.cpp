@@ -248,13 +248,13 @@ void GameMc::offStage(Stage& s) {
   s.off(Ev::Click, "zoomFun");
 }
 
-void GameMc::endLevel() {
+void GameMc::endLevel(const std::string& scene) {
   if (ending_) return;
   ending_ = true;
   Data::enabletrue();
   removel();
   if (sharedobj) sharedobj->clear();
-  goScene("end");
+  goScene(scene);
 }
 
 void GameMc::scoreScene() {

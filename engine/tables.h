@@ -113,6 +113,15 @@ struct UseRule {
   AfterSet after = AfterSet::PlayFrom2;
 };
 
+// The rule of one item on `target`'s child `hit` in `scene`, guarded by and setting `flag`.
+UseRule useRule(int item, const std::string& scene, const std::string& target, const std::string& hit,
+                const std::string& flag);
+// A Counter or Set rule: items[k] into the part parts[k], with the used flags
+// `family` + 1.. and the set-complete flag `complete`.
+UseRule setRule(Effect effect, std::vector<std::string> items, const std::string& scene,
+                const std::string& target, const std::string& hit, std::vector<std::string> parts,
+                const std::string& family, const std::string& complete, AfterSet after);
+
 struct Title {
   double delayMs = 2000;
   platform::Point play{292.65, 428.7}, cont{506.1, 428.7}, more{719.6, 428.7};

@@ -193,6 +193,10 @@ enum class Picture {
   Hand,
   Bag,
   Plank,
+  Pencil,
+  OilCan,
+  Cigarette,
+  Snake,
   Scroll,
   Plunger,
   Camera,
@@ -207,7 +211,8 @@ enum class Picture {
   Keyhole,
   Slot,
   Handle,
-  Count  // not a picture: the number of names above
+  Gauge,  // a needle dial: the needle sweeps across the frames
+  Count   // not a picture: the number of names above
 };
 
 struct Look {

@@ -1,7 +1,10 @@
 #pragma once
 // The prop and puzzle kinds, each a class configured by one row.
+#include <climits>
+#include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/props/prop.h"
@@ -45,6 +48,8 @@ struct TargetRow {
   int giveBackFrame = 0, giveBackItem = 0;
   std::string sceneButton;
   bool exit = false;
+  std::string endScene = "end";  // the exit's score scene ("cong" ends a level uncounted)
+  bool holdLock = false;         // the exit keeps the input lock on from its rest frame to the end
   // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
   std::string sceneAtRest;
   bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
@@ -69,6 +74,7 @@ struct StagedRow {
   std::vector<StagedStep> steps;
   int item = 0;
   std::string itemFlag;
+  std::string sets;  // stored on every arrival at the last rest ("" none)
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
@@ -97,7 +103,8 @@ struct OneShotRow {
   int release = 0, rest = 0;          // release 0: the lock stays on to the end
   std::string sets;                   // stored on the rest frame
   std::string sceneButton;
-  bool exit = false;  // the level ends 500 ms after the rest frame
+  bool exit = false;          // the level ends 500 ms after the rest frame
+  bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
@@ -135,7 +142,6 @@ struct DialLockRow {
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
   DialCover cover;
-  StagePtr then;  // what the rest frame holds after the dials (pressStage ...)
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
@@ -167,13 +173,14 @@ struct TileSwapRow {
 };
 void addTileSwap(platform::Library& lib, const std::string& symbol, TileSwapRow row, PropArt art);
 
-// Buttons `letter`1.. with companions `companion`1.., standing from a kind's
-// rest frame on (DialLockRow::then). A press acts only while every `needs`
-// flag is set, else it makes no sound and moves nothing; it steps the button
-// (which stays on its last frame, `pressed`) and its companion one frame.
-// Once every button shows `pressed`, `solved` is stored and, `delayMs` later,
-// the game clip goes to `scene` with the input lock on.
-struct PressStageRow {
+// Buttons `letter`1.. with companions `companion`1.. standing on `frame`. A
+// press acts only while every `needs` flag is set, else it makes no sound and
+// moves nothing; it steps the button (which stays on its last frame,
+// `pressed`) and its companion one frame. Once every button shows `pressed`,
+// `solved` is stored and, `delayMs` later, the game clip goes to `scene` with
+// the input lock on. Shown again solved, the buttons stand pressed.
+struct PressRow {
+  int frame = 1;
   char letter = 'b', companion = 'c';
   int count = 3;
   int pressed = 2;
@@ -185,7 +192,24 @@ struct PressStageRow {
   std::string caption = "Push";  // on the buttons
   double y = 95, w = 70;
 };
-StagePtr pressStage(PressStageRow row);
+
+// Kinds that follow one another on one clip's timeline. Each stage owns the
+// frames [from, to]: its children stand only there and its scripts elsewhere
+// are dropped, so a stage whose guard skips to its rest frame (`to` + 1)
+// lands on the stage after it. Rows keep their own frame numbers.
+struct WaitRow {
+  std::string flag;  // stops on its frame; with the flag set goes on to the next stage
+};
+struct ClipStage {
+  int from = 1, to = INT_MAX;
+  std::variant<DialLockRow, WaitRow, TileSwapRow, PressRow> kind;
+};
+struct StagesRow {
+  std::vector<ClipStage> stages;
+  std::map<int, std::string> labels;  // stage labels, e.g. a rule's "a2"
+  std::string done;                   // the flag of the last stage, for the navigation map
+};
+void addStages(platform::Library& lib, const std::string& symbol, StagesRow row, PropArt art);
 
 // A room or zoom button that is a clip: its children (a picture, a caption)
 // take no input, so a click reports the button's own name to the navigation.

@@ -20,9 +20,15 @@ class Prop : public platform::Clip {
  public:
   GameMc* game() const;
 
-  // Also used by the stages that follow a kind's own on its timeline (ClipStage).
+  // The steps every kind is made of; public, so that a stage of a clip's
+  // timeline (engine/props/stage.h) can run them on the clip it belongs to.
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
+  // The animation from `from` to `release` holds the input lock.
+  void lockDuring(int from, int release);
+  // Stops here, and a prop whose `done` flag is set ("": none) goes on to
+  // stand at `rest`. True when it went on.
+  bool stopOrSkip(const std::string& done, int rest);
   // Sets a flag and writes it into the save record in the same step.
   void store(const std::string& flag, Json value = true);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
@@ -36,27 +42,7 @@ class Prop : public platform::Clip {
   // A one-shot delay that is dropped when the clip has left the display by then.
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
-
- protected:
-  // The animation from `from` to `release` holds the input lock.
-  void lockDuring(int from, int release);
-  // Stops here, and a prop whose `done` flag is set ("": none) goes on to
-  // stand at `rest`. True when it went on.
-  bool stopOrSkip(const std::string& done, int rest);
 };
-
-// A stage that follows a kind's own on the same clip's timeline (buttons
-// after the dials): the kind places its children from its rest frame on and
-// enters it each time the clip comes to rest there. Its state lives in the
-// clip's children and the flags, so one stage serves every instance.
-class ClipStage {
- public:
-  virtual ~ClipStage() = default;
-  virtual void place(platform::Library& lib, const std::string& symbol, int frame,
-                     std::vector<platform::Placement>& own) const = 0;
-  virtual void enter(Prop& clip) const = 0;
-};
-using StagePtr = std::shared_ptr<const ClipStage>;
 
 // What a kind draws: the clip's own look, its size and extra children (clues,
 // pictures) placed by frame ranges. `rewardAt` is where a pickup or a scene
@@ -103,14 +89,22 @@ struct Told {
   platform::Point reward{0, -20};
 };
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
+PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
+             double h = 200, platform::Point reward = {0, -20});
+// The art with a drop area named `hit` over its look.
+PropArt withHit(PropArt a, const std::string& hit);
 
-// A card showing `lines` that takes no taps, added to `lib` as `symbol` and
-// placed as the child "clue" on frames [from, to] of a clip.
+// A card of `lines` under `caption`, added as `symbol` and placed as the child
+// "clue" on frames [from, to] of a clip; taps go through it.
 platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              std::vector<std::string> lines, int from, int to, platform::Point at,
                              double w = 220, double h = 80);
 
-// The same art with a drop area named `hit` for the rules.
-PropArt withHit(PropArt a, const std::string& hit);
+struct Item;
+// A slot clip of an item set: empty on frame 1, showing `item` from frame 2,
+// when its rule plays it, to its rest frame.
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, const Item& item);
 
 }  // namespace engine

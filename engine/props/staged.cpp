@@ -30,6 +30,7 @@ class Staged : public Prop {
           return;
         }
         stop();
+        if (!row_.sets.empty()) store(row_.sets);
         if (row_.item) offer(row_.item, row_.itemFlag);
       });
     }

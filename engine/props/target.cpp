@@ -15,10 +15,10 @@ namespace {
 
 // The exit's last step, kept by the game clip, not by the door: leaving the
 // view now still ends the level.
-void endSoon(GameMc* game) {
+void endSoon(GameMc* game, const std::string& scene = "end") {
   std::weak_ptr<DisplayObject> weak = game ? game->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak] {
-    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel();
+  rt().loop().setTimeout(500, [weak, scene] {
+    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel(scene);
   });
 }
 
@@ -43,7 +43,12 @@ class Target : public Prop {
   void rest() {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
-    if (row_.exit) endSoon(game());
+    if (row_.exit) {
+      GameMc* g = game();
+      // Held by the game clip, the lock outlasts this clip until the end scene.
+      if (g && row_.holdLock) Data::enablefalse(g);
+      endSoon(g, row_.endScene);
+    }
     if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
       // The lock goes on in the next scene: the game clip holds it now, not this door.
       if (Data::locked()) Data::enablefalse(g);
@@ -62,7 +67,7 @@ class OneShot : public Prop {
       auto unset = [](const std::string& f) { return !f.empty() && !Data::flag(f); };
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
-      if (!row_.played.empty()) store(row_.played);
+      if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
       gotoAndPlay(2);
     });
     if (row_.release)
@@ -72,6 +77,7 @@ class OneShot : public Prop {
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
+        if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
         if (row_.exit) endSoon(game());
       });

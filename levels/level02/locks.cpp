@@ -167,7 +167,7 @@ void addButtonPanel(platform::Library& lib) {
   const double kHoleX[] = {-205, -135, 135, 205};
   for (int k = 0; k < 4; ++k) {
     addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            tables().items[parts[k].item]);
+            parts[k].item);
     panel.extra.push_back(
         platform::place(parts[k].symbol, "b" + std::to_string(k + 1), kHoleX[k], 20, 1, 1, 3));
   }

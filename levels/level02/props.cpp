@@ -14,13 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-// A prop drawn as `picture`, with a line under it telling each stretch of its frames.
-PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
-             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
-             platform::Point reward = {0, -20}) {
-  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
-
 void addOpenables(platform::Library& lib) {
   struct Row {
     const char* symbol;
@@ -94,9 +87,9 @@ void addStagedTargets(platform::Library& lib) {
 
 void addCoinBox(platform::Library& lib) {
   // The coin slots, filled in their order whatever coin comes.
-  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, tables().items[1]);
-  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, tables().items[1]);
-  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, tables().items[1]);
+  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, 1);
+  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, 1);
+  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, 1);
   PropArt box = withHit(told(lib, "Symbol3copy3_248", "Coin box", P::Box, 174,
                              {{1, 1, "Tied shut with wire. Cut it?"},
                               {2, 148, "Cutting..."},

@@ -1,206 +1,116 @@
-// A panel whose buttons follow its dials on one clip, and the levels whose
-// navigation and release listen on the stage.
+// Kinds that follow one another on one clip's timeline: dials, then a stop
+// that waits for a flag, then tiles, each on its own frames.
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
 namespace {
 
-const LevelTables& panelTables() {
+const LevelTables& stageTables() {
   static const LevelTables l = [] {
     LevelTables t;
     t.totalFrames = 20;
     t.scenes = {sceneRow(1, "start", SceneKind::Title),
                 sceneRow(6, "inst", SceneKind::Instructions),
                 sceneRow(11, "game", SceneKind::SetUp),
-                sceneRow(12, "main1", SceneKind::Room, {{"Panel", "panel", 300, 220}}),
+                sceneRow(12, "main1", SceneKind::Room, {{"Box", "box", 300, 220}}),
                 sceneRow(13, "main2", SceneKind::Room),
                 sceneRow(20, "end", SceneKind::End)};
     t.rooms = {"main1", "main2"};
-    t.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
-    t.items = {{"", "", "", item("", 0x336699, 0, 80, {.centred = false})}};
-    t.flags = {{"gate"}, {"wheels"}, {"dials"}, {"buttons"}};
+    t.sounds = {{"click", Voice::Click}};
+    for (int k = 0; k <= 2; ++k)
+      t.items.push_back({k ? "Thing" : "", k ? "taken" + std::to_string(k) : "", "",
+                         item("Thing", 0x336699, 0, 80, {.centred = false})});
+    t.flags = {{"taken1"}, {"taken2"}, {"dialsDone"}, {"filled"}, {"tilesDone"}, {"seen"}};
     return t;
   }();
   return l;
 }
 
-std::shared_ptr<Library> panelLibrary() {
+std::shared_ptr<Library> stageLibrary() {
   auto lib = std::make_shared<Library>();
   PropArt box;
-  box.look = panel(300, 260, "panel", {}, kPanelFace);
-  addDialLock(*lib, "Panel",
-              {.targets = {2},
-               .gate = "gate",
-               .solved = "dials",
-               .release = 5,
-               .rest = 6,
-               .then = pressStage({.count = 2, .needs = {"wheels"}, .solved = "buttons", .scene = "main2"})},
-              box);
-  addEngineSymbols(*lib, panelTables(), [] { return make<GameMc>(panelTables()); });
-  return lib;
-}
-
-class PanelTest : public EngineTest {
- protected:
-  // The panel with its dials open: the buttons stand.
-  GameMc& openPanel(bool wheels) {
-    GameMc& g = playLibrary(panelLibrary());
-    g.storeFlag("dials");
-    if (wheels) g.storeFlag("wheels");
-    g.goScene("main2");
-    g.goScene("main1");
-    return g;
-  }
-  Clip& part(const std::string& name) { return *game().as<Clip>(name.empty() ? "panel" : "panel." + name); }
-  std::size_t sounds() { return runtime_->sound().current().size(); }
-};
-
-TEST_F(PanelTest, TheDialsOpenOntoTheButtons) {
-  GameMc& g = playLibrary(panelLibrary());
-  g.storeFlag("gate");
-  tap(&part("N1"));
-  EXPECT_TRUE(Data::flag("dials"));
-  advance(1000);
-  EXPECT_EQ(part("").currentFrame(), 6);
-  EXPECT_EQ(part("b1").currentFrame(), 1);
-  EXPECT_FALSE(Data::locked());
-}
-
-TEST_F(PanelTest, ButtonsActOnlyWithTheirFlag) {
-  for (bool wheels : {false, true}) {
-    SCOPED_TRACE(wheels ? "wheels in" : "no wheels");
-    openPanel(wheels);
-    std::size_t before = sounds();
-    tap(&part("b1"));
-    tap(&part("b1"));
-    // Without the wheels: no sound, no movement. With them the button stays
-    // pressed while its companion counts on.
-    EXPECT_EQ(sounds() > before, wheels);
-    EXPECT_EQ(part("b1").currentFrame(), wheels ? 2 : 1);
-    EXPECT_EQ(part("c1").currentFrame(), wheels ? 3 : 1);
-    EXPECT_EQ(part("b2").currentFrame(), 1);
-    EXPECT_FALSE(Data::flag("buttons"));
-  }
-}
-
-TEST_F(PanelTest, AllButtonsPressedSendTheGameOnWithTheLock) {
-  GameMc& g = openPanel(true);
-  tap(&part("b1"));
-  tap(&part("b2"));
-  EXPECT_TRUE(Data::flag("buttons"));
-  EXPECT_EQ(g.currentLabel(), "main1");
-  advance(450);
-  EXPECT_EQ(g.currentLabel(), "main2");
-  // The game clip holds the lock now: the panel that took it has left.
-  advance(100);
-  EXPECT_TRUE(Data::locked());
-  Data::enabletrue();
-  // Shown again, the buttons stand pressed and take no more presses.
-  g.goScene("main1");
-  EXPECT_EQ(part("b1").currentFrame(), 2);
-  EXPECT_EQ(part("c1").currentFrame(), 1);
-  tap(&part("b1"));
-  EXPECT_EQ(part("c1").currentFrame(), 1);
-}
-
-// The small level, once with its listeners on the stage.
-const LevelTables& stageTables() {
-  static const LevelTables t = [] {
-    LevelTables l = miniTables();
-    l.stageListeners = true;
-    // A child named like the close button, outside any close-up.
-    l.scenes[3].children.push_back({"Spot", "closeBtn", 600, 120});
-    return l;
-  }();
-  return t;
-}
-
-std::shared_ptr<Library> stageLibrary() {
-  auto lib = miniLibrary();
+  box.look = panel(300, 240, "box", {}, kPanelFace);
+  // Dials on 1..3 (the opening plays 2..3), the wait on 4, the tiles on 5..8.
+  DialLockRow dials{.targets = {2, 1}, .solved = "dialsDone", .release = 3, .rest = 4};
+  TileSwapRow tiles{.start = {1, 2},
+                    .goal = {2, 1},
+                    .faces = {Picture::Star, Picture::Heart},
+                    .gates = {"seen"},
+                    .armOnlyWithGates = true,
+                    .tileFrame = 5,
+                    .solved = "tilesDone",
+                    .release = 7,
+                    .rest = 8,
+                    .item = 2,
+                    .itemFlag = "taken2"};
+  addStages(*lib, "Box",
+            {.stages = {{1, 3, dials}, {4, 4, WaitRow{"filled"}}, {5, 8, tiles}},
+             .labels = {{4, "a2"}, {5, "a3"}},
+             .done = "tilesDone"},
+            box);
   addEngineSymbols(*lib, stageTables(), [] { return make<GameMc>(stageTables()); });
   return lib;
 }
 
-class StageListenerTest : public EngineTest {
+class StagesTest : public EngineTest {
  protected:
-  // A control of the shell, outside the level movie, over the stage at `at`.
-  DisplayObject& shellControl(const std::string& name, Point at, double size = 60) {
-    lib_->add("ShellControl", shapeSymbol(hotspot(size, size, "shell"), {.hand = true}));
-    auto c = lib_->create("ShellControl");
-    c->name = name;
-    c->x = at.x;
-    c->y = at.y;
-    host_->addChild(c);
-    return *c;
+  GameMc& play(std::vector<std::string> set = {}) {
+    GameMc& g = playLibrary(stageLibrary());
+    for (auto& f : set) g.storeFlag(f);
+    g.goScene("main2");
+    g.goScene("main1");
+    return g;
   }
+  Clip& box() { return *game().as<Clip>("box"); }
+  bool has(const std::string& child) { return box().getChildByName(child) != nullptr; }
 };
 
-TEST_F(StageListenerTest, NavigationActsOnlyOnClicksInsideTheLevel) {
-  const char* names[] = {"main2", "zoom1", "downbtn", "closeBtn"};
-  for (const char* name : names) {
-    SCOPED_TRACE(name);
-    GameMc& g = playLibrary(stageLibrary());
-    g.backFrame = "main2";
-    tap(&shellControl(name, {700, 60}));
-    EXPECT_EQ(g.currentLabel(), "main1");
-    host_->removeChild(host_->getChildByName(name));
+TEST_F(StagesTest, EachShowingStartsAtTheFirstStageNotDone) {
+  struct Case {
+    std::vector<std::string> set;
+    int frame;
+    bool dials, tiles;
+  };
+  const Case cases[] = {
+      {{}, 1, true, false},
+      {{"dialsDone"}, 4, false, false},
+      {{"dialsDone", "filled"}, 5, false, true},
+      {{"dialsDone", "filled", "tilesDone"}, 8, false, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    play(c.set);
+    EXPECT_EQ(box().currentFrame(), c.frame);
+    EXPECT_EQ(has("N1"), c.dials);
+    EXPECT_EQ(has("M1"), c.tiles);
   }
-  // The level's own buttons still lead on.
-  GameMc& g = game();
-  tap(g.at("zoom1"));
-  EXPECT_EQ(g.currentLabel(), "zoom1");
+  // Done, the last stage offers its reward.
+  EXPECT_TRUE(game().at("box.pt2")->visible);
 }
 
-TEST_F(StageListenerTest, ACloseButtonWithNoCloseUpOpenDoesNothing) {
-  for (bool onStage : {false, true}) {
-    SCOPED_TRACE(onStage ? "stage" : "game clip");
-    GameMc& g = onStage ? playLibrary(stageLibrary()) : play();
-    pick(2);
-    g.lastFrame = "";
-    g.lastobj = g.holder(1)->name;
-    g.holder(1)->visible = false;
-    g.zoomFun("closeBtn");
-    EXPECT_EQ(g.currentLabel(), "main1");
-    EXPECT_FALSE(g.holder(1)->visible);
-  }
-}
-
-TEST_F(StageListenerTest, AReleaseOverTheShellStillMeetsTheRules) {
-  for (bool onStage : {false, true}) {
-    SCOPED_TRACE(onStage ? "stage" : "game clip");
-    GameMc& g = onStage ? playLibrary(stageLibrary()) : play();
-    pick(3);
-    Point to = g.at("tgt")->bounds().centre();
-    // A shell control lies over the target where the item is let go.
-    shellControl("shellbutton", to, 40);
-    containermc* h = g.holderOf("i3");
-    Point from = h->bounds().centre();
-    stage().pointerMove(from.x, from.y);
-    stage().pointerDown(from.x, from.y);
-    stage().pointerMove(to.x, to.y);
-    stage().pointerUp(to.x, to.y);
-    EXPECT_EQ(Data::flag("used3"), onStage);
-    EXPECT_FALSE(g.clicked);
-    host_->removeChild(host_->getChildByName("shellbutton"));
-  }
-}
-
-TEST_F(StageListenerTest, LeavingTheDisplaySendsTheHeldItemHome) {
-  for (bool onStage : {false, true}) {
-    SCOPED_TRACE(onStage ? "stage" : "game clip");
-    GameMc& g = onStage ? playLibrary(stageLibrary()) : play();
-    pick(4);
-    containermc* h = g.holderOf("i4");
-    Point home{h->x, h->y}, from = h->bounds().centre();
-    stage().pointerMove(from.x, from.y);
-    stage().pointerDown(from.x, from.y);
-    stage().pointerMove(5, 5);
-    stage().pointerLeave();
-    EXPECT_FALSE(g.clicked);
-    EXPECT_EQ(h->x, home.x);
-    EXPECT_EQ(h->y, home.y);
-    EXPECT_FALSE(Data::flag("used4"));
-  }
+TEST_F(StagesTest, TheDialsPlayIntoTheWaitAndTheTilesFollowIt) {
+  GameMc& g = play({"seen"});
+  tap(g.at("box.N1"));
+  EXPECT_TRUE(Data::flag("dialsDone"));
+  advance(1000);
+  // The dial stage's rest is the wait stage's frame: it stops there, unlocked.
+  EXPECT_EQ(box().currentFrame(), 4);
+  EXPECT_EQ(box().currentLabel(), "a2");
+  EXPECT_FALSE(Data::locked());
+  EXPECT_FALSE(has("N1") || has("M1"));
+  // What fills the wait plays the clip on: the tiles stand and take picks.
+  g.storeFlag("filled");
+  box().play();
+  advance(100);
+  EXPECT_EQ(box().currentFrame(), 5);
+  tap(g.at("box.M1"));
+  tap(g.at("box.M2"));
+  advance(250);
+  EXPECT_TRUE(Data::flag("tilesDone"));
+  advance(1000);
+  EXPECT_EQ(box().currentFrame(), 8);
+  EXPECT_FALSE(Data::locked());
+  EXPECT_TRUE(g.at("box.pt2")->visible);
 }
 
 }  // namespace

@@ -308,6 +308,21 @@ void plate(const Context& c) {
   p.shine(0.18, 0.12, 0.3, 0.12, 0.5);
 }
 
+// A coiled snake with its head raised.
+void snake(const Context& c) {
+  Pen p = pen(c, 1.2);
+  Colour skin = tint(c, 0x4F8A3A);
+  p.oval(0.1, 0.62, 0.8, 0.34);
+  p.fill(skin);
+  p.oval(0.24, 0.5, 0.52, 0.28);
+  p.fill(lighter(skin, 0.15));
+  p.stroke({{0.62, 0.56}, {0.7, 0.3}, {0.6, 0.16}}, skin, 0.12);
+  p.oval(0.46, 0.04, 0.26, 0.18);
+  p.fill(skin);
+  p.dot(0.54, 0.1, 0.04, kInk);
+  p.stroke({{0.48, 0.16}, {0.38, 0.2}}, 0xC0392B, 0.02);
+}
+
 constexpr PictureEntry kNature[] = {
     {Picture::Stone, stone},     {Picture::Tomato, tomato},
     {Picture::Fruit, fruit},     {Picture::Leaf, leaf},
@@ -320,7 +335,7 @@ constexpr PictureEntry kNature[] = {
     {Picture::Seed, seed},       {Picture::Water, water},
     {Picture::Pot, pot},         {Picture::Cup, cup},
     {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
-    {Picture::Plate, plate},
+    {Picture::Plate, plate},     {Picture::Snake, snake},
 };
 
 }  // namespace
