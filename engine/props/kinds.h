@@ -35,6 +35,20 @@ struct OpenableRow {
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
+// An openable drawn as `picture` with a line telling its steps: closed, opening, `open`.
+struct ToldOpenable {
+  const char* symbol;
+  const char* flag;
+  int release, rest, item;
+  const char* itemFlag;
+  const char* caption;
+  platform::Picture picture;
+  const char* open = "Open.";
+  const char* closed = "Closed. Tap to open it.";
+  double w = 300, h = 200;
+};
+void addToldOpenables(platform::Library& lib, const std::vector<ToldOpenable>& rows);
+
 // Played by an item-use rule; also doors (a scene button on the rest frame),
 // the exit door (the level ends 500 ms after its rest frame) and the parts of
 // an item set (no flag).

@@ -15,39 +15,18 @@ namespace {
 using P = platform::Picture;
 
 void addOpenables(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* flag;
-    int release, rest, item;
-    const char* itemFlag;
-    const char* caption;
-    P picture;
-  };
   // The four covers guard dial locks beside them: opening one is the lock's gate.
-  const Row rows[] = {
-      {"harhcopy_79", "open1", 10, 11, 6, "sim_taken", "Drawer", P::Drawer},
-      {"Symbol49_281", "open2", 9, 10, 20, "box_taken", "Jewel box", P::Box},
-      {"Symbol51_276", "open3", 8, 9, 24, "cutter_taken3", "Cupboard", P::Cupboard},
-      {"ghghhnhmj_341", "open4", 9, 10, 0, "", "Cover", P::Hatch},
-      {"Symbol1_346", "open5", 9, 10, 0, "", "Cover", P::Hatch},
-      {"sprite9copy_354", "open6", 4, 5, 0, "", "Cover", P::Hatch},
-      {"Symbol2copy20_356", "open7", 9, 10, 0, "", "Cover", P::Hatch},
-  };
-  for (auto& r : rows) {
-    bool cover = r.item == 0;
-    addOpenable(
-        lib, r.symbol,
-        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-        engine::told(lib, r.symbol,
-                     {r.caption,
-                      r.picture,
-                      r.rest,
-                      {{1, 1, cover ? "Tap the cover." : "Closed. Tap to open it."},
-                       {2, r.release, "Opening..."},
-                       {r.rest, r.rest, "Open."}},
-                      cover ? 170 : 300,
-                      cover ? 180 : 200}));
-  }
+  const char* cover = "Tap the cover.";
+  addToldOpenables(
+      lib, {
+               {"harhcopy_79", "open1", 10, 11, 6, "sim_taken", "Drawer", P::Drawer},
+               {"Symbol49_281", "open2", 9, 10, 20, "box_taken", "Jewel box", P::Box},
+               {"Symbol51_276", "open3", 8, 9, 24, "cutter_taken3", "Cupboard", P::Cupboard},
+               {"ghghhnhmj_341", "open4", 9, 10, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
+               {"Symbol1_346", "open5", 9, 10, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
+               {"sprite9copy_354", "open6", 4, 5, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
+               {"Symbol2copy20_356", "open7", 9, 10, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
+           });
 }
 
 void addTargets(platform::Library& lib) {
