@@ -97,7 +97,7 @@ struct UseRule {
   std::string onLabel;     // ... or this stage label
   Effect effect = Effect::Use;
   std::string used;  // set and stored when the rule fires
-  int playFrom = 2;
+  int playFrom = 2;  // 0: plays on from the frame where it rests
   std::string playLabel;
   // Slot: the slot children in order, the frame each item puts its slot on,
   // and the flag family that records a slot's content ("wc" -> wc1..).
@@ -108,6 +108,7 @@ struct UseRule {
   // Set: items[k] goes into slots[k] and sets counterFlags + (k + 1).
   std::string counterFlags;
   std::vector<int> order;  // Counter: the part numbers (1..) in the order they fill; empty: 1, 2 ...
+  bool showPart = false;   // Counter, Set: a filled part is shown, not played
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;

@@ -26,13 +26,13 @@ Child pickupChild(int item, double x, double y) {
   return childAt(itemSymbol(item), "pt" + std::to_string(item), x, y);
 }
 
-Scene viewRoom(int n, const std::vector<ZoomView>& views, int rooms) {
-  Scene s = makeScene(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
+  Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
   std::size_t i = 0;
   for (auto& v : views) {
-    if (v.room != n) continue;
+    if (v.room != n || !v.spot) continue;
     auto p = spotAt(i++);
     s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
     if (v.pickup) {
@@ -51,17 +51,17 @@ Scene viewRoom(int n, const std::vector<ZoomView>& views, int rooms) {
   return s;
 }
 
-Scene viewZoom(const ZoomView& v) {
-  Scene s =
-      makeScene(v.frame ? v.frame : 19 + v.zoom, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
+Scene viewZoom(int frame, const ZoomView& v) {
+  Scene s = makeScene(frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
   s.room = room(v.room);
   s.clue = v.clue;
   if (v.pickup) s.pickups = {v.pickup};
   return s;
 }
 
-Scene viewCloseup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue) {
-  Scene s = makeScene(57 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
+Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
+                  const std::string& clue) {
+  Scene s = makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
   s.clue = clue;
   return s;
 }
@@ -70,7 +70,8 @@ void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                     const std::vector<Item>& items, int rooms) {
   using namespace platform;
   for (auto& v : views)
-    addSceneButton(lib, "Spot_" + zoomLabel(v.zoom), pictured(hotspot(104, 80, v.caption), v.picture));
+    if (v.spot)
+      addSceneButton(lib, "Spot_" + zoomLabel(v.zoom), pictured(hotspot(104, 80, v.caption), v.picture));
   for (int n = 1; n <= rooms; ++n)
     addSceneButton(lib, "RoomButton" + std::to_string(n),
                    button(100, 44, "Room " + std::to_string(n), {}, kButtonFace));

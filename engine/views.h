@@ -1,8 +1,8 @@
 #pragma once
-// Levels laid out from a table of zoom views: rooms "main" + n on frame
-// 16 + n, zoom views "zoom" + z on frame 19 + z, close-ups "iner" + n on
-// frame 57 + n. Each view has a clip button in its room; each room has the
-// buttons of the other rooms.
+// Levels laid out from a table of zoom views: rooms "main" + n, zoom views
+// "zoom" + z and close-ups "iner" + n, each on the frame its level gives.
+// Each view has a clip button in its room (unless it has no spot); each room
+// has the buttons of the other rooms.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct ZoomView {
   std::vector<Child> children;
   int pickup = 0;    // the game clip pickup "pt" + N it arms
   std::string clue;  // set and stored on every showing ("" none)
-  int frame = 0;     // its frame of the game clip; 0: 19 + zoom
+  bool spot = true;  // false: no button in its room leads to it
 };
 
 inline constexpr double kViewMidX = 340, kViewMidY = 255;
@@ -29,15 +29,16 @@ Child childAt(const std::string& symbol, const std::string& name, double x = kVi
 // The game clip pickup of `item` in a view.
 Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
 
-// Room n of `rooms`: its views' buttons, the pictures of what they hold
-// (hidden once taken) and the other rooms' buttons. The first room stores
-// its label without "saved"; the third stores nothing.
-Scene viewRoom(int n, const std::vector<ZoomView>& views, int rooms = 3);
-Scene viewZoom(const ZoomView& v);
-Scene viewCloseup(int n, const std::string& caption, std::vector<Child> children,
+// Room n of `rooms` on `frame`: its views' buttons, the pictures of what they
+// hold (hidden once taken) and the other rooms' buttons. The first room
+// stores its label without "saved"; the third stores nothing.
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3);
+Scene viewZoom(int frame, const ZoomView& v);
+Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");
 
-// The views' buttons "Spot_zoom" + z, the room buttons and the pickup pictures.
+// The views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
+// the pickups' pictures "pic" + item.
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                     const std::vector<Item>& items, int rooms = 3);
 

@@ -51,10 +51,19 @@ class DialStage : public Stage {
       if (row_.rest == row_.release && row_.sceneAtRelease.empty()) atRest();
     });
     if (row_.rest != row_.release) h_->script(row_.rest, [this] { atRest(); });
+    if (row_.laterFrame)
+      h_->script(row_.laterFrame, [this] {
+        h_->stop();
+        showAnswer();
+      });
   }
 
   void atRest() {
     h_->stop();
+    if (row_.laterFrame && Data::flag(row_.laterFlag)) {
+      h_->gotoAndStop(row_.laterFrame);
+      return;
+    }
     showAnswer();
     if (row_.item) h_->offer(row_.item, row_.itemFlag);
   }
@@ -178,6 +187,9 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
   }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  Point button{art.rewardAt.x + (row.item ? 120 : 0), art.rewardAt.y};
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, std::max(row.rest, row.laterFrame), button))
+    own.push_back(p);
   return own;
 }
 
@@ -186,8 +198,10 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   setDoneFlag(symbol, row.solved);
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
+  if (row.laterFrame) labels[row.rest] = "a2";
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return soleStage<DialStage>(row); }, own, true, labels);
+      lib, symbol, std::max(row.rest, row.laterFrame), art, [row] { return soleStage<DialStage>(row); }, own,
+      true, labels);
 }
 
 }  // namespace engine

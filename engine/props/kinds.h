@@ -19,7 +19,8 @@ struct ItemHolderRow {
 void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
 
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
-// taps in turn (`stages`, no guard: every visit shows it closed).
+// taps in turn (`stages`, no guard: every visit shows it closed). A stage
+// whose `release` is 0 has no animation: the tap shows its rest frame at once.
 struct OpenStage {
   int release = 0, rest = 0;
   std::string sets;  // flag set and stored by the tap that plays this stage
@@ -32,6 +33,10 @@ struct OpenableRow {
   bool offerItem = true;  // false: the picture shows but is taken elsewhere
   std::string onlyIn;     // taps act only while the game clip shows this scene
   std::vector<OpenStage> stages;
+  // No guard: every tap replays it and its last frame goes back to frame 1.
+  bool replay = false;
+  // The last frame ends the level 500 ms later, on this scene ("end", "cong").
+  std::string endScene;
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -92,9 +97,10 @@ struct StagedRow {
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
-// Numbered parts filled one by one (the counter rule plays each part); once
-// all are in, the set plays to its rest frame and offers its reward.
+// Numbered parts filled one by one (the counter rule plays or shows each
+// part); once all are in, the set plays to its rest frame and offers its reward.
 struct ItemSetRow {
+  char letter = 'b';  // the parts are letter + 1.., the hit child letter + "hit"
   std::string partSymbol;
   std::vector<platform::Point> parts;  // b1, b2 ... at these places
   std::string partFlags;               // "coin_hitted" -> coin_hitted1 ...
@@ -149,6 +155,11 @@ struct DialLockRow {
   int item = 0;
   std::string itemFlag;
   std::string sceneAtRelease;
+  std::string sceneButton;  // a scene button on the last frame, beside the reward
+  // A second finished state: the lock rests on `rest` (its label "a2") until
+  // `laterFlag` is set, and from then on on `laterFrame`, its last frame.
+  std::string laterFlag;
+  int laterFrame = 0;
   bool byName = false;  // the tapped child names its dial by the part after its first letter
   double dialY = 20, dialW = 50, dialH = 62;
   // Buttons `letter`k that step the displays `display`k (0: the dials are tapped themselves).

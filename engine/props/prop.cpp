@@ -35,6 +35,26 @@ void Prop::playsound(const std::string& linkage) {
   if (GameMc* g = game()) g->playsound(linkage);
 }
 
+std::vector<Placement> sceneButtonAt(Library& lib, const std::string& symbol, const std::string& to,
+                                     const PropArt& art, int frame, Point at) {
+  if (to.empty()) return {};
+  std::string sym = art.buttonSymbol;
+  if (sym.empty()) {
+    sym = symbol + ".go";
+    lib.add(sym, shapeSymbol(hotspot(110, 60, "Go through"), {.hand = true}));
+  }
+  return {place(sym, to, at.x, at.y, frame, frame, 6)};
+}
+
+void Prop::endLevelSoon(const std::string& scene) {
+  // Kept by the game clip, not by this clip: leaving the view now still ends the level.
+  GameMc* g = game();
+  std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  rt().loop().setTimeout(500, [weak, scene] {
+    if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->endLevel(scene);
+  });
+}
+
 void Prop::offer(int item, const std::string& flag, std::vector<std::string> companions) {
   DisplayObject* pt = getChildByName("pt" + std::to_string(item));
   if (!pt) return;

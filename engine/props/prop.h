@@ -42,6 +42,8 @@ class Prop : public platform::Clip {
   // A one-shot delay that is dropped when the clip has left the display by then.
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
+  // The exit's last step, 500 ms on: the game clip ends the level on `scene`.
+  void endLevelSoon(const std::string& scene = "end");
 };
 
 // What a kind draws: the clip's own look, its size and extra children (clues,
@@ -62,6 +64,18 @@ void addPropSymbol(platform::Library& lib, const std::string& symbol, int total,
                    std::function<std::shared_ptr<platform::DisplayObject>()> make,
                    std::vector<platform::Placement> own = {}, bool noMc = false,
                    std::map<int, std::string> labels = {});
+
+// A scene button `to` (the art's button symbol, else a "Go through" spot) on
+// frame `frame` at `at`; none when `to` is empty.
+std::vector<platform::Placement> sceneButtonAt(platform::Library& lib, const std::string& symbol,
+                                               const std::string& to, const PropArt& art, int frame,
+                                               platform::Point at);
+
+// A card showing `lines` under `caption`, added to `lib` as `symbol` (taps go
+// through it) and placed as the child "clue" on frames [from, to] of a clip.
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at,
+                             double w = 220, double h = 80);
 
 // A pickup child placed on frames [from, to].
 platform::Placement pickupAt(int item, platform::Point at, int from, int to);
@@ -92,14 +106,8 @@ PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
 PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
              platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
              double h = 200, platform::Point reward = {0, -20});
-// The art with a drop area named `hit` over its look.
+// The same art with a drop area `hit` over its look, for the item-use rules.
 PropArt withHit(PropArt a, const std::string& hit);
-
-// A card of `lines` under `caption`, added as `symbol` and placed as the child
-// "clue" on frames [from, to] of a clip; taps go through it.
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at,
-                             double w = 220, double h = 80);
 
 struct Item;
 // A slot clip of an item set: empty on frame 1, showing `item` from frame 2,

@@ -70,7 +70,7 @@ class ItemSet : public Prop {
   void fillParts() {
     for (std::size_t k = 0; k < row_.parts.size(); ++k) {
       bool in = Data::flag(row_.partFlags + std::to_string(k + 1));
-      DisplayObject* part = getChildByName("b" + std::to_string(k + 1));
+      DisplayObject* part = getChildByName(row_.letter + std::to_string(k + 1));
       if (!part) continue;
       // Parts either show a filled frame or are only shown once filled.
       if (row_.partFull == 0)
@@ -97,13 +97,14 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
 
 void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt art) {
   std::vector<Placement> own;
+  const std::string letter(1, row.letter);
   for (std::size_t k = 0; k < row.parts.size(); ++k)
     own.push_back(
-        place(row.partSymbol, "b" + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
-  std::string hitSymbol = symbol + ".bhit";
+        place(row.partSymbol, letter + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
+  std::string hitSymbol = symbol + "." + letter + "hit";
   lib.add(hitSymbol, shapeSymbol(hotspot(row.hit.w, row.hit.h, "Drop here")));
   own.push_back(
-      place(hitSymbol, "bhit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
+      place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   setDoneFlag(symbol, row.complete);
   addPropSymbol(

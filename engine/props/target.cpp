@@ -13,15 +13,6 @@ using namespace platform;
 
 namespace {
 
-// The exit's last step, kept by the game clip, not by the door: leaving the
-// view now still ends the level.
-void endSoon(GameMc* game, const std::string& scene = "end") {
-  std::weak_ptr<DisplayObject> weak = game ? game->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak, scene] {
-    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel(scene);
-  });
-}
-
 class Target : public Prop {
  public:
   explicit Target(TargetRow row) : row_(std::move(row)) {}
@@ -47,7 +38,7 @@ class Target : public Prop {
       GameMc* g = game();
       // Held by the game clip, the lock outlasts this clip until the end scene.
       if (g && row_.holdLock) Data::enablefalse(g);
-      endSoon(g, row_.endScene);
+      endLevelSoon(row_.endScene);
     }
     if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
       // The lock goes on in the next scene: the game clip holds it now, not this door.
@@ -79,7 +70,7 @@ class OneShot : public Prop {
         stop();
         if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.exit) endSoon(game());
+        if (row_.exit) endLevelSoon();
       });
   }
 
@@ -87,24 +78,13 @@ class OneShot : public Prop {
   OneShotRow row_;
 };
 
-std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const std::string& to,
-                                  const PropArt& art, int rest) {
-  if (to.empty()) return {};
-  std::string sym = art.buttonSymbol;
-  if (sym.empty()) {
-    sym = symbol + ".go";
-    lib.add(sym, shapeSymbol(hotspot(110, 60, "Go through"), {.hand = true}));
-  }
-  return {place(sym, to, art.rewardAt.x, art.rewardAt.y, rest, rest, 6)};
-}
-
 }  // namespace
 
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
-  for (auto& p : doorButton(lib, symbol, row.sceneButton, art, row.rest)) own.push_back(p);
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin,
@@ -112,7 +92,7 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
 }
 
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {
-  std::vector<Placement> own = doorButton(lib, symbol, row.sceneButton, art, row.rest);
+  std::vector<Placement> own = sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt);
   if (!row.played.empty()) setDoneFlag(symbol, row.played);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true);

@@ -42,9 +42,9 @@ const std::vector<View>& views() {
        7},
       {11, 3, "Sofa", P::Sofa, {pickupChild(8)}, 8},
       {12, 3, "Wall safe", P::Safe, {childAt("scm_24", "lock4")}},
-      {13, 2, "Painting", P::Painting, {childAt("Clue_dial1", "clue")}},
-      {14, 1, "Poster", P::Poster, {childAt("Clue_dial2", "clue")}},
-      {15, 3, "Clock", P::Clock, {childAt("Clue_dial3", "clue")}},
+      {13, 2, "Painting", P::Painting, {childAt("Clue_dial1", "clue")}, 0, "clue1"},
+      {14, 1, "Poster", P::Poster, {childAt("Clue_dial2", "clue")}, 0, "clue2"},
+      {15, 3, "Clock", P::Clock, {childAt("Clue_dial3", "clue")}, 0, "clue3"},
       {16, 2, "Cage", P::Cage, {childAt("sdd_236", "cageMc")}},
       {17, 1, "Three-dial drawer", P::Drawer, {childAt("drawercopy_216", "lock5")}},
       {18, 3, "Covered box", P::Hatch, {childAt("tjdry_280", "lock6")}},
@@ -59,7 +59,9 @@ const std::vector<View>& views() {
        1,
        "Floor board",
        P::Board,
-       {childAt("rae_225", "puzzleMc2", kMidX, 255), childAt("Clue_chest", "clue", 105, 95)}},
+       {childAt("rae_225", "puzzleMc2", kMidX, 255), childAt("Clue_chest", "clue", 105, 95)},
+       0,
+       "clue_seen9"},
   };
   return rows;
 }
@@ -68,13 +70,13 @@ std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
 Scene roomScene(int n) {
-  Scene s = engine::viewRoom(n, views());
+  Scene s = engine::viewRoom(16 + n, n, views());
   if (n == 2) s.children.push_back(childAt("bhghb_222", "exitdoor", 590, 230));
   return s;
 }
 
 Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
-  return engine::viewCloseup(n, caption, std::move(children), clue);
+  return engine::viewCloseup(57 + n, n, caption, std::move(children), clue);
 }
 
 }  // namespace
@@ -85,19 +87,13 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(engine::viewZoom(v));
+  for (auto& v : views()) all.push_back(engine::viewZoom(19 + v.zoom, v));
   // Views without a button hold nothing; their back arrow goes to the room of the table.
   for (int f = 46; f <= 53; ++f) {
     int back = f == 47 ? 2 : f == 48 ? 1 : 3;
     Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
     s.room = room(back);
     all.push_back(s);
-  }
-  for (auto& s : all) {
-    if (s.label == "zoom13") s.clue = "clue1";
-    if (s.label == "zoom14") s.clue = "clue2";
-    if (s.label == "zoom15") s.clue = "clue3";
-    if (s.label == "zoom26") s.clue = "clue_seen9";
   }
   all.push_back(closeup(1, "SIM Card", {childAt("RAEWhtcopy_345", "simMc")}));
   all.push_back(closeup(2, "Hand Bag", {childAt("t_245", "purseMc")}));

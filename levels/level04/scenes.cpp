@@ -84,7 +84,7 @@ const std::vector<View>& views() {
 std::string room(int n) { return "main" + std::to_string(n); }
 
 Scene roomScene(int n) {
-  Scene s = engine::viewRoom(n, views());
+  Scene s = engine::viewRoom(16 + n, n, views());
   if (n == 3) {
     s.children.push_back(childAt("ARhet_284", "door", 590, 215));
     s.children.push_back(childAt("dffdfg_290", "exitMc", 590, 215));
@@ -100,19 +100,19 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(engine::viewZoom(v));
+  for (auto& v : views()) all.push_back(engine::viewZoom(19 + v.zoom, v));
   // Views without a hotspot hold nothing; their back arrow goes to the room of the table.
   for (int f = 49; f <= 50; ++f) {
     Scene s = makeScene(f, "zoom" + std::to_string(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
     s.room = room(f == 49 ? 1 : 3);
     all.push_back(s);
   }
-  all.push_back(engine::viewCloseup(1, "Crushed Paper", {card("Clue_iner1")}));
-  all.push_back(engine::viewCloseup(2, "Book", {card("Clue_iner2")}));
-  all.push_back(engine::viewCloseup(3, "Pot", {childAt("Tween4copy4_196", "pot")}));
-  all.push_back(engine::viewCloseup(4, "Book", {childAt("sprite9copy2_208", "bookMc")}));
-  all.push_back(engine::viewCloseup(5, "Fruit Bowl", {childAt("Symbol7copy3_256", "taps")}));
-  all.push_back(engine::viewCloseup(6, "Plate", {card("Clue_iner6")}, "aclue1"));
+  all.push_back(engine::viewCloseup(58, 1, "Crushed Paper", {card("Clue_iner1")}));
+  all.push_back(engine::viewCloseup(59, 2, "Book", {card("Clue_iner2")}));
+  all.push_back(engine::viewCloseup(60, 3, "Pot", {childAt("Tween4copy4_196", "pot")}));
+  all.push_back(engine::viewCloseup(61, 4, "Book", {childAt("sprite9copy2_208", "bookMc")}));
+  all.push_back(engine::viewCloseup(62, 5, "Fruit Bowl", {childAt("Symbol7copy3_256", "taps")}));
+  all.push_back(engine::viewCloseup(63, 6, "Plate", {card("Clue_iner6")}, "aclue1"));
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
 }

@@ -18,9 +18,17 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view: its number, its room, what its button shows, what stands in
-// it, the game clip pickup it arms, its clue flag and its frame.
-using View = engine::ZoomView;
+// A zoom view: its frame, its label's number, its room, what its button
+// shows, what stands in it, the game clip pickup it arms and the clue flag it
+// sets; the frame leads, as the table is read by frames.
+struct View {
+  int frame, zoom, room;
+  std::string caption;
+  P picture;
+  std::vector<Child> children;
+  int pickup = 0;
+  std::string clue;
+};
 
 Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
   return engine::childAt(symbol, name, x, y);
@@ -35,41 +43,41 @@ Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // Room 1: what the first handle needs.
-      {1, 1, "Shelf", P::Shelf, {pickupChild(1)}, 1, "", 15},
-      {2, 1, "Basket", P::Basket, {pickupChild(2)}, 2, "", 16},
-      {3, 1, "Plant", P::Plant, {pickupChild(3)}, 3, "", 17},
-      {4, 1, "Wardrobe", P::Wardrobe, {at("Symbol6_74", "phit1")}, 0, "", 18},
-      {5, 1, "Tall vase", P::Vase, {at("ste_85", "phit2")}, 0, "", 19},
-      {6, 1, "Chair", P::Chair, {pickupChild(5)}, 5, "", 20},
-      {7, 1, "Drawer", P::Drawer, {at("harhcopy_79", "drawer")}, 0, "", 21},
-      {8, 1, "Rug", P::Rug, {pickupChild(7)}, 7, "", 22},
-      {9, 1, "Desk", P::Desk, {pickupChild(8)}, 8, "", 23},
-      {11, 1, "Four-dial safe", P::Safe, {at("harh_57", "lock1")}, 0, "", 25},
-      {12, 1, "Symbol panel", P::Altar, {at("Symbol2copy19_89", "phit9")}, 0, "", 26},
-      {14, 1, "Covered box", P::Hatch, coverAndLock("ghghhnhmj_341", 2, "Symbol1copy20_42"), 0, "", 28},
-      {16, 1, "Two-dial drawer", P::Drawer, {at("ssrtcopy_27", "lock3")}, 0, "", 30},
-      {17, 1, "Painting", P::Painting, {at("Clue_tiles", "clue")}, 0, "Clue12_Saw", 31},
-      {18, 1, "Door", P::Door, {at("XCXCcopy_14", "phit3")}, 0, "", 32},
+      {15, 1, 1, "Shelf", P::Shelf, {pickupChild(1)}, 1},
+      {16, 2, 1, "Basket", P::Basket, {pickupChild(2)}, 2},
+      {17, 3, 1, "Plant", P::Plant, {pickupChild(3)}, 3},
+      {18, 4, 1, "Wardrobe", P::Wardrobe, {at("Symbol6_74", "phit1")}},
+      {19, 5, 1, "Tall vase", P::Vase, {at("ste_85", "phit2")}},
+      {20, 6, 1, "Chair", P::Chair, {pickupChild(5)}, 5},
+      {21, 7, 1, "Drawer", P::Drawer, {at("harhcopy_79", "drawer")}},
+      {22, 8, 1, "Rug", P::Rug, {pickupChild(7)}, 7},
+      {23, 9, 1, "Desk", P::Desk, {pickupChild(8)}, 8},
+      {25, 11, 1, "Four-dial safe", P::Safe, {at("harh_57", "lock1")}},
+      {26, 12, 1, "Symbol panel", P::Altar, {at("Symbol2copy19_89", "phit9")}},
+      {28, 14, 1, "Covered box", P::Hatch, coverAndLock("ghghhnhmj_341", 2, "Symbol1copy20_42")},
+      {30, 16, 1, "Two-dial drawer", P::Drawer, {at("ssrtcopy_27", "lock3")}},
+      {31, 17, 1, "Painting", P::Painting, {at("Clue_tiles", "clue")}, 0, "Clue12_Saw"},
+      {32, 18, 1, "Door", P::Door, {at("XCXCcopy_14", "phit3")}},
       // Room 2: what the second handle needs, and the knife's sack.
-      {19, 2, "Cart", P::Cart, {pickupChild(13)}, 13, "", 33},
-      {20, 2, "Bench", P::Bench, {pickupChild(14)}, 14, "", 34},
-      {21, 2, "Toolbox", P::Toolbox, {pickupChild(15)}, 15, "", 35},
-      {22, 2, "Vent", P::Fan, {at("Symbol2_242", "phit4")}, 0, "", 36},
-      {28, 2, "Covered chest", P::Hatch, coverAndLock("Symbol1_346", 4, "TJSRT_243"), 0, "", 42},
-      {31, 2, "Swap panel", P::Board, {at("Symbol5copy_267", "phit10")}, 0, "", 45},
-      {32, 2, "Door", P::Door, {at("XCXCcopy2_214", "phit5")}, 0, "", 46},
-      {33, 2, "Covered box", P::Hatch, coverAndLock("sprite9copy_354", 5, "Symbol32_253"), 0, "", 47},
-      {36, 2, "Sack", P::Bag, {at("Symbol48_265", "phit6")}, 0, "", 50},
-      {38, 2, "Jewel box", P::Box, {at("Symbol49_281", "box")}, 0, "", 52},
+      {33, 19, 2, "Cart", P::Cart, {pickupChild(13)}, 13},
+      {34, 20, 2, "Bench", P::Bench, {pickupChild(14)}, 14},
+      {35, 21, 2, "Toolbox", P::Toolbox, {pickupChild(15)}, 15},
+      {36, 22, 2, "Vent", P::Fan, {at("Symbol2_242", "phit4")}},
+      {42, 28, 2, "Covered chest", P::Hatch, coverAndLock("Symbol1_346", 4, "TJSRT_243")},
+      {45, 31, 2, "Swap panel", P::Board, {at("Symbol5copy_267", "phit10")}},
+      {46, 32, 2, "Door", P::Door, {at("XCXCcopy2_214", "phit5")}},
+      {47, 33, 2, "Covered box", P::Hatch, coverAndLock("sprite9copy_354", 5, "Symbol32_253")},
+      {50, 36, 2, "Sack", P::Bag, {at("Symbol48_265", "phit6")}},
+      {52, 38, 2, "Jewel box", P::Box, {at("Symbol49_281", "box")}},
       // Room 3: the laptop chain and the way out.
-      {43, 3, "Pipe", P::Pipe, {at("rae_300", "phit8")}, 0, "", 37},
-      {44, 3, "Wheel panel", P::Door, {at("jbtuj_315", "phit11")}, 0, "", 39},
-      {30, 3, "Four-dial safe", P::Safe, {at("TJSRTcopy_235", "lock6")}, 0, "", 44},
-      {35, 3, "Cupboard", P::Cupboard, {at("Symbol51_276", "cupboard")}, 0, "", 49},
-      {37, 3, "Locked cabinet", P::Cabinet, {at("VYH_218", "phit7")}, 0, "", 51},
-      {42, 3, "Covered chest", P::Hatch, coverAndLock("Symbol2copy20_356", 7, "Symbol52_279"), 0, "", 53},
-      {40, 3, "Laptop", P::Computer, {at("LAPTOP_282", "laptop")}, 0, "", 54},
-      {45, 3, "Final panel", P::Safe, {at("Symbol4_287", "panel")}, 0, "", 55},
+      {37, 43, 3, "Pipe", P::Pipe, {at("rae_300", "phit8")}},
+      {39, 44, 3, "Wheel panel", P::Door, {at("jbtuj_315", "phit11")}},
+      {44, 30, 3, "Four-dial safe", P::Safe, {at("TJSRTcopy_235", "lock6")}},
+      {49, 35, 3, "Cupboard", P::Cupboard, {at("Symbol51_276", "cupboard")}},
+      {51, 37, 3, "Locked cabinet", P::Cabinet, {at("VYH_218", "phit7")}},
+      {53, 42, 3, "Covered chest", P::Hatch, coverAndLock("Symbol2copy20_356", 7, "Symbol52_279")},
+      {54, 40, 3, "Laptop", P::Computer, {at("LAPTOP_282", "laptop")}},
+      {55, 45, 3, "Final panel", P::Safe, {at("Symbol4_287", "panel")}},
   };
   return rows;
 }
@@ -147,7 +155,9 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(5, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(engine::viewZoom(v));
+  for (auto& v : views())
+    all.push_back(
+        engine::viewZoom(v.frame, {v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue}));
   for (auto& e : kEmpty) {
     Scene s = makeScene(e[0], zoomLabel(e[1]), SceneKind::Zoom, "Nothing here", {decor()});
     s.room = room(e[2]);

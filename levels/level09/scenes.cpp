@@ -94,7 +94,7 @@ const std::vector<engine::ZoomView>& zoomViews() {
   static const std::vector<engine::ZoomView> rows = [] {
     std::vector<engine::ZoomView> out;
     for (auto& v : views())
-      out.push_back({v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue, v.frame});
+      out.push_back({v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue});
     return out;
   }();
   return rows;
@@ -102,9 +102,7 @@ const std::vector<engine::ZoomView>& zoomViews() {
 
 Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> children,
               const std::string& clue = "") {
-  Scene s = engine::viewCloseup(n, caption, std::move(children), clue);
-  s.frame = frame;
-  return s;
+  return engine::viewCloseup(frame, n, caption, std::move(children), clue);
 }
 
 }  // namespace
@@ -115,11 +113,12 @@ std::vector<Scene> scenes() {
   all.push_back(engine::makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(engine::makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) {
-    all.push_back(engine::viewRoom(n, zoomViews()));
+    all.push_back(engine::viewRoom(16 + n, n, zoomViews()));
     // The gauge moves in the room too.
     if (n == 3) all.back().children.push_back(at("egare_284", "gauge", 575, 230));
   }
-  for (auto& v : zoomViews()) all.push_back(engine::viewZoom(v));
+  for (std::size_t i = 0; i < views().size(); ++i)
+    all.push_back(engine::viewZoom(views()[i].frame, zoomViews()[i]));
   all.push_back(closeup(55, 1, "Wood", {at("ryqaeucopy_428", "woodMc")}));
   all.push_back(closeup(56, 3, "Book", {card("Clue_book")}));
   all.push_back(closeup(57, 4, "Jewel Box", {at("zczscszczsczsc_436", "boxMc")}));

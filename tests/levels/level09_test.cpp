@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -34,8 +35,7 @@ class Level09 : public ::testing::Test {
   // A fresh start on a record holding `keys`, continued into its scene.
   void resume(const std::map<std::string, Json>& keys) {
     TearDown();
-    std::string dir = ::testing::TempDir() + "/level9-test-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
+    std::string dir = testsupport::freshFolder("level9-test");
     runtime_ = std::make_unique<Runtime>(
         RuntimeOptions{.headless = true,
                        .virtualClock = true,

@@ -251,6 +251,17 @@ void cup(const Context& c) {
   p.fill(palette::kWoodDark);
 }
 
+// A bowl seen from the side, full of a blue liquid.
+void bowl(const Context& c) {
+  Pen p = pen(c, 1.6);
+  Colour china = tint(c, 0xE9E4DA);
+  p.poly({{0.0, 0.3}, {1.0, 0.3}, {0.86, 0.78}, {0.62, 0.9}, {0.38, 0.9}, {0.14, 0.78}});
+  p.fill(china);
+  p.box(p.at(0.34, 0.88, 0.32, 0.12), darker(china, 0.12));
+  p.oval(p.at(0.02, 0.16, 0.96, 0.3), tone::kWater);
+  p.shine(0.12, 0.38, 0.14, 0.26);
+}
+
 void bottle(const Context& c) {
   Pen p = pen(c, 0.42);
   Colour glass = tint(c, 0x4E9A6B);
@@ -336,6 +347,7 @@ constexpr PictureEntry kNature[] = {
     {Picture::Pot, pot},         {Picture::Cup, cup},
     {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
     {Picture::Plate, plate},     {Picture::Snake, snake},
+    {Picture::Bowl, bowl},
 };
 
 }  // namespace
