@@ -62,10 +62,7 @@ void GameMc::init() {
   on(Ev::EnterFrame, "watchLock", [this](Event&) { watchLock(); });
   on(Ev::RemovedFromStage, "died", [this](Event& e) {
     if (e.target != this) return;
-    if (Stage* s = stage()) {
-      s->off(Ev::MouseLeave, "upFun1");
-      s->off(Ev::MouseUp, "upFun1");
-    }
+    if (Stage* s = stage()) offStage(*s);
   });
 }
 
@@ -181,7 +178,14 @@ void GameMc::startgame() {
   interaction();
   hideinventary();
   inerwindowfun();
-  on(Ev::Click, "zoomFun", [this](Event& e) { zoomFun(e.targetName()); });
+  if (Stage* st = tables_.stageListeners && hasRuntime() ? &rt().stage() : nullptr)
+    st->on(Ev::Click, "zoomFun", [this](Event& e) {
+      // The shell's own controls may carry the same names: they are not the level's.
+      const DisplayObject* movie = parent() ? parent() : this;
+      if (e.target && movie->contains(e.target)) zoomFun(e.targetName());
+    });
+  else
+    on(Ev::Click, "zoomFun", [this](Event& e) { zoomFun(e.targetName()); });
   const Scene* resume = tables_.scene(Data::currentlabel);
   bool playable = resume && (resume->kind == SceneKind::Room || resume->kind == SceneKind::Zoom);
   if (!playable) {
@@ -233,11 +237,15 @@ void GameMc::removel() {
   if (DisplayObject* m = at("btnMute")) m->off(Ev::Click, "soundActions");
   if (DisplayObject* p = at("pausebut")) p->off(Ev::MouseDown, "pauseGame");
   off(Ev::MouseUp, "upFun");
-  if (Stage* s = stage()) {
-    s->off(Ev::MouseLeave, "upFun1");
-    s->off(Ev::MouseUp, "upFun1");
-  }
   off(Ev::Click, "zoomFun");
+  if (Stage* s = stage()) offStage(*s);
+}
+
+void GameMc::offStage(Stage& s) {
+  s.off(Ev::MouseLeave, "upFun1");
+  s.off(Ev::MouseUp, "upFun1");
+  s.off(Ev::MouseUp, "upFun");
+  s.off(Ev::Click, "zoomFun");
 }
 
 void GameMc::endLevel(const std::string& scene) {

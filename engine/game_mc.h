@@ -140,6 +140,8 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   void watchLock();
   void tweenTitleButton(const std::string& name, platform::Point to);
   bool inCloseup() const;
+  // Ends the listeners this clip put on the stage.
+  void offStage(platform::Stage& s);
   bool isNavName(const std::string& name) const;
   std::string navTarget(const std::string& name, const Scene& scene) const;
   void setText(const std::string& path, const std::string& text);

@@ -67,6 +67,7 @@ void GameMc::zoomFun(const std::string& name) {
     return;
   }
   if (name == "closeBtn") {
+    if (!inCloseup()) return;  // no close-up open: nothing to close
     containermc* h = nullptr;
     for (std::size_t i = 1; i < holders_.size(); ++i)
       if (holders_[i] && holders_[i]->name == lastobj) h = holders_[i];

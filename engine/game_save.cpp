@@ -66,12 +66,15 @@ void GameMc::hideinventary() {
     posXarray.push_back(h->x);
     posYarray.push_back(h->y);
   }
-  on(Ev::MouseUp, "upFun", [this](Event&) { upFun(); });
-  if (Stage* st = hasRuntime() ? &rt().stage() : nullptr) {
-    st->on(Ev::MouseLeave, "upFun1", [this](Event&) { upFun1(); });
+  Stage* st = hasRuntime() ? &rt().stage() : nullptr;
+  if (st && tables_.stageListeners) {
+    st->on(Ev::MouseUp, "upFun", [this](Event&) { upFun(); });
+  } else {
+    on(Ev::MouseUp, "upFun", [this](Event&) { upFun(); });
     // A release that lands outside the game clip never reaches upFun.
-    st->on(Ev::MouseUp, "upFun1", [this](Event&) { upFun1(); });
+    if (st) st->on(Ev::MouseUp, "upFun1", [this](Event&) { upFun1(); });
   }
+  if (st) st->on(Ev::MouseLeave, "upFun1", [this](Event&) { upFun1(); });
 }
 
 void GameMc::inerwindowfun() {

@@ -155,6 +155,9 @@ struct LevelTables {
   std::vector<ResumeRemoval> resumeRemovals;
   std::vector<UseRule> rules;
   bool rulesNeedVisible = true;
+  // Navigation and release listen on the stage, the whole display: a release
+  // anywhere tests the rules, a click acts only inside the level movie.
+  bool stageListeners = false;
   Title title;
   Layout layout;
   int slots = 49;

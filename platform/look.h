@@ -202,6 +202,8 @@ enum class LookKind {
   X(OilCan) \
   X(Cigarette) \
   X(Snake) \
+  X(Plunger) \
+  X(Camera) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -47,22 +47,25 @@ class DialStage : public Stage {
       h_->lockOff();
       if (!row_.sceneAtRelease.empty())
         if (GameMc* g = h_->game()) g->goScene(row_.sceneAtRelease);
+      // An opening that ends where it lets go stops there rather than start over.
+      if (row_.rest == row_.release && row_.sceneAtRelease.empty()) atRest();
     });
-    if (row_.rest != row_.release)
-      h_->script(row_.rest, [this] {
-        h_->stop();
-        if (row_.laterFrame && Data::flag(row_.laterFlag)) {
-          h_->gotoAndStop(row_.laterFrame);
-          return;
-        }
-        showAnswer();
-        if (row_.item) h_->offer(row_.item, row_.itemFlag);
-      });
+    if (row_.rest != row_.release) h_->script(row_.rest, [this] { atRest(); });
     if (row_.laterFrame)
       h_->script(row_.laterFrame, [this] {
         h_->stop();
         showAnswer();
       });
+  }
+
+  void atRest() {
+    h_->stop();
+    if (row_.laterFrame && Data::flag(row_.laterFlag)) {
+      h_->gotoAndStop(row_.laterFrame);
+      return;
+    }
+    showAnswer();
+    if (row_.item) h_->offer(row_.item, row_.itemFlag);
   }
 
   void clickFun2(DisplayObject* tapped) {

@@ -40,6 +40,20 @@ struct OpenableRow {
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
+// An openable drawn as `picture` with a line telling its steps: closed, opening, `open`.
+struct ToldOpenable {
+  const char* symbol;
+  const char* flag;
+  int release, rest, item;
+  const char* itemFlag;
+  const char* caption;
+  platform::Picture picture;
+  const char* open = "Open.";
+  const char* closed = "Closed. Tap to open it.";
+  double w = 300, h = 200;
+};
+void addToldOpenables(platform::Library& lib, const std::vector<ToldOpenable>& rows);
+
 // Played by an item-use rule; also doors (a scene button on the rest frame),
 // the exit door (the level ends 500 ms after its rest frame) and the parts of
 // an item set (no flag).
@@ -57,9 +71,16 @@ struct TargetRow {
   bool holdLock = false;         // the exit keeps the input lock on from its rest frame to the end
   // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
   std::string sceneAtRest;
-  bool twin = false;  // a view twin: shows the stages by the flag, with no hit child to play it
+  bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
+  std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
+
+// A slot clip of a panel: empty on frame 1, showing `item` once a rule plays
+// it, held by `used` on its last frame.
+struct Item;
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, const Item& item);
 
 // Several items in a fixed order, each played from its rest frame to the next.
 struct StagedStep {
@@ -177,6 +198,26 @@ struct TileSwapRow {
 };
 void addTileSwap(platform::Library& lib, const std::string& symbol, TileSwapRow row, PropArt art);
 
+// Buttons `letter`1.. with companions `companion`1.. standing on `frame`. A
+// press acts only while every `needs` flag is set, else it makes no sound and
+// moves nothing; it steps the button (which stays on its last frame,
+// `pressed`) and its companion one frame. Once every button shows `pressed`,
+// `solved` is stored and, `delayMs` later, the game clip goes to `scene` with
+// the input lock on. Shown again solved, the buttons stand pressed.
+struct PressRow {
+  int frame = 1;
+  char letter = 'b', companion = 'c';
+  int count = 3;
+  int pressed = 2;
+  int companionFrames = 6;
+  std::vector<std::string> needs;
+  std::string solved;
+  double delayMs = 400;
+  std::string scene;
+  std::string caption = "Push";  // on the buttons
+  double y = 95, w = 70;
+};
+
 // Kinds that follow one another on one clip's timeline. Each stage owns the
 // frames [from, to]: its children stand only there and its scripts elsewhere
 // are dropped, so a stage whose guard skips to its rest frame (`to` + 1)
@@ -186,7 +227,7 @@ struct WaitRow {
 };
 struct ClipStage {
   int from = 1, to = INT_MAX;
-  std::variant<DialLockRow, WaitRow, TileSwapRow> kind;
+  std::variant<DialLockRow, WaitRow, TileSwapRow, PressRow> kind;
 };
 struct StagesRow {
   std::vector<ClipStage> stages;

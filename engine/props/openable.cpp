@@ -99,4 +99,18 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
       lib, symbol, total, art, [row] { return make<Openable>(row); }, own);
 }
 
+void addToldOpenables(Library& lib, const std::vector<ToldOpenable>& rows) {
+  for (auto& r : rows)
+    addOpenable(
+        lib, r.symbol,
+        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
+        told(lib, r.symbol,
+             {r.caption,
+              r.picture,
+              r.rest,
+              {{1, 1, r.closed}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
+              r.w,
+              r.h}));
+}
+
 }  // namespace engine

@@ -26,6 +26,7 @@ class WaitStage : public Stage {
 std::shared_ptr<Stage> makeStage(const ClipStage& s) {
   if (auto* d = std::get_if<DialLockRow>(&s.kind)) return dialStage(*d);
   if (auto* t = std::get_if<TileSwapRow>(&s.kind)) return tileStage(*t);
+  if (auto* p = std::get_if<PressRow>(&s.kind)) return pressStage(*p);
   return std::make_shared<WaitStage>(std::get<WaitRow>(s.kind), s.from, s.to + 1);
 }
 
@@ -34,6 +35,7 @@ std::vector<Placement> childrenOf(Library& lib, const std::string& symbol, const
   std::vector<Placement> own;
   if (auto* d = std::get_if<DialLockRow>(&s.kind)) own = dialChildren(lib, symbol, *d, art);
   if (auto* t = std::get_if<TileSwapRow>(&s.kind)) own = tileChildren(lib, symbol, *t, art);
+  if (auto* p = std::get_if<PressRow>(&s.kind)) own = pressChildren(lib, symbol, *p);
   // A stage's children stand on its own frames only.
   std::vector<Placement> kept;
   for (auto& p : own) {

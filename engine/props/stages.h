@@ -16,4 +16,8 @@ std::shared_ptr<Stage> tileStage(const TileSwapRow& row);
 std::vector<platform::Placement> tileChildren(platform::Library& lib, const std::string& symbol,
                                               const TileSwapRow& row, const PropArt& art);
 
+std::shared_ptr<Stage> pressStage(const PressRow& row);
+std::vector<platform::Placement> pressChildren(platform::Library& lib, const std::string& symbol,
+                                               const PressRow& row);
+
 }  // namespace engine

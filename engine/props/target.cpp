@@ -87,7 +87,8 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   addPropSymbol(
-      lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin);
+      lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin,
+      row.waitLabel.empty() ? std::map<int, std::string>{} : std::map<int, std::string>{{1, row.waitLabel}});
 }
 
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {

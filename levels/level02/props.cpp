@@ -15,25 +15,11 @@ namespace {
 using P = platform::Picture;
 
 void addOpenables(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* flag;
-    int release, rest, item;
-    const char* itemFlag;
-    const char* caption;
-    P picture;
-  };
-  const Row rows[] = {
-      {"draww_36", "open1", 6, 7, 1, "coin_taken1", "Small drawer", P::Drawer},
-      {"drawercopy8_149", "open2", 7, 8, 5, "sim_taken", "Cabinet", P::Cabinet},
-      {"bm_41", "open5", 7, 8, 11, "key_taken1", "Chest", P::Chest},
-  };
-  for (auto& r : rows)
-    addOpenable(
-        lib, r.symbol,
-        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-        told(lib, r.symbol, r.caption, r.picture, r.rest,
-             {{1, 1, "Closed. Tap to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}}));
+  addToldOpenables(lib, {
+                            {"draww_36", "open1", 6, 7, 1, "coin_taken1", "Small drawer", P::Drawer},
+                            {"drawercopy8_149", "open2", 7, 8, 5, "sim_taken", "Cabinet", P::Cabinet},
+                            {"bm_41", "open5", 7, 8, 11, "key_taken1", "Chest", P::Chest},
+                        });
 }
 
 void addTargets(platform::Library& lib) {

@@ -66,28 +66,16 @@ class ClueCabinet : public Prop {
 };
 
 void addOpenables(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* flag;
-    int release, rest, item;
-    const char* itemFlag;
-    const char* caption;
-    P picture;
-    const char* open = "Open.";
-  };
-  const Row rows[] = {
-      {"Symbol20copy_30", "open1", 10, 11, 1, "ball_taken1", "Drawer", P::Drawer},
-      {"Symbol5copy14_33", "open2", 10, 11, 2, "ball_taken2", "Basket", P::Basket},
-      {"ZXZXAXX_24", "open3", 11, 12, 0, "", "Wall panel", P::Hatch, "Open: the safe's dials are free now."},
-      {"Tween4copy4_196", "open5", 22, 23, 22, "coin_taken", "Pot", P::Pot},
-      {"Symbol27_207", "open6", 15, 16, 11, "book_taken2", "Bookcase", P::Bookcase},
-      {"Symbol35copy_192", "open10", 18, 19, 15, "dollar_taken3", "Cupboard", P::Cupboard},
-  };
-  for (auto& r : rows)
-    addOpenable(
-        lib, r.symbol,
-        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-        told(lib, r.symbol, r.caption, r.picture, r.rest, openSteps(r.release, r.rest, r.open)));
+  addToldOpenables(lib,
+                   {
+                       {"Symbol20copy_30", "open1", 10, 11, 1, "ball_taken1", "Drawer", P::Drawer},
+                       {"Symbol5copy14_33", "open2", 10, 11, 2, "ball_taken2", "Basket", P::Basket},
+                       {"ZXZXAXX_24", "open3", 11, 12, 0, "", "Wall panel", P::Hatch,
+                        "Open: the safe's dials are free now."},
+                       {"Tween4copy4_196", "open5", 22, 23, 22, "coin_taken", "Pot", P::Pot},
+                       {"Symbol27_207", "open6", 15, 16, 11, "book_taken2", "Bookcase", P::Bookcase},
+                       {"Symbol35copy_192", "open10", 18, 19, 15, "dollar_taken3", "Cupboard", P::Cupboard},
+                   });
   // The window frame opens on the order of the fruit bowl's buttons.
   PropArt frame = told(lib, "zxj_276", "Window", P::Window, 28, openSteps(27, 28, "A note in the frame."));
   frame.extra.push_back(codeCard(lib, "Code_taps", "The four buttons",

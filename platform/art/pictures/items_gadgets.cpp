@@ -105,6 +105,19 @@ void remote(const Context& c) {
   p.fill(kSteel);
 }
 
+void camera(const Context& c) {
+  // A watching camera on a wall bracket: a body, a lens and a red light.
+  Pen p = pen(c, 1.4);
+  p.stroke({{0.2, 0.9}, {0.2, 0.6}, {0.4, 0.55}}, kIron, 0.08);
+  p.box(0.3, 0.16, 0.56, 0.42, 0.2);
+  p.fill(tint(c, 0xD8D8D8));
+  p.poly({{0.86, 0.22}, {1.0, 0.12}, {1.0, 0.62}, {0.86, 0.52}});
+  p.fill(kIron);
+  p.oval(0.9, 0.26, 0.08, 0.22);
+  p.fill(kGlass);
+  p.dot(0.4, 0.28, 0.08, kRed);
+}
+
 void watch(const Context& c) {
   Pen p = pen(c, 0.6);
   p.box(0.25, 0.0, 0.5, 1.0, 0.2);
@@ -221,12 +234,12 @@ void bag(const Context& c) {
 }
 
 constexpr PictureEntry kGadgets[] = {
-    {Picture::Battery, battery},   {Picture::Fuse, fuse},       {Picture::Bulb, bulb, 2},
-    {Picture::Torch, torch},       {Picture::Match, match},     {Picture::Candle, candle, 2},
-    {Picture::Remote, remote},     {Picture::Watch, watch},     {Picture::Glasses, glasses},
-    {Picture::Umbrella, umbrella}, {Picture::Lens, lens},       {Picture::Syringe, syringe},
-    {Picture::Lighter, lighter},   {Picture::SimCard, simCard}, {Picture::Handbag, handbag},
-    {Picture::Bag, bag},
+    {Picture::Battery, battery}, {Picture::Fuse, fuse},         {Picture::Bulb, bulb, 2},
+    {Picture::Torch, torch},     {Picture::Match, match},       {Picture::Candle, candle, 2},
+    {Picture::Remote, remote},   {Picture::Watch, watch},       {Picture::Glasses, glasses},
+    {Picture::Camera, camera},   {Picture::Umbrella, umbrella}, {Picture::Lens, lens},
+    {Picture::Syringe, syringe}, {Picture::Lighter, lighter},   {Picture::SimCard, simCard},
+    {Picture::Handbag, handbag}, {Picture::Bag, bag},
 };
 
 }  // namespace

@@ -375,22 +375,46 @@ void cigarette(const Context& c) {
   p.line({{0.74, 0.3}, {0.74, 0.7}}, darker(0xD9A066, 0.3));
 }
 
+void plunger(const Context& c) {
+  // A rubber cup on a wooden handle.
+  Pen p = pen(c, 0.6);
+  p.stroke({{0.5, 0.02}, {0.5, 0.62}}, tint(c, palette::kWoodLight), 0.12);
+  p.poly({{0.08, 0.94}, {0.2, 0.62}, {0.8, 0.62}, {0.92, 0.94}});
+  p.fill(kRed);
+  p.rim(0.08, 0.88, 0.84, 0.1, darker(kRed, 0.35));
+}
+
 constexpr PictureEntry kTools[] = {
-    {Picture::Key, key},       {Picture::Axe, axe},
-    {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
-    {Picture::Knife, knife},   {Picture::Spade, spade},
-    {Picture::Stick, stick},   {Picture::Scissors, scissors},
-    {Picture::Wrench, wrench}, {Picture::Pliers, pliers},
-    {Picture::Saw, saw},       {Picture::Brush, brush},
-    {Picture::Paint, paint_},  {Picture::SprayCan, sprayCan},
-    {Picture::Magnet, magnet}, {Picture::Ladder, ladder},
-    {Picture::Bucket, bucket}, {Picture::Rope, rope},
-    {Picture::Gear, gear},     {Picture::Weight, weight},
-    {Picture::Pin, pin},       {Picture::Hook, hook},
-    {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
-    {Picture::Cutter, cutter}, {Picture::Plank, plank},
+    {Picture::Key, key},
+    {Picture::Axe, axe},
+    {Picture::Hammer, hammer},
+    {Picture::Screwdriver, screwdriver},
+    {Picture::Knife, knife},
+    {Picture::Spade, spade},
+    {Picture::Stick, stick},
+    {Picture::Scissors, scissors},
+    {Picture::Wrench, wrench},
+    {Picture::Pliers, pliers},
+    {Picture::Saw, saw},
+    {Picture::Brush, brush},
+    {Picture::Paint, paint_},
+    {Picture::SprayCan, sprayCan},
+    {Picture::Magnet, magnet},
+    {Picture::Ladder, ladder},
+    {Picture::Bucket, bucket},
+    {Picture::Rope, rope},
+    {Picture::Gear, gear},
+    {Picture::Weight, weight},
+    {Picture::Pin, pin},
+    {Picture::Hook, hook},
+    {Picture::Knob, knob},
+    {Picture::ZipOpener, zipOpener},
+    {Picture::Cutter, cutter},
+    {Picture::Plank, plank},
     {Picture::Pencil, pencil},
-    {Picture::OilCan, oilCan}, {Picture::Cigarette, cigarette},
+    {Picture::OilCan, oilCan},
+    {Picture::Cigarette, cigarette},
+    {Picture::Plunger, plunger},
 };
 
 }  // namespace

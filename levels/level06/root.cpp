@@ -1,0 +1,54 @@
+// Level 6's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level06/level06.h"
+#include "platform/loader.h"
+
+namespace level06 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 6";
+    l.totalFrames = 65;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Each clue item leaves when its lock opens; at every start of play again.
+    const std::pair<const char*, int> usedUp[] = {
+        {"puzzlesolved8", 25}, {"puzzlesolved7", 24}, {"puzzlesolved6", 20}, {"puzzlesolved5", 17},
+        {"puzzlesolved4", 16}, {"puzzlesolved1", 8},  {"puzzlesolved3", 11}, {"puzzlesolved2", 10}};
+    for (auto& [flag, item] : usedUp) l.resumeRemovals.push_back({flag, item});
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.stageListeners = true;
+    l.title.play = {240, 370};
+    l.title.cont = {450, 370};
+    l.title.more = {690.05, 370};
+    l.title.moreSymbol = "MoreGames6";
+    l.flags = flags();
+    l.instructions =
+        howToPlay("Three rooms, one way out: the wheels.",
+                  "tap a clue paper, the scroll, the book or the ID card in the column to read it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addProps(*lib);
+  addLocks(*lib);
+  addSceneSymbols(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level06::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level06.html", "Escape the Rooms: Level 6");
+}
+
+}  // namespace level06
+
+ROOMESCAPE_LEVEL(level06::makeRoot)

@@ -1,0 +1,227 @@
+// Level 6's scene table: rooms on frames 12..14, zoom views on 15..55 (each
+// frame's label and room below), close-ups "iner1".."iner8" on 57..64.
+// A view's button stands in the room its back arrow returns to; the views
+// without a button hold nothing.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "engine/views.h"
+#include "levels/level06/level06.h"
+#include "platform/symbols.h"
+
+namespace level06 {
+
+using engine::Child;
+using engine::Scene;
+using engine::SceneKind;
+
+namespace {
+
+using P = platform::Picture;
+
+// A zoom view: its frame, its label's number, its room, what its button
+// shows, what stands in it, the game clip pickup it arms and the clue flag it
+// sets; the frame leads, as the table is read by frames.
+struct View {
+  int frame, zoom, room;
+  std::string caption;
+  P picture;
+  std::vector<Child> children;
+  int pickup = 0;
+  std::string clue;
+};
+
+Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
+  return engine::childAt(symbol, name, x, y);
+}
+using engine::pickupChild;
+// A cover beside the lock it guards.
+std::vector<Child> coverAndLock(const std::string& cover, int n, const std::string& lock) {
+  return {at(cover, "cover" + std::to_string(n), 120, kMidY), at(lock, "lock" + std::to_string(n), 440)};
+}
+Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
+
+const std::vector<View>& views() {
+  static const std::vector<View> rows = {
+      // Room 1: what the first handle needs.
+      {15, 1, 1, "Shelf", P::Shelf, {pickupChild(1)}, 1},
+      {16, 2, 1, "Basket", P::Basket, {pickupChild(2)}, 2},
+      {17, 3, 1, "Plant", P::Plant, {pickupChild(3)}, 3},
+      {18, 4, 1, "Wardrobe", P::Wardrobe, {at("Symbol6_74", "phit1")}},
+      {19, 5, 1, "Tall vase", P::Vase, {at("ste_85", "phit2")}},
+      {20, 6, 1, "Chair", P::Chair, {pickupChild(5)}, 5},
+      {21, 7, 1, "Drawer", P::Drawer, {at("harhcopy_79", "drawer")}},
+      {22, 8, 1, "Rug", P::Rug, {pickupChild(7)}, 7},
+      {23, 9, 1, "Desk", P::Desk, {pickupChild(8)}, 8},
+      {25, 11, 1, "Four-dial safe", P::Safe, {at("harh_57", "lock1")}},
+      {26, 12, 1, "Symbol panel", P::Altar, {at("Symbol2copy19_89", "phit9")}},
+      {28, 14, 1, "Covered box", P::Hatch, coverAndLock("ghghhnhmj_341", 2, "Symbol1copy20_42")},
+      {30, 16, 1, "Two-dial drawer", P::Drawer, {at("ssrtcopy_27", "lock3")}},
+      {31, 17, 1, "Painting", P::Painting, {at("Clue_tiles", "clue")}, 0, "Clue12_Saw"},
+      {32, 18, 1, "Door", P::Door, {at("XCXCcopy_14", "phit3")}},
+      // Room 2: what the second handle needs, and the knife's sack.
+      {33, 19, 2, "Cart", P::Cart, {pickupChild(13)}, 13},
+      {34, 20, 2, "Bench", P::Bench, {pickupChild(14)}, 14},
+      {35, 21, 2, "Toolbox", P::Toolbox, {pickupChild(15)}, 15},
+      {36, 22, 2, "Vent", P::Fan, {at("Symbol2_242", "phit4")}},
+      {42, 28, 2, "Covered chest", P::Hatch, coverAndLock("Symbol1_346", 4, "TJSRT_243")},
+      {45, 31, 2, "Swap panel", P::Board, {at("Symbol5copy_267", "phit10")}},
+      {46, 32, 2, "Door", P::Door, {at("XCXCcopy2_214", "phit5")}},
+      {47, 33, 2, "Covered box", P::Hatch, coverAndLock("sprite9copy_354", 5, "Symbol32_253")},
+      {50, 36, 2, "Sack", P::Bag, {at("Symbol48_265", "phit6")}},
+      {52, 38, 2, "Jewel box", P::Box, {at("Symbol49_281", "box")}},
+      // Room 3: the laptop chain and the way out.
+      {37, 43, 3, "Pipe", P::Pipe, {at("rae_300", "phit8")}},
+      {39, 44, 3, "Wheel panel", P::Door, {at("jbtuj_315", "phit11")}},
+      {44, 30, 3, "Four-dial safe", P::Safe, {at("TJSRTcopy_235", "lock6")}},
+      {49, 35, 3, "Cupboard", P::Cupboard, {at("Symbol51_276", "cupboard")}},
+      {51, 37, 3, "Locked cabinet", P::Cabinet, {at("VYH_218", "phit7")}},
+      {53, 42, 3, "Covered chest", P::Hatch, coverAndLock("Symbol2copy20_356", 7, "Symbol52_279")},
+      {54, 40, 3, "Laptop", P::Computer, {at("LAPTOP_282", "laptop")}},
+      {55, 45, 3, "Final panel", P::Safe, {at("Symbol4_287", "panel")}},
+  };
+  return rows;
+}
+
+// The views without a button: frame, number and the room their arrow returns to.
+constexpr int kEmpty[][3] = {{24, 10, 2}, {27, 13, 2}, {29, 15, 3}, {38, 23, 2},
+                             {40, 24, 2}, {41, 25, 2}, {43, 26, 2}, {48, 27, 2}};
+
+std::string room(int n) { return "main" + std::to_string(n); }
+std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
+
+platform::Point spotAt(std::size_t i) {
+  return {72 + static_cast<double>(i % 5) * 126, 110 + static_cast<double>(i / 5) * 100};
+}
+
+using engine::makeScene;
+
+// The rooms' pictures of what their views hold stand inside a child of their own.
+const char* const kPicturesIn[] = {"", "pj", "pl.pl", ""};
+
+Scene roomScene(int n) {
+  Scene s = makeScene(11 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  s.storesSaved = n != 1;
+  s.stores = n != 3;  // the third room records no resume point
+  std::size_t i = 0;
+  for (auto& v : views()) {
+    if (v.room != n) continue;
+    auto p = spotAt(i++);
+    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
+    if (v.pickup) s.hides.push_back(v.pickup);
+  }
+  s.hidesIn = kPicturesIn[n];
+  if (n == 1) s.children.push_back(at("Pictures1", "pj", 0, 0));
+  if (n == 2) s.children.push_back(at("Pictures2", "pl", 0, 0));
+  // Room 1 is left through the door of zoom18; main2 and main3 lead back.
+  double x = 560;
+  for (int other = 1; other < n; ++other) {
+    s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
+    x += 100;
+  }
+  if (n == 3) {
+    // The camera covers the final panel's button until the laptop is unlocked.
+    auto p = spotAt(i - 1);
+    s.children.push_back(at("camera", "camera", p.x, p.y));
+    s.script = [](engine::GameMc& g) {
+      if (engine::Data::flag("puzzlesolved8"))
+        if (auto* c = g.at("camera")) c->visible = false;
+    };
+  }
+  return s;
+}
+
+struct Closeup {
+  const char* caption;
+  const char* clue;
+  const char* lock;
+  std::vector<std::string> code;
+};
+const Closeup kCloseups[] = {
+    {"Clue paper", "clue1", "Four-dial safe, room 1", {"10 4 4 6"}},
+    {"Clue paper", "clue2", "Covered box, room 1", {"4 3 5 2"}},
+    {"Clue paper", "clue3", "Two-dial drawer", {"3 6"}},
+    {"Scroll", "clue_seen4", "Five-dial chest", {"2 4 6 5 7"}},
+    {"Book", "clue_seen7", "Covered box, room 2", {"10 7 1 1"}},
+    {"Clue paper", "Clue9_Saw", "Four-dial safe, room 3", {"4 2 1 3"}},
+    {"Clue paper", "Clue10_Saw", "Covered chest, room 3", {"2 6 4 7"}},
+    {"ID card", "Clue11_Saw", "Laptop password", {"9 6 7 9"}},
+};
+
+}  // namespace
+
+std::vector<Scene> scenes() {
+  std::vector<Scene> all;
+  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 6"));
+  all.push_back(makeScene(5, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
+  for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
+  for (auto& v : views())
+    all.push_back(
+        engine::viewZoom(v.frame, {v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue}));
+  for (auto& e : kEmpty) {
+    Scene s = makeScene(e[0], zoomLabel(e[1]), SceneKind::Zoom, "Nothing here", {decor()});
+    s.room = room(e[2]);
+    all.push_back(s);
+  }
+  for (int k = 1; k <= 8; ++k) {
+    const Closeup& c = kCloseups[k - 1];
+    Scene s = makeScene(56 + k, "iner" + std::to_string(k), SceneKind::Closeup, c.caption,
+                        {at("Clue_iner" + std::to_string(k), "clue")});
+    s.clue = c.clue;
+    all.push_back(s);
+  }
+  all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
+  return all;
+}
+
+void addSceneSymbols(platform::Library& lib) {
+  using namespace platform;
+  for (auto& v : views())
+    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
+                           pictured(hotspot(104, 84, v.caption), v.picture));
+  for (int n = 1; n <= 2; ++n)
+    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
+                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
+  lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
+  lib.add("camera", shapeSymbol(pictured(hotspot(112, 92, "A camera watches"), P::Camera)));
+  // The rooms' pictures of the items their views hold, beside each view's button.
+  for (int n = 1; n <= 2; ++n) {
+    std::vector<Placement> pics;
+    std::size_t i = 0;
+    for (auto& v : views()) {
+      if (v.room != n) continue;
+      auto p = spotAt(i++);
+      if (!v.pickup) continue;
+      std::string pic = "pic" + std::to_string(v.pickup);
+      Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
+      l.w = l.h = 36;
+      l.caption = "";
+      lib.add(pic, engine::stillShape(l));
+      pics.push_back(place(pic, "pt" + std::to_string(v.pickup), p.x + 34, p.y + 26));
+    }
+    if (n == 1) {
+      lib.add("Pictures1", clipSymbol(Look{}, frames(1, pics)));
+    } else {
+      // Room 2 keeps them one level deeper.
+      lib.add("Pictures2.pl", clipSymbol(Look{}, frames(1, pics)));
+      lib.add("Pictures2", clipSymbol(Look{}, frames(1, {place("Pictures2.pl", "pl", 0, 0)})));
+    }
+  }
+  // Each clue item's close-up shows its lock's code.
+  for (int k = 1; k <= 8; ++k) {
+    const Closeup& c = kCloseups[k - 1];
+    lib.add("Clue_iner" + std::to_string(k),
+            engine::stillShape(pictured(clue(360, 180, std::string("For the ") + c.lock, c.code), P::Note)));
+  }
+  // The painting shows the swap panel's goal: one row of tiles per face.
+  std::vector<Placement> tiles;
+  const int goal[] = {4, 3, 1, 2};
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col)
+      tiles.push_back(place("Symbol5copy_267.face" + std::to_string(goal[row]),
+                            "t" + std::to_string(row * 4 + col + 1), -93 + col * 62, -80 + row * 62));
+  Look card = panel(300, 300, "");
+  lib.add("Clue_tiles", clipSymbol(card, frames(1, tiles)));
+}
+
+}  // namespace level06
