@@ -56,6 +56,8 @@ const std::vector<Row>& rows() {
                auto* panel = dynamic_cast<Clip*>(game.getChildByName("panel"));
                if (panel && panel->currentFrame() >= panel->totalFrames() - 1) panel->gotoAndPlay(2);
              }),
+      // Level 6, the swap panel's sixteen tiles part-way through the swaps, one tile marked.
+      played("Level06SwapPanel", "level06.drive", 332),
       // Level 7, the flower box of p4 showing all eight flowers, as the last drop leaves it.
       jumped("Level07FlowerBox", 7, "p4",
              [](Clip& game) {
