@@ -126,6 +126,11 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
   if (currentLabel() != rule.scene) return false;
   if (tables_.rulesNeedVisible && !held.visible) return false;
   if (!rule.guard.empty() && Data::flag(rule.guard)) return false;
+  if (!Data::all(rule.needs)) return false;
+  for (auto& [path, frame] : rule.resting) {
+    auto* other = as<Clip>(path);
+    if (!other || other->currentFrame() != frame) return false;
+  }
   auto* target = as<Clip>(rule.target);
   if (!target || !onRest(*target, rule)) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
@@ -181,7 +186,12 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       sendHome(held);
       freeSlot();
       storeFlag(rule.counterFlags + std::to_string(k));
-      if (auto* part = target->child<Clip>(rule.slots[static_cast<std::size_t>(k - 1)])) part->gotoAndPlay(2);
+      if (DisplayObject* part = target->getChildByName(rule.slots[static_cast<std::size_t>(k - 1)])) {
+        if (rule.showPart)
+          part->visible = true;
+        else if (auto* clip = dynamic_cast<Clip*>(part))
+          clip->gotoAndPlay(2);
+      }
       rearrange();
       if (checkvariables(n, rule.counterFlags)) {
         if (!rule.complete.empty()) storeFlag(rule.complete);

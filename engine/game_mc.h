@@ -44,6 +44,9 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   std::vector<std::string> strInventoryObject;
   containermc* globalMc = nullptr;
   bool clicked = false;
+  // The level is finished: presses show no tap effect. False from each entry
+  // into "game"; never stored.
+  bool gameEnd = false;
 
   // --- lifecycle (title, instructions, set-up, score); the engine's later
   // forms (no continue, a lean title, play again elsewhere) override these.
@@ -57,6 +60,11 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   virtual void playagnfn();
   // The exit: input lock off, play ended, record cleared, on to "end".
   void endLevel();
+  // The exit's tap, before its animation (levels whose tap ends the game).
+  void exitTapped();
+
+  // --- tap effect: `effect_mc` replays at the pointer of every press
+  virtual void stag_press_fun(platform::Event& e);
 
   // --- navigation
   virtual void zoomFun(const std::string& name);

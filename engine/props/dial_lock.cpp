@@ -50,6 +50,7 @@ class DialLock : public Prop {
         stop();
         showAnswer();
         if (row_.item) offer(row_.item, row_.itemFlag);
+        offer(row_.moreItems);
       });
   }
 
@@ -168,6 +169,7 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
     own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
   }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  placeRewards(own, row.moreItems, art.rewardAt, row.rest);
   setDoneFlag(symbol, row.solved);
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";

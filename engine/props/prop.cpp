@@ -34,6 +34,14 @@ void Prop::playsound(const std::string& linkage) {
   if (GameMc* g = game()) g->playsound(linkage);
 }
 
+void Prop::endSoon() {
+  GameMc* g = game();
+  std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  rt().loop().setTimeout(500, [weak] {
+    if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->endLevel();
+  });
+}
+
 void Prop::offer(int item, const std::string& flag, std::vector<std::string> companions) {
   DisplayObject* pt = getChildByName("pt" + std::to_string(item));
   if (!pt) return;
@@ -120,6 +128,11 @@ PropArt told(Library& lib, const std::string& symbol, const Told& t) {
 
 Placement pickupAt(int item, Point at, int from, int to) {
   return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
+}
+
+void placeRewards(std::vector<Placement>& own, const std::vector<Reward>& rewards, Point at, int frame) {
+  double x = at.x;
+  for (auto& r : rewards) own.push_back(pickupAt(r.item, {x += 76, at.y}, frame, frame));
 }
 
 void addPropSymbol(Library& lib, const std::string& symbol, int total, const PropArt& art,

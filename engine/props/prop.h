@@ -16,6 +16,12 @@ namespace engine {
 
 class GameMc;
 
+// A further pickup a prop offers on its last frame, beside its first one.
+struct Reward {
+  int item = 0;
+  std::string flag;
+};
+
 class Prop : public platform::Clip {
  public:
   GameMc* game() const;
@@ -32,6 +38,9 @@ class Prop : public platform::Clip {
   void store(const std::string& flag, Json value = true);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
   void offer(int item, const std::string& flag, std::vector<std::string> companions = {});
+  void offer(const std::vector<Reward>& rewards) {
+    for (auto& r : rewards) offer(r.item, r.flag);
+  }
   // Shows the pickup's picture without offering it; hidden once taken.
   void showOnly(int item, const std::string& flag);
   // Hand cursor and a click handler on a child (or on the clip, for "").
@@ -41,6 +50,9 @@ class Prop : public platform::Clip {
   // A one-shot delay that is dropped when the clip has left the display by then.
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
+  // The exit's last step, kept by the game clip, not by the door: leaving
+  // the view now still ends the level 500 ms later.
+  void endSoon();
 };
 
 // What a kind draws: the clip's own look, its size and extra children (clues,
@@ -62,8 +74,15 @@ void addPropSymbol(platform::Library& lib, const std::string& symbol, int total,
                    std::vector<platform::Placement> own = {}, bool noMc = false,
                    std::map<int, std::string> labels = {});
 
+// A door's scene button to `to` on frame `rest` ("" none).
+std::vector<platform::Placement> doorButton(platform::Library& lib, const std::string& symbol,
+                                            const std::string& to, const PropArt& art, int rest);
+
 // A pickup child placed on frames [from, to].
 platform::Placement pickupAt(int item, platform::Point at, int from, int to);
+// The further rewards' pickups, in a row to the right of `at` on `frame`.
+void placeRewards(std::vector<platform::Placement>& own, const std::vector<Reward>& rewards,
+                  platform::Point at, int frame);
 
 // A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
 platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);

@@ -13,15 +13,6 @@ using namespace platform;
 
 namespace {
 
-// The exit's last step, kept by the game clip, not by the door: leaving the
-// view now still ends the level.
-void endSoon(GameMc* game) {
-  std::weak_ptr<DisplayObject> weak = game ? game->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak] {
-    if (auto g = std::dynamic_pointer_cast<GameMc>(weak.lock())) g->endLevel();
-  });
-}
-
 class Target : public Prop {
  public:
   explicit Target(TargetRow row) : row_(std::move(row)) {}
@@ -43,7 +34,7 @@ class Target : public Prop {
   void rest() {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
-    if (row_.exit) endSoon(game());
+    if (row_.exit) endSoon();
     if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
       // The lock goes on in the next scene: the game clip holds it now, not this door.
       if (Data::locked()) Data::enablefalse(g);
@@ -73,13 +64,15 @@ class OneShot : public Prop {
       addFrameScript(row_.rest, [this] {
         stop();
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.exit) endSoon(game());
+        if (row_.exit) endSoon();
       });
   }
 
  private:
   OneShotRow row_;
 };
+
+}  // namespace
 
 std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const std::string& to,
                                   const PropArt& art, int rest) {
@@ -92,14 +85,13 @@ std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const
   return {place(sym, to, art.rewardAt.x, art.rewardAt.y, rest, rest, 6)};
 }
 
-}  // namespace
-
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   for (auto& p : doorButton(lib, symbol, row.sceneButton, art, row.rest)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
+  for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin);
 }
