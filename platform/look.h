@@ -193,6 +193,7 @@ enum class Picture {
   Hand,
   Bag,
   Plank,
+  Wire,
   // controls
   Dial,
   Lever,
@@ -204,6 +205,7 @@ enum class Picture {
   Keyhole,
   Slot,
   Handle,
+  Joystick,
   Count  // not a picture: the number of names above
 };
 

@@ -32,8 +32,8 @@ constexpr std::array<const char*, kCount> kNames = {
     "Disc",     "Cheese",      "Bread",     "Carrot",    "Mushroom",  "Seed",     "Water",     "Toy",
     "Doll",     "Teddy",       "Butterfly", "Pin",       "Plate",     "Soap",     "Lens",      "Knob",
     "Hook",     "Syringe",     "Lighter",   "SimCard",   "ZipOpener", "Handbag",  "Cloth",     "Figure",
-    "Cutter",   "Hand",        "Bag",       "Plank",     "Dial",      "Lever",    "Switch",    "PushButton",
-    "Wheel",    "Keypad",      "Padlock",   "Keyhole",   "Slot",      "Handle",
+    "Cutter",   "Hand",        "Bag",       "Plank",     "Wire",      "Dial",      "Lever",    "Switch",    "PushButton",
+    "Wheel",    "Keypad",      "Padlock",   "Keyhole",   "Slot",      "Handle",    "Joystick",
 };
 static_assert(kNames.back() != nullptr, "one name per picture");
 
