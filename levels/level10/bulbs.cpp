@@ -115,14 +115,9 @@ class Switch : public Prop {
 
 void addBulbBox(Library& lib) {
   // A bulb: dark on frame 1, lit on frame 2.
-  {
-    Look dark = pictured(shape(44, 56, 0x555555, true, {.centred = true}), Picture::Bulb);
-    Look lit = pictured(shape(44, 56, 0xFFE066, true, {.centred = true}), Picture::Bulb);
-    lib.add("sjsrtk_148.dark", stillShape(dark));
-    lib.add("sjsrtk_148.lit", stillShape(lit));
-    lib.add("sjsrtk_148.bulb", clipSymbol({}, frames(2, {place("sjsrtk_148.dark", "g", 0, 0, 1, 1),
-                                                         place("sjsrtk_148.lit", "g", 0, 0, 2, 2)})));
-  }
+  Look bulb = panelPicture(54, 66, "", Picture::Bulb);  // lit on its last frame
+  bulb.centred = true;
+  lib.add("sjsrtk_148.bulb", clipSymbol(bulb, frames(2)));
   std::vector<Placement> own;
   for (int k = 1; k <= 4; ++k) {
     own.push_back(place("sjsrtk_148.bulb", "b" + std::to_string(k), -120 + 80 * (k - 1), -30, 1, kRest, 2));
@@ -137,6 +132,9 @@ void addBulbBox(Library& lib) {
     lib.add(sym, clipSymbol(sw, frames(2, {place(area, "mc", 0, 0, 1, 2, 1)}),
                             {.make = [k] { return make<Switch>(k); }}));
     own.push_back(place(sym, "s" + std::to_string(k), -120 + 80 * (k - 1), 70, 1, kRest, 4));
+    std::string number = std::string(sym) + ".number";
+    lib.add(number, stillShape(label(76, 20, "switch " + std::to_string(k), 13)));
+    own.push_back(place(number, "number", -120 + 80 * (k - 1), 119, 1, kRest, 4));
   }
   own.push_back(pickupAt(20, {175, -30}, kRest, kRest));
   lib.add("sjsrtk_148.bhit", shapeSymbol(hotspot(330, 90, "Bulbs here")));

@@ -184,7 +184,8 @@ void addSceneSymbols(platform::Library& lib) {
   addCard(lib, "Clue_safe", "Four-dial safe (room 2)", {"2 4 1 3"});
   addCard(lib, "Clue_box", "Five-dial box (room 3)", {"2 4 5 4 3"});
   addCard(lib, "Clue_switches", "The bulb box's switches",
-          {"switch 1: CLOSED", "switches 2, 3, 4: OPEN", "bulb 1 dark, bulbs 2 to 4 lit"}, 380, 170);
+          {"switch 1: CLOSED (off)", "switches 2, 3, 4: OPEN (on)", "bulb 1 dark, bulbs 2 to 4 lit"}, 380,
+          170);
   // The picture puzzle's goal: three rows of four tiles.
   std::vector<Placement> goal;
   const int faces[] = {4, 4, 4, 3, 1, 4, 4, 4, 4, 4, 2, 4};
