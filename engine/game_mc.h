@@ -161,5 +161,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
 
 // The flight clip, the holder and the pickup pictures share the item icons.
 platform::Look itemIcon(const Item& item, bool centred);
+// An item's icon without its name, `size` square, for a room's or a prop's picture of it.
+platform::Look itemPicture(const Item& item, double size);
 
 }  // namespace engine

@@ -107,5 +107,10 @@ struct Told {
   platform::Point reward{0, -20};
 };
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
+inline PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                    platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
+                    double h = 200, platform::Point reward = {0, -20}) {
+  return told(lib, symbol, {caption, picture, total, parts, w, h, reward});
+}
 
 }  // namespace engine

@@ -14,13 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-// A prop drawn as `picture`, with a line under it telling each stretch of its frames.
-PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
-             int total, const std::vector<Span>& parts, double w = 300, double h = 200,
-             platform::Point reward = {0, -20}) {
-  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
-
 PropArt withHit(PropArt a, const std::string& hit) {
   a.hitName = hit;
   return a;

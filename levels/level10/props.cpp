@@ -1,6 +1,7 @@
 // Level 10's props: the gates and their view twins, the Stick's clip, the
 // niches and slots of the Stones, the joystick and its battery compartment,
 // the holes, the fuse slot, the final gate, two pickup clips and two links.
+#include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level10/level10.h"
@@ -16,12 +17,6 @@ using platform::Placement;
 namespace {
 
 using P = platform::Picture;
-
-PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption, P picture,
-             int total, const std::vector<Span>& parts, double w = 300, double h = 190,
-             platform::Point reward = {0, -20}) {
-  return engine::told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
 
 // Drop areas over the whole prop, one per name, for the rules to test.
 PropArt hits(platform::Library& lib, PropArt a, const std::string& symbol, std::vector<std::string> names) {
@@ -49,6 +44,22 @@ Placement card(platform::Library& lib, const std::string& symbol, const std::str
                std::vector<std::string> lines, int from, int to, platform::Point at = {0, 10}) {
   addCard(lib, symbol, caption, std::move(lines), 220, 80);
   return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
+}
+
+// Marks `letter`1..4 in a row, each the picture of item `firstItem` + k - 1,
+// shown while flag `family` + k is set.
+struct Row4 {
+  double x0, y, step, size;
+};
+void addMarks(platform::Library& lib, PropArt& art, StagedRow& row, const std::string& symbol, char letter,
+              int firstItem, const std::string& family, Row4 at) {
+  for (int k = 1; k <= 4; ++k) {
+    std::string name = std::string(1, letter) + std::to_string(k), sym = symbol + "." + name;
+    lib.add(sym,
+            stillShape(itemPicture(tables().items[static_cast<std::size_t>(firstItem + k - 1)], at.size)));
+    art.extra.push_back(platform::place(sym, name, at.x0 + at.step * (k - 1), at.y, 1, INT_MAX, 4));
+    row.marks.push_back({name, family + std::to_string(k)});
+  }
 }
 
 // --- the tool gate (tapped open, then the Tool, given back at frame 54) and its twin
@@ -167,15 +178,7 @@ void addStones(platform::Library& lib) {
                 .item = 23,
                 .itemFlag = "rstone_taken1",
                 .moreItems = {{24, "rstone_taken2"}, {25, "rstone_taken3"}, {26, "rstone_taken4"}}};
-  for (int k = 1; k <= 4; ++k) {
-    std::string mark = "htk_261.s" + std::to_string(k);
-    Look l = itemIcon(tables().items[static_cast<std::size_t>(9 + k)], true);
-    l.w = l.h = 34;
-    l.caption = "";
-    lib.add(mark, stillShape(l));
-    niche.extra.push_back(platform::place(mark, "s" + std::to_string(k), -120 + 48 * (k - 1), 60, 1, 125, 4));
-    row.marks.push_back({"s" + std::to_string(k), "stone_taken" + std::to_string(k)});
-  }
+  addMarks(lib, niche, row, "htk_261", 's', 10, "stone_taken", {-120, 60, 48, 34});
   addStaged(lib, "htk_261", row, niche);
   // The slots show the Stones 23 to 26 put in, then give the Joystick.
   PropArt slots = hits(
@@ -184,15 +187,7 @@ void addStones(platform::Library& lib) {
            {{1, 1, "Four empty slots for stones."}, {2, 13, "Click, click..."}, {14, 14, "Open."}}, 360, 190),
       "sjstkrt_229", {"rhit"});
   StagedRow slotRow{.steps = {{"allrstone_hitted", 2, 13, 14}}, .item = 15, .itemFlag = "joystick_taken"};
-  for (int k = 1; k <= 4; ++k) {
-    std::string mark = "sjstkrt_229.r" + std::to_string(k);
-    Look l = itemIcon(tables().items[static_cast<std::size_t>(22 + k)], true);
-    l.w = l.h = 40;
-    l.caption = "";
-    lib.add(mark, stillShape(l));
-    slots.extra.push_back(platform::place(mark, "r" + std::to_string(k), -105 + 70 * (k - 1), 30, 1, 14, 4));
-    slotRow.marks.push_back({"r" + std::to_string(k), "rstone_hitted" + std::to_string(k)});
-  }
+  addMarks(lib, slots, slotRow, "sjstkrt_229", 'r', 23, "rstone_hitted", {-105, 30, 70, 40});
   addStaged(lib, "sjstkrt_229", slotRow, slots);
 }
 

@@ -176,10 +176,8 @@ void addSceneSymbols(platform::Library& lib) {
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   for (auto& v : views()) {
     if (!v.pickup) continue;
-    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
+    lib.add("pic" + std::to_string(v.pickup),
+            engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(v.pickup)], 36)));
   }
   addCard(lib, "Clue_safe", "Four-dial safe (room 2)", {"2 4 1 3"});
   addCard(lib, "Clue_box", "Five-dial box (room 3)", {"2 4 5 4 3"});
