@@ -9,8 +9,9 @@
 namespace enginetest {
 namespace {
 
-const LevelTables& revisionTables() {
-  static const LevelTables l = [] {
+// `atTap`: the exit's tap sets gameEnd, not the end's first step.
+LevelTables makeRevisionTables(bool atTap) {
+  {
     LevelTables t;
     t.totalFrames = 30;
     t.scenes = {
@@ -27,6 +28,7 @@ const LevelTables& revisionTables() {
         sceneRow(30, "end", SceneKind::End)};
     t.rooms = {"main1", "main2", "main4"};
     t.tapEffect.on = true;
+    t.tapEffect.gameEndAtTap = atTap;
     t.title.delayMs = 500;
     t.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
     for (int k = 0; k <= 4; ++k)
@@ -53,14 +55,18 @@ const LevelTables& revisionTables() {
     add(family("taken", 4));
     add({{"lever"}, {"open"}, {"keyIn"}, {"exitOpen"}, {"g1"}, {"g2"}, {"solved"}});
     return t;
-  }();
-  return l;
+  }
+}
+
+const LevelTables& revisionTables(bool atTap = false) {
+  static const LevelTables endStep = makeRevisionTables(false), tap = makeRevisionTables(true);
+  return atTap ? tap : endStep;
 }
 
 // Counts the presses that reach the tap effect.
 class CountingGame : public GameMc {
  public:
-  CountingGame() : GameMc(revisionTables()) {}
+  explicit CountingGame(bool atTap = false) : GameMc(revisionTables(atTap)) {}
   void stag_press_fun(Event& e) override {
     ++presses;
     GameMc::stag_press_fun(e);
@@ -68,7 +74,7 @@ class CountingGame : public GameMc {
   int presses = 0;
 };
 
-std::shared_ptr<Library> revisionLibrary() {
+std::shared_ptr<Library> revisionLibrary(bool atTap = false) {
   auto lib = std::make_shared<Library>();
   PropArt box;
   box.look = panel(120, 120, "box", {}, kPanelFace);
@@ -110,13 +116,15 @@ std::shared_ptr<Library> revisionLibrary() {
                .itemFlag = "taken3",
                .moreItems = {{4, "taken4"}}},
               box);
-  addEngineSymbols(*lib, revisionTables(), [] { return make<CountingGame>(); });
+  addEngineSymbols(*lib, revisionTables(atTap), [atTap] { return make<CountingGame>(atTap); });
   return lib;
 }
 
 class RevisionTest : public EngineTest {
  protected:
-  CountingGame& playRevision() { return dynamic_cast<CountingGame&>(playLibrary(revisionLibrary())); }
+  CountingGame& playRevision(bool atTap = false) {
+    return dynamic_cast<CountingGame&>(playLibrary(revisionLibrary(atTap)));
+  }
   CountingGame& counting() { return dynamic_cast<CountingGame&>(game()); }
   Clip* spark() { return game().as<Clip>("effect_mc"); }
   // A press and release at `p`; where the spark then stands, if it played.
@@ -269,15 +277,17 @@ TEST_F(RevisionTest, AStagedGateTakesAnItemThenATapAndOpensItsDoor) {
 
 TEST_F(RevisionTest, AnExitMixesTapsAndAnItemAndEndsWithTheLockOn) {
   GameMc& g = playRevision();
+  Data::set("g1", true);
+  Data::set("g2", true);
   pick(2);
   g.goScene("zoom1");
   Clip* exit = g.as<Clip>("exit");
-  EXPECT_FALSE(g.at("exit.inner")->visible);  // the mark shows g1
+  EXPECT_TRUE(g.at("exit.inner")->visible);  // the mark shows g1
   tap(g.at("exit.mc"));
   EXPECT_EQ(exit->currentFrame(), 2);  // no animation
-  Data::set("g1", true);
+  Data::set("g2", false);
   drop(2, "exit");
-  EXPECT_FALSE(Data::flag("keyIn"));  // g2 is still unset
+  EXPECT_FALSE(Data::flag("keyIn"));  // g2 is unset
   Data::set("g2", true);
   drop(2, "exit");
   EXPECT_FALSE(Data::flag("keyIn"));  // the inner part is not on frame 2
@@ -295,6 +305,21 @@ TEST_F(RevisionTest, AnExitMixesTapsAndAnItemAndEndsWithTheLockOn) {
   EXPECT_EQ(g.currentLabel(), "end");
   EXPECT_TRUE(g.gameEnd);
   EXPECT_FALSE(Data::locked());
+}
+
+TEST_F(RevisionTest, WhereTheExitsTapEndsTheGameTheSparkStopsAtTheTap) {
+  for (bool atTap : {false, true}) {
+    SCOPED_TRACE(atTap);
+    GameMc& g = playRevision(atTap);
+    for (const char* f : {"exitOpen", "keyIn", "g1", "g2"}) Data::set(f, true);
+    g.goScene("zoom1");
+    EXPECT_EQ(g.as<Clip>("exit")->currentLabel(), "a2");
+    tap(g.at("exit.mc"));
+    EXPECT_EQ(g.gameEnd, atTap);
+    advance(800);
+    EXPECT_EQ(g.currentLabel(), "end");
+    EXPECT_TRUE(g.gameEnd);
+  }
 }
 
 TEST_F(RevisionTest, ALockOffersBothItsRewards) {
