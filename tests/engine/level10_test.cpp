@@ -11,6 +11,7 @@
 #include "platform/loader.h"
 #include "platform/probe.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "platform/stage.h"
 
 namespace {
@@ -143,6 +144,17 @@ TEST_F(Level10, RoomTwoStaysShutUntilTheLeverGateIsOpen) {
     EXPECT_TRUE(seen.count("zoom6"));
   }
   EXPECT_EQ(flag("open2"), "false");
+}
+
+TEST_F(Level10, EachLinkButtonOpensItsPortalPageAndChangesNothingElse) {
+  go("zoom1");
+  tap("link1");
+  tap("link2");
+  const auto& opened = runtime_->services().opened();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], "https://portal.example/games");
+  EXPECT_EQ(opened[1], "https://portal.example/new-games");
+  EXPECT_EQ(probe_->sceneLabel(), "zoom1");
 }
 
 }  // namespace
