@@ -16,7 +16,7 @@ const std::vector<engine::ItemRow> kItems = {
     {"Stick", "stick_taken", "iner1", 0x8B5A2B, P::Stick},
     {"Tool", "tool_taken", "", 0x708090, P::Wrench},
     {"Magnet", "magnet_taken", "", 0xD7263D, P::Magnet},
-    {"Wire", "wire_taken", "", 0xB87333, P::Rope},
+    {"Wire", "wire_taken", "", 0xB87333, P::Wire},
     {"Lever", "lever_taken1", "", 0xC9A227, P::Lever},
     {"Car", "car_taken", "", 0x2E86C1, P::Car},
     {"Battery", "battery_taken1", "", 0x27AE60, P::Battery},
