@@ -73,8 +73,9 @@ inline void sceneTickAndDraw(benchmark::State& state, int level, const std::stri
 }
 
 // The scene the first `lines` lines of tests/walkthroughs/`script` leave the
-// level on, played through the driver as a player would.
-inline void playedSceneTickAndDraw(benchmark::State& state, const std::string& script, int lines) {
+// level on, played through the driver as a player would; `each` runs before each timed frame.
+inline void playedSceneTickAndDraw(benchmark::State& state, const std::string& script, int lines,
+                                   const EachFrame& each = {}) {
   std::ifstream in(std::string(ROOMESCAPE_SOURCE_DIR) + "/tests/walkthroughs/" + script);
   drive::Driver driver;
   std::string line, failure;
@@ -88,7 +89,7 @@ inline void playedSceneTickAndDraw(benchmark::State& state, const std::string& s
     state.SkipWithError(failure.empty() ? "no level is running" : failure.c_str());
     return;
   }
-  timeFrames(state, *driver.runtime(), *game, {});
+  timeFrames(state, *driver.runtime(), *game, each);
 }
 
 }  // namespace bench

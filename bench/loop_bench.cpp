@@ -73,7 +73,13 @@ void LevelLoad(benchmark::State& state) { loadLoop(state, ROOMESCAPE_LEVEL_DIR);
 void FixtureLevelLoad(benchmark::State& state) {
   loadLoop(state, std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels");
 }
-BENCHMARK(LevelLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(7)->Arg(8)->Arg(19)->Unit(benchmark::kMillisecond);
+// The built levels, one load figure each.
+constexpr int kBuiltLevels[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 19};
+BENCHMARK(LevelLoad)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int n : kBuiltLevels) b->Arg(n);
+    })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FixtureLevelLoad)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -116,6 +116,8 @@ void afterSet(Clip& target, AfterSet step) {
 void playOn(Clip& target, const UseRule& rule) {
   if (!rule.playLabel.empty())
     target.gotoAndPlay(rule.playLabel);
+  else if (rule.playFrom == 0)
+    target.gotoAndPlay(target.currentFrame() + 1);
   else
     target.gotoAndPlay(rule.playFrom);
 }
@@ -186,7 +188,7 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       sendHome(held);
       freeSlot();
       storeFlag(rule.counterFlags + std::to_string(k));
-      if (DisplayObject* part = target->getChildByName(rule.slots[static_cast<std::size_t>(k - 1)])) {
+      if (auto* part = target->getChildByName(rule.slots[static_cast<std::size_t>(k - 1)])) {
         if (rule.showPart)
           part->visible = true;
         else if (auto* clip = dynamic_cast<Clip*>(part))

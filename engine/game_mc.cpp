@@ -243,14 +243,14 @@ void GameMc::removel() {
   off(Ev::Click, "zoomFun");
 }
 
-void GameMc::endLevel() {
+void GameMc::endLevel(const std::string& scene) {
   if (ending_) return;
   ending_ = true;
   if (tables_.tapEffect.on && !tables_.tapEffect.gameEndAtTap) gameEnd = true;
   Data::enabletrue();
   removel();
   if (sharedobj) sharedobj->clear();
-  goScene("end");
+  goScene(scene);
 }
 
 void GameMc::scoreScene() {

@@ -58,8 +58,9 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   void timerfun();
   virtual void removel();
   virtual void playagnfn();
-  // The exit: input lock off, play ended, record cleared, on to "end".
-  void endLevel();
+  // The exit: input lock off, play ended, record cleared, on to the score
+  // scene `scene` ("end", or "cong", which the shell does not count).
+  void endLevel(const std::string& scene = "end");
   // The exit's tap, before its animation (levels whose tap ends the game).
   void exitTapped();
 

@@ -102,7 +102,7 @@ struct UseRule {
   std::string onLabel;     // ... or this stage label
   Effect effect = Effect::Use;
   std::string used;  // set and stored when the rule fires
-  int playFrom = 2;
+  int playFrom = 2;  // 0: plays on from the frame where it rests
   std::string playLabel;
   // Slot: the slot children in order, the frame each item puts its slot on,
   // and the flag family that records a slot's content ("wc" -> wc1..).
@@ -113,10 +113,10 @@ struct UseRule {
   // Set: items[k] goes into slots[k] and sets counterFlags + (k + 1).
   std::string counterFlags;
   std::vector<int> order;  // Counter: the part numbers (1..) in the order they fill; empty: 1, 2 ...
+  bool showPart = false;   // Counter, Set: a filled part is shown, not played
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
-  bool showPart = false;  // Counter: the part is made visible, not played
   // Further flags that must all be set, and other clips of the game clip
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;
@@ -130,6 +130,15 @@ struct TapEffect {
   bool on = false;
   bool gameEndAtTap = false;  // the exit's tap sets gameEnd; else the first step of the end
 };
+
+// The rule of one item on `target`'s child `hit` in `scene`, guarded by and setting `flag`.
+UseRule useRule(int item, const std::string& scene, const std::string& target, const std::string& hit,
+                const std::string& flag);
+// A Counter or Set rule: items[k] into the part parts[k], with the used flags
+// `family` + 1.. and the set-complete flag `complete`.
+UseRule setRule(Effect effect, std::vector<std::string> items, const std::string& scene,
+                const std::string& target, const std::string& hit, std::vector<std::string> parts,
+                const std::string& family, const std::string& complete, AfterSet after);
 
 struct Title {
   double delayMs = 2000;

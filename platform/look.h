@@ -34,178 +34,194 @@ enum class LookKind {
 // and what its frames mean (a Door or Box opens across them, a Switch is off
 // on frame 1 and on on the last, a Dial shows texts[frame-1]). A picture the
 // art has no drawing for falls back to the kind's own captioned look.
+// Every picture, in order; X(Name) once each.
+// clang-format off
+#define ROOMESCAPE_PICTURES(X) \
+  X(None) \
+  /* furniture and fittings */ \
+  X(Door) \
+  X(Cupboard) \
+  X(Chest) \
+  X(Drawer) \
+  X(Box) \
+  X(Safe) \
+  X(Shelf) \
+  X(Bookcase) \
+  X(Table) \
+  X(Desk) \
+  X(Chair) \
+  X(Sofa) \
+  X(Bed) \
+  X(Cabinet) \
+  X(Fridge) \
+  X(Cart) \
+  X(Bench) \
+  X(Rug) \
+  X(Mirror) \
+  X(Window) \
+  X(Curtain) \
+  X(Lamp) \
+  X(Clock) \
+  X(Painting) \
+  X(Poster) \
+  X(Plant) \
+  X(FlowerPot) \
+  X(Vase) \
+  X(Basket) \
+  X(Fireplace) \
+  X(Crate) \
+  X(Barrel) \
+  X(Toolbox) \
+  X(Altar) \
+  X(Board) \
+  X(Pipe) \
+  X(Fan) \
+  X(Pillar) \
+  X(Cage) \
+  X(Tv) \
+  X(Computer) \
+  X(Phone) \
+  X(Wardrobe) \
+  X(Sink) \
+  X(Bathtub) \
+  X(Stairs) \
+  X(Hatch) \
+  X(Tree) \
+  X(Fence) \
+  X(Car) \
+  X(Tent) \
+  X(Statue) \
+  X(Aquarium) \
+  X(Easel) \
+  X(DisplayCase) \
+  X(Calendar) \
+  X(Speaker) \
+  X(Coffin) \
+  X(House) \
+  X(Rack) \
+  X(Scales) \
+  /* things to pick up and use */ \
+  X(Key) \
+  X(Coin) \
+  X(Book) \
+  X(Note) \
+  X(Card) \
+  X(Letter) \
+  X(Stone) \
+  X(Tomato) \
+  X(Fruit) \
+  X(Pot) \
+  X(Axe) \
+  X(Hammer) \
+  X(Screwdriver) \
+  X(Knife) \
+  X(Spade) \
+  X(Stick) \
+  X(Leaf) \
+  X(Feather) \
+  X(Candle) \
+  X(SprayCan) \
+  X(Magnet) \
+  X(Battery) \
+  X(Fuse) \
+  X(Bulb) \
+  X(Button) \
+  X(Gem) \
+  X(Skull) \
+  X(Weight) \
+  X(Flower) \
+  X(Bird) \
+  X(Ball) \
+  X(Dice) \
+  X(Rope) \
+  X(Bottle) \
+  X(Cup) \
+  X(Glove) \
+  X(Scissors) \
+  X(Match) \
+  X(Torch) \
+  X(Ladder) \
+  X(Bucket) \
+  X(Shell) \
+  X(Egg) \
+  X(Fish) \
+  X(Bone) \
+  X(Ring) \
+  X(Crown) \
+  X(Star) \
+  X(Heart) \
+  X(Puzzle) \
+  X(Piece) \
+  X(Tile) \
+  X(Gear) \
+  X(Wrench) \
+  X(Pliers) \
+  X(Saw) \
+  X(Brush) \
+  X(Paint) \
+  X(Shoe) \
+  X(Hat) \
+  X(Dress) \
+  X(Umbrella) \
+  X(Watch) \
+  X(Glasses) \
+  X(Map) \
+  X(Photo) \
+  X(Remote) \
+  X(Disc) \
+  X(Cheese) \
+  X(Bread) \
+  X(Carrot) \
+  X(Mushroom) \
+  X(Seed) \
+  X(Water) \
+  X(Toy) \
+  X(Doll) \
+  X(Teddy) \
+  X(Butterfly) \
+  X(Pin) \
+  X(Plate) \
+  X(Soap) \
+  X(Lens) \
+  X(Knob) \
+  X(Hook) \
+  X(Syringe) \
+  X(Lighter) \
+  X(SimCard) \
+  X(ZipOpener) \
+  X(Handbag) \
+  X(Cloth) \
+  X(Figure) \
+  X(Cutter) \
+  X(Hand) \
+  X(Bag) \
+  X(Plank) \
+  X(Bowl) \
+  X(Scroll) \
+  X(Pencil) \
+  X(OilCan) \
+  X(Cigarette) \
+  X(Snake) \
+  X(Wire) \
+  /* controls */ \
+  X(Dial) \
+  X(Lever) \
+  X(Switch) \
+  X(PushButton) \
+  X(Wheel) \
+  X(Keypad) \
+  X(Padlock) \
+  X(Keyhole) \
+  X(Slot) \
+  X(Handle) \
+  X(Gauge) /* a needle dial: the needle sweeps across the frames */ \
+  X(Joystick)
+// clang-format on
+
 enum class Picture {
-  None,
-  // furniture and fittings
-  Door,
-  Cupboard,
-  Chest,
-  Drawer,
-  Box,
-  Safe,
-  Shelf,
-  Bookcase,
-  Table,
-  Desk,
-  Chair,
-  Sofa,
-  Bed,
-  Cabinet,
-  Fridge,
-  Cart,
-  Bench,
-  Rug,
-  Mirror,
-  Window,
-  Curtain,
-  Lamp,
-  Clock,
-  Painting,
-  Poster,
-  Plant,
-  FlowerPot,
-  Vase,
-  Basket,
-  Fireplace,
-  Crate,
-  Barrel,
-  Toolbox,
-  Altar,
-  Board,
-  Pipe,
-  Fan,
-  Pillar,
-  Cage,
-  Tv,
-  Computer,
-  Phone,
-  Wardrobe,
-  Sink,
-  Bathtub,
-  Stairs,
-  Hatch,
-  Tree,
-  Fence,
-  Car,
-  Tent,
-  Statue,
-  Aquarium,
-  Easel,
-  DisplayCase,
-  Calendar,
-  Speaker,
-  Coffin,
-  House,
-  Rack,
-  // things to pick up and use
-  Key,
-  Coin,
-  Book,
-  Note,
-  Card,
-  Letter,
-  Stone,
-  Tomato,
-  Fruit,
-  Pot,
-  Axe,
-  Hammer,
-  Screwdriver,
-  Knife,
-  Spade,
-  Stick,
-  Leaf,
-  Feather,
-  Candle,
-  SprayCan,
-  Magnet,
-  Battery,
-  Fuse,
-  Bulb,
-  Button,
-  Gem,
-  Skull,
-  Weight,
-  Flower,
-  Bird,
-  Ball,
-  Dice,
-  Rope,
-  Bottle,
-  Cup,
-  Glove,
-  Scissors,
-  Match,
-  Torch,
-  Ladder,
-  Bucket,
-  Shell,
-  Egg,
-  Fish,
-  Bone,
-  Ring,
-  Crown,
-  Star,
-  Heart,
-  Puzzle,
-  Piece,
-  Tile,
-  Gear,
-  Wrench,
-  Pliers,
-  Saw,
-  Brush,
-  Paint,
-  Shoe,
-  Hat,
-  Dress,
-  Umbrella,
-  Watch,
-  Glasses,
-  Map,
-  Photo,
-  Remote,
-  Disc,
-  Cheese,
-  Bread,
-  Carrot,
-  Mushroom,
-  Seed,
-  Water,
-  Toy,
-  Doll,
-  Teddy,
-  Butterfly,
-  Pin,
-  Plate,
-  Soap,
-  Lens,
-  Knob,
-  Hook,
-  Syringe,
-  Lighter,
-  SimCard,
-  ZipOpener,
-  Handbag,
-  Cloth,
-  Figure,
-  Cutter,
-  Hand,
-  Bag,
-  Plank,
-  Wire,
-  // controls
-  Dial,
-  Lever,
-  Switch,
-  PushButton,
-  Wheel,
-  Keypad,
-  Padlock,
-  Keyhole,
-  Slot,
-  Handle,
-  Joystick,
+#define ROOMESCAPE_PICTURE_NAME(name) name,
+  ROOMESCAPE_PICTURES(ROOMESCAPE_PICTURE_NAME)
+#undef ROOMESCAPE_PICTURE_NAME
   Count  // not a picture: the number of names above
 };
 

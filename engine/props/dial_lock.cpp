@@ -4,6 +4,8 @@
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
+#include "engine/props/stage.h"
+#include "engine/props/stages.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -12,55 +14,65 @@ using namespace platform;
 
 namespace {
 
-class DialLock : public Prop {
+class DialStage : public Stage {
  public:
-  explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
-  void init() override {
+  explicit DialStage(DialLockRow row) : row_(std::move(row)) {}
+  void attach(StageHost& host) override {
+    h_ = &host;
     const int d = row_.dialFrame;
     if (d > 1) {
       // The cover: frame 1 waits for its flag, then the dials' frame.
       const DialCover& c = row_.cover;
-      addFrameScript(1, [this, d] {
-        if (stopOrSkip(row_.cover.flag, d) || !row_.cover.tap) return;
-        wire("mc", "movefun", [this, d](Event&) {
+      h_->script(1, [this, d] {
+        if (h_->stopOrSkip(row_.cover.flag, d) || !row_.cover.tap) return;
+        h_->wire("mc", "movefun", [this, d](Event&) {
           if (Data::flag(row_.cover.flag)) return;
-          playsound("click");
-          store(row_.cover.flag);
+          h_->playsound("click");
+          h_->store(row_.cover.flag);
           if (row_.cover.release)
-            gotoAndPlay(2);
+            h_->gotoAndPlay(2);
           else
-            gotoAndStop(d);
+            h_->gotoAndStop(d);
         });
       });
-      if (c.release) lockDuring(2, c.release);
+      if (c.release) h_->lockBetween(2, c.release);
     }
-    addFrameScript(d, [this] {
-      if (stopOrSkip(row_.solved, row_.rest)) return;
+    h_->script(d, [this] {
+      if (h_->stopOrSkip(row_.solved, row_.rest)) return;
       for (int i = 1; i <= count(); ++i)
-        wire(tapName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
+        h_->wire(tapName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
     });
-    addFrameScript(d + 1, [this] { lockOn(); });
-    addFrameScript(row_.release, [this] {
-      lockOff();
+    h_->script(d + 1, [this] { h_->lockOn(); });
+    h_->script(row_.release, [this] {
+      h_->lockOff();
       if (!row_.sceneAtRelease.empty())
-        if (GameMc* g = game()) g->goScene(row_.sceneAtRelease);
+        if (GameMc* g = h_->game()) g->goScene(row_.sceneAtRelease);
     });
     if (row_.rest != row_.release)
-      addFrameScript(row_.rest, [this] {
-        stop();
+      h_->script(row_.rest, [this] {
+        h_->stop();
+        if (row_.laterFrame && Data::flag(row_.laterFlag)) {
+          h_->gotoAndStop(row_.laterFrame);
+          return;
+        }
         showAnswer();
-        if (row_.item) offer(row_.item, row_.itemFlag);
-        offer(row_.moreItems);
+        if (row_.item) h_->offer(row_.item, row_.itemFlag);
+        h_->offer(row_.moreItems);
+      });
+    if (row_.laterFrame)
+      h_->script(row_.laterFrame, [this] {
+        h_->stop();
+        showAnswer();
       });
   }
 
   void clickFun2(DisplayObject* tapped) {
     if (!tapped) return;
-    playsound("click");
+    h_->playsound("click");
     Clip* dial = dynamic_cast<Clip*>(tapped);
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
-      dial = child<Clip>(std::string(1, shows) + tapped->name.substr(1));
+      dial = h_->child<Clip>(std::string(1, shows) + tapped->name.substr(1));
     // A dial stays on its last symbol: nothing turns it back to the first.
     if (dial) dial->nextFrame();
     clickFun21();
@@ -68,20 +80,20 @@ class DialLock : public Prop {
 
   void clickFun21() {
     if (!opens()) return;
-    if (GameMc* g = game()) {
+    if (GameMc* g = h_->game()) {
       if (row_.usesItem) g->visiblefalse(row_.usesItem);
       for (int item : row_.usesItems) g->visiblefalse(item);
     }
-    store(row_.solved);
-    for (int i = 1; i <= count(); ++i) unwire(tapName(i), "clickFun2");
-    after(400, [this] { gotoAndPlay(row_.dialFrame + 1); });
+    h_->store(row_.solved);
+    for (int i = 1; i <= count(); ++i) h_->unwire(tapName(i), "clickFun2");
+    h_->after(400, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
   }
 
  private:
   // An open lock shows its code, also when re-created open.
   void showAnswer() {
     for (int i = 1; i <= count(); ++i) {
-      auto* d = child<Clip>(dialName(i));
+      auto* d = h_->child<Clip>(dialName(i));
       if (!d) continue;
       auto k = static_cast<std::size_t>(i - 1);
       int f =
@@ -97,7 +109,7 @@ class DialLock : public Prop {
   }
   std::string tapName(int i) const { return std::string(1, row_.letter) + std::to_string(i); }
   int shown(int i) const {
-    auto* d = child<Clip>(dialName(i));
+    auto* d = h_->child<Clip>(dialName(i));
     return d ? d->currentFrame() : 0;
   }
   bool opens() const {
@@ -119,11 +131,15 @@ class DialLock : public Prop {
     return right && set(row_.gate) && std::all_of(row_.gates.begin(), row_.gates.end(), set);
   }
   DialLockRow row_;
+  StageHost* h_ = nullptr;
 };
 
 }  // namespace
 
-void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
+std::shared_ptr<Stage> dialStage(const DialLockRow& row) { return std::make_shared<DialStage>(row); }
+
+std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, const DialLockRow& row,
+                                    const PropArt& art) {
   int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
   // A dial has `dialFrames` symbols or, unset, as many as its own target and at least the nine digits.
   auto framesOf = [&row](int i) {
@@ -170,11 +186,21 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   placeRewards(own, row.moreItems, art.rewardAt, row.rest);
+  Point button{art.rewardAt.x + (row.item ? 120 : 0), art.rewardAt.y};
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, std::max(row.rest, row.laterFrame), button))
+    own.push_back(p);
+  return own;
+}
+
+void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
+  std::vector<Placement> own = dialChildren(lib, symbol, row, art);
   setDoneFlag(symbol, row.solved);
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
+  if (row.laterFrame) labels[row.rest] = "a2";
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return make<DialLock>(row); }, own, true, labels);
+      lib, symbol, std::max(row.rest, row.laterFrame), art, [row] { return soleStage<DialStage>(row); }, own,
+      true, labels);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // The prop and puzzle kinds, each a class configured by one row.
+#include <climits>
+#include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/props/prop.h"
@@ -16,7 +19,8 @@ struct ItemHolderRow {
 void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
 
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
-// taps in turn (`stages`, no guard: every visit shows it closed).
+// taps in turn (`stages`, no guard: every visit shows it closed). A stage
+// whose `release` is 0 has no animation: the tap shows its rest frame at once.
 struct OpenStage {
   int release = 0, rest = 0;
   std::string sets;  // flag set and stored by the tap that plays this stage
@@ -29,6 +33,10 @@ struct OpenableRow {
   bool offerItem = true;  // false: the picture shows but is taken elsewhere
   std::string onlyIn;     // taps act only while the game clip shows this scene
   std::vector<OpenStage> stages;
+  // No guard: every tap replays it and its last frame goes back to frame 1.
+  bool replay = false;
+  // The last frame ends the level 500 ms later, on this scene ("end", "cong").
+  std::string endScene;
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -45,6 +53,8 @@ struct TargetRow {
   int giveBackFrame = 0, giveBackItem = 0;
   std::string sceneButton;
   bool exit = false;
+  std::string endScene = "end";  // the exit's score scene ("cong" ends a level uncounted)
+  bool holdLock = false;         // the exit keeps the input lock on from its rest frame to the end
   // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
   std::string sceneAtRest;
   bool twin = false;  // a view twin: shows the stages by the flag, with no hit child to play it
@@ -69,6 +79,7 @@ struct StagedRow {
   std::vector<StagedStep> steps;
   int item = 0;
   std::string itemFlag;
+  std::string sets;  // stored on every arrival at the last rest ("" none)
   std::vector<Reward> moreItems;
   std::vector<Mark> marks;              // set on frame 1 and on every rest frame
   std::string sceneButton;              // on the last frame: a door into that scene
@@ -78,9 +89,10 @@ struct StagedRow {
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
-// Numbered parts filled one by one (the counter rule plays each part); once
-// all are in, the set plays to its rest frame and offers its reward.
+// Numbered parts filled one by one (the counter rule plays or shows each
+// part); once all are in, the set plays to its rest frame and offers its reward.
 struct ItemSetRow {
+  char letter = 'b';  // the parts are letter + 1.., the hit child letter + "hit"
   std::string partSymbol;
   std::vector<platform::Point> parts;  // b1, b2 ... at these places
   std::string partFlags;               // "coin_hitted" -> coin_hitted1 ...
@@ -103,7 +115,8 @@ struct OneShotRow {
   int release = 0, rest = 0;          // release 0: the lock stays on to the end
   std::string sets;                   // stored on the rest frame
   std::string sceneButton;
-  bool exit = false;  // the level ends 500 ms after the rest frame
+  bool exit = false;          // the level ends 500 ms after the rest frame
+  bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
@@ -135,6 +148,11 @@ struct DialLockRow {
   std::string itemFlag;
   std::vector<Reward> moreItems;  // offered beside `item`
   std::string sceneAtRelease;
+  std::string sceneButton;  // a scene button on the last frame, beside the reward
+  // A second finished state: the lock rests on `rest` (its label "a2") until
+  // `laterFlag` is set, and from then on on `laterFrame`, its last frame.
+  std::string laterFlag;
+  int laterFrame = 0;
   bool byName = false;  // the tapped child names its dial by the part after its first letter
   double dialY = 20, dialW = 50, dialH = 62;
   // Buttons `letter`k that step the displays `display`k (0: the dials are tapped themselves).
@@ -172,6 +190,24 @@ struct TileSwapRow {
   double tileY = 0, tileSize = 56;
 };
 void addTileSwap(platform::Library& lib, const std::string& symbol, TileSwapRow row, PropArt art);
+
+// Kinds that follow one another on one clip's timeline. Each stage owns the
+// frames [from, to]: its children stand only there and its scripts elsewhere
+// are dropped, so a stage whose guard skips to its rest frame (`to` + 1)
+// lands on the stage after it. Rows keep their own frame numbers.
+struct WaitRow {
+  std::string flag;  // stops on its frame; with the flag set goes on to the next stage
+};
+struct ClipStage {
+  int from = 1, to = INT_MAX;
+  std::variant<DialLockRow, WaitRow, TileSwapRow> kind;
+};
+struct StagesRow {
+  std::vector<ClipStage> stages;
+  std::map<int, std::string> labels;  // stage labels, e.g. a rule's "a2"
+  std::string done;                   // the flag of the last stage, for the navigation map
+};
+void addStages(platform::Library& lib, const std::string& symbol, StagesRow row, PropArt art);
 
 // A room or zoom button that is a clip: its children (a picture, a caption)
 // take no input, so a click reports the button's own name to the navigation.

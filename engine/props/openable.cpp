@@ -29,21 +29,29 @@ class Openable : public Prop {
     if (row_.stages.empty()) row_.stages.push_back({row_.release, row_.rest, row_.flag});
   }
   void init() override {
-    bool guarded = !row_.flag.empty() && row_.stages.size() == 1;
+    bool guarded = !row_.replay && !row_.flag.empty() && row_.stages.size() == 1;
     addFrameScript(1, [this, guarded] {
       if (!stopOrSkip(guarded ? row_.flag : "", row_.stages[0].rest)) arm(0);
     });
     for (std::size_t i = 0; i < row_.stages.size(); ++i) {
       const OpenStage& st = row_.stages[i];
       int from = i == 0 ? 2 : row_.stages[i - 1].rest + 1;
-      lockDuring(from, st.release);
       bool last = i + 1 == row_.stages.size();
+      if (!row_.endScene.empty() && last)
+        addFrameScript(from, [this] { lockOn(); });  // held until the level ends
+      else if (st.release)
+        lockDuring(from, st.release);
       addFrameScript(st.rest, [this, i, last] {
         stop();
         if (!last) {
           arm(i + 1);
           return;
         }
+        if (row_.replay) {
+          gotoAndStop(1);
+          return;
+        }
+        if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
         if (!row_.item) return;
         if (row_.offerItem)
           offer(row_.item, row_.itemFlag);
@@ -57,13 +65,18 @@ class Openable : public Prop {
   // movefun: the tap that plays stage i.
   void arm(std::size_t i) {
     int from = i == 0 ? 2 : row_.stages[i - 1].rest + 1;
+    // A stage without animation shows its rest frame at once.
+    int still = row_.stages[i].release ? 0 : row_.stages[i].rest;
     std::string sets = row_.stages[i].sets;
-    wire("mc", "movefun", [this, from, sets](Event&) {
+    wire("mc", "movefun", [this, from, still, sets](Event&) {
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
       playsound("click");
       if (!sets.empty()) store(sets);
-      gotoAndPlay(from);
+      if (still)
+        gotoAndStop(still);
+      else
+        gotoAndPlay(from);
     });
   }
   OpenableRow row_;
@@ -81,7 +94,7 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
-  if (!row.flag.empty() && row.stages.empty()) setDoneFlag(symbol, row.flag);
+  if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Openable>(row); }, own);
 }

@@ -1,6 +1,7 @@
 #include "engine/props/prop.h"
 
 #include "engine/game_mc.h"
+#include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
@@ -34,11 +35,23 @@ void Prop::playsound(const std::string& linkage) {
   if (GameMc* g = game()) g->playsound(linkage);
 }
 
-void Prop::endSoon() {
+std::vector<Placement> sceneButtonAt(Library& lib, const std::string& symbol, const std::string& to,
+                                     const PropArt& art, int frame, Point at) {
+  if (to.empty()) return {};
+  std::string sym = art.buttonSymbol;
+  if (sym.empty()) {
+    sym = symbol + ".go";
+    lib.add(sym, shapeSymbol(hotspot(110, 60, "Go through"), {.hand = true}));
+  }
+  return {place(sym, to, at.x, at.y, frame, frame, 6)};
+}
+
+void Prop::endLevelSoon(const std::string& scene) {
+  // Kept by the game clip, not by this clip: leaving the view now still ends the level.
   GameMc* g = game();
   std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak] {
-    if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->endLevel();
+  rt().loop().setTimeout(500, [weak, scene] {
+    if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->endLevel(scene);
   });
 }
 
@@ -124,6 +137,42 @@ PropArt told(Library& lib, const std::string& symbol, const Told& t) {
   a.rewardAt = t.reward;
   tellSteps(lib, a, symbol, t.parts, t.w, t.h / 2 + 22, t.total);
   return a;
+}
+
+PropArt told(Library& lib, const std::string& symbol, const std::string& caption, Picture picture, int total,
+             const std::vector<Span>& parts, double w, double h, Point reward) {
+  return told(lib, symbol, Told{caption, picture, total, parts, w, h, reward});
+}
+
+PropArt withHit(PropArt a, const std::string& hit) {
+  a.hitName = hit;
+  return a;
+}
+
+Placement codeCard(Library& lib, const std::string& symbol, const std::string& caption,
+                   std::vector<std::string> lines, int from, int to, Point at, double w, double h) {
+  Symbol s = shapeSymbol(pictured(clue(w, h, caption, std::move(lines)), Picture::Card));
+  s.make = [] {
+    auto d = make<DisplayObject>();
+    d->mouseEnabled = false;
+    return d;
+  };
+  lib.add(symbol, s);
+  return place(symbol, "clue", at.x, at.y, from, to, 4);
+}
+
+void addSlot(Library& lib, const std::string& symbol, const std::string& used, int release, int rest,
+             const Item& item) {
+  PropArt a;
+  a.look = panelPicture(70, 70, "", Picture::Slot);
+  // The placed item shows from the moment it drops in.
+  std::string pic = symbol + ".in";
+  Look l = itemIcon(item, true);
+  l.w = l.h = 56;
+  l.caption = "";
+  lib.add(pic, stillShape(l));
+  a.extra.push_back(place(pic, "in", 0, 0, 2, rest, 4));
+  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
 }
 
 Placement pickupAt(int item, Point at, int from, int to) {

@@ -26,7 +26,8 @@ class Prop : public platform::Clip {
  public:
   GameMc* game() const;
 
- protected:
+  // The steps every kind is made of; public, so that a stage of a clip's
+  // timeline (engine/props/stage.h) can run them on the clip it belongs to.
   void lockOn() { Data::enablefalse(this); }
   void lockOff() { Data::enabletrue(); }
   // The animation from `from` to `release` holds the input lock.
@@ -50,9 +51,8 @@ class Prop : public platform::Clip {
   // A one-shot delay that is dropped when the clip has left the display by then.
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
-  // The exit's last step, kept by the game clip, not by the door: leaving
-  // the view now still ends the level 500 ms later.
-  void endSoon();
+  // The exit's last step, 500 ms on: the game clip ends the level on `scene`.
+  void endLevelSoon(const std::string& scene = "end");
 };
 
 // What a kind draws: the clip's own look, its size and extra children (clues,
@@ -74,9 +74,17 @@ void addPropSymbol(platform::Library& lib, const std::string& symbol, int total,
                    std::vector<platform::Placement> own = {}, bool noMc = false,
                    std::map<int, std::string> labels = {});
 
-// A door's scene button to `to` on frame `rest` ("" none).
-std::vector<platform::Placement> doorButton(platform::Library& lib, const std::string& symbol,
-                                            const std::string& to, const PropArt& art, int rest);
+// A scene button `to` (the art's button symbol, else a "Go through" spot) on
+// frame `frame` at `at`; none when `to` is empty.
+std::vector<platform::Placement> sceneButtonAt(platform::Library& lib, const std::string& symbol,
+                                               const std::string& to, const PropArt& art, int frame,
+                                               platform::Point at);
+
+// A card showing `lines` under `caption`, added to `lib` as `symbol` (taps go
+// through it) and placed as the child "clue" on frames [from, to] of a clip.
+platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                             std::vector<std::string> lines, int from, int to, platform::Point at,
+                             double w = 220, double h = 80);
 
 // A pickup child placed on frames [from, to].
 platform::Placement pickupAt(int item, platform::Point at, int from, int to);
@@ -107,10 +115,16 @@ struct Told {
   platform::Point reward{0, -20};
 };
 PropArt told(platform::Library& lib, const std::string& symbol, const Told& t);
-inline PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                    platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
-                    double h = 200, platform::Point reward = {0, -20}) {
-  return told(lib, symbol, {caption, picture, total, parts, w, h, reward});
-}
+PropArt told(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             platform::Picture picture, int total, const std::vector<Span>& parts, double w = 300,
+             double h = 200, platform::Point reward = {0, -20});
+// The same art with a drop area `hit` over its look, for the item-use rules.
+PropArt withHit(PropArt a, const std::string& hit);
+
+struct Item;
+// A slot clip of an item set: empty on frame 1, showing `item` from frame 2,
+// when its rule plays it, to its rest frame.
+void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+             int rest, const Item& item);
 
 }  // namespace engine

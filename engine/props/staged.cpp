@@ -38,10 +38,11 @@ class Staged : public Prop {
           return;
         }
         stop();
+        if (!row_.sets.empty()) store(row_.sets);
         if (row_.item) offer(row_.item, row_.itemFlag);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
-        if (row_.exit) endSoon();
+        if (row_.exit) endLevelSoon();
       });
     }
   }
@@ -88,7 +89,7 @@ class ItemSet : public Prop {
   void fillParts() {
     for (std::size_t k = 0; k < row_.parts.size(); ++k) {
       bool in = Data::flag(row_.partFlags + std::to_string(k + 1));
-      DisplayObject* part = getChildByName("b" + std::to_string(k + 1));
+      DisplayObject* part = getChildByName(row_.letter + std::to_string(k + 1));
       if (!part) continue;
       // Parts either show a filled frame or are only shown once filled.
       if (row_.partFull == 0)
@@ -107,7 +108,7 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
   placeRewards(own, row.moreItems, art.rewardAt, total);
-  for (auto& p : doorButton(lib, symbol, row.sceneButton, art, total)) own.push_back(p);
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
   std::map<int, std::string> labels;
   for (auto& s : row.steps)
@@ -119,13 +120,14 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
 
 void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt art) {
   std::vector<Placement> own;
+  const std::string letter(1, row.letter);
   for (std::size_t k = 0; k < row.parts.size(); ++k)
     own.push_back(
-        place(row.partSymbol, "b" + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
-  std::string hitSymbol = symbol + ".bhit";
+        place(row.partSymbol, letter + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
+  std::string hitSymbol = symbol + "." + letter + "hit";
   lib.add(hitSymbol, shapeSymbol(hotspot(row.hit.w, row.hit.h, "Drop here")));
   own.push_back(
-      place(hitSymbol, "bhit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
+      place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   setDoneFlag(symbol, row.complete);
   addPropSymbol(

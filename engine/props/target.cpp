@@ -34,7 +34,12 @@ class Target : public Prop {
   void rest() {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
-    if (row_.exit) endSoon();
+    if (row_.exit) {
+      GameMc* g = game();
+      // Held by the game clip, the lock outlasts this clip until the end scene.
+      if (g && row_.holdLock) Data::enablefalse(g);
+      endLevelSoon(row_.endScene);
+    }
     if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
       // The lock goes on in the next scene: the game clip holds it now, not this door.
       if (Data::locked()) Data::enablefalse(g);
@@ -53,7 +58,7 @@ class OneShot : public Prop {
       auto unset = [](const std::string& f) { return !f.empty() && !Data::flag(f); };
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
-      if (!row_.played.empty()) store(row_.played);
+      if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
       gotoAndPlay(2);
     });
     if (row_.release)
@@ -63,8 +68,9 @@ class OneShot : public Prop {
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
+        if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.exit) endSoon();
+        if (row_.exit) endLevelSoon();
       });
   }
 
@@ -74,22 +80,11 @@ class OneShot : public Prop {
 
 }  // namespace
 
-std::vector<Placement> doorButton(Library& lib, const std::string& symbol, const std::string& to,
-                                  const PropArt& art, int rest) {
-  if (to.empty()) return {};
-  std::string sym = art.buttonSymbol;
-  if (sym.empty()) {
-    sym = symbol + ".go";
-    lib.add(sym, shapeSymbol(hotspot(110, 60, "Go through"), {.hand = true}));
-  }
-  return {place(sym, to, art.rewardAt.x, art.rewardAt.y, rest, rest, 6)};
-}
-
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
-  for (auto& p : doorButton(lib, symbol, row.sceneButton, art, row.rest)) own.push_back(p);
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
   addPropSymbol(
@@ -97,7 +92,7 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
 }
 
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {
-  std::vector<Placement> own = doorButton(lib, symbol, row.sceneButton, art, row.rest);
+  std::vector<Placement> own = sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt);
   if (!row.played.empty()) setDoneFlag(symbol, row.played);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true);

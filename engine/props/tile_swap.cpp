@@ -4,6 +4,8 @@
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
+#include "engine/props/stage.h"
+#include "engine/props/stages.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -14,26 +16,27 @@ namespace {
 
 constexpr Colour kFaceColours[] = {0xC0392B, 0x2E86C1, 0x27AE60, 0xD4AC0D, 0x8E44AD, 0xE67E22};
 
-class TileSwap : public Prop {
+class TileStage : public Stage {
  public:
-  explicit TileSwap(TileSwapRow row) : row_(std::move(row)) {}
-  void init() override {
+  explicit TileStage(TileSwapRow row) : row_(std::move(row)) {}
+  void attach(StageHost& host) override {
+    h_ = &host;
     const int t = row_.tileFrame;
-    if (t > 1) addFrameScript(1, [this, t] { stopOrSkip(row_.entry, t); });
-    addFrameScript(t, [this] { showTiles(); });
-    lockDuring(t + 1, row_.release);
+    if (t > 1) h_->script(1, [this, t] { h_->stopOrSkip(row_.entry, t); });
+    h_->script(t, [this] { showTiles(); });
+    h_->lockBetween(t + 1, row_.release);
     if (row_.rest != row_.release)
-      addFrameScript(row_.rest, [this] {
-        stop();
+      h_->script(row_.rest, [this] {
+        h_->stop();
         showGoal();
-        if (row_.item) offer(row_.item, row_.itemFlag);
+        if (row_.item) h_->offer(row_.item, row_.itemFlag);
       });
   }
 
   // Picks tile k (1..).
   void pick(int k) {
     if (Data::flag(row_.solved)) return;
-    if (row_.click) playsound("click");
+    if (row_.click) h_->playsound("click");
     Clip* tile = tileAt(k);
     if (!tile) return;
     if (marked_ == k && !row_.sameTwiceSwaps) {
@@ -48,21 +51,21 @@ class TileSwap : public Prop {
     int first = marked_;
     marked_ = 0;
     if (row_.lockGame)
-      lockOn();
+      h_->lockOn();
     else
-      mouseChildren = false;
-    after(row_.pauseMs, [this, first, k] { swap(first, k); });
+      h_->mouseChildren = false;
+    h_->after(row_.pauseMs, [this, first, k] { swap(first, k); });
   }
 
  private:
   int count() const { return static_cast<int>(row_.start.size()); }
   std::string tileName(int k) const { return std::string(1, row_.letter) + std::to_string(k); }
-  Clip* tileAt(int k) const { return child<Clip>(tileName(k)); }
+  Clip* tileAt(int k) const { return h_->child<Clip>(tileName(k)); }
 
   void showTiles() {
-    if (stopOrSkip(row_.solved, row_.rest)) return;
+    if (h_->stopOrSkip(row_.solved, row_.rest)) return;
     marked_ = 0;
-    mouseChildren = true;
+    h_->mouseChildren = true;
     for (int k = 1; k <= count(); ++k)
       if (Clip* tile = tileAt(k)) {
         tile->gotoAndStop(row_.start[static_cast<std::size_t>(k - 1)]);
@@ -71,7 +74,7 @@ class TileSwap : public Prop {
     if (row_.armOnlyWithGates && !gatesSet()) return;
     Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
     for (int k = 1; k <= count(); ++k)
-      wire(
+      h_->wire(
           tileName(k), "swapfun", [this, k](Event&) { pick(k); }, type);
   }
 
@@ -89,9 +92,9 @@ class TileSwap : public Prop {
 
   void swap(int a, int b) {
     if (row_.lockGame)
-      lockOff();
+      h_->lockOff();
     else
-      mouseChildren = true;
+      h_->mouseChildren = true;
     Clip *ta = tileAt(a), *tb = tileAt(b);
     if (!ta || !tb) return;
     int fa = ta->currentFrame();
@@ -100,13 +103,13 @@ class TileSwap : public Prop {
     setMark(*ta, false);
     setMark(*tb, false);
     if (!solvedNow()) return;
-    store(row_.solved);
+    h_->store(row_.solved);
     Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
-    for (int k = 1; k <= count(); ++k) unwire(tileName(k), "swapfun", type);
+    for (int k = 1; k <= count(); ++k) h_->unwire(tileName(k), "swapfun", type);
     if (row_.openDelayMs > 0)
-      after(row_.openDelayMs, [this] { gotoAndPlay(row_.tileFrame + 1); });
+      h_->after(row_.openDelayMs, [this] { h_->gotoAndPlay(row_.tileFrame + 1); });
     else
-      gotoAndPlay(row_.tileFrame + 1);
+      h_->gotoAndPlay(row_.tileFrame + 1);
   }
 
   bool gatesSet() const {
@@ -123,11 +126,15 @@ class TileSwap : public Prop {
 
   TileSwapRow row_;
   int marked_ = 0;
+  StageHost* h_ = nullptr;
 };
 
 }  // namespace
 
-void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropArt art) {
+std::shared_ptr<Stage> tileStage(const TileSwapRow& row) { return std::make_shared<TileStage>(row); }
+
+std::vector<Placement> tileChildren(Library& lib, const std::string& symbol, const TileSwapRow& row,
+                                    const PropArt& art) {
   // A tile: one frame per face, each its picture in its own colour.
   std::string tileSym = symbol + ".tile";
   std::vector<Placement> faces;
@@ -154,9 +161,14 @@ void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropA
                         row.tileFrame, INT_MAX, 3));
   }
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  return own;
+}
+
+void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropArt art) {
+  std::vector<Placement> own = tileChildren(lib, symbol, row, art);
   setDoneFlag(symbol, row.solved);
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return make<TileSwap>(row); }, own, true);
+      lib, symbol, row.rest, art, [row] { return soleStage<TileStage>(row); }, own, true);
 }
 
 }  // namespace engine

@@ -21,14 +21,11 @@ void addProps(platform::Library& lib);
 void addLocks(platform::Library& lib);
 void addPath(platform::Library& lib);
 
-// A card showing `lines`, added to `lib` as `symbol` and placed as the child
-// "clue" on frames [from, to] of a clip.
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at,
-                             double w = 220, double h = 80);
 // A slot clip: empty on frame 1, showing item `item` once played.
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-             int rest, int item);
+inline void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
+                    int rest, int item) {
+  engine::addSlot(lib, symbol, used, release, rest, tables().items[static_cast<std::size_t>(item)]);
+}
 
 class GameMc : public engine::GameMc {
  public:

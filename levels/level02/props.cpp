@@ -14,11 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-PropArt withHit(PropArt a, const std::string& hit) {
-  a.hitName = hit;
-  return a;
-}
-
 void addOpenables(platform::Library& lib) {
   struct Row {
     const char* symbol;
@@ -123,34 +118,6 @@ void addExit(platform::Library& lib) {
 }
 
 }  // namespace
-
-platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-                             std::vector<std::string> lines, int from, int to, platform::Point at, double w,
-                             double h) {
-  platform::Symbol s =
-      platform::shapeSymbol(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Card));
-  s.make = [] {
-    auto d = platform::make<platform::DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(symbol, s);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
-}
-
-void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-             int rest, int item) {
-  PropArt a;
-  a.look = panelPicture(70, 70, "", P::Slot);
-  // The placed item shows from the moment it drops in.
-  std::string pic = symbol + ".in";
-  Look l = itemIcon(tables().items[static_cast<std::size_t>(item)], true);
-  l.w = l.h = 56;
-  l.caption = "";
-  lib.add(pic, stillShape(l));
-  a.extra.push_back(platform::place(pic, "in", 0, 0, 2, rest, 4));
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
-}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);

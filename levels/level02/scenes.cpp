@@ -3,6 +3,7 @@
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/views.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
 
@@ -16,57 +17,51 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view: its number, the room it belongs to, what its button shows,
-// what stands in it and the game clip pickup it arms.
-struct View {
-  int zoom;
-  int room;
-  std::string caption;
-  P picture;
-  std::vector<Child> children;
-  int pickup = 0;
-};
+using View = engine::ZoomView;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return {symbol, name, x, y};
-}
-Child pickup(int item, double x = kMidX, double y = kMidY) {
-  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
-}
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
+using engine::childAt;
+using engine::pickupChild;
+Child decor() { return childAt("Decor", "decor", kMidX, kMidY + 110); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
-      {1, 1, "Small drawer", P::Drawer, {at("draww_36", "drawer")}},
-      {2, 1, "Cabinet", P::Cabinet, {at("drawercopy8_149", "cabinet")}},
-      {3, 1, "Hand on the wall", P::Hand, {at("dt_255", "handMc")}},
-      {4, 2, "Table", P::Table, {pickup(2)}, 2},
-      {5, 3, "Chest", P::Chest, {at("bm_41", "chest")}},
-      {6, 3, "Three-dial lock", P::Padlock, {at("drawercopy2_151", "lock3")}},
-      {7, 1, "Shelf", P::Shelf, {pickup(4)}, 4},
-      {8, 2, "Four-dial box", P::Box, {at("draedhcopy_11", "lock2")}},
-      {9, 1, "Five-dial box", P::Safe, {at("_sadm__copy_257", "lock1")}},
-      {10, 2, "Coin box", P::Box, {at("Symbol3copy3_248", "cmc", kMidX - 70), pickup(7, 560, 330)}, 7},
-      {11, 3, "Sofa", P::Sofa, {pickup(8)}, 8},
-      {12, 3, "Wall safe", P::Safe, {at("scm_24", "lock4")}},
-      {13, 2, "Painting", P::Painting, {at("Clue_dial1", "clue")}},
-      {14, 1, "Poster", P::Poster, {at("Clue_dial2", "clue")}},
-      {15, 3, "Clock", P::Clock, {at("Clue_dial3", "clue")}},
-      {16, 2, "Cage", P::Cage, {at("sdd_236", "cageMc")}},
-      {17, 1, "Three-dial drawer", P::Drawer, {at("drawercopy_216", "lock5")}},
-      {18, 3, "Covered box", P::Hatch, {at("tjdry_280", "lock6")}},
+      {1, 1, "Small drawer", P::Drawer, {childAt("draww_36", "drawer")}},
+      {2, 1, "Cabinet", P::Cabinet, {childAt("drawercopy8_149", "cabinet")}},
+      {3, 1, "Hand on the wall", P::Hand, {childAt("dt_255", "handMc")}},
+      {4, 2, "Table", P::Table, {pickupChild(2)}, 2},
+      {5, 3, "Chest", P::Chest, {childAt("bm_41", "chest")}},
+      {6, 3, "Three-dial lock", P::Padlock, {childAt("drawercopy2_151", "lock3")}},
+      {7, 1, "Shelf", P::Shelf, {pickupChild(4)}, 4},
+      {8, 2, "Four-dial box", P::Box, {childAt("draedhcopy_11", "lock2")}},
+      {9, 1, "Five-dial box", P::Safe, {childAt("_sadm__copy_257", "lock1")}},
+      {10,
+       2,
+       "Coin box",
+       P::Box,
+       {childAt("Symbol3copy3_248", "cmc", kMidX - 70), pickupChild(7, 560, 330)},
+       7},
+      {11, 3, "Sofa", P::Sofa, {pickupChild(8)}, 8},
+      {12, 3, "Wall safe", P::Safe, {childAt("scm_24", "lock4")}},
+      {13, 2, "Painting", P::Painting, {childAt("Clue_dial1", "clue")}, 0, "clue1"},
+      {14, 1, "Poster", P::Poster, {childAt("Clue_dial2", "clue")}, 0, "clue2"},
+      {15, 3, "Clock", P::Clock, {childAt("Clue_dial3", "clue")}, 0, "clue3"},
+      {16, 2, "Cage", P::Cage, {childAt("sdd_236", "cageMc")}},
+      {17, 1, "Three-dial drawer", P::Drawer, {childAt("drawercopy_216", "lock5")}},
+      {18, 3, "Covered box", P::Hatch, {childAt("tjdry_280", "lock6")}},
       {19, 1, "Window", P::Window, {decor()}},
-      {20, 3, "Cupboard", P::Cupboard, {pickup(14)}, 14},
-      {21, 1, "Chair", P::Chair, {pickup(15)}, 15},
-      {22, 2, "Laptop stand", P::Computer, {at("lap_top_361", "laptop")}},
-      {23, 3, "Button panel", P::Keypad, {at("dds_314", "puzzleMc")}},
-      {24, 1, "Desk", P::Desk, {pickup(18)}, 18},
-      {25, 3, "Four-dial chest", P::Chest, {at("Symbol3copy2_240", "lock9")}},
+      {20, 3, "Cupboard", P::Cupboard, {pickupChild(14)}, 14},
+      {21, 1, "Chair", P::Chair, {pickupChild(15)}, 15},
+      {22, 2, "Laptop stand", P::Computer, {childAt("lap_top_361", "laptop")}},
+      {23, 3, "Button panel", P::Keypad, {childAt("dds_314", "puzzleMc")}},
+      {24, 1, "Desk", P::Desk, {pickupChild(18)}, 18},
+      {25, 3, "Four-dial chest", P::Chest, {childAt("Symbol3copy2_240", "lock9")}},
       {26,
        1,
        "Floor board",
        P::Board,
-       {at("rae_225", "puzzleMc2", kMidX, 255), at("Clue_chest", "clue", 105, 95)}},
+       {childAt("rae_225", "puzzleMc2", kMidX, 255), childAt("Clue_chest", "clue", 105, 95)},
+       0,
+       "clue_seen9"},
   };
   return rows;
 }
@@ -74,50 +69,14 @@ const std::vector<View>& views() {
 std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
-platform::Point spotAt(std::size_t i) {
-  return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
-}
-
-using engine::makeScene;
-
 Scene roomScene(int n) {
-  Scene s = makeScene(16 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
-  s.storesSaved = n != 1;
-  s.stores = n != 3;  // the third room records no resume point
-  std::size_t i = 0;
-  for (auto& v : views()) {
-    if (v.room != n) continue;
-    auto p = spotAt(i++);
-    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
-    if (v.pickup) {
-      // The room shows what the view holds, until it is taken.
-      s.children.push_back(
-          at("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p.x + 32, p.y + 23));
-      s.hides.push_back(v.pickup);
-    }
-  }
-  // Each room has the buttons of the other two.
-  double x = 560;
-  for (int other = 1; other <= 3; ++other)
-    if (other != n) {
-      s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
-      x += 100;
-    }
-  if (n == 2) s.children.push_back(at("bhghb_222", "exitdoor", 590, 230));
-  return s;
-}
-
-Scene zoomScene(const View& v) {
-  Scene s = makeScene(19 + v.zoom, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
-  s.room = room(v.room);
-  if (v.pickup) s.pickups = {v.pickup};
+  Scene s = engine::viewRoom(16 + n, n, views());
+  if (n == 2) s.children.push_back(childAt("bhghb_222", "exitdoor", 590, 230));
   return s;
 }
 
 Scene closeup(int n, const std::string& caption, std::vector<Child> children, const std::string& clue = "") {
-  Scene s = makeScene(57 + n, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
-  s.clue = clue;
-  return s;
+  return engine::viewCloseup(57 + n, n, caption, std::move(children), clue);
 }
 
 }  // namespace
@@ -128,7 +87,7 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(zoomScene(v));
+  for (auto& v : views()) all.push_back(engine::viewZoom(19 + v.zoom, v));
   // Views without a button hold nothing; their back arrow goes to the room of the table.
   for (int f = 46; f <= 53; ++f) {
     int back = f == 47 ? 2 : f == 48 ? 1 : 3;
@@ -136,38 +95,20 @@ std::vector<Scene> scenes() {
     s.room = room(back);
     all.push_back(s);
   }
-  for (auto& s : all) {
-    if (s.label == "zoom13") s.clue = "clue1";
-    if (s.label == "zoom14") s.clue = "clue2";
-    if (s.label == "zoom15") s.clue = "clue3";
-    if (s.label == "zoom26") s.clue = "clue_seen9";
-  }
-  all.push_back(closeup(1, "SIM Card", {at("RAEWhtcopy_345", "simMc")}));
-  all.push_back(closeup(2, "Hand Bag", {at("t_245", "purseMc")}));
-  all.push_back(closeup(3, "Clue Paper", {at("Clue_iner3", "clue")}, "clue_seen4"));
-  all.push_back(closeup(4, "Cup", {at("ydmut_357", "cupMc")}));
-  all.push_back(closeup(5, "Cluepaper", {at("Clue_iner5", "clue")}, "clue_seen7"));
-  all.push_back(closeup(6, "Laptop", {at("Clue_iner6", "clue")}));
+  all.push_back(closeup(1, "SIM Card", {childAt("RAEWhtcopy_345", "simMc")}));
+  all.push_back(closeup(2, "Hand Bag", {childAt("t_245", "purseMc")}));
+  all.push_back(closeup(3, "Clue Paper", {childAt("Clue_iner3", "clue")}, "clue_seen4"));
+  all.push_back(closeup(4, "Cup", {childAt("ydmut_357", "cupMc")}));
+  all.push_back(closeup(5, "Cluepaper", {childAt("Clue_iner5", "clue")}, "clue_seen7"));
+  all.push_back(closeup(6, "Laptop", {childAt("Clue_iner6", "clue")}));
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
 }
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
-    engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                           pictured(hotspot(104, 80, v.caption), v.picture));
-  for (int n = 1; n <= 3; ++n)
-    engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
-                           button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
+  engine::addViewButtons(lib, views(), tables().items);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  for (auto& v : views()) {
-    if (!v.pickup) continue;
-    Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), engine::stillShape(l));
-  }
   // The clue views and the clue items' close-ups.
   struct Card {
     const char* symbol;

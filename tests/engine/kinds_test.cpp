@@ -23,8 +23,9 @@ const LevelTables& kindTables() {
         sceneRow(18, "iner1", SceneKind::Closeup),
         sceneRow(19, "main5", SceneKind::Room, {{"Pics", "pj", 300, 200}}),
         sceneRow(20, "main6", SceneKind::Room, {{"Outer", "pl", 300, 200}}),
+        sceneRow(21, "main7", SceneKind::Room, {{"Early", "early", 170, 200}, {"Late", "late", 480, 200}}),
         sceneRow(30, "end", SceneKind::End)};
-    t.rooms = {"main1", "main2", "main3", "main4", "main5", "main6"};
+    t.rooms = {"main1", "main2", "main3", "main4", "main5", "main6", "main7"};
     t.scenes[10].hides = t.scenes[11].hides = {1, 3};
     t.scenes[10].hidesIn = "pj";
     t.scenes[11].hidesIn = "pl.pl";
@@ -76,6 +77,7 @@ const LevelTables& kindTables() {
          {"w2"},
          {"gate"}});
     add(family("wheel", 2));
+    add({{"go"}, {"early"}, {"late"}});
     return t;
   }();
   return l;
@@ -137,6 +139,10 @@ std::shared_ptr<Library> kindLibrary() {
   addTarget(*lib, "Wheel1", {.flag = "wheel1", .release = 3, .rest = 4}, box);
   addTarget(*lib, "Wheel2", {.flag = "wheel2", .release = 3, .rest = 4}, box);
   wheels.extra = {place("Wheel1", "i1", -30, 0, 1, 1, 2), place("Wheel2", "i2", 30, 0, 1, 1, 2)};
+  // Two one-shots storing their played flag on starting, or on their rest frame.
+  addOneShot(*lib, "Early", {.played = "early", .trigger = "go", .release = 11, .rest = 12}, box);
+  addOneShot(*lib, "Late",
+             {.played = "late", .trigger = "go", .release = 11, .rest = 12, .playedAtRest = true}, box);
   addOneShot(*lib, "Wheels", {.triggers = {"w1", "w2"}, .rest = 8, .exit = true}, wheels);
   lib->add("Pics", clipSymbol(box.look, frames(1, {place(itemSymbol(1), "pt1", -30, 0),
                                                    place(itemSymbol(3), "pt3", 30, 0)})));
@@ -251,6 +257,31 @@ TEST_F(KindTest, FillingTheSetDoesNotStartTheExitUntilItIsShownAgain) {
   g.goScene("zoom2");
   advance(1200);
   EXPECT_EQ(g.currentLabel(), "end");
+}
+
+TEST_F(KindTest, AOneShotStoresItsPlayedFlagWhenItStartsOrOnItsRest) {
+  struct Case {
+    const char* clip;
+    bool storedAtStart;
+  };
+  for (auto c : {Case{"early", true}, Case{"late", false}}) {
+    SCOPED_TRACE(c.clip);
+    GameMc& g = playKinds();
+    g.storeFlag("go");
+    g.goScene("main7");
+    advance(100);
+    EXPECT_GT(frameOf(c.clip), 1);
+    EXPECT_EQ(Data::flag(c.clip), c.storedAtStart);
+    // Left while it plays: the one stored at its start is skipped to its end,
+    // the other plays again from its start.
+    g.goScene("main1");
+    g.goScene("main7");
+    EXPECT_EQ(frameOf(c.clip), c.storedAtStart ? 12 : 2);
+    advance(1000);
+    EXPECT_EQ(frameOf(c.clip), 12);
+    EXPECT_TRUE(Data::flag(c.clip));
+    EXPECT_FALSE(Data::locked());
+  }
 }
 
 TEST_F(KindTest, ClosingACloseUpRemovesByTheItemItShowed) {

@@ -13,6 +13,7 @@
 #include "platform/stage.h"
 #include "platform/store.h"
 #include "support/random_input.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 using Json = nlohmann::json;
@@ -40,7 +41,7 @@ class Level1Soak : public ::testing::TestWithParam<Start> {};
 TEST_P(Level1Soak, RandomInputNeverLeavesTheLockOn) {
   std::string folder = ROOMESCAPE_LEVEL_DIR;
   if (!std::filesystem::exists(folder + "/level-1.so")) GTEST_SKIP() << "level 1 is not built";
-  std::string data = ::testing::TempDir() + "/level1-soak-" + GetParam().what;
+  std::string data = testsupport::freshFolder(std::string("level1-soak-") + GetParam().what);
   std::filesystem::remove_all(data);
   Runtime runtime(
       {.headless = true, .virtualClock = true, .overrides = {{"levelFolder", folder}, {"dataFolder", data}}});

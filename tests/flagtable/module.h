@@ -15,6 +15,7 @@
 #include "platform/probe.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
+#include "support/temp_folder.h"
 
 namespace fttest {
 
@@ -30,7 +31,7 @@ class LevelModule : public ::testing::Test {
         .virtualClock = true,
         .settingsFile = ROOMESCAPE_BIN_DIR "/settings.json",
         .overrides = {{"levelFolder", folder},
-                      {"dataFolder", ::testing::TempDir() + "/level" + n + "-test"}}});
+                      {"dataFolder", testsupport::freshFolder("level" + n + "-test")}}});
     host_ = platform::make<platform::Clip>();
     runtime_->stage().setRoot(host_);
     runtime_->loader().load(level_, *host_, [&](platform::DisplayPtr r) { root_ = r.get(); }, {});

@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "support/random_input.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -32,7 +33,7 @@ TEST_P(Soak, RandomInputLeavesTheLevelPlayable) {
   Runtime runtime({.headless = true,
                    .virtualClock = true,
                    .overrides = {{"levelFolder", folder},
-                                 {"dataFolder", ::testing::TempDir() + "/soak-" + std::to_string(level)}}});
+                                 {"dataFolder", testsupport::freshFolder("soak-" + std::to_string(level))}}});
   auto host = make<Clip>();
   runtime.stage().setRoot(host);
   DisplayObject* root = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/stage.h"
 #include "platform/store.h"
 #include "platform/tween.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -17,7 +18,7 @@ struct Loading : ::testing::Test {
   Runtime runtime{{.headless = true,
                    .virtualClock = true,
                    .overrides = {{"levelFolder", std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels"},
-                                 {"dataFolder", ::testing::TempDir() + "/loader-test"}}}};
+                                 {"dataFolder", testsupport::freshFolder("loader-test")}}}};
   DisplayPtr root = make<DisplayObject>();
   DisplayPtr container = make<DisplayObject>();
   DisplayPtr loaded;
@@ -114,7 +115,7 @@ TEST(LoadingAcrossRuntimes, EachRuntimesFirstLoadIsFresh) {
     Runtime runtime{{.headless = true,
                      .virtualClock = true,
                      .overrides = {{"levelFolder", std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels"},
-                                   {"dataFolder", ::testing::TempDir() + "/loader-runs"}}}};
+                                   {"dataFolder", testsupport::freshFolder("loader-runs")}}}};
     auto box = make<DisplayObject>();
     runtime.stage().setRoot(box);
     double loads = 0;

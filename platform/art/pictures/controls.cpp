@@ -233,12 +233,33 @@ void handle(const Context& c) {
   p.rim(0.0, 0.0, 1.0, 1.0, darker(metal, 0.3));
 }
 
+// A round dial whose needle sweeps from left to right across the frames.
+void gauge(const Context& c) {
+  Pen p = pen(c, 1.0);
+  p.oval(0.02, 0.02, 0.96, 0.96);
+  p.fill(kSteel);
+  p.oval(0.1, 0.1, 0.8, 0.8);
+  p.fill(palette::kParchment);
+  const double cx = 0.5, cy = 0.55;
+  for (int k = 0; k <= 8; ++k) {
+    double a = std::numbers::pi * (1.1 - 1.2 * k / 8.0);
+    p.stroke({{cx + 0.3 * std::cos(a), cy - 0.3 * std::sin(a)},
+              {cx + 0.36 * std::cos(a), cy - 0.36 * std::sin(a)}},
+             kInk, 0.02);
+  }
+  double a = std::numbers::pi * (1.1 - 1.2 * std::clamp(c.progress(), 0.0, 1.0));
+  p.stroke({{cx, cy}, {cx + 0.34 * std::cos(a), cy - 0.34 * std::sin(a)}}, 0xB8362C, 0.035);
+  p.oval(cx - 0.05, cy - 0.05, 0.1, 0.1);
+  p.fill(kIron);
+}
+
 constexpr PictureEntry kControls[] = {
     {Picture::Dial, dial},          {Picture::Lever, lever, 2},
     {Picture::Switch, switch_, 2},  {Picture::PushButton, pushButton, 2},
     {Picture::Wheel, wheel, 2},     {Picture::Keypad, keypad},
     {Picture::Padlock, padlock, 2}, {Picture::Keyhole, keyhole},
     {Picture::Slot, slot, 2},       {Picture::Handle, handle},
+    {Picture::Gauge, gauge, 2},
     {Picture::Joystick, joystick},
 };
 

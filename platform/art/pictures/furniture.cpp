@@ -70,6 +70,7 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::Coffin, drawCoffin},
     {Picture::House, drawHouse},
     {Picture::Rack, drawRack},
+    {Picture::Scales, drawScales},
 };
 
 }  // namespace

@@ -69,5 +69,6 @@ void drawDisplayCase(const Context& c);
 void drawCoffin(const Context& c);
 void drawHouse(const Context& c);
 void drawRack(const Context& c);
+void drawScales(const Context& c);
 
 }  // namespace platform::art

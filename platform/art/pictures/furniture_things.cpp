@@ -296,4 +296,19 @@ void drawRack(const Context& c) {
     }
 }
 
+void drawScales(const Context& c) {
+  // A balance: a post on a foot, a beam across its top and a pan hung from each end.
+  Pen p = fullPen(c, 1.3);
+  p.shadow();
+  p.box(p.at(0.3, 0.9, 0.4, 0.08), palette::kWoodDark);
+  p.box(p.at(0.47, 0.18, 0.06, 0.74), palette::kGoldDark);
+  p.box(p.at(0.06, 0.16, 0.88, 0.05), palette::kGold);
+  p.dot(0.5, 0.18, 0.07, palette::kGoldDark);
+  for (double x : {0.14, 0.86}) {
+    p.line({{x, 0.2}, {x - 0.1, 0.56}}, palette::kGoldDark);
+    p.line({{x, 0.2}, {x + 0.1, 0.56}}, palette::kGoldDark);
+    p.poly({{x - 0.14, 0.56}, {x + 0.14, 0.56}, {x + 0.08, 0.64}, {x - 0.08, 0.64}}, palette::kGold);
+  }
+}
+
 }  // namespace platform::art

@@ -251,6 +251,17 @@ void cup(const Context& c) {
   p.fill(palette::kWoodDark);
 }
 
+// A bowl seen from the side, full of a blue liquid.
+void bowl(const Context& c) {
+  Pen p = pen(c, 1.6);
+  Colour china = tint(c, 0xE9E4DA);
+  p.poly({{0.0, 0.3}, {1.0, 0.3}, {0.86, 0.78}, {0.62, 0.9}, {0.38, 0.9}, {0.14, 0.78}});
+  p.fill(china);
+  p.box(p.at(0.34, 0.88, 0.32, 0.12), darker(china, 0.12));
+  p.oval(p.at(0.02, 0.16, 0.96, 0.3), tone::kWater);
+  p.shine(0.12, 0.38, 0.14, 0.26);
+}
+
 void bottle(const Context& c) {
   Pen p = pen(c, 0.42);
   Colour glass = tint(c, 0x4E9A6B);
@@ -308,6 +319,21 @@ void plate(const Context& c) {
   p.shine(0.18, 0.12, 0.3, 0.12, 0.5);
 }
 
+// A coiled snake with its head raised.
+void snake(const Context& c) {
+  Pen p = pen(c, 1.2);
+  Colour skin = tint(c, 0x4F8A3A);
+  p.oval(0.1, 0.62, 0.8, 0.34);
+  p.fill(skin);
+  p.oval(0.24, 0.5, 0.52, 0.28);
+  p.fill(lighter(skin, 0.15));
+  p.stroke({{0.62, 0.56}, {0.7, 0.3}, {0.6, 0.16}}, skin, 0.12);
+  p.oval(0.46, 0.04, 0.26, 0.18);
+  p.fill(skin);
+  p.dot(0.54, 0.1, 0.04, kInk);
+  p.stroke({{0.48, 0.16}, {0.38, 0.2}}, 0xC0392B, 0.02);
+}
+
 constexpr PictureEntry kNature[] = {
     {Picture::Stone, stone},     {Picture::Tomato, tomato},
     {Picture::Fruit, fruit},     {Picture::Leaf, leaf},
@@ -320,7 +346,8 @@ constexpr PictureEntry kNature[] = {
     {Picture::Seed, seed},       {Picture::Water, water},
     {Picture::Pot, pot},         {Picture::Cup, cup},
     {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
-    {Picture::Plate, plate},
+    {Picture::Plate, plate},     {Picture::Snake, snake},
+    {Picture::Bowl, bowl},
 };
 
 }  // namespace

@@ -120,6 +120,20 @@ void letter(const Context& c) {
   p.dot(0.5, 0.56, 0.12, kRed);
 }
 
+// A sheet of parchment rolled up at both ends, a few lines of writing between.
+void scroll(const Context& c) {
+  Pen p = pen(c, 1.5);
+  Colour paper = tint(c, 0xEAD9AE);
+  p.box(0.1, 0.1, 0.8, 0.8);
+  p.fill(paper);
+  for (double y : {0.32, 0.48, 0.64}) p.line({{0.22, y}, {0.78, y}}, darker(paper, 0.35));
+  for (double x : {0.0, 0.84}) {
+    p.rounded(p.at(x, 0.04, 0.16, 0.92), 0.5, darker(paper, 0.08));
+    p.dot(x + 0.08, 0.04, 0.08, palette::kWoodDark);
+    p.dot(x + 0.08, 0.96, 0.08, palette::kWoodDark);
+  }
+}
+
 void map(const Context& c) {
   Pen p = pen(c, 1.4);
   Colour paper = tint(c, 0xEAD9AE);
@@ -420,14 +434,14 @@ void hand(const Context& c) {
 }
 
 constexpr PictureEntry kThings[] = {
-    {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},    {Picture::Card, card},
-    {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Photo, photo},  {Picture::Button, button},
-    {Picture::Gem, gem},       {Picture::Ring, ring_},    {Picture::Crown, crown},  {Picture::Star, star},
-    {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},  {Picture::Tile, tile},
-    {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6}, {Picture::Glove, glove},
-    {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},  {Picture::Toy, toy},
-    {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},    {Picture::Cloth, cloth},
-    {Picture::Figure, figure}, {Picture::Hand, hand},
+    {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},     {Picture::Card, card},
+    {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Scroll, scroll}, {Picture::Photo, photo},
+    {Picture::Button, button}, {Picture::Gem, gem},       {Picture::Ring, ring_},    {Picture::Crown, crown},
+    {Picture::Star, star},     {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},
+    {Picture::Tile, tile},     {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6},
+    {Picture::Glove, glove},   {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},
+    {Picture::Toy, toy},       {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},
+    {Picture::Cloth, cloth},   {Picture::Figure, figure}, {Picture::Hand, hand},
 };
 
 }  // namespace

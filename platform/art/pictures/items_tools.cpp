@@ -353,6 +353,44 @@ void plank(const Context& c) {
   p.fill(darker(wood, 0.3));
 }
 
+void pencil(const Context& c) {
+  // A yellow pencil: a sharpened point at one end, a pink eraser at the other.
+  Pen p = tilted(c, 5.0, kAcross);
+  Colour body = tint(c, 0xF2C230);
+  p.box(0.14, 0.3, 0.66, 0.4);
+  p.fill(body);
+  p.line({{0.14, 0.5}, {0.8, 0.5}}, darker(body, 0.3));
+  p.poly({{0.8, 0.3}, {1.0, 0.5}, {0.8, 0.7}}, 0xE8C9A0);
+  p.poly({{0.93, 0.43}, {1.0, 0.5}, {0.93, 0.57}}, kInk);
+  p.box(0.08, 0.3, 0.08, 0.4);
+  p.fill(kSteel);
+  p.box(0.0, 0.3, 0.09, 0.4, 0.3);
+  p.fill(0xE89AA8);
+}
+
+// A squat can with a long thin spout and a handle at the back.
+void oilCan(const Context& c) {
+  Pen p = pen(c, 1.2);
+  Colour metal = tint(c, kSteel);
+  p.stroke({{0.55, 0.5}, {0.98, 0.12}}, darker(metal, 0.2), 0.05);
+  p.arch(0.22, 0.5, 0.16, darker(metal, 0.3), 3);
+  p.oval(0.08, 0.42, 0.62, 0.56);
+  p.fill(metal);
+  p.box(0.3, 0.34, 0.18, 0.1, 0.3);
+  p.fill(darker(metal, 0.25));
+  p.shine(0.16, 0.5, 0.16, 0.14);
+}
+
+// A white paper roll with its tan filter.
+void cigarette(const Context& c) {
+  Pen p = tilted(c, 6.0, kAcross);
+  p.box(0.0, 0.3, 0.74, 0.4, 0.3);
+  p.fill(tint(c, 0xF5F5F5));
+  p.box(0.74, 0.3, 0.26, 0.4, 0.3);
+  p.fill(0xD9A066);
+  p.line({{0.74, 0.3}, {0.74, 0.7}}, darker(0xD9A066, 0.3));
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},       {Picture::Axe, axe},
     {Picture::Hammer, hammer}, {Picture::Screwdriver, screwdriver},
@@ -367,6 +405,8 @@ constexpr PictureEntry kTools[] = {
     {Picture::Pin, pin},       {Picture::Hook, hook},
     {Picture::Knob, knob},     {Picture::ZipOpener, zipOpener},
     {Picture::Cutter, cutter}, {Picture::Plank, plank},
+    {Picture::Pencil, pencil},
+    {Picture::OilCan, oilCan}, {Picture::Cigarette, cigarette},
     {Picture::Wire, wire},
 };
 

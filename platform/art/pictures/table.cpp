@@ -13,27 +13,9 @@ constexpr std::size_t kCount = static_cast<std::size_t>(Picture::Count);
 
 // In the order of the enumeration.
 constexpr std::array<const char*, kCount> kNames = {
-    "None",     "Door",        "Cupboard",  "Chest",     "Drawer",    "Box",      "Safe",      "Shelf",
-    "Bookcase", "Table",       "Desk",      "Chair",     "Sofa",      "Bed",      "Cabinet",   "Fridge",
-    "Cart",     "Bench",       "Rug",       "Mirror",    "Window",    "Curtain",  "Lamp",      "Clock",
-    "Painting", "Poster",      "Plant",     "FlowerPot", "Vase",      "Basket",   "Fireplace", "Crate",
-    "Barrel",   "Toolbox",     "Altar",     "Board",     "Pipe",      "Fan",      "Pillar",    "Cage",
-    "Tv",       "Computer",    "Phone",     "Wardrobe",  "Sink",      "Bathtub",  "Stairs",    "Hatch",
-    "Tree",     "Fence",       "Car",       "Tent",      "Statue",    "Aquarium", "Easel",     "DisplayCase",
-    "Calendar", "Speaker",     "Coffin",    "House",     "Rack",      "Key",      "Coin",      "Book",
-    "Note",     "Card",        "Letter",    "Stone",     "Tomato",    "Fruit",    "Pot",       "Axe",
-    "Hammer",   "Screwdriver", "Knife",     "Spade",     "Stick",     "Leaf",     "Feather",   "Candle",
-    "SprayCan", "Magnet",      "Battery",   "Fuse",      "Bulb",      "Button",   "Gem",       "Skull",
-    "Weight",   "Flower",      "Bird",      "Ball",      "Dice",      "Rope",     "Bottle",    "Cup",
-    "Glove",    "Scissors",    "Match",     "Torch",     "Ladder",    "Bucket",   "Shell",     "Egg",
-    "Fish",     "Bone",        "Ring",      "Crown",     "Star",      "Heart",    "Puzzle",    "Piece",
-    "Tile",     "Gear",        "Wrench",    "Pliers",    "Saw",       "Brush",    "Paint",     "Shoe",
-    "Hat",      "Dress",       "Umbrella",  "Watch",     "Glasses",   "Map",      "Photo",     "Remote",
-    "Disc",     "Cheese",      "Bread",     "Carrot",    "Mushroom",  "Seed",     "Water",     "Toy",
-    "Doll",     "Teddy",       "Butterfly", "Pin",       "Plate",     "Soap",     "Lens",      "Knob",
-    "Hook",     "Syringe",     "Lighter",   "SimCard",   "ZipOpener", "Handbag",  "Cloth",     "Figure",
-    "Cutter",   "Hand",        "Bag",       "Plank",     "Wire",      "Dial",      "Lever",    "Switch",    "PushButton",
-    "Wheel",    "Keypad",      "Padlock",   "Keyhole",   "Slot",      "Handle",    "Joystick",
+#define ROOMESCAPE_PICTURE_TEXT(name) #name,
+    ROOMESCAPE_PICTURES(ROOMESCAPE_PICTURE_TEXT)
+#undef ROOMESCAPE_PICTURE_TEXT
 };
 static_assert(kNames.back() != nullptr, "one name per picture");
 

@@ -1,0 +1,45 @@
+#pragma once
+// Levels laid out from a table of zoom views: rooms "main" + n, zoom views
+// "zoom" + z and close-ups "iner" + n, each on the frame its level gives.
+// Each view has a clip button in its room (unless it has no spot); each room
+// has the buttons of the other rooms.
+#include <string>
+#include <vector>
+
+#include "engine/tables.h"
+#include "platform/clip.h"
+#include "platform/look.h"
+
+namespace engine {
+
+struct ZoomView {
+  int zoom;
+  int room;  // the room it has its button in and its back arrow returns to
+  std::string caption;
+  platform::Picture picture;  // what its button shows
+  std::vector<Child> children;
+  int pickup = 0;    // the game clip pickup "pt" + N it arms
+  std::string clue;  // set and stored on every showing ("" none)
+  bool spot = true;  // false: no button in its room leads to it
+};
+
+inline constexpr double kViewMidX = 340, kViewMidY = 255;
+
+Child childAt(const std::string& symbol, const std::string& name, double x = kViewMidX, double y = kViewMidY);
+// The game clip pickup of `item` in a view.
+Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
+
+// Room n of `rooms` on `frame`: its views' buttons, the pictures of what they
+// hold (hidden once taken) and the other rooms' buttons. The first room
+// stores its label without "saved"; the third stores nothing.
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3);
+Scene viewZoom(int frame, const ZoomView& v);
+Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
+                  const std::string& clue = "");
+
+// The views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
+// the pickups' pictures "pic" + item.
+void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
+                    const std::vector<Item>& items, int rooms = 3);
+
+}  // namespace engine

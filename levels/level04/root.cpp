@@ -1,0 +1,66 @@
+// Level 4's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level04/level04.h"
+#include "platform/loader.h"
+
+namespace level04 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 4";
+    l.totalFrames = 65;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // A used-up item leaves when its close-up closes and at every start of play.
+    struct UsedUp {
+      std::vector<int> closeups;
+      const char* flag;
+      std::vector<int> removes;
+    };
+    const UsedUp usedUp[] = {{{3}, "puzzlesolved1", {3}},
+                             {{9}, "coin_taken", {9}},
+                             {{19}, "puzzlesolved4", {19}},
+                             {{8, 11}, "puzzlesolved2", {11, 8}},
+                             {{20}, "puzzlesolved5", {20}}};
+    for (auto& u : usedUp)
+      for (int item : u.removes) {
+        for (int shown : u.closeups) l.closeRemovals.push_back({"i" + std::to_string(shown), u.flag, item});
+        l.resumeRemovals.push_back({u.flag, item});
+      }
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.title.delayMs = 500;
+    l.title.play = {366.95, 381.85};
+    l.title.cont = {506.5, 382.8};
+    l.title.more = {656.8, 382.8};
+    l.title.moreSymbol = "MoreGames4";
+    l.flags = flags();
+    l.instructions =
+        howToPlay("Three rooms, one way out.",
+                  "tap a paper, a book, the pot, the bowl or the plate in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addPuzzles(*lib);
+  addTapSequence(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level04::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level04.html", "Escape the Rooms: Level 4");
+}
+
+}  // namespace level04
+
+ROOMESCAPE_LEVEL(level04::makeRoot)

@@ -1,0 +1,35 @@
+#pragma once
+// Level 9: three rooms, thirty-five zoom views and four close-ups on the
+// room-escape engine; four skulls, four bones, three buttons and three
+// diamonds lead to a crown, and the crown on its stand ends the level on
+// "cong", which the shell does not count as completed.
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level09 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addSkullHolders(platform::Library& lib);
+void addNeedleGauge(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level09::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level09

@@ -1,0 +1,111 @@
+// Level 11's items, its flag table and its item-use rules.
+#include "levels/level11/level11.h"
+#include "platform/symbols.h"
+
+namespace level11 {
+
+using engine::AfterSet;
+using engine::Data;
+using engine::Effect;
+using engine::family;
+using engine::UseRule;
+
+namespace {
+using P = platform::Picture;
+
+// Name on hover, taken flag, close-up, colour and picture of the icon.
+const std::vector<engine::ItemRow> kItems = {
+    {"", "", "", 0, P::None},
+    {"Weight", "weight_taken1", "", 0x6E6E6E, P::Weight},
+    {"Weight", "weight_taken2", "", 0x8C7B5A, P::Weight},
+    {"Seed", "seed_taken1", "", 0x8B5A2B, P::Seed},
+    {"Diamond", "diamond_taken1", "", 0x7FD4F0, P::Gem},
+    {"Diamond", "diamond_taken2", "", 0xE05A9C, P::Gem},
+    {"Diamond", "diamond_taken3", "", 0x6FD08C, P::Gem},
+    {"Liquid Bowl", "bowl_taken", "iner1", 0xE9E4DA, P::Bowl},
+    {"Seed", "seed_taken2", "", 0xA0703C, P::Seed},
+    {"Seed", "seed_taken3", "", 0x6B4423, P::Seed},
+    {"Coin", "coin_taken1", "", 0xE3B23C, P::Coin},
+    {"Coin", "coin_taken2", "", 0xC0C0C0, P::Coin},
+    {"Coin", "coin_taken3", "", 0xB87333, P::Coin},
+    {"Coin", "coin_taken4", "", 0xD4C25A, P::Coin},
+    {"Seed", "seed_taken4", "", 0xC08A4A, P::Seed},
+    {"Chemical", "conicalflask_taken", "", 0x4E9A6B, P::Bottle},
+    {"Egg", "egg_taken1", "iner2", 0xF6EBD6, P::Egg},
+    {"Clue Paper", "clue_taken1", "", 0xF1E4C6, P::Note},
+    {"Egg", "egg_taken2", "iner2", 0xF2D9B0, P::Egg},
+    {"Egg", "egg_taken3", "iner2", 0xE8E0F0, P::Egg},
+    {"Egg", "egg_taken4", "iner2", 0xD9EBD0, P::Egg},
+    {"Scroll", "scroll_taken", "iner3", 0xEAD9AE, P::Scroll},
+};
+
+// One row of a chain: any of `items` dropped on the target's `hit` while it
+// rests at `at` (frame 1 when "") sets `flag` and plays the target on.
+UseRule stage(std::vector<std::string> items, const std::string& scene, const std::string& target,
+              const std::string& hit, const std::string& flag, const std::string& at) {
+  UseRule r;
+  r.items = std::move(items);
+  r.scene = scene;
+  r.target = target;
+  r.hit = hit;
+  r.guard = r.used = flag;
+  if (!at.empty()) {
+    r.onFrame = 0;
+    r.onLabel = at;
+  }
+  r.playFrom = 0;
+  return r;
+}
+
+// A chain: the rows are tried in order, the first that matches fires.
+void chain(std::vector<UseRule>& out, const std::vector<std::string>& items, const std::string& scene,
+           const std::string& target, const std::string& hit, const std::string& flags, int count) {
+  for (int k = 1; k <= count; ++k)
+    out.push_back(
+        stage(items, scene, target, hit, flags + std::to_string(k), k == 1 ? "" : "a" + std::to_string(k)));
+}
+
+}  // namespace
+
+std::vector<engine::Item> items() { return engine::itemTable(kItems); }
+
+// In the order Continue restores them.
+std::vector<Data::Flag> flags() {
+  std::vector<Data::Flag> all;
+  auto add = [&](std::vector<Data::Flag> f) { all.insert(all.end(), f.begin(), f.end()); };
+  add(family("puzzlesolved", 8));
+  add({{"clue_seen4"}, {"cluepaper_hitted"}});
+  add(family("seed_hitted", 4));
+  add({{"chemical_hitted"}});
+  add(family("coin_hitted", 4));
+  add({{"allcoin_hitted"}});
+  add(family("weight_hitted", 2));
+  add(family("diamond_hitted", 3));
+  add(family("open", 12));
+  add(family("weight_taken", 2));
+  add(family("seed_taken", 4));
+  add({{"clue_taken1"}, {"scroll_taken"}, {"conicalflask_taken"}});
+  add(family("coin_taken", 4));
+  add(family("egg_taken", 4));
+  add(family("diamond_taken", 3));
+  add({{"bowl_taken"}});
+  return all;
+}
+
+std::vector<UseRule> rules() {
+  std::vector<UseRule> all;
+  chain(all, {"i1", "i2"}, "zoom3", "wmc", "whit", "weight_hitted", 2);
+  chain(all, {"i4", "i5", "i6"}, "iner1", "bowlMc", "dhit", "diamond_hitted", 3);
+  chain(all, {"i3", "i8", "i9", "i14"}, "zoom22", "potMc", "shit", "seed_hitted", 4);
+  all.push_back(stage({"i15"}, "zoom22", "potMc", "chit", "chemical_hitted", "a5"));
+  all.push_back(stage({"i17"}, "zoom25", "cmc", "chit", "cluepaper_hitted", "a2"));
+  // The coins fill c1..c4 in turn, shown as they drop in; the chest opens 300 ms after the fourth.
+  UseRule coins =
+      engine::setRule(Effect::Counter, {"i10", "i11", "i12", "i13"}, "zoom17", "chestMc", "chit",
+                      {"c1", "c2", "c3", "c4"}, "coin_hitted", "allcoin_hitted", AfterSet::PlayFrom2);
+  coins.showPart = true;
+  all.push_back(coins);
+  return all;
+}
+
+}  // namespace level11

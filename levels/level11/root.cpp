@@ -1,0 +1,54 @@
+// Level 11's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level11/level11.h"
+#include "platform/loader.h"
+
+namespace level11 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 11";
+    l.totalFrames = 62;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // The Liquid Bowl goes once its lock is open, the four eggs once theirs
+    // is: when a close-up of theirs closes, and at every start of play.
+    l.closeRemovals.push_back({"i7", "puzzlesolved3", 7});
+    l.resumeRemovals.push_back({"puzzlesolved3", 7});
+    const int eggs[] = {16, 18, 19, 20};
+    for (int shown : eggs)
+      for (int egg : eggs) l.closeRemovals.push_back({"i" + std::to_string(shown), "puzzlesolved8", egg});
+    for (int egg : eggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
+    l.rules = rules();
+    l.title.delayMs = 500;
+    l.title.play = {290, 430};
+    l.title.cont = {510, 430};
+    l.title.more = {705.05, 430};
+    l.flags = flags();
+    l.instructions = howToPlay("Three rooms; the way out lies behind the last lock.",
+                               "tap the bowl, an egg or the scroll in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level11::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level11.html", "Escape the Rooms: Level 11");
+}
+
+}  // namespace level11
+
+ROOMESCAPE_LEVEL(level11::makeRoot)
