@@ -128,6 +128,23 @@ TEST_F(Level09, TheNeedleGaugesHandlerGoesWithItsClip) {
   }
 }
 
+TEST_F(Level09, APressSparksAtThePointerAndTheButtonBeneathStillWorks) {
+  resume({{"labelname", "zoom3"}});
+  ASSERT_EQ(probe_->sceneLabel(), "zoom3");
+  DisplayObject* back = at("downbtn");
+  ASSERT_NE(back, nullptr);
+  Point c = back->bounds().centre();
+  ASSERT_TRUE(tap(back));  // the spark takes no input
+  advance(200);
+  EXPECT_NE(probe_->sceneLabel(), "zoom3");
+  auto* spark = dynamic_cast<Clip*>(at("effect_mc"));
+  ASSERT_NE(spark, nullptr);
+  EXPECT_TRUE(spark->isPlaying());
+  Point p = game_->localToGlobal({spark->x, spark->y});
+  EXPECT_NEAR(p.x, c.x, 0.5);
+  EXPECT_NEAR(p.y, c.y, 0.5);
+}
+
 TEST_F(Level09, OnlyTheStandThatTookTheLastSkullOffersTheBoneUntilItIsTaken) {
   struct Case {
     const char* view;

@@ -294,6 +294,24 @@ TEST_F(Level11, AnExitResumedOpenEndsTheLevel) {
   EXPECT_EQ(flag("locked"), false);
 }
 
+TEST_F(Level11, APressSparksAtThePointerAndTheExitStillOpens) {
+  resume("zoom31", {"puzzlesolved8"}, {});
+  DisplayObject* mc = at("exit.mc");
+  ASSERT_NE(mc, nullptr);
+  Point c = mc->bounds().centre();
+  ASSERT_TRUE(tap(mc));  // the spark takes no input: the exit gets the tap
+  Clip* spark = clip("effect_mc");
+  ASSERT_NE(spark, nullptr);
+  EXPECT_TRUE(spark->isPlaying());
+  Point p = game_->localToGlobal({spark->x, spark->y});
+  EXPECT_NEAR(p.x, c.x, 0.5);
+  EXPECT_NEAR(p.y, c.y, 0.5);
+  EXPECT_TRUE(flag("open12"));
+  EXPECT_GT(clip("exit")->currentFrame(), 1);
+  advance(4000);
+  EXPECT_EQ(probe_->sceneLabel(), "end");
+}
+
 TEST_F(Level11, TheLeversReplayAndAlwaysRestUp) {
   resume("zoom7", {}, {});
   for (int round = 0; round < 2; ++round) {
