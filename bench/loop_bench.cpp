@@ -74,7 +74,7 @@ void FixtureLevelLoad(benchmark::State& state) {
   loadLoop(state, std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels");
 }
 // The built levels, one load figure each.
-constexpr int kBuiltLevels[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 19};
+constexpr int kBuiltLevels[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 19};
 BENCHMARK(LevelLoad)
     ->Apply([](benchmark::internal::Benchmark* b) {
       for (int n : kBuiltLevels) b->Arg(n);
