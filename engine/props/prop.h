@@ -80,8 +80,12 @@ std::vector<platform::Placement> sceneButtonAt(platform::Library& lib, const std
                                                const std::string& to, const PropArt& art, int frame,
                                                platform::Point at);
 
-// A card showing `lines` under `caption`, added to `lib` as `symbol` (taps go
-// through it) and placed as the child "clue" on frames [from, to] of a clip.
+// A card showing `lines` under `caption`, drawn as `picture`, added to `lib`
+// as `symbol`; taps go through it.
+void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             std::vector<std::string> lines, double w = 260, double h = 120,
+             platform::Picture picture = platform::Picture::Card);
+// The same card (taps go through it), placed as the child "clue" on frames [from, to] of a clip.
 platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              std::vector<std::string> lines, int from, int to, platform::Point at,
                              double w = 220, double h = 80);

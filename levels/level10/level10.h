@@ -23,10 +23,6 @@ void addLocks(platform::Library& lib);
 void addPicturePuzzle(platform::Library& lib);
 void addBulbBox(platform::Library& lib);
 
-// A card with large plain text, taking no input, added as `symbol`.
-void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-             std::vector<std::string> lines, double w = 260, double h = 120);
-
 // The picture puzzle's tiles: what each face shows, in its own colour.
 platform::Look tileFace(int face, double size);
 

@@ -39,13 +39,6 @@ Placement goButton(platform::Library& lib, const std::string& to, const std::str
   return platform::place(sym, to, x, y, from, until, 6);
 }
 
-// A card on a prop's frames [from, to].
-Placement card(platform::Library& lib, const std::string& symbol, const std::string& caption,
-               std::vector<std::string> lines, int from, int to, platform::Point at = {0, 10}) {
-  addCard(lib, symbol, caption, std::move(lines), 220, 80);
-  return platform::place(symbol, "clue", at.x, at.y, from, to, 4);
-}
-
 // Marks `letter`1..4 in a row, each the picture of item `firstItem` + k - 1,
 // shown while flag `family` + k is set.
 struct Row4 {
@@ -253,8 +246,8 @@ void addHoles(platform::Library& lib) {
                            {26, h.release, "Driving..."}},
                           h.w, h.h),
                      h.symbol, {"chit", "jhit"});
-    a.extra.push_back(
-        card(lib, std::string(h.symbol) + ".code", "Four-dial chest (room 3)", {"8 6 9 10"}, h.rest, h.rest));
+    a.extra.push_back(codeCard(lib, std::string(h.symbol) + ".code", "Four-dial chest (room 3)", {"8 6 9 10"},
+                               h.rest, h.rest, {0, 10}));
     addStaged(lib, h.symbol,
               {.steps = {{"car_hitted", 2, 10, 11, "a2"},
                          {"joystick_hitted", 12, 24, 25, "a3"},
@@ -270,7 +263,7 @@ void addEndProps(platform::Library& lib) {
                 {{1, 1, "An empty fuse slot."}, {2, 24, "The fuse clicks in..."}, {25, 25, "Power!"}}),
            "Symbol100_170", {"fhit"});
   fuse.extra.push_back(
-      card(lib, "Symbol100_170.code", "Eight-dial lock (room 3)", {"3 6 8 11 5 2 7 4"}, 25, 25));
+      codeCard(lib, "Symbol100_170.code", "Eight-dial lock (room 3)", {"3 6 8 11 5 2 7 4"}, 25, 25, {0, 10}));
   addTarget(lib, "Symbol100_170", {.flag = "fuse_hitted", .release = 24, .rest = 25}, fuse);
   addStaged(lib, "haees_233",
             {.steps = {{"lever_hitted2", 2, 17, 18, "a2"},

@@ -6,6 +6,7 @@
 // "main2" opens only through the opened lever gate and its twin.
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/views.h"
 #include "levels/level10/level10.h"
 #include "platform/symbols.h"
 
@@ -19,71 +20,66 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view: its frame, label number, room, what its button shows, what
-// stands in it, the game clip pickup it arms and whether the room has its button.
+// A zoom view on its frame; the frame leads, as the table is read by frames.
 struct View {
-  int frame, zoom, room;
-  std::string caption;
-  P picture;
-  std::vector<Child> children;
-  int pickup = 0;
-  bool button = true;
+  int frame;
+  engine::ZoomView view;
 };
 
 Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return {symbol, name, x, y};
+  return engine::childAt(symbol, name, x, y);
 }
-Child pickup(int item, double x = kMidX, double y = kMidY) {
-  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
-}
+Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
 Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {21, 1, 1, "Game corner", P::Tv, {at("dfcdcopy_2", "link1", 240), at("gtrf_3", "link2", 440)}},
-      {22, 2, 1, "Corner", P::Shelf, {pickup(1)}, 1},
-      {23, 7, 1, "Work bench", P::Toolbox, {pickup(2)}, 2},
-      {24, 3, 1, "Tool gate", P::Door, {at("etdrtdtdtdt_247", "gateMc")}, 0, false},
-      {25, 4, 1, "Under the tool gate", P::Crate, {at("rhaaet_12", "wireMc")}, 0, false},
-      {26, 5, 1, "Lever niche", P::Hatch, {at("dtwetwetrewt_249", "leverMc")}, 0, false},
-      {27, 6, 1, "Lever gate", P::Door, {at("stkjrkcopy_251", "gateMc")}, 0, false},
-      {40, 27, 1, "Window", P::Window, {decor()}},
-      {41, 8, 1, "Note on the wall", P::Poster, {at("Clue_safe", "clue")}},
-      {48, 28, 1, "Bookcase", P::Bookcase, {decor()}},
+      {21, {1, 1, "Game corner", P::Tv, {at("dfcdcopy_2", "link1", 240), at("gtrf_3", "link2", 440)}}},
+      {22, {2, 1, "Corner", P::Shelf, {pickup(1)}, 1}},
+      {23, {7, 1, "Work bench", P::Toolbox, {pickup(2)}, 2}},
+      {24, {3, 1, "Tool gate", P::Door, {at("etdrtdtdtdt_247", "gateMc")}, 0, "", false}},
+      {25, {4, 1, "Under the tool gate", P::Crate, {at("rhaaet_12", "wireMc")}, 0, "", false}},
+      {26, {5, 1, "Lever niche", P::Hatch, {at("dtwetwetrewt_249", "leverMc")}, 0, "", false}},
+      {27, {6, 1, "Lever gate", P::Door, {at("stkjrkcopy_251", "gateMc")}, 0, "", false}},
+      {40, {27, 1, "Window", P::Window, {decor()}}},
+      {41, {8, 1, "Note on the wall", P::Poster, {at("Clue_safe", "clue")}, 0, "clue_seen4"}},
+      {48, {28, 1, "Bookcase", P::Bookcase, {decor()}}},
       // "main2"
-      {28, 9, 2, "Painting", P::Painting, {at("Clue_picture", "clue")}},
-      {32, 10, 2, "Picture puzzle", P::Puzzle, {at("raerts_238", "picMc")}},
-      {33, 11, 2, "Shelf", P::Shelf, {pickup(10)}, 10},
-      {37, 12, 2, "Pedestal", P::Pillar, {pickup(14)}, 14},
-      {43, 13, 2, "Lamp stand", P::Lamp, {pickup(19)}, 19},
-      {44, 17, 2, "Stone slots", P::Slot, {at("sjstkrt_229", "dmc")}},
-      {46, 15, 2, "Four-dial safe", P::Safe, {at("sjsrtkcopy_224", "lock3")}},
+      {28, {9, 2, "Painting", P::Painting, {at("Clue_picture", "clue")}, 0, "clue_seen1"}},
+      {32, {10, 2, "Picture puzzle", P::Puzzle, {at("raerts_238", "picMc")}}},
+      {33, {11, 2, "Shelf", P::Shelf, {pickup(10)}, 10}},
+      {37, {12, 2, "Pedestal", P::Pillar, {pickup(14)}, 14}},
+      {43, {13, 2, "Lamp stand", P::Lamp, {pickup(19)}, 19}},
+      {44, {17, 2, "Stone slots", P::Slot, {at("sjstkrt_229", "dmc")}}},
+      {46, {15, 2, "Four-dial safe", P::Safe, {at("sjsrtkcopy_224", "lock3")}}},
       // "main3"
-      {30, 16, 3, "Five-dial box", P::Box, {at("rhstjsr_142", "lock1")}},
-      {31, 19, 3, "Poster", P::Poster, {at("Clue_box", "clue")}},
-      {34, 20, 3, "Rug", P::Rug, {pickup(11)}, 11},
-      {35, 14, 3, "Stone box", P::Box, {at("yeaeu_253", "boxMc")}, 0, false},
-      {39, 18, 3, "Holes in the floor", P::Hatch, {at("hdgdsgs_179", "holeMc")}},
-      {42, 21, 3, "Four-dial chest", P::Chest, {at("rhstjsrcopy_24", "lock2")}},
-      {45, 23, 3, "Bulb box", P::Lamp, {at("sjsrtk_148", "bcmc")}},
-      {49, 24, 3, "Fuse slot", P::Fuse, {at("Symbol100_170", "fmc")}},
-      {50, 25, 3, "Eight-dial lock", P::Safe, {at("sdfkcopy_159", "lock4")}},
+      {30, {16, 3, "Five-dial box", P::Box, {at("rhstjsr_142", "lock1")}}},
+      {31, {19, 3, "Poster", P::Poster, {at("Clue_box", "clue")}, 0, "clue_seen2"}},
+      {34, {20, 3, "Rug", P::Rug, {pickup(11)}, 11}},
+      {35, {14, 3, "Stone box", P::Box, {at("yeaeu_253", "boxMc")}, 0, "", false}},
+      {39, {18, 3, "Holes in the floor", P::Hatch, {at("hdgdsgs_179", "holeMc")}}},
+      {42, {21, 3, "Four-dial chest", P::Chest, {at("rhstjsrcopy_24", "lock2")}}},
+      {45, {23, 3, "Bulb box", P::Lamp, {at("sjsrtk_148", "bcmc")}}},
+      {49, {24, 3, "Fuse slot", P::Fuse, {at("Symbol100_170", "fmc")}}},
+      {50, {25, 3, "Eight-dial lock", P::Safe, {at("sdfkcopy_159", "lock4")}}},
       // "main4"
-      {29, 22, 4, "Crate", P::Crate, {at("rhnjs_169", "batteryMc")}},
-      {36, 29, 4, "Stool", P::Chair, {pickup(13)}, 13},
-      {38, 30, 4, "Small window", P::Window, {decor()}},
-      {47, 26, 4, "Final gate", P::Door, {at("haees_233", "finalMc")}},
+      {29, {22, 4, "Crate", P::Crate, {at("rhnjs_169", "batteryMc")}}},
+      {36, {29, 4, "Stool", P::Chair, {pickup(13)}, 13}},
+      {38, {30, 4, "Small window", P::Window, {decor()}}},
+      {47, {26, 4, "Final gate", P::Door, {at("haees_233", "finalMc")}}},
   };
   return rows;
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
-
-// Five buttons to a row over the top of the room, its props below them.
-platform::Point spotAt(std::size_t i) {
-  return {72 + static_cast<double>(i % 5) * 128, 105 + static_cast<double>(i / 5) * 92};
+// The rows as the engine's view table.
+const std::vector<engine::ZoomView>& zoomViews() {
+  static const std::vector<engine::ZoomView> rows = [] {
+    std::vector<engine::ZoomView> out;
+    for (auto& v : views()) out.push_back(v.view);
+    return out;
+  }();
+  return rows;
 }
 
 using engine::makeScene;
@@ -104,41 +100,21 @@ std::vector<Child> roomProps(int n) {
   }
 }
 
+// Five view buttons to a row over the top of the room, its props below them.
 Scene roomScene(int n) {
-  Scene s = makeScene(16 + n, room(n), SceneKind::Room,
-                      n == 4 ? "Room 4 (below room 1)" : "Room " + std::to_string(n));
-  s.storesSaved = n != 1;
-  s.stores = n != 3;  // the third room records no resume point
-  if (n == 4) s.room = "main1";
-  std::size_t i = 0;
-  for (auto& v : views()) {
-    if (v.room != n || !v.button) continue;
-    auto p = spotAt(i++);
-    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
-    if (v.pickup) {
-      // The room shows what the view holds, until it is taken.
-      s.children.push_back(
-          at("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p.x + 40, p.y + 24));
-      s.hides.push_back(v.pickup);
-    }
+  Scene s = engine::viewSpots(16 + n, n, zoomViews(), 5);
+  if (n == 4) {
+    s.caption = "Room 4 (below room 1)";
+    s.room = "main1";
   }
   if (n == 1) s.children.push_back(at("RoomButton4", "main4", 600, 250));
   for (auto& c : roomProps(n)) s.children.push_back(c);
   return s;
 }
 
-Scene zoomScene(const View& v) {
-  Scene s = makeScene(v.frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
-  s.room = room(v.room);
-  if (v.pickup) s.pickups = {v.pickup};
-  return s;
-}
-
 Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> children,
               const std::string& clue = "") {
-  Scene s = makeScene(frame, "iner" + std::to_string(n), SceneKind::Closeup, caption, std::move(children));
-  s.clue = clue;
-  return s;
+  return engine::viewCloseup(frame, n, caption, std::move(children), clue);
 }
 
 }  // namespace
@@ -149,12 +125,7 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 4; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(zoomScene(v));
-  for (auto& s : all) {
-    if (s.frame == 28) s.clue = "clue_seen1";
-    if (s.frame == 31) s.clue = "clue_seen2";
-    if (s.frame == 41) s.clue = "clue_seen4";
-  }
+  for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   all.push_back(closeup(51, 1, "Stick", {at("arecopy_257", "smc")}));
   all.push_back(closeup(52, 2, "Stones", {at("htk_261", "mmc")}));
   all.push_back(closeup(53, 3, "Joystick", {at("eaer_218", "bmc1")}));
@@ -165,20 +136,10 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
-    if (v.button)
-      engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                             pictured(hotspot(110, 80, v.caption), v.picture));
-  for (int n = 1; n <= 4; ++n)
-    engine::addSceneButton(
-        lib, "RoomButton" + std::to_string(n),
-        button(110, 44, n == 4 ? "Down to room 4" : "Room " + std::to_string(n), {}, engine::kButtonFace));
+  using engine::addCard;
+  engine::addViewButtons(lib, zoomViews(), tables().items);
+  engine::addSceneButton(lib, "RoomButton4", button(110, 44, "Down to room 4", {}, engine::kButtonFace));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  for (auto& v : views()) {
-    if (!v.pickup) continue;
-    lib.add("pic" + std::to_string(v.pickup),
-            engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(v.pickup)], 36)));
-  }
   addCard(lib, "Clue_safe", "Four-dial safe (room 2)", {"2 4 1 3"});
   addCard(lib, "Clue_box", "Five-dial box (room 3)", {"2 4 5 4 3"});
   addCard(lib, "Clue_switches", "The bulb box's switches",
@@ -202,12 +163,6 @@ void addSceneSymbols(platform::Library& lib) {
     return c;
   };
   lib.add("Clue_picture", card);
-}
-
-void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
-             std::vector<std::string> lines, double w, double h) {
-  lib.add(symbol, engine::stillShape(platform::pictured(platform::clue(w, h, caption, std::move(lines)),
-                                                        platform::Picture::Card)));
 }
 
 }  // namespace level10
