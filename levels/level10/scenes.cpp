@@ -112,11 +112,6 @@ Scene roomScene(int n) {
   return s;
 }
 
-Scene closeup(int frame, int n, const std::string& caption, std::vector<Child> children,
-              const std::string& clue = "") {
-  return engine::viewCloseup(frame, n, caption, std::move(children), clue);
-}
-
 }  // namespace
 
 std::vector<Scene> scenes() {
@@ -126,10 +121,10 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 4; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  all.push_back(closeup(51, 1, "Stick", {at("arecopy_257", "smc")}));
-  all.push_back(closeup(52, 2, "Stones", {at("htk_261", "mmc")}));
-  all.push_back(closeup(53, 3, "Joystick", {at("eaer_218", "bmc1")}));
-  all.push_back(closeup(61, 4, "Clue Paper", {at("Clue_switches", "clue")}, "bulbclue_seen"));
+  all.push_back(engine::viewCloseup(51, 1, "Stick", {at("arecopy_257", "smc")}));
+  all.push_back(engine::viewCloseup(52, 2, "Stones", {at("htk_261", "mmc")}));
+  all.push_back(engine::viewCloseup(53, 3, "Joystick", {at("eaer_218", "bmc1")}));
+  all.push_back(engine::viewCloseup(61, 4, "Clue Paper", {at("Clue_switches", "clue")}, "bulbclue_seen"));
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
 }
