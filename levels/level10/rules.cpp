@@ -9,16 +9,12 @@ using engine::UseRule;
 
 namespace {
 
-// Item `item` dropped in `scene` on `target`.`hit`, resting on frame 1 (or,
-// with `label`, on that stage label and playing on from `from`).
+// Items `items` (one of them) dropped in `scene` on `target`.`hit`, resting
+// on frame 1 (or, with `label`, on that stage label and playing on from `from`).
 UseRule use(std::vector<int> items, const std::string& scene, const std::string& target,
             const std::string& hit, const std::string& flag, const std::string& label = "", int from = 2) {
-  UseRule r;
-  for (int i : items) r.items.push_back("i" + std::to_string(i));
-  r.scene = scene;
-  r.guard = r.used = flag;
-  r.target = target;
-  r.hit = hit;
+  UseRule r = engine::useRule(items.front(), scene, target, hit, flag);
+  for (std::size_t k = 1; k < items.size(); ++k) r.items.push_back("i" + std::to_string(items[k]));
   if (!label.empty()) {
     r.onFrame = 0;
     r.onLabel = label;
@@ -30,13 +26,12 @@ UseRule use(std::vector<int> items, const std::string& scene, const std::string&
 // Four like items, each into the next free part of four, shown as it fills.
 UseRule counter(std::vector<int> items, const std::string& scene, const std::string& target,
                 const std::string& hit, char part, const std::string& family, AfterSet after) {
-  UseRule r = use(std::move(items), scene, target, hit, "");
-  r.effect = Effect::Counter;
-  for (int k = 1; k <= 4; ++k) r.slots.push_back(std::string(1, part) + std::to_string(k));
-  r.counterFlags = family;
-  r.complete = "all" + family;
+  std::vector<std::string> names, parts;
+  for (int i : items) names.push_back("i" + std::to_string(i));
+  for (int k = 1; k <= 4; ++k) parts.push_back(std::string(1, part) + std::to_string(k));
+  UseRule r =
+      engine::setRule(Effect::Counter, names, scene, target, hit, parts, family, "all" + family, after);
   r.showPart = true;
-  r.after = after;
   return r;
 }
 
