@@ -75,6 +75,12 @@ void Data::resets() {
   for (auto& f : t.flags) t.values[f.name] = f.def;
 }
 
+bool Data::all(const std::vector<std::string>& names) {
+  for (auto& n : names)
+    if (!flag(n)) return false;
+  return true;
+}
+
 void Data::enablefalse(const platform::DisplayObject* by) {
   Table& t = table();
   t.locked = true;

@@ -45,6 +45,7 @@ class Data {
   static bool known(const std::string& name);
   static Json value(const std::string& name);  // null when unknown
   static bool flag(const std::string& name);
+  static bool all(const std::vector<std::string>& names);  // every one set (none: true)
   static int number(const std::string& name);
   static void set(const std::string& name, Json v);
 

@@ -128,6 +128,11 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
   if (currentLabel() != rule.scene) return false;
   if (tables_.rulesNeedVisible && !held.visible) return false;
   if (!rule.guard.empty() && Data::flag(rule.guard)) return false;
+  if (!Data::all(rule.needs)) return false;
+  for (auto& [path, frame] : rule.resting) {
+    auto* other = as<Clip>(path);
+    if (!other || other->currentFrame() != frame) return false;
+  }
   auto* target = as<Clip>(rule.target);
   if (!target || !onRest(*target, rule)) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);

@@ -16,6 +16,13 @@ Look itemIcon(const Item& item, bool centred) {
   return l;
 }
 
+Look itemPicture(const Item& item, double size) {
+  Look l = itemIcon(item, true);
+  l.w = l.h = size;
+  l.caption = "";
+  return l;
+}
+
 containermc* GameMc::holder(int slot) const {
   if (slot < 1 || slot >= static_cast<int>(holders_.size())) return nullptr;
   return holders_[static_cast<std::size_t>(slot)];

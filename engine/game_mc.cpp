@@ -165,6 +165,7 @@ void GameMc::setUpScene() {
   timeCount = 0;
   posXarray.assign(1, 0);
   posYarray.assign(1, 0);
+  gameEnd = false;
   later(5, [this] { startgame(); });
 }
 
@@ -186,6 +187,8 @@ void GameMc::startgame() {
     });
   else
     on(Ev::Click, "zoomFun", [this](Event& e) { zoomFun(e.targetName()); });
+  // Kept by removel: gameEnd silences it on the score scene and after.
+  if (tables_.tapEffect.on) on(Ev::MouseDown, "stag_press_fun", [this](Event& e) { stag_press_fun(e); });
   const Scene* resume = tables_.scene(Data::currentlabel);
   bool playable = resume && (resume->kind == SceneKind::Room || resume->kind == SceneKind::Zoom);
   if (!playable) {
@@ -251,6 +254,7 @@ void GameMc::offStage(Stage& s) {
 void GameMc::endLevel(const std::string& scene) {
   if (ending_) return;
   ending_ = true;
+  if (tables_.tapEffect.on && !tables_.tapEffect.gameEndAtTap) gameEnd = true;
   Data::enabletrue();
   removel();
   if (sharedobj) sharedobj->clear();

@@ -44,6 +44,9 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   std::vector<std::string> strInventoryObject;
   containermc* globalMc = nullptr;
   bool clicked = false;
+  // The level is finished: presses show no tap effect. False from each entry
+  // into "game"; never stored.
+  bool gameEnd = false;
 
   // --- lifecycle (title, instructions, set-up, score); the engine's later
   // forms (no continue, a lean title, play again elsewhere) override these.
@@ -58,6 +61,11 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   // The exit: input lock off, play ended, record cleared, on to the score
   // scene `scene` ("end", or "cong", which the shell does not count).
   void endLevel(const std::string& scene = "end");
+  // The exit's tap, before its animation (levels whose tap ends the game).
+  void exitTapped();
+
+  // --- tap effect: `effect_mc` replays at the pointer of every press
+  virtual void stag_press_fun(platform::Event& e);
 
   // --- navigation
   virtual void zoomFun(const std::string& name);
@@ -156,5 +164,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
 
 // The flight clip, the holder and the pickup pictures share the item icons.
 platform::Look itemIcon(const Item& item, bool centred);
+// An item's icon without its name, `size` square, for a room's or a prop's picture of it.
+platform::Look itemPicture(const Item& item, double size);
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void GameMc::sceneScript(const Scene& s) {
       if (s.storesSaved) sharedobj->set("saved", "saved");
     }
   }
-  if (s.kind == SceneKind::Zoom && !s.room.empty()) backFrame = s.room;
+  if ((s.kind == SceneKind::Zoom || s.kind == SceneKind::Room) && !s.room.empty()) backFrame = s.room;
   // Resumed straight into such a view, there is no earlier view to have set it.
   if (s.kind == SceneKind::Zoom && s.room.empty() && backFrame.empty()) backFrame = s.homeRoom;
   for (int n : s.hides)
@@ -78,7 +78,10 @@ void GameMc::zoomFun(const std::string& name) {
     std::string shown = h ? h->strName : "";
     if (h)
       for (auto& rule : tables_.closeRemovals)
-        if (shown == rule.item && Data::flag(rule.flag)) visiblefalse(rule.remove);
+        if (shown == rule.item && Data::flag(rule.flag) && Data::all(rule.also)) {
+          visiblefalse(rule.remove);
+          for (int more : rule.more) visiblefalse(more);
+        }
     goScene(lastFrame);
     return;
   }

@@ -37,18 +37,26 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
   };
   for (auto& c : s->children) {
     if (isNavName(c.name)) add(c.name, c.name);
-    // Scene buttons inside a prop show once the prop is done (an open door).
+    // Scene buttons inside a prop count by the frames they stand on: from
+    // frame 1 always, on later frames once the prop is done (an open door);
+    // a button hidden with a pickup goes once that is taken.
     const Symbol* sym = library() ? library()->find(c.symbol) : nullptr;
     if (!sym) continue;
     std::string done = doneFlag(c.symbol);
     for (auto& p : sym->timeline.placements) {
       if (!isNavName(p.name)) continue;
-      if (!current && !done.empty() && !Data::flag(done)) continue;
+      if (!current) {
+        std::string gone = goneWith(c.symbol, p.name);
+        if (!gone.empty() && Data::flag(gone)) continue;
+        if (p.from > 1 && !done.empty() && !Data::flag(done)) continue;
+      }
       add(c.name + "." + p.name, p.name);
     }
   }
   for (auto& n : {std::string("downbtn"), std::string("closeBtn")})
-    if ((n == "downbtn" && s->kind == SceneKind::Zoom) || (n == "closeBtn" && s->kind == SceneKind::Closeup))
+    if ((n == "downbtn" &&
+         (s->kind == SceneKind::Zoom || (s->kind == SceneKind::Room && !s->room.empty()))) ||
+        (n == "closeBtn" && s->kind == SceneKind::Closeup))
       add(n, n);
   return out;
 }

@@ -79,7 +79,7 @@ void GameMc::hideinventary() {
 
 void GameMc::inerwindowfun() {
   for (auto& r : tables_.resumeRemovals)
-    if (Data::flag(r.flag)) visiblefalse(r.item);
+    if (Data::flag(r.flag) && Data::all(r.also)) visiblefalse(r.item);
 }
 
 }  // namespace engine

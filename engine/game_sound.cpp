@@ -27,7 +27,9 @@ void playMusic() {
 }  // namespace
 
 void GameMc::playsound(const std::string& linkage) {
-  if (Data::effctsound) rt().sound().play(linkage, Data::volumse, 0);
+  // In the tap-effect revision the music switch silences the effects too.
+  bool music = !tables_.tapEffect.on || Data::bgsoundon;
+  if (Data::effctsound && music) rt().sound().play(linkage, Data::volumse, 0);
 }
 
 void GameMc::musicBySwitch() {

@@ -122,6 +122,7 @@ void addEngineSymbols(Library& lib, const LevelTables& t,
   addInventory(lib, t);
   addBar(lib);
   addScreens(lib, t);
+  if (t.tapEffect.on) addSpark(lib);
   lib.add("GameMc", clipSymbol({}, gameTimeline(t), {.make = std::move(makeGame)}));
 }
 
@@ -170,6 +171,9 @@ Timeline gameTimeline(const LevelTables& t) {
         lastPlay = std::max(lastPlay, s.frame);
         break;
       case SceneKind::Room:
+        // A room below another has a down arrow back to it.
+        if (!s.room.empty())
+          tl.placements.push_back(place("BackArrow", "downbtn", midX, bottom - 24, s.frame, s.frame, 3));
         lastPlay = std::max(lastPlay, s.frame);
         break;
     }
@@ -187,6 +191,8 @@ Timeline gameTimeline(const LevelTables& t) {
     bar("ItemName", "txtObject", 408, 22);
     bar("InventoryPanel", "mcContent", l.inventoryX, l.inventoryY);
     bar("InventoryScroll", "mcScrollbar", l.inventoryX + 98, l.inventoryY);
+    // Off the stage until the first press moves it there.
+    if (t.tapEffect.on) bar("spark_30", "effect_mc", -100, -100, kPauseDepth - 1);
     bar("PauseOverlay", "pauseMc", 0, 0, kPauseDepth);
   }
   return tl;

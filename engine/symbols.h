@@ -19,6 +19,9 @@ void addEngineSymbols(platform::Library& lib, const LevelTables& t,
 
 platform::Timeline gameTimeline(const LevelTables& t);
 
+// The tap effect `spark_30`: 16 frames, never taking the pointer.
+void addSpark(platform::Library& lib);
+
 // The engine's own faces: its buttons and panels have a smaller text than the
 // shared builders', and its full-area sheets (backdrops, the pause screen)
 // stand by their top-left corner.

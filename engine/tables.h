@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data.h"
@@ -27,7 +28,7 @@ struct Scene {
   int frame = 0;
   std::string label;
   SceneKind kind = SceneKind::Room;
-  std::string room;      // a zoom view's back target; "" keeps the one set before
+  std::string room;      // a zoom view's (or a room's down arrow) back target; "" keeps the one set before
   std::string homeRoom;  // where a view that keeps the back target returns when none was set (a continue)
   std::string caption;
   std::vector<Child> children;
@@ -58,16 +59,20 @@ struct ItemRow {
 };
 std::vector<Item> itemTable(const std::vector<ItemRow>& rows);
 
-// Closing the close-up of `item` with `flag` set removes item `remove`.
+// Closing the close-up of `item` with `flag` (and every flag of `also`) set
+// removes item `remove`, then the items of `more` in order.
 struct CloseRemoval {
   std::string item;
   std::string flag;
   int remove = 0;
+  std::vector<std::string> also = {};
+  std::vector<int> more = {};
 };
-// At every start of play, `flag` set removes `item`.
+// At every start of play, `flag` (and every flag of `also`) set removes `item`.
 struct ResumeRemoval {
   std::string flag;
   int item = 0;
+  std::vector<std::string> also = {};
 };
 
 enum class Effect {
@@ -112,6 +117,18 @@ struct UseRule {
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
+  // Further flags that must all be set, and other clips of the game clip
+  // (paths such as "bmc1") that must rest on the given frames.
+  std::vector<std::string> needs;
+  std::vector<std::pair<std::string, int>> resting;
+};
+
+// The revision with the tap effect: `effect_mc` (a `spark_30`) on every
+// scene of play replays at each press that reaches the game clip until
+// `gameEnd`; effect sounds need the music on as well as the effects.
+struct TapEffect {
+  bool on = false;
+  bool gameEndAtTap = false;  // the exit's tap sets gameEnd; else the first step of the end
 };
 
 // The rule of one item on `target`'s child `hit` in `scene`, guarded by and setting `flag`.
@@ -159,6 +176,7 @@ struct LevelTables {
   // anywhere tests the rules, a click acts only inside the level movie.
   bool stageListeners = false;
   Title title;
+  TapEffect tapEffect;
   Layout layout;
   int slots = 49;
   std::vector<Data::Flag> flags;

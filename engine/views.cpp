@@ -12,8 +12,9 @@ namespace {
 std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
-platform::Point spotAt(std::size_t i) {
-  return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
+platform::Point spotAt(std::size_t i, int perRow) {
+  auto row = static_cast<std::size_t>(perRow);
+  return {75 + static_cast<double>(i % row) * 112, 108 + static_cast<double>(i / row) * 92};
 }
 
 }  // namespace
@@ -26,14 +27,14 @@ Child pickupChild(int item, double x, double y) {
   return childAt(itemSymbol(item), "pt" + std::to_string(item), x, y);
 }
 
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
+Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow) {
   Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
   std::size_t i = 0;
   for (auto& v : views) {
     if (v.room != n || !v.spot) continue;
-    auto p = spotAt(i++);
+    auto p = spotAt(i++, perRow);
     s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
     if (v.pickup) {
       // The room shows what the view holds, until it is taken.
@@ -42,6 +43,11 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) 
       s.hides.push_back(v.pickup);
     }
   }
+  return s;
+}
+
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
+  Scene s = viewSpots(frame, n, views);
   double x = 560;
   for (int other = 1; other <= rooms; ++other)
     if (other != n) {
@@ -77,10 +83,8 @@ void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                    button(100, 44, "Room " + std::to_string(n), {}, kButtonFace));
   for (auto& v : views) {
     if (!v.pickup) continue;
-    Look l = itemIcon(items[static_cast<std::size_t>(v.pickup)], true);
-    l.w = l.h = 36;
-    l.caption = "";
-    lib.add("pic" + std::to_string(v.pickup), stillShape(l));
+    lib.add("pic" + std::to_string(v.pickup),
+            stillShape(itemPicture(items[static_cast<std::size_t>(v.pickup)], 36)));
   }
 }
 

@@ -29,9 +29,11 @@ Child childAt(const std::string& symbol, const std::string& name, double x = kVi
 // The game clip pickup of `item` in a view.
 Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
 
-// Room n of `rooms` on `frame`: its views' buttons, the pictures of what they
-// hold (hidden once taken) and the other rooms' buttons. The first room
-// stores its label without "saved"; the third stores nothing.
+// Room n on `frame` with its views' buttons, `perRow` to a row, and the
+// pictures of what they hold (hidden once taken). The first room stores its
+// label without "saved"; the third stores nothing.
+Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
+// The same with the buttons of the other rooms of `rooms`.
 Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3);
 Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,

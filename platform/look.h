@@ -204,6 +204,7 @@ enum class LookKind {
   X(Snake) \
   X(Plunger) \
   X(Camera) \
+  X(Wire) \
   /* controls */ \
   X(Dial) \
   X(Lever) \
@@ -215,7 +216,8 @@ enum class LookKind {
   X(Keyhole) \
   X(Slot) \
   X(Handle) \
-  X(Gauge) /* a needle dial: the needle sweeps across the frames */
+  X(Gauge) /* a needle dial: the needle sweeps across the frames */ \
+  X(Joystick)
 // clang-format on
 
 enum class Picture {

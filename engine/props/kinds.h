@@ -83,17 +83,30 @@ void addSlot(platform::Library& lib, const std::string& symbol, const std::strin
              int rest, const Item& item);
 
 // Several items in a fixed order, each played from its rest frame to the next.
+// lockOn 0: the stage jumps to its rest with no animation; lockOff 0: the
+// lock stays on (an exit's last stage).
 struct StagedStep {
   std::string flag;  // the stage's used flag
   int lockOn = 2, lockOff = 0, rest = 0;
   std::string label;  // stage label of its rest frame, where a level names them
   bool tap = false;   // started by a tap on `mc` (which sets `flag`), not by an item
+  int giveBack = 0;   // the unlock frame shows this item again in its slot
+};
+// A child shown exactly while its flag is set (what is in already).
+struct Mark {
+  std::string child, flag;
 };
 struct StagedRow {
   std::vector<StagedStep> steps;
   int item = 0;
   std::string itemFlag;
   std::string sets;  // stored on every arrival at the last rest ("" none)
+  std::vector<Reward> moreItems;
+  std::vector<Mark> marks;              // set on frame 1 and on every rest frame
+  std::string sceneButton;              // on the last frame: a door into that scene
+  bool exit = false;                    // the level ends 500 ms after the last frame
+  bool twin = false;                    // a view twin: shows the stages by the flags; nothing plays it
+  std::function<void(GameMc&)> atLast;  // what else the last frame does
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
@@ -154,6 +167,7 @@ struct DialLockRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
+  std::vector<Reward> moreItems;  // offered beside `item`
   std::string sceneAtRelease;
   std::string sceneButton;  // a scene button on the last frame, beside the reward
   // A second finished state: the lock rests on `rest` (its label "a2") until

@@ -68,9 +68,11 @@ class Openable : public Prop {
     // A stage without animation shows its rest frame at once.
     int still = row_.stages[i].release ? 0 : row_.stages[i].rest;
     std::string sets = row_.stages[i].sets;
-    wire("mc", "movefun", [this, from, still, sets](Event&) {
+    bool exitTap = !row_.endScene.empty() && i + 1 == row_.stages.size();
+    wire("mc", "movefun", [this, from, still, sets, exitTap](Event&) {
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
+      if (g && exitTap) g->exitTapped();
       playsound("click");
       if (!sets.empty()) store(sets);
       if (still)

@@ -149,15 +149,14 @@ PropArt withHit(PropArt a, const std::string& hit) {
   return a;
 }
 
+void addCard(Library& lib, const std::string& symbol, const std::string& caption,
+             std::vector<std::string> lines, double w, double h, Picture picture) {
+  lib.add(symbol, stillShape(pictured(clue(w, h, caption, std::move(lines)), picture)));
+}
+
 Placement codeCard(Library& lib, const std::string& symbol, const std::string& caption,
                    std::vector<std::string> lines, int from, int to, Point at, double w, double h) {
-  Symbol s = shapeSymbol(pictured(clue(w, h, caption, std::move(lines)), Picture::Card));
-  s.make = [] {
-    auto d = make<DisplayObject>();
-    d->mouseEnabled = false;
-    return d;
-  };
-  lib.add(symbol, s);
+  addCard(lib, symbol, caption, std::move(lines), w, h);
   return place(symbol, "clue", at.x, at.y, from, to, 4);
 }
 
@@ -167,16 +166,18 @@ void addSlot(Library& lib, const std::string& symbol, const std::string& used, i
   a.look = panelPicture(70, 70, "", Picture::Slot);
   // The placed item shows from the moment it drops in.
   std::string pic = symbol + ".in";
-  Look l = itemIcon(item, true);
-  l.w = l.h = 56;
-  l.caption = "";
-  lib.add(pic, stillShape(l));
+  lib.add(pic, stillShape(itemPicture(item, 56)));
   a.extra.push_back(place(pic, "in", 0, 0, 2, rest, 4));
   addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
 }
 
 Placement pickupAt(int item, Point at, int from, int to) {
   return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
+}
+
+void placeRewards(std::vector<Placement>& own, const std::vector<Reward>& rewards, Point at, int frame) {
+  double x = at.x;
+  for (auto& r : rewards) own.push_back(pickupAt(r.item, {x += 76, at.y}, frame, frame));
 }
 
 void addPropSymbol(Library& lib, const std::string& symbol, int total, const PropArt& art,

@@ -16,6 +16,12 @@ namespace engine {
 
 class GameMc;
 
+// A further pickup a prop offers on its last frame, beside its first one.
+struct Reward {
+  int item = 0;
+  std::string flag;
+};
+
 class Prop : public platform::Clip {
  public:
   GameMc* game() const;
@@ -33,6 +39,9 @@ class Prop : public platform::Clip {
   void store(const std::string& flag, Json value = true);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
   void offer(int item, const std::string& flag, std::vector<std::string> companions = {});
+  void offer(const std::vector<Reward>& rewards) {
+    for (auto& r : rewards) offer(r.item, r.flag);
+  }
   // Shows the pickup's picture without offering it; hidden once taken.
   void showOnly(int item, const std::string& flag);
   // Hand cursor and a click handler on a child (or on the clip, for "").
@@ -71,14 +80,21 @@ std::vector<platform::Placement> sceneButtonAt(platform::Library& lib, const std
                                                const std::string& to, const PropArt& art, int frame,
                                                platform::Point at);
 
-// A card showing `lines` under `caption`, added to `lib` as `symbol` (taps go
-// through it) and placed as the child "clue" on frames [from, to] of a clip.
+// A card showing `lines` under `caption`, drawn as `picture`, added to `lib`
+// as `symbol`; taps go through it.
+void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+             std::vector<std::string> lines, double w = 260, double h = 120,
+             platform::Picture picture = platform::Picture::Card);
+// The same card (taps go through it), placed as the child "clue" on frames [from, to] of a clip.
 platform::Placement codeCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
                              std::vector<std::string> lines, int from, int to, platform::Point at,
                              double w = 220, double h = 80);
 
 // A pickup child placed on frames [from, to].
 platform::Placement pickupAt(int item, platform::Point at, int from, int to);
+// The further rewards' pickups, in a row to the right of `at` on `frame`.
+void placeRewards(std::vector<platform::Placement>& own, const std::vector<Reward>& rewards,
+                  platform::Point at, int frame);
 
 // A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
 platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);

@@ -1,11 +1,15 @@
 #pragma once
 // What the navigation map needs to know of a prop kind: the flag after which
-// the scene buttons on its last frame are shown (a door's used flag).
+// the scene buttons on its later frames are shown (a door's used flag), and
+// the buttons that go once a flag is set (hidden with a pickup).
 #include <string>
 
 namespace engine {
 
 void setDoneFlag(const std::string& symbol, const std::string& flag);
 std::string doneFlag(const std::string& symbol);
+
+void setGoneWith(const std::string& symbol, const std::string& child, const std::string& flag);
+std::string goneWith(const std::string& symbol, const std::string& child);
 
 }  // namespace engine

@@ -19,30 +19,49 @@ class Staged : public Prop {
     // Each rest frame carries the guard of the next stage, so a guard chain
     // skips every stage already done.
     addFrameScript(1, [this] {
-      if (!stopOrSkip(row_.steps[0].flag, row_.steps[0].rest) && row_.steps[0].tap) arm(row_.steps[0]);
+      showMarks();
+      if (!stopOrSkip(row_.steps[0].flag, row_.steps[0].rest)) arm(0);
     });
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      lockDuring(steps[i].lockOn, steps[i].lockOff);
-      addFrameScript(steps[i].rest, [this, i] {
+      const StagedStep& st = steps[i];
+      if (st.lockOn) addFrameScript(st.lockOn, [this] { lockOn(); });
+      if (st.lockOff)
+        addFrameScript(st.lockOff, [this, i] {
+          lockOff();
+          if (int item = row_.steps[i].giveBack)
+            if (GameMc* g = game()) g->visibletrue(item);
+        });
+      addFrameScript(st.rest, [this, i] {
+        showMarks();
         if (i + 1 < row_.steps.size()) {
-          const StagedStep& next = row_.steps[i + 1];
-          if (!stopOrSkip(next.flag, next.rest) && next.tap) arm(next);
+          if (!stopOrSkip(row_.steps[i + 1].flag, row_.steps[i + 1].rest)) arm(i + 1);
           return;
         }
         stop();
         if (!row_.sets.empty()) store(row_.sets);
         if (row_.item) offer(row_.item, row_.itemFlag);
+        offer(row_.moreItems);
+        if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
+        if (row_.exit) endLevelSoon();
       });
     }
   }
 
  private:
+  void showMarks() {
+    for (auto& m : row_.marks)
+      if (DisplayObject* d = getChildByName(m.child)) d->visible = Data::flag(m.flag);
+  }
   // movefun: a tap on `mc` plays the next stage on from its rest.
-  void arm(const StagedStep& step) {
+  void arm(std::size_t i) {
+    const StagedStep& step = row_.steps[i];
+    if (!step.tap || row_.twin) return;
     std::string flag = step.flag;
-    int from = step.lockOn;
-    wire("mc", "movefun", [this, flag, from](Event&) {
+    int from = step.lockOn ? step.lockOn : step.rest;
+    bool exitTap = row_.exit && i + 1 == row_.steps.size();
+    wire("mc", "movefun", [this, flag, from, exitTap](Event&) {
       if (Data::flag(flag)) return;
+      if (GameMc* g = game(); g && exitTap) g->exitTapped();
       playsound("click");
       store(flag);
       gotoAndPlay(from);
@@ -88,11 +107,15 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   int total = row.steps.empty() ? 1 : row.steps.back().rest;
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  placeRewards(own, row.moreItems, art.rewardAt, total);
+  for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
+  if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
   std::map<int, std::string> labels;
   for (auto& s : row.steps)
     if (!s.label.empty()) labels[s.rest] = s.label;
+  bool twin = row.twin;
   addPropSymbol(
-      lib, symbol, total, art, [row] { return make<Staged>(row); }, own, false, labels);
+      lib, symbol, total, art, [row] { return make<Staged>(row); }, own, twin, labels);
 }
 
 void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt art) {

@@ -86,6 +86,7 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
+  for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin,
       row.waitLabel.empty() ? std::map<int, std::string>{} : std::map<int, std::string>{{1, row.waitLabel}});

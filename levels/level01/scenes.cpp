@@ -323,9 +323,7 @@ void addSceneSymbols(platform::Library& lib) {
     }
   // The pictures a room shows of items its views hand out.
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
-    platform::Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(n)], true);
-    l.w = l.h = 36;
-    l.caption = "";
+    platform::Look l = engine::itemPicture(tables().items[static_cast<std::size_t>(n)], 36);
     platform::Symbol s = shapeSymbol(l);
     s.make = still;
     lib.add("pic" + std::to_string(n), s);

@@ -30,6 +30,7 @@ const LevelTables& tables() {
     l.title.play = {290, 420};
     l.title.more = {510, 420};
     l.title.cont = {705.05, 420};
+    l.tapEffect.on = true;
     l.flags = flags();
     l.instructions =
         howToPlay("Bring the crown back to its stand.",

@@ -41,8 +41,7 @@ Child card(const std::string& symbol) { return at(symbol, "clue"); }
 // A card showing `lines`, added to `lib` as `symbol`; taps go through it.
 void addCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
              std::vector<std::string> lines, double w = 300, double h = 150) {
-  lib.add(symbol,
-          engine::stillShape(platform::pictured(platform::clue(w, h, caption, std::move(lines)), P::Note)));
+  engine::addCard(lib, symbol, caption, std::move(lines), w, h, P::Note);
 }
 
 const std::vector<View>& views() {

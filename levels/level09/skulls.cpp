@@ -77,9 +77,7 @@ void addSkullHolders(Library& lib) {
                         {90, -40}});
     art.hitName = "shit";
     // Its skull: faint while the stand waits, solid once in.
-    Look skull = itemIcon(tables().items[static_cast<std::size_t>(r.skull)], true);
-    skull.w = skull.h = 70;
-    skull.caption = "";
+    Look skull = itemPicture(tables().items[static_cast<std::size_t>(r.skull)], 70);
     lib.add(std::string(r.symbol) + ".in", stillShape(skull));
     Symbol ghost = stillShape(skull);
     ghost.make = [] {

@@ -20,9 +20,9 @@ void addOpenables(platform::Library& lib) {
               told(lib, "xzch_154", "Cupboard", P::Cupboard, 15,
                    {{1, 1, "Closed. Tap to open it."}, {2, 14, "Opening..."}, {15, 15, "Open."}}));
   // The small box and the switches have no animation: a tap shows them open.
-  addOpenable(
-      lib, "ssrkrsy_166", {.flag = "open1", .rest = 2, .item = 6, .itemFlag = "diamond_taken3"},
-      told(lib, "ssrkrsy_166", "Small box", P::Toolbox, 2, {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
+  addOpenable(lib, "ssrkrsy_166", {.flag = "open1", .rest = 2, .item = 6, .itemFlag = "diamond_taken3"},
+              told(lib, "ssrkrsy_166", "Small box", P::Toolbox, 2,
+                   {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
   const char* switches[][2] = {{"asecopy4_185", "open8"},
                                {"asecopy_187", "open9"},
                                {"asecopy2_192", "open10"},
@@ -130,9 +130,7 @@ void addStagedTargets(platform::Library& lib) {
 
 void addChest(platform::Library& lib) {
   // A coin shows in its place as it drops in.
-  platform::Look coin = itemIcon(tables().items[10], true);
-  coin.w = coin.h = 44;
-  coin.caption = "";
+  platform::Look coin = itemPicture(tables().items[10], 44);
   lib.add("_6071935282copy_120.coin", stillShape(coin));
   PropArt chest =
       told(lib, "_6071935282copy_120", "Coin chest", P::Chest, 18,

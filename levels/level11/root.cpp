@@ -31,6 +31,8 @@ const LevelTables& tables() {
     l.title.play = {290, 430};
     l.title.cont = {510, 430};
     l.title.more = {705.05, 430};
+    l.tapEffect.on = true;
+    l.tapEffect.gameEndAtTap = true;
     l.flags = flags();
     l.instructions = howToPlay("Three rooms; the way out lies behind the last lock.",
                                "tap the bowl, an egg or the scroll in the column to look at it.");

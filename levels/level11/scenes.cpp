@@ -129,10 +129,8 @@ void addSceneSymbols(platform::Library& lib) {
   const std::pair<int, const char*> eggs[] = {{16, "2"}, {18, "4"}, {19, "1"}, {20, "3"}};
   for (int k = 1; k <= 4; ++k) {
     auto [item, digit] = eggs[k - 1];
-    Look egg = engine::itemIcon(tables().items[static_cast<std::size_t>(item)], true);
-    egg.w = 110;
+    Look egg = engine::itemPicture(tables().items[static_cast<std::size_t>(item)], 110);
     egg.h = 140;
-    egg.caption = "";
     pictureCard(lib, "Egg_e" + std::to_string(k), egg, "Egg box", "dial " + std::to_string(k) + ": " + digit);
   }
   const std::pair<const char*, P> pictures[] = {

@@ -54,6 +54,24 @@ TEST(ViewsTest, ARoomHoldsTheSpotsOfItsViewsAndTheOtherRoomsButtons) {
   EXPECT_EQ(second.hides, std::vector<int>{4});
 }
 
+TEST(ViewsTest, SpotsOnlyFillRowsOfTheGivenLengthAndLeaveTheRoomButtonsToTheLevel) {
+  std::vector<ZoomView> rows;
+  for (int z = 1; z <= 6; ++z) rows.push_back({z, 1, "View", P::Box, {}});
+  struct Case {
+    int perRow;
+    double sixthX, sixthY;  // where the sixth spot stands
+  };
+  for (auto c : {Case{4, 75 + 112, 200}, Case{5, 75, 200}, Case{6, 75 + 5 * 112, 108}}) {
+    SCOPED_TRACE(c.perRow);
+    Scene room = engine::viewSpots(13, 1, rows, c.perRow);
+    const Child* sixth = named(room, "zoom6");
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_DOUBLE_EQ(sixth->x, c.sixthX);
+    EXPECT_DOUBLE_EQ(sixth->y, c.sixthY);
+    EXPECT_EQ(room.children.size(), 6u);  // no room buttons
+  }
+}
+
 TEST(ViewsTest, RoomsRecordTheirResumePointByNumber) {
   struct Case {
     int room;

@@ -15,6 +15,7 @@
 #include "platform/probe.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
+#include "support/tap.h"
 #include "support/temp_folder.h"
 
 namespace fttest {
@@ -58,17 +59,10 @@ class LevelModule : public ::testing::Test {
   }
 
   void advance(double ms) { runtime_->advance(ms); }
-  // Press and release at the centre of `d`, then 50 ms; false when something
-  // else (or nothing) would take the press.
+  // Press and release at the centre of `d`, then `after` ms; false when
+  // something else (or nothing) would take the press.
   bool tap(platform::DisplayObject* d, double after = 50) {
-    if (!d || !d->shownOnStage()) return false;
-    auto c = d->bounds().centre();
-    platform::DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
-    bool reached = hit && d->contains(hit);
-    runtime_->stage().pointerDown(c.x, c.y);
-    runtime_->stage().pointerUp(c.x, c.y);
-    advance(after);
-    return reached;
+    return testsupport::tapCentre(*runtime_, d, after);
   }
   // Press on `from`, move to the centre of `to`, release there.
   void drag(platform::DisplayObject* from, platform::DisplayObject* to) {

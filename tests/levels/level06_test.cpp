@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "support/tap.h"
 
 using namespace platform;
 
@@ -41,16 +42,7 @@ class Level06 : public ::testing::Test {
   void TearDown() override {
     if (runtime_) runtime_->loader().unload();
   }
-  bool tap(DisplayObject* d, double after = 100) {
-    if (!d || !d->shownOnStage()) return false;
-    Point c = d->bounds().centre();
-    DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
-    runtime_->stage().pointerMove(c.x, c.y);
-    runtime_->stage().pointerDown(c.x, c.y);
-    runtime_->stage().pointerUp(c.x, c.y);
-    runtime_->advance(after);
-    return hit && d->contains(hit);
-  }
+  bool tap(DisplayObject* d, double after = 100) { return testsupport::tapCentre(*runtime_, d, after); }
   // A control of the shell named `name`, over the stage outside the level movie.
   DisplayObject* shellControl(const std::string& name) {
     auto c = makeShape(name, hotspot(60, 60, "shell"), 740, 440);

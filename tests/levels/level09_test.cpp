@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "support/tap.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -57,15 +58,7 @@ class Level09 : public ::testing::Test {
     advance(300);
   }
   void advance(double ms) { runtime_->advance(ms); }
-  bool tap(DisplayObject* d) {
-    if (!d || !d->shownOnStage()) return false;
-    auto c = d->bounds().centre();
-    DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
-    runtime_->stage().pointerDown(c.x, c.y);
-    runtime_->stage().pointerUp(c.x, c.y);
-    advance(20);
-    return hit && d->contains(hit);
-  }
+  bool tap(DisplayObject* d) { return testsupport::tapCentre(*runtime_, d, 20); }
   DisplayObject* at(const std::string& path) const { return game_->at(path); }
   std::string flag(const std::string& name) const { return probe_->flag(name).value_or("(none)"); }
   // Everything on the stage that runs the gauge's per-frame handler.
@@ -126,6 +119,23 @@ TEST_F(Level09, TheNeedleGaugesHandlerGoesWithItsClip) {
       EXPECT_EQ(dynamic_cast<Clip*>(at("gauge.b" + std::to_string(k)))->currentFrame(), k == s.lit ? 2 : 1)
           << k;
   }
+}
+
+TEST_F(Level09, APressSparksAtThePointerAndTheButtonBeneathStillWorks) {
+  resume({{"labelname", "zoom3"}});
+  ASSERT_EQ(probe_->sceneLabel(), "zoom3");
+  DisplayObject* back = at("downbtn");
+  ASSERT_NE(back, nullptr);
+  Point c = back->bounds().centre();
+  ASSERT_TRUE(tap(back));  // the spark takes no input
+  advance(200);
+  EXPECT_NE(probe_->sceneLabel(), "zoom3");
+  auto* spark = dynamic_cast<Clip*>(at("effect_mc"));
+  ASSERT_NE(spark, nullptr);
+  EXPECT_TRUE(spark->isPlaying());
+  Point p = game_->localToGlobal({spark->x, spark->y});
+  EXPECT_NEAR(p.x, c.x, 0.5);
+  EXPECT_NEAR(p.y, c.y, 0.5);
 }
 
 TEST_F(Level09, OnlyTheStandThatTookTheLastSkullOffersTheBoneUntilItIsTaken) {

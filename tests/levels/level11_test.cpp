@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "support/tap.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -75,15 +76,7 @@ class Level11 : public ::testing::Test {
     return d;
   }
   Clip* clip(const std::string& path) const { return dynamic_cast<Clip*>(at(path)); }
-  bool tap(DisplayObject* d) {
-    if (!d || !d->shownOnStage()) return false;
-    auto c = d->bounds().centre();
-    DisplayObject* hit = runtime_->stage().hitTarget(c.x, c.y);
-    runtime_->stage().pointerDown(c.x, c.y);
-    runtime_->stage().pointerUp(c.x, c.y);
-    advance(20);
-    return hit && d->contains(hit);
-  }
+  bool tap(DisplayObject* d) { return testsupport::tapCentre(*runtime_, d, 20); }
   void drag(int item, const std::string& onto) {
     DisplayObject* from = probe_->itemHolder("i" + std::to_string(item));
     ASSERT_NE(from, nullptr);
@@ -292,6 +285,24 @@ TEST_F(Level11, AnExitResumedOpenEndsTheLevel) {
   advance(600);
   EXPECT_NE(probe_->sceneLabel(), "zoom31");
   EXPECT_EQ(flag("locked"), false);
+}
+
+TEST_F(Level11, APressSparksAtThePointerAndTheExitStillOpens) {
+  resume("zoom31", {"puzzlesolved8"}, {});
+  DisplayObject* mc = at("exit.mc");
+  ASSERT_NE(mc, nullptr);
+  Point c = mc->bounds().centre();
+  ASSERT_TRUE(tap(mc));  // the spark takes no input: the exit gets the tap
+  Clip* spark = clip("effect_mc");
+  ASSERT_NE(spark, nullptr);
+  EXPECT_TRUE(spark->isPlaying());
+  Point p = game_->localToGlobal({spark->x, spark->y});
+  EXPECT_NEAR(p.x, c.x, 0.5);
+  EXPECT_NEAR(p.y, c.y, 0.5);
+  EXPECT_TRUE(flag("open12"));
+  EXPECT_GT(clip("exit")->currentFrame(), 1);
+  advance(4000);
+  EXPECT_EQ(probe_->sceneLabel(), "end");
 }
 
 TEST_F(Level11, TheLeversReplayAndAlwaysRestUp) {

@@ -208,6 +208,20 @@ void slot(const Context& c) {
   p.stroke({{0.24, 0.62}, {0.76, 0.62}}, 0xFFFFFF, 0.015);
 }
 
+// A stick on a square base with a ball on top and a fire button beside it.
+void joystick(const Context& c) {
+  Pen p = pen(c, 0.9);
+  p.box(0.08, 0.62, 0.84, 0.32, 0.15);
+  p.fill(kIron);
+  p.stroke({{0.45, 0.7}, {0.52, 0.22}}, kInk, 0.1);
+  p.stroke({{0.45, 0.7}, {0.52, 0.22}}, kSteel, 0.06);
+  p.oval(0.36, 0.06, 0.32, 0.28);
+  p.fill(tint(c, kRed));
+  p.shine(0.42, 0.1, 0.12, 0.08, 0.6);
+  p.oval(0.7, 0.7, 0.14, 0.12);
+  p.fill(kGold);
+}
+
 void handle(const Context& c) {
   Pen p = pen(c, 1.0);
   Colour metal = tint(c, kGold);
@@ -246,6 +260,7 @@ constexpr PictureEntry kControls[] = {
     {Picture::Padlock, padlock, 2}, {Picture::Keyhole, keyhole},
     {Picture::Slot, slot, 2},       {Picture::Handle, handle},
     {Picture::Gauge, gauge, 2},
+    {Picture::Joystick, joystick},
 };
 
 }  // namespace

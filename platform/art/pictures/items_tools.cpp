@@ -230,6 +230,22 @@ void rope(const Context& c) {
   p.stroke({{0.8, 0.7}, {0.94, 0.92}}, hemp, 0.08);
 }
 
+// A coil of copper wire with both bare ends sticking out.
+void wire(const Context& c) {
+  Pen p = pen(c, 1.2);
+  Colour copper = tint(c, 0xB87333);
+  for (double s : {0.0, 0.1, 0.2, 0.3}) {
+    p.oval(0.2 + s / 2, 0.2 + s / 2, 0.6 - s, 0.6 - s);
+    cairo_set_line_width(p.cr, p.r.h * 0.05);
+    setColour(p.cr, copper);
+    cairo_stroke(p.cr);
+  }
+  p.stroke({{0.5, 0.2}, {0.3, 0.08}}, copper, 0.05);
+  p.stroke({{0.5, 0.8}, {0.74, 0.9}}, copper, 0.05);
+  p.stroke({{0.3, 0.08}, {0.2, 0.06}}, 0xE8C9A0, 0.03);
+  p.stroke({{0.74, 0.9}, {0.84, 0.92}}, 0xE8C9A0, 0.03);
+}
+
 void gear(const Context& c) {
   Pen p = pen(c, 1.0);
   cairo_t* cr = p.cr;
@@ -415,6 +431,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::OilCan, oilCan},
     {Picture::Cigarette, cigarette},
     {Picture::Plunger, plunger},
+    {Picture::Wire, wire},
 };
 
 }  // namespace

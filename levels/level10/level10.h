@@ -1,0 +1,38 @@
+#pragma once
+// Level 10: four rooms (the fourth below the first), thirty zoom views and
+// four close-ups on the room-escape engine with the tap effect; gates that
+// take items and taps, a picture puzzle, four dial locks and a bulb box with
+// four switches. The final gate ends the level.
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level10 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addPicturePuzzle(platform::Library& lib);
+void addBulbBox(platform::Library& lib);
+
+// The picture puzzle's tiles: what each face shows, in its own colour.
+platform::Look tileFace(int face, double size);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level10::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 250;
+
+}  // namespace level10

@@ -1,0 +1,304 @@
+// Level 10's props: the gates and their view twins, the Stick's clip, the
+// niches and slots of the Stones, the joystick and its battery compartment,
+// the holes, the fuse slot, the final gate, two pickup clips and two links.
+#include "engine/game_mc.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level10/level10.h"
+#include "platform/runtime.h"
+#include "platform/symbols.h"
+
+namespace level10 {
+
+using namespace engine;
+using platform::Look;
+using platform::Placement;
+
+namespace {
+
+using P = platform::Picture;
+
+// Drop areas over the whole prop, one per name, for the rules to test.
+PropArt hits(platform::Library& lib, PropArt a, const std::string& symbol, std::vector<std::string> names) {
+  a.hitName = names.front();
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    std::string sym = symbol + ".area." + names[k];
+    Look area = platform::label(a.look.w, a.look.h, "");
+    area.centred = a.look.centred;
+    lib.add(sym, stillShape(area));  // a drop area only: taps go to `mc`
+    a.extra.push_back(platform::place(sym, names[k], 0, 0, 1, INT_MAX, 1));
+  }
+  return a;
+}
+
+// A scene button standing on a prop from frame `from` to `to`.
+Placement goButton(platform::Library& lib, const std::string& to, const std::string& caption, double x,
+                   double y, int from = 1, int until = INT_MAX) {
+  std::string sym = "Go_" + to;
+  if (!lib.has(sym)) addSceneButton(lib, sym, platform::hotspot(118, 40, caption));
+  return platform::place(sym, to, x, y, from, until, 6);
+}
+
+// Marks `letter`1..4 in a row, each the picture of item `firstItem` + k - 1,
+// shown while flag `family` + k is set.
+struct Row4 {
+  double x0, y, step, size;
+};
+void addMarks(platform::Library& lib, PropArt& art, StagedRow& row, const std::string& symbol, char letter,
+              int firstItem, const std::string& family, Row4 at) {
+  for (int k = 1; k <= 4; ++k) {
+    std::string name = std::string(1, letter) + std::to_string(k), sym = symbol + "." + name;
+    lib.add(sym,
+            stillShape(itemPicture(tables().items[static_cast<std::size_t>(firstItem + k - 1)], at.size)));
+    art.extra.push_back(platform::place(sym, name, at.x0 + at.step * (k - 1), at.y, 1, INT_MAX, 4));
+    row.marks.push_back({name, family + std::to_string(k)});
+  }
+}
+
+// --- the tool gate (tapped open, then the Tool, given back at frame 54) and its twin
+const StagedRow kToolGate = {
+    .steps = {{.flag = "open1", .lockOn = 2, .lockOff = 9, .rest = 10, .label = "a2", .tap = true},
+              {.flag = "tool_hitted", .lockOn = 11, .lockOff = 54, .rest = 55, .giveBack = 2}},
+    .item = 3,
+    .itemFlag = "magnet_taken"};
+const std::vector<Span> kToolGateSays = {{1, 1, "A gate, shut. Tap it."},
+                                         {2, 9, "Opening..."},
+                                         {10, 10, "Open: a socket for a tool."},
+                                         {11, 54, "Turning the tool..."},
+                                         {55, 55, "A magnet was behind it."}};
+
+// --- the lever gate (the Lever, then a tap; its last frame leads to "main2") and its twin
+const StagedRow kLeverGate = {
+    .steps = {{.flag = "lever_hitted1", .lockOn = 2, .lockOff = 13, .rest = 14, .label = "a2"},
+              {.flag = "open2", .lockOn = 15, .lockOff = 29, .rest = 30, .tap = true}},
+    .sceneButton = "main2"};
+const std::vector<Span> kLeverGateSays = {{1, 1, "A gate with a lever slot."},
+                                          {2, 13, "The lever slides in..."},
+                                          {14, 14, "Tap the gate to pull the lever."},
+                                          {15, 29, "Opening..."},
+                                          {30, 30, "Open: the way to room 2."}};
+
+void addGates(platform::Library& lib) {
+  addStaged(lib, "etdrtdtdtdt_247", kToolGate,
+            hits(lib, told(lib, "etdrtdtdtdt_247", "Tool gate", P::Door, 55, kToolGateSays),
+                 "etdrtdtdtdt_247", {"thit"}));
+  StagedRow toolTwin = kToolGate;
+  toolTwin.twin = true;
+  PropArt tt = told(lib, "erjstgicopy_20", "Tool gate", P::Door, 55, kToolGateSays, 210, 120, {0, 0});
+  tt.extra.push_back(goButton(lib, "zoom3", "Look at the gate", -48, -34));
+  tt.extra.push_back(goButton(lib, "zoom4", "Look under it", 48, 34));
+  addStaged(lib, "erjstgicopy_20", toolTwin, tt);
+
+  PropArt lg = hits(lib, told(lib, "stkjrkcopy_251", "Lever gate", P::Door, 30, kLeverGateSays),
+                    "stkjrkcopy_251", {"lhit"});
+  lg.buttonSymbol = "Go_room2";
+  addSceneButton(lib, "Go_room2", platform::hotspot(130, 50, "Go to room 2"));
+  addStaged(lib, "stkjrkcopy_251", kLeverGate, lg);
+  StagedRow gateTwin = kLeverGate;
+  gateTwin.twin = true;
+  PropArt gt = told(lib, "stkjrk_21", "Lever gate", P::Door, 30, kLeverGateSays, 210, 120, {0, 24});
+  gt.buttonSymbol = "Go_room2";
+  gt.extra.push_back(goButton(lib, "zoom6", "Look at the gate", 0, -34));
+  addStaged(lib, "stkjrk_21", gateTwin, gt);
+}
+
+void addNiche(platform::Library& lib) {
+  const std::vector<Span> says = {{1, 1, "Something lies deep in the niche."},
+                                  {2, 32, "The magnet pulls it out..."},
+                                  {33, 33, "A lever."}};
+  // `cc`: what the lever rests on, gone with it.
+  lib.add("Niche_cc", stillShape(platform::label(90, 22, "a brass hook", 14)));
+  PropArt niche = hits(lib, told(lib, "dtwetwetrewt_249", "Lever niche", P::Hatch, 33, says),
+                       "dtwetwetrewt_249", {"rhit"});
+  niche.extra.push_back(platform::place("Niche_cc", "cc", 0, 30, 33, 33, 4));
+  addTarget(lib, "dtwetwetrewt_249",
+            {.flag = "readymagnet_hitted",
+             .release = 32,
+             .rest = 33,
+             .item = 5,
+             .itemFlag = "lever_taken1",
+             .companions = {"cc"}},
+            niche);
+  PropArt twin = told(lib, "ast_14", "Lever niche", P::Hatch, 33, says, 210, 120, {50, 0});
+  twin.extra.push_back(platform::place("Niche_cc", "cc", 50, 30, 33, 33, 4));
+  twin.extra.push_back(goButton(lib, "zoom5", "Look into it", -50, -34));
+  addTarget(lib, "ast_14",
+            {.flag = "readymagnet_hitted",
+             .rest = 33,
+             .item = 5,
+             .itemFlag = "lever_taken1",
+             .companions = {"cc", "zoom5"},
+             .twin = true},
+            twin);
+}
+
+void addStick(platform::Library& lib) {
+  addStaged(lib, "arecopy_257",
+            {.steps = {{"magnet_hitted", 2, 9, 10, "a2"}, {"thread_hitted", 11, 22, 23}},
+             .item = 22,
+             .itemFlag = "readymagnet_taken"},
+            hits(lib,
+                 told(lib, "arecopy_257", "Stick", P::Stick, 23,
+                      {{1, 1, "A stick with a notch. Fix a magnet to it?"},
+                       {2, 9, "Fixing the magnet..."},
+                       {10, 10, "It needs tying on with a wire."},
+                       {11, 22, "Tying..."},
+                       {23, 23, "A magnet on a stick."}}),
+                 "arecopy_257", {"mhit", "thit"}));
+}
+
+void addStones(platform::Library& lib) {
+  for (const char* box : {"gfdrgtsfser444_177", "yeaeu_253"}) {
+    bool first = std::string(box) == "gfdrgtsfser444_177";
+    PropArt a = told(lib, box, "Stone box", P::Box, 13,
+                     {{1, 1, "A small box. Tap to open it."}, {2, 12, "Opening..."}, {13, 13, "Open."}},
+                     first ? 220 : 300, first ? 120 : 190, {first ? -40.0 : 0.0, 0});
+    if (first) a.extra.push_back(goButton(lib, "zoom14", "Look closer", 60, 0));
+    addOpenable(lib, box,
+                {.flag = "open3", .release = 12, .rest = 13, .item = 12, .itemFlag = "stone_taken3"}, a);
+  }
+  // The niche's marks show the Stones 10 to 13 taken so far, in their colours.
+  PropArt niche = hits(lib,
+                       told(lib, "htk_261", "Stone niche", P::Altar, 125,
+                            {{1, 1, "Four marks. A tool fits the keyhole."},
+                             {2, 7, "Unlocking..."},
+                             {8, 8, "A hollow for the black stone."},
+                             {9, 124, "The niche turns..."},
+                             {125, 125, "Four stones come out."}},
+                            420, 200, {-114, -30}),
+                       "htk_261", {"mhit", "thit"});
+  StagedRow row{.steps = {{"tool_hitted2", 2, 7, 8, "a2"}, {"mainstone_hitted", 9, 124, 125}},
+                .item = 23,
+                .itemFlag = "rstone_taken1",
+                .moreItems = {{24, "rstone_taken2"}, {25, "rstone_taken3"}, {26, "rstone_taken4"}}};
+  addMarks(lib, niche, row, "htk_261", 's', 10, "stone_taken", {-120, 60, 48, 34});
+  addStaged(lib, "htk_261", row, niche);
+  // The slots show the Stones 23 to 26 put in, then give the Joystick.
+  PropArt slots = hits(
+      lib,
+      told(lib, "sjstkrt_229", "Stone slots", P::Slot, 14,
+           {{1, 1, "Four empty slots for stones."}, {2, 13, "Click, click..."}, {14, 14, "Open."}}, 360, 190),
+      "sjstkrt_229", {"rhit"});
+  StagedRow slotRow{.steps = {{"allrstone_hitted", 2, 13, 14}}, .item = 15, .itemFlag = "joystick_taken"};
+  addMarks(lib, slots, slotRow, "sjstkrt_229", 'r', 23, "rstone_hitted", {-105, 30, 70, 40});
+  addStaged(lib, "sjstkrt_229", slotRow, slots);
+}
+
+void addJoystick(platform::Library& lib) {
+  // The compartment's last frame sends the joystick clip on to frame 3, once
+  // the compartment itself has finished running its frame.
+  auto shut = [](engine::GameMc& g) {
+    std::weak_ptr<platform::DisplayObject> weak = g.weak_from_this();
+    platform::rt().loop().setTimeout(0, [weak] {
+      auto game = std::dynamic_pointer_cast<engine::GameMc>(weak.lock());
+      if (auto* j = game ? game->as<platform::Clip>("bmc1") : nullptr; j && j->currentFrame() == 2)
+        j->gotoAndStop(3);
+    });
+  };
+  addStaged(lib, "geah_221",
+            {.steps = {{.flag = "open5", .lockOn = 2, .lockOff = 11, .rest = 12, .label = "a2", .tap = true},
+                       {"battery_hitted1", 13, 21, 22, "a3"},
+                       {"battery_hitted2", 23, 33, 34, "a4"},
+                       {.flag = "open6", .lockOn = 35, .lockOff = 49, .rest = 50, .tap = true}},
+             .atLast = shut},
+            hits(lib,
+                 told(lib, "geah_221", "Battery compartment", P::Battery, 50,
+                      {{1, 1, "A battery cover. Tap it."},
+                       {2, 11, "Opening..."},
+                       {12, 12, "Room for two batteries."},
+                       {13, 21, "One battery in..."},
+                       {22, 22, "One more battery."},
+                       {23, 33, "Second battery in..."},
+                       {34, 34, "Full. Tap to shut the cover."},
+                       {35, 49, "Shutting..."},
+                       {50, 50, "Shut."}},
+                      240, 110),
+                 "geah_221", {"bhit"}));
+  PropArt joy = told(lib, "eaer_218", "Joystick", P::Joystick, 3,
+                     {{1, 1, "The joystick's base is screwed shut. Tap it."},
+                      {2, 2, "Open: a battery compartment."},
+                      {3, 3, "A second joystick, powered up."}},
+                     420, 280, {0, -60});
+  joy.extra.push_back(platform::place("geah_221", "bmc2", 0, 30, 2, 2, 3));
+  addStaged(lib, "eaer_218",
+            {.steps = {{.flag = "open4", .lockOn = 0, .rest = 2, .tap = true},
+                       {.flag = "open6", .lockOn = 0, .rest = 3}},
+             .item = 27,
+             .itemFlag = "rjoystick_taken"},
+            joy);
+}
+
+void addHoles(platform::Library& lib) {
+  // Two clips show the same holes; only `holeMc` on "zoom18" takes the items.
+  const struct {
+    const char* symbol;
+    int release, rest;
+    double w, h;
+  } holes[] = {{"hdgdsgs_179", 40, 41, 340, 200}, {"rhstjsrsth_254", 41, 42, 240, 130}};
+  for (auto& h : holes) {
+    PropArt a = hits(lib,
+                     told(lib, h.symbol, "Holes in the floor", P::Hatch, h.rest,
+                          {{1, 1, "A hole shaped like a toy car."},
+                           {2, 10, "The car rolls in..."},
+                           {11, 11, "A socket for a joystick."},
+                           {12, 24, "Plugged in..."},
+                           {25, 25, "Tap to drive the car."},
+                           {26, h.release, "Driving..."}},
+                          h.w, h.h),
+                     h.symbol, {"chit", "jhit"});
+    a.extra.push_back(codeCard(lib, std::string(h.symbol) + ".code", "Four-dial chest (room 3)", {"8 6 9 10"},
+                               h.rest, h.rest, {0, 10}));
+    addStaged(lib, h.symbol,
+              {.steps = {{"car_hitted", 2, 10, 11, "a2"},
+                         {"joystick_hitted", 12, 24, 25, "a3"},
+                         {.flag = "open7", .lockOn = 26, .lockOff = h.release, .rest = h.rest, .tap = true}}},
+              a);
+  }
+}
+
+void addEndProps(platform::Library& lib) {
+  PropArt fuse =
+      hits(lib,
+           told(lib, "Symbol100_170", "Fuse slot", P::Fuse, 25,
+                {{1, 1, "An empty fuse slot."}, {2, 24, "The fuse clicks in..."}, {25, 25, "Power!"}}),
+           "Symbol100_170", {"fhit"});
+  fuse.extra.push_back(
+      codeCard(lib, "Symbol100_170.code", "Eight-dial lock (room 3)", {"3 6 8 11 5 2 7 4"}, 25, 25, {0, 10}));
+  addTarget(lib, "Symbol100_170", {.flag = "fuse_hitted", .release = 24, .rest = 25}, fuse);
+  addStaged(lib, "haees_233",
+            {.steps = {{"lever_hitted2", 2, 17, 18, "a2"},
+                       {.flag = "open9", .lockOn = 19, .lockOff = 0, .rest = 92, .tap = true}},
+             .exit = true},
+            hits(lib,
+                 told(lib, "haees_233", "Final gate", P::Door, 92,
+                      {{1, 1, "The way out. A lever is missing."},
+                       {2, 17, "The lever slides in..."},
+                       {18, 18, "Tap the gate to pull the lever."},
+                       {19, 92, "The gate opens..."}},
+                      300, 230),
+                 "haees_233", {"lhit"}));
+  addItemHolder(lib, "rhaaet_12", {4, "wire_taken"},
+                told(lib, "rhaaet_12", "A coil of wire", P::Crate, 1, {}));
+  addItemHolder(lib, "rhnjs_169", {7, "battery_taken1"},
+                told(lib, "rhnjs_169", "A battery", P::Crate, 1, {}));
+  addLinkButton(lib, "dfcdcopy_2",
+                platform::pictured(platform::button(170, 60, "Game portal 1", {}, kButtonFace), P::Computer),
+                "portalPage1", "https://portal.example/games");
+  addLinkButton(lib, "gtrf_3",
+                platform::pictured(platform::button(170, 60, "Game portal 2", {}, kButtonFace), P::Computer),
+                "portalPage2", "https://portal.example/new-games");
+}
+
+}  // namespace
+
+void addProps(platform::Library& lib) {
+  addGates(lib);
+  addNiche(lib);
+  addStick(lib);
+  addStones(lib);
+  addJoystick(lib);
+  addHoles(lib);
+  addEndProps(lib);
+}
+
+}  // namespace level10

@@ -1,0 +1,64 @@
+// Level 10's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level10/level10.h"
+#include "platform/loader.h"
+
+namespace level10 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 10";
+    l.totalFrames = 65;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Used-up items leave when their close-up closes and at every start of play.
+    const std::pair<int, const char*> usedUp[] = {
+        {1, "readymagnet_taken"}, {15, "rjoystick_taken"}, {16, "bulb_over"}};
+    for (auto& [item, flag] : usedUp) {
+      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
+      l.resumeRemovals.push_back({flag, item});
+    }
+    // The four Stones of the rooms go together once the niche's four are taken.
+    const std::vector<std::string> rest = {"rstone_taken2", "rstone_taken3", "rstone_taken4"};
+    for (int item = 10; item <= 13; ++item) {
+      l.closeRemovals.push_back({"i" + std::to_string(item), "rstone_taken1", 10, rest, {11, 12, 13}});
+      l.resumeRemovals.push_back({"rstone_taken1", item, rest});
+    }
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.title.delayMs = 500;
+    l.title.play = {290, 430};
+    l.title.cont = {510, 430};
+    l.title.more = {705.05, 430};
+    l.tapEffect.on = true;
+    l.flags = flags();
+    l.instructions =
+        howToPlay("Four rooms and a final gate.",
+                  "tap the stick, a stone, the joystick or the clue paper in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addPicturePuzzle(*lib);
+  addBulbBox(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level10::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level10.html", "Escape the Rooms: Level 10");
+}
+
+}  // namespace level10
+
+ROOMESCAPE_LEVEL(level10::makeRoot)
