@@ -57,6 +57,13 @@ bool GameMc::takeItem(int frame, const std::string& flag) {
   return clickFunction(frame, flag);
 }
 
+bool GameMc::takePickup(int frame, const std::string& flag) {
+  // One item under one taken flag may be offered in two places: once it is
+  // taken, the other pickup takes nothing and goes.
+  if (!flag.empty() && Data::flag(flag)) return true;
+  return takeItem(frame, flag);
+}
+
 bool GameMc::clickFunction(int frame, const std::string& flag) {
   int slot = checkEmpyplace();
   containermc* target = holder(slot);

@@ -76,6 +76,9 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   bool clickFunction(int frame, const std::string& flag);
   // A pickup's tap: the sound and the flight; false when refused.
   bool takeItem(int frame, const std::string& flag);
+  // A pickup's tap: takes the item unless its taken flag is already set
+  // (true then too, so that the pickup is hidden).
+  bool takePickup(int frame, const std::string& flag);
   int checkEmpyplace() const;
   void visiblefalse(int frame);
   void visibletrue(int frame);

@@ -47,7 +47,7 @@ void GameMc::wirePickup(int item) {
   std::weak_ptr<DisplayObject> weak = pt->weak_from_this();
   pt->on(Ev::Click, "takeFun" + std::to_string(item), [this, weak, item, flag](Event&) {
     auto p = weak.lock();
-    if (!p || !takeItem(item, flag)) return;
+    if (!p || !takePickup(item, flag)) return;
     p->visible = false;
     p->off(Ev::Click, "takeFun" + std::to_string(item));
   });

@@ -73,7 +73,7 @@ void Prop::offer(int item, const std::string& flag, std::vector<std::string> com
   pt->on(Ev::Click, key, [this, weak, item, flag, key, hideAll](Event&) {
     auto p = weak.lock();
     GameMc* g = game();
-    if (!p || !g || !g->takeItem(item, flag)) return;
+    if (!p || !g || !g->takePickup(item, flag)) return;
     hideAll(p.get());
     p->off(Ev::Click, key);
   });

@@ -1,0 +1,193 @@
+// Level 12's props: the cabinet and the four digit props, the crate of five
+// lids, the wall, the knife, the wall lock, the two lights, the star board,
+// the cup, the shoe and the exit door.
+#include "engine/game_mc.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level12/level12.h"
+#include "platform/symbols.h"
+
+namespace level12 {
+
+using namespace engine;
+using platform::Look;
+using platform::Placement;
+
+namespace {
+
+using P = platform::Picture;
+
+// Drop areas over the whole prop, one per name, for the rules to test.
+PropArt hits(platform::Library& lib, PropArt a, const std::string& symbol, std::vector<std::string> names) {
+  a.hitName = names.front();
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    std::string sym = symbol + ".area." + names[k];
+    Look area = platform::label(a.look.w, a.look.h, "");
+    area.centred = a.look.centred;
+    lib.add(sym, stillShape(area));  // a drop area only: taps go to `mc`
+    a.extra.push_back(platform::place(sym, names[k], 0, 0, 1, INT_MAX, 1));
+  }
+  return a;
+}
+
+void addOpenables(platform::Library& lib) {
+  addOpenable(
+      lib, "ktykdtykcopy3_394", {.flag = "open1", .release = 10, .rest = 11},
+      told(lib, "ktykdtykcopy3_394", "Small cabinet", P::Cabinet, 11,
+           {{1, 1, "Closed. Tap to open it."}, {2, 10, "Opening..."}, {11, 11, "Open: a spring clicks."}}));
+  // Each digit prop shows one digit of the button lock, with its place, once opened.
+  const struct {
+    const char *symbol, *flag, *caption;
+    P picture;
+    const char* digit;
+  } digits[] = {{"ghjfgn_256", "open3", "Drawer", P::Drawer, "1st digit: 5"},
+                {"ghjfgncopy_127", "open4", "Cupboard", P::Cupboard, "2nd digit: 9"},
+                {"ghjfgncopy2_369", "open5", "Wardrobe", P::Wardrobe, "3rd digit: 4"},
+                {"_gi_258", "open6", "Desk drawer", P::Desk, "4th digit: 7"}};
+  for (auto& d : digits) {
+    PropArt a = told(lib, d.symbol, d.caption, d.picture, 10,
+                     {{1, 1, "Closed. Tap to open it."}, {2, 9, "Opening..."}, {10, 10, "Open."}});
+    a.extra.push_back(
+        codeCard(lib, std::string(d.symbol) + ".code", "Button lock (room 2)", {d.digit}, 10, 10, {0, 10}));
+    addOpenable(lib, d.symbol, {.flag = d.flag, .release = 9, .rest = 10}, a);
+  }
+  addStaged(
+      lib, "jsr_396",
+      {.steps = {{.flag = "open8", .lockOn = 2, .lockOff = 16, .rest = 17, .label = "a2", .tap = true},
+                 {.flag = "open9", .lockOn = 18, .lockOff = 26, .rest = 27, .label = "a3", .tap = true},
+                 {.flag = "open10", .lockOn = 28, .lockOff = 36, .rest = 37, .label = "a4", .tap = true},
+                 {.flag = "open11", .lockOn = 38, .lockOff = 49, .rest = 50, .label = "a5", .tap = true},
+                 {.flag = "open12", .lockOn = 51, .lockOff = 149, .rest = 150, .tap = true}},
+       .item = 18,
+       .itemFlag = "rocket_taken"},
+      told(lib, "jsr_396", "Crate of five lids", P::Crate, 150,
+           {{1, 1, "Five lids, one inside the other. Tap the first."},
+            {2, 16, "Opening..."},
+            {17, 17, "One lid open. Tap the next."},
+            {18, 26, "Opening..."},
+            {27, 27, "Two lids open. Tap the next."},
+            {28, 36, "Opening..."},
+            {37, 37, "Three lids open. Tap the next."},
+            {38, 49, "Opening..."},
+            {50, 50, "Four lids open. Tap the last."},
+            {51, 149, "Opening..."},
+            {150, 150, "All open: a rocket."}}));
+}
+
+void addTargets(platform::Library& lib) {
+  addTarget(lib, "djydrky_120",
+            {.flag = "readyknife_hitted", .release = 39, .rest = 40, .item = 12, .itemFlag = "lever_taken2"},
+            withHit(told(lib, "djydrky_120", "Cracked wall", P::Fireplace, 40,
+                         {{1, 1, "A crack in the wall. Something could pry it."},
+                          {2, 39, "Prying the crack open..."},
+                          {40, 40, "A lever was inside."}}),
+                    "rhit"));
+  addTarget(lib, "Symbol22copy_374",
+            {.flag = "cloth_hitted2", .release = 18, .rest = 19, .item = 17, .itemFlag = "readyknife_taken"},
+            withHit(told(lib, "Symbol22copy_374", "Broken Knife", P::Knife, 19,
+                         {{1, 1, "A blade without a grip. Wrap it in something."},
+                          {2, 18, "Wrapping..."},
+                          {19, 19, "A wrapped knife."}}),
+                    "chit"));
+  addTarget(lib, "ytktydkcopy3_249",
+            {.flag = "key_hitted", .release = 49, .rest = 50, .item = 16, .itemFlag = "hole_taken"},
+            withHit(told(lib, "ytktydkcopy3_249", "Lock on the wall", P::Keyhole, 50,
+                         {{1, 1, "A keyhole."}, {2, 49, "Unlocking..."}, {50, 50, "A Tessaloop inside."}}),
+                    "khit"));
+  // The two lights: the one in room 3 takes the Rocket; both then offer the one Clue Paper.
+  const std::vector<Span> lightSays = {{1, 1, "A dark light with a socket for a rocket."},
+                                       {2, 117, "The rocket lights it up..."},
+                                       {118, 118, "A clue paper was in the glow."}};
+  addSceneButton(lib, "Go_zoom26", platform::hotspot(120, 40, "Look behind it"));
+  PropArt main =
+      withHit(told(lib, "hsaecopy_378", "Light", P::Lamp, 118, lightSays, 260, 150, {70, -20}), "rhit");
+  main.extra.push_back(platform::place("Go_zoom26", "zoom26", -70, 40, 1, INT_MAX, 6));
+  addTarget(
+      lib, "hsaecopy_378",
+      {.flag = "rocket_hitted", .release = 117, .rest = 118, .item = 15, .itemFlag = "cluepaper_taken1"},
+      main);
+  addTarget(lib, "rydtrtrtr_386",
+            {.flag = "rocket_hitted",
+             .release = 117,
+             .rest = 118,
+             .item = 15,
+             .itemFlag = "cluepaper_taken1",
+             .twin = true},
+            told(lib, "rydtrtrtr_386", "Second light", P::Lamp, 118, lightSays));
+}
+
+void addStarBoard(platform::Library& lib) {
+  PropArt board = withHit(told(lib, "aet_366", "Star board", P::Board, 12,
+                               {{1, 1, "Four star-shaped holes."},
+                                {2, 11, "The board slides open..."},
+                                {12, 12, "A lever behind the board."}},
+                               400, 220, {150, -40}),
+                          "shit");
+  StagedRow row{.steps = {{"allstar_hitted", 2, 11, 12}}, .item = 9, .itemFlag = "lever_taken1"};
+  const int starItems[] = {1, 2, 3, 8};
+  for (int k = 1; k <= 4; ++k) {
+    std::string name = "s" + std::to_string(k), sym = "aet_366." + name;
+    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(starItems[k - 1])], 50)));
+    board.extra.push_back(platform::place(sym, name, -135 + 70 * (k - 1), 0, 1, INT_MAX, 4));
+    row.marks.push_back({name, "star_hitted" + std::to_string(k)});
+  }
+  addStaged(lib, "aet_366", row, board);
+}
+
+void addCupAndShoe(platform::Library& lib) {
+  addStaged(lib, "raehsej_130",
+            {.steps = {{"lever_hitted1", 2, 13, 14, "a2"},
+                       {"lever_hitted2", 15, 31, 32, "a3"},
+                       {.flag = "open7", .lockOn = 33, .lockOff = 44, .rest = 45, .tap = true}},
+             .item = 13,
+             .itemFlag = "box_taken"},
+            withHit(told(lib, "raehsej_130", "Cup", P::Cup, 45,
+                         {{1, 1, "A cup with two lever holes."},
+                          {2, 13, "One lever in..."},
+                          {14, 14, "One hole left."},
+                          {15, 31, "Second lever in..."},
+                          {32, 32, "Tap the cup to turn the levers."},
+                          {33, 44, "Turning..."},
+                          {45, 45, "The cup opens: a box."}}),
+                    "lhit"));
+  PropArt shoe = hits(lib,
+                      told(lib, "ahaet_266", "Shoe", P::Shoe, 106,
+                           {{1, 1, "A dirty shoe. Put paste on it."},
+                            {2, 11, "Pasting..."},
+                            {12, 12, "Tap the shoe to spread the paste."},
+                            {13, 29, "Spreading..."},
+                            {30, 30, "Now brush it."},
+                            {31, 71, "Brushing..."},
+                            {72, 72, "Polish it with a cloth (the blue one)."},
+                            {73, 105, "Polishing..."},
+                            {106, 106, "Clean: numbers on the sole."}},
+                           400, 220),
+                      "ahaet_266", {"phit", "bhit", "chit"});
+  shoe.extra.push_back(codeCard(lib, "ahaet_266.code", "Red lock (room 2)", {"3 2 4 1"}, 106, 106, {0, 10}));
+  addStaged(lib, "ahaet_266",
+            {.steps = {{"paste_hitted", 2, 11, 12, "a2"},
+                       {.flag = "open2", .lockOn = 13, .lockOff = 29, .rest = 30, .label = "a3", .tap = true},
+                       {"brush_hitted", 31, 71, 72, "a4"},
+                       {"cloth_hitted1", 73, 105, 106, "a5"}}},
+            shoe);
+}
+
+void addDoor(platform::Library& lib) {
+  // Its rest, frame 64, ends the level; a door shown with the Tessaloop in goes straight there.
+  addTarget(lib, "Symbol5copy9_387", {.flag = "hole_hitted", .rest = 64, .exit = true, .holdLock = true},
+            withHit(told(lib, "Symbol5copy9_387", "Door", P::Door, 64,
+                         {{1, 1, "The way out. A Tessaloop-shaped hole."}, {2, 64, "The door opens..."}}),
+                    "hhit"));
+}
+
+}  // namespace
+
+void addProps(platform::Library& lib) {
+  addOpenables(lib);
+  addTargets(lib);
+  addStarBoard(lib);
+  addCupAndShoe(lib);
+  addDoor(lib);
+}
+
+}  // namespace level12

@@ -1,0 +1,57 @@
+// Level 12's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level12/level12.h"
+#include "platform/loader.h"
+
+namespace level12 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 12";
+    l.totalFrames = 65;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // A used-up item leaves when its close-up closes and at every start of play.
+    const std::pair<int, const char*> usedUp[] = {{20, "puzzlesolved4"},    {6, "puzzlesolved5"},
+                                                  {10, "readyknife_taken"}, {14, "rocket_taken"},
+                                                  {15, "puzzlesolved7"},    {13, "key_taken"}};
+    for (auto& [item, flag] : usedUp) {
+      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
+      l.resumeRemovals.push_back({flag, item});
+    }
+    l.rules = rules();
+    l.title.delayMs = 500;
+    l.title.play = {270, 420};
+    l.title.cont = {500, 420};
+    l.title.more = {705.05, 420};
+    l.flags = flags();
+    l.instructions = howToPlay("Three rooms, one door out.",
+                               "tap the shoe, the broken knife, a paper, the box or a clue paper in the "
+                               "column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addPairMatcher(*lib);
+  addClickThrough(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level12::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level12.html", "Escape the Rooms: Level 12");
+}
+
+}  // namespace level12
+
+ROOMESCAPE_LEVEL(level12::makeRoot)
