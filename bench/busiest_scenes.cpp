@@ -77,6 +77,13 @@ const std::vector<Row>& rows() {
                auto* pot = dynamic_cast<Clip*>(game.getChildByName("potMc"));
                if (pot && pot->currentFrame() >= 171) pot->gotoAndPlay(44);
              }),
+      // Level 12, room 3 with its eleven view buttons while the light plays
+      // after the Rocket; the light starts again whenever it ends.
+      played("Level12LightInRoomThree", "level12.drive", 317,
+             [](Clip& game, Runtime&) {
+               auto* light = dynamic_cast<Clip*>(game.getChildByName("lightMc"));
+               if (light && light->currentFrame() >= 117) light->gotoAndPlay(2);
+             }),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
   };
