@@ -111,5 +111,20 @@ TEST_F(EngineTest, ScrollingMovesTheColumnByTheFraction) {
   EXPECT_NEAR(g.at("mcContent.mcContainer")->y, g.nums, 0.5);
 }
 
+// One item offered in two places under one taken flag: once it is taken
+// through either, the other pickup takes nothing and goes.
+TEST_F(EngineTest, APickUpWhoseItemIsAlreadyTakenTakesNothingAndGoes) {
+  GameMc& g = play();
+  DisplayObject* pt = g.at("pt1");
+  ASSERT_NE(pt, nullptr);
+  ASSERT_TRUE(pt->visible);
+  Data::set("taken1", true);  // taken elsewhere while this pickup stands wired
+  tap(pt);
+  advance(800);
+  EXPECT_FALSE(pt->visible);
+  EXPECT_FALSE(g.placed[1]);
+  EXPECT_FALSE(Data::locked());
+}
+
 }  // namespace
 }  // namespace enginetest
