@@ -149,6 +149,19 @@ PropArt withHit(PropArt a, const std::string& hit) {
   return a;
 }
 
+PropArt withHits(Library& lib, PropArt a, const std::string& symbol, const std::vector<std::string>& names) {
+  if (names.empty()) return a;
+  a.hitName = names.front();
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    std::string sym = symbol + ".area." + names[k];
+    Look area = label(a.look.w, a.look.h, "");
+    area.centred = a.look.centred;
+    lib.add(sym, stillShape(area));  // a drop area only: taps go to `mc`
+    a.extra.push_back(place(sym, names[k], 0, 0, 1, INT_MAX, 1));
+  }
+  return a;
+}
+
 void addCard(Library& lib, const std::string& symbol, const std::string& caption,
              std::vector<std::string> lines, double w, double h, Picture picture) {
   lib.add(symbol, stillShape(pictured(clue(w, h, caption, std::move(lines)), picture)));

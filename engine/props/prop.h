@@ -124,6 +124,10 @@ PropArt told(platform::Library& lib, const std::string& symbol, const std::strin
              double h = 200, platform::Point reward = {0, -20});
 // The same art with a drop area `hit` over its look, for the item-use rules.
 PropArt withHit(PropArt a, const std::string& hit);
+// Drop areas `names` over the whole look, one per name (the first is the art's
+// own hit), for rules that tell apart what is dropped on one prop.
+PropArt withHits(platform::Library& lib, PropArt a, const std::string& symbol,
+                 const std::vector<std::string>& names);
 
 struct Item;
 // A slot clip of an item set: empty on frame 1, showing `item` from frame 2,

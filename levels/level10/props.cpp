@@ -18,19 +18,6 @@ namespace {
 
 using P = platform::Picture;
 
-// Drop areas over the whole prop, one per name, for the rules to test.
-PropArt hits(platform::Library& lib, PropArt a, const std::string& symbol, std::vector<std::string> names) {
-  a.hitName = names.front();
-  for (std::size_t k = 1; k < names.size(); ++k) {
-    std::string sym = symbol + ".area." + names[k];
-    Look area = platform::label(a.look.w, a.look.h, "");
-    area.centred = a.look.centred;
-    lib.add(sym, stillShape(area));  // a drop area only: taps go to `mc`
-    a.extra.push_back(platform::place(sym, names[k], 0, 0, 1, INT_MAX, 1));
-  }
-  return a;
-}
-
 // A scene button standing on a prop from frame `from` to `to`.
 Placement goButton(platform::Library& lib, const std::string& to, const std::string& caption, double x,
                    double y, int from = 1, int until = INT_MAX) {
@@ -80,8 +67,8 @@ const std::vector<Span> kLeverGateSays = {{1, 1, "A gate with a lever slot."},
 
 void addGates(platform::Library& lib) {
   addStaged(lib, "etdrtdtdtdt_247", kToolGate,
-            hits(lib, told(lib, "etdrtdtdtdt_247", "Tool gate", P::Door, 55, kToolGateSays),
-                 "etdrtdtdtdt_247", {"thit"}));
+            withHits(lib, told(lib, "etdrtdtdtdt_247", "Tool gate", P::Door, 55, kToolGateSays),
+                     "etdrtdtdtdt_247", {"thit"}));
   StagedRow toolTwin = kToolGate;
   toolTwin.twin = true;
   PropArt tt = told(lib, "erjstgicopy_20", "Tool gate", P::Door, 55, kToolGateSays, 210, 120, {0, 0});
@@ -89,8 +76,8 @@ void addGates(platform::Library& lib) {
   tt.extra.push_back(goButton(lib, "zoom4", "Look under it", 48, 34));
   addStaged(lib, "erjstgicopy_20", toolTwin, tt);
 
-  PropArt lg = hits(lib, told(lib, "stkjrkcopy_251", "Lever gate", P::Door, 30, kLeverGateSays),
-                    "stkjrkcopy_251", {"lhit"});
+  PropArt lg = withHits(lib, told(lib, "stkjrkcopy_251", "Lever gate", P::Door, 30, kLeverGateSays),
+                        "stkjrkcopy_251", {"lhit"});
   lg.buttonSymbol = "Go_room2";
   addSceneButton(lib, "Go_room2", platform::hotspot(130, 50, "Go to room 2"));
   addStaged(lib, "stkjrkcopy_251", kLeverGate, lg);
@@ -108,8 +95,8 @@ void addNiche(platform::Library& lib) {
                                   {33, 33, "A lever."}};
   // `cc`: what the lever rests on, gone with it.
   lib.add("Niche_cc", stillShape(platform::label(90, 22, "a brass hook", 14)));
-  PropArt niche = hits(lib, told(lib, "dtwetwetrewt_249", "Lever niche", P::Hatch, 33, says),
-                       "dtwetwetrewt_249", {"rhit"});
+  PropArt niche = withHits(lib, told(lib, "dtwetwetrewt_249", "Lever niche", P::Hatch, 33, says),
+                           "dtwetwetrewt_249", {"rhit"});
   niche.extra.push_back(platform::place("Niche_cc", "cc", 0, 30, 33, 33, 4));
   addTarget(lib, "dtwetwetrewt_249",
             {.flag = "readymagnet_hitted",
@@ -137,14 +124,14 @@ void addStick(platform::Library& lib) {
             {.steps = {{"magnet_hitted", 2, 9, 10, "a2"}, {"thread_hitted", 11, 22, 23}},
              .item = 22,
              .itemFlag = "readymagnet_taken"},
-            hits(lib,
-                 told(lib, "arecopy_257", "Stick", P::Stick, 23,
-                      {{1, 1, "A stick with a notch. Fix a magnet to it?"},
-                       {2, 9, "Fixing the magnet..."},
-                       {10, 10, "It needs tying on with a wire."},
-                       {11, 22, "Tying..."},
-                       {23, 23, "A magnet on a stick."}}),
-                 "arecopy_257", {"mhit", "thit"}));
+            withHits(lib,
+                     told(lib, "arecopy_257", "Stick", P::Stick, 23,
+                          {{1, 1, "A stick with a notch. Fix a magnet to it?"},
+                           {2, 9, "Fixing the magnet..."},
+                           {10, 10, "It needs tying on with a wire."},
+                           {11, 22, "Tying..."},
+                           {23, 23, "A magnet on a stick."}}),
+                     "arecopy_257", {"mhit", "thit"}));
 }
 
 void addStones(platform::Library& lib) {
@@ -158,15 +145,15 @@ void addStones(platform::Library& lib) {
                 {.flag = "open3", .release = 12, .rest = 13, .item = 12, .itemFlag = "stone_taken3"}, a);
   }
   // The niche's marks show the Stones 10 to 13 taken so far, in their colours.
-  PropArt niche = hits(lib,
-                       told(lib, "htk_261", "Stone niche", P::Altar, 125,
-                            {{1, 1, "Four marks. A tool fits the keyhole."},
-                             {2, 7, "Unlocking..."},
-                             {8, 8, "A hollow for the black stone."},
-                             {9, 124, "The niche turns..."},
-                             {125, 125, "Four stones come out."}},
-                            420, 200, {-114, -30}),
-                       "htk_261", {"mhit", "thit"});
+  PropArt niche = withHits(lib,
+                           told(lib, "htk_261", "Stone niche", P::Altar, 125,
+                                {{1, 1, "Four marks. A tool fits the keyhole."},
+                                 {2, 7, "Unlocking..."},
+                                 {8, 8, "A hollow for the black stone."},
+                                 {9, 124, "The niche turns..."},
+                                 {125, 125, "Four stones come out."}},
+                                420, 200, {-114, -30}),
+                           "htk_261", {"mhit", "thit"});
   StagedRow row{.steps = {{"tool_hitted2", 2, 7, 8, "a2"}, {"mainstone_hitted", 9, 124, 125}},
                 .item = 23,
                 .itemFlag = "rstone_taken1",
@@ -174,7 +161,7 @@ void addStones(platform::Library& lib) {
   addMarks(lib, niche, row, "htk_261", 's', 10, "stone_taken", {-120, 60, 48, 34});
   addStaged(lib, "htk_261", row, niche);
   // The slots show the Stones 23 to 26 put in, then give the Joystick.
-  PropArt slots = hits(
+  PropArt slots = withHits(
       lib,
       told(lib, "sjstkrt_229", "Stone slots", P::Slot, 14,
            {{1, 1, "Four empty slots for stones."}, {2, 13, "Click, click..."}, {14, 14, "Open."}}, 360, 190),
@@ -201,19 +188,19 @@ void addJoystick(platform::Library& lib) {
                        {"battery_hitted2", 23, 33, 34, "a4"},
                        {.flag = "open6", .lockOn = 35, .lockOff = 49, .rest = 50, .tap = true}},
              .atLast = shut},
-            hits(lib,
-                 told(lib, "geah_221", "Battery compartment", P::Battery, 50,
-                      {{1, 1, "A battery cover. Tap it."},
-                       {2, 11, "Opening..."},
-                       {12, 12, "Room for two batteries."},
-                       {13, 21, "One battery in..."},
-                       {22, 22, "One more battery."},
-                       {23, 33, "Second battery in..."},
-                       {34, 34, "Full. Tap to shut the cover."},
-                       {35, 49, "Shutting..."},
-                       {50, 50, "Shut."}},
-                      240, 110),
-                 "geah_221", {"bhit"}));
+            withHits(lib,
+                     told(lib, "geah_221", "Battery compartment", P::Battery, 50,
+                          {{1, 1, "A battery cover. Tap it."},
+                           {2, 11, "Opening..."},
+                           {12, 12, "Room for two batteries."},
+                           {13, 21, "One battery in..."},
+                           {22, 22, "One more battery."},
+                           {23, 33, "Second battery in..."},
+                           {34, 34, "Full. Tap to shut the cover."},
+                           {35, 49, "Shutting..."},
+                           {50, 50, "Shut."}},
+                          240, 110),
+                     "geah_221", {"bhit"}));
   PropArt joy = told(lib, "eaer_218", "Joystick", P::Joystick, 3,
                      {{1, 1, "The joystick's base is screwed shut. Tap it."},
                       {2, 2, "Open: a battery compartment."},
@@ -236,16 +223,16 @@ void addHoles(platform::Library& lib) {
     double w, h;
   } holes[] = {{"hdgdsgs_179", 40, 41, 340, 200}, {"rhstjsrsth_254", 41, 42, 240, 130}};
   for (auto& h : holes) {
-    PropArt a = hits(lib,
-                     told(lib, h.symbol, "Holes in the floor", P::Hatch, h.rest,
-                          {{1, 1, "A hole shaped like a toy car."},
-                           {2, 10, "The car rolls in..."},
-                           {11, 11, "A socket for a joystick."},
-                           {12, 24, "Plugged in..."},
-                           {25, 25, "Tap to drive the car."},
-                           {26, h.release, "Driving..."}},
-                          h.w, h.h),
-                     h.symbol, {"chit", "jhit"});
+    PropArt a = withHits(lib,
+                         told(lib, h.symbol, "Holes in the floor", P::Hatch, h.rest,
+                              {{1, 1, "A hole shaped like a toy car."},
+                               {2, 10, "The car rolls in..."},
+                               {11, 11, "A socket for a joystick."},
+                               {12, 24, "Plugged in..."},
+                               {25, 25, "Tap to drive the car."},
+                               {26, h.release, "Driving..."}},
+                              h.w, h.h),
+                         h.symbol, {"chit", "jhit"});
     a.extra.push_back(codeCard(lib, std::string(h.symbol) + ".code", "Four-dial chest (room 3)", {"8 6 9 10"},
                                h.rest, h.rest, {0, 10}));
     addStaged(lib, h.symbol,
@@ -258,10 +245,10 @@ void addHoles(platform::Library& lib) {
 
 void addEndProps(platform::Library& lib) {
   PropArt fuse =
-      hits(lib,
-           told(lib, "Symbol100_170", "Fuse slot", P::Fuse, 25,
-                {{1, 1, "An empty fuse slot."}, {2, 24, "The fuse clicks in..."}, {25, 25, "Power!"}}),
-           "Symbol100_170", {"fhit"});
+      withHits(lib,
+               told(lib, "Symbol100_170", "Fuse slot", P::Fuse, 25,
+                    {{1, 1, "An empty fuse slot."}, {2, 24, "The fuse clicks in..."}, {25, 25, "Power!"}}),
+               "Symbol100_170", {"fhit"});
   fuse.extra.push_back(
       codeCard(lib, "Symbol100_170.code", "Eight-dial lock (room 3)", {"3 6 8 11 5 2 7 4"}, 25, 25, {0, 10}));
   addTarget(lib, "Symbol100_170", {.flag = "fuse_hitted", .release = 24, .rest = 25}, fuse);
@@ -269,14 +256,14 @@ void addEndProps(platform::Library& lib) {
             {.steps = {{"lever_hitted2", 2, 17, 18, "a2"},
                        {.flag = "open9", .lockOn = 19, .lockOff = 0, .rest = 92, .tap = true}},
              .exit = true},
-            hits(lib,
-                 told(lib, "haees_233", "Final gate", P::Door, 92,
-                      {{1, 1, "The way out. A lever is missing."},
-                       {2, 17, "The lever slides in..."},
-                       {18, 18, "Tap the gate to pull the lever."},
-                       {19, 92, "The gate opens..."}},
-                      300, 230),
-                 "haees_233", {"lhit"}));
+            withHits(lib,
+                     told(lib, "haees_233", "Final gate", P::Door, 92,
+                          {{1, 1, "The way out. A lever is missing."},
+                           {2, 17, "The lever slides in..."},
+                           {18, 18, "Tap the gate to pull the lever."},
+                           {19, 92, "The gate opens..."}},
+                          300, 230),
+                     "haees_233", {"lhit"}));
   addItemHolder(lib, "rhaaet_12", {4, "wire_taken"},
                 told(lib, "rhaaet_12", "A coil of wire", P::Crate, 1, {}));
   addItemHolder(lib, "rhnjs_169", {7, "battery_taken1"},

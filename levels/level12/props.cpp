@@ -17,19 +17,6 @@ namespace {
 
 using P = platform::Picture;
 
-// Drop areas over the whole prop, one per name, for the rules to test.
-PropArt hits(platform::Library& lib, PropArt a, const std::string& symbol, std::vector<std::string> names) {
-  a.hitName = names.front();
-  for (std::size_t k = 1; k < names.size(); ++k) {
-    std::string sym = symbol + ".area." + names[k];
-    Look area = platform::label(a.look.w, a.look.h, "");
-    area.centred = a.look.centred;
-    lib.add(sym, stillShape(area));  // a drop area only: taps go to `mc`
-    a.extra.push_back(platform::place(sym, names[k], 0, 0, 1, INT_MAX, 1));
-  }
-  return a;
-}
-
 void addOpenables(platform::Library& lib) {
   addOpenable(
       lib, "ktykdtykcopy3_394", {.flag = "open1", .release = 10, .rest = 11},
@@ -150,19 +137,19 @@ void addCupAndShoe(platform::Library& lib) {
                           {33, 44, "Turning..."},
                           {45, 45, "The cup opens: a box."}}),
                     "lhit"));
-  PropArt shoe = hits(lib,
-                      told(lib, "ahaet_266", "Shoe", P::Shoe, 106,
-                           {{1, 1, "A dirty shoe. Put paste on it."},
-                            {2, 11, "Pasting..."},
-                            {12, 12, "Tap the shoe to spread the paste."},
-                            {13, 29, "Spreading..."},
-                            {30, 30, "Now brush it."},
-                            {31, 71, "Brushing..."},
-                            {72, 72, "Polish it with a cloth (the blue one)."},
-                            {73, 105, "Polishing..."},
-                            {106, 106, "Clean: numbers on the sole."}},
-                           400, 220),
-                      "ahaet_266", {"phit", "bhit", "chit"});
+  PropArt shoe = withHits(lib,
+                          told(lib, "ahaet_266", "Shoe", P::Shoe, 106,
+                               {{1, 1, "A dirty shoe. Put paste on it."},
+                                {2, 11, "Pasting..."},
+                                {12, 12, "Tap the shoe to spread the paste."},
+                                {13, 29, "Spreading..."},
+                                {30, 30, "Now brush it."},
+                                {31, 71, "Brushing..."},
+                                {72, 72, "Polish it with a cloth (the blue one)."},
+                                {73, 105, "Polishing..."},
+                                {106, 106, "Clean: numbers on the sole."}},
+                               400, 220),
+                          "ahaet_266", {"phit", "bhit", "chit"});
   shoe.extra.push_back(codeCard(lib, "ahaet_266.code", "Red lock (room 2)", {"3 2 4 1"}, 106, 106, {0, 10}));
   addStaged(lib, "ahaet_266",
             {.steps = {{"paste_hitted", 2, 11, 12, "a2"},
