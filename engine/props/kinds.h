@@ -181,6 +181,10 @@ struct DialLockRow {
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
   DialCover cover;
+  std::string sets;  // stored on every arrival at the last frame, also when shown solved
+  // A button of this name tests the dials; taps on the dials only turn them.
+  std::string okButton;
+  bool guarded = true;  // false: shown again, it stands closed even when solved
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
