@@ -8,6 +8,7 @@
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
 #include "engine/tables.h"
+#include "levels/level13/puzzle_rules.h"
 #include "platform/clip.h"
 
 namespace level13 {
@@ -26,15 +27,6 @@ void addWishEntry(platform::Library& lib);
 
 // The ring puzzle's eight tile pictures (1..8), drawn alike on the tiles and the clue paper.
 platform::Look tilePicture(int picture, double size);
-
-// Turning a ring moves every picture one place on; the last one comes round to the first.
-void turnRing(std::vector<int>& ring);
-// The pictures the first tiles of rings 1 to 5 must show.
-const std::vector<int>& ringGoal();
-
-// The wish text: at most this many characters; any text but the empty one counts.
-constexpr int kWishChars = 40;
-inline bool isWish(const std::string& text) { return !text.empty(); }
 
 class GameMc : public engine::GameMc {
  public:

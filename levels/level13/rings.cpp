@@ -76,16 +76,6 @@ class RingPuzzle : public Prop {
 
 }  // namespace
 
-void turnRing(std::vector<int>& ring) {
-  if (ring.empty()) return;
-  std::rotate(ring.rbegin(), ring.rbegin() + 1, ring.rend());
-}
-
-const std::vector<int>& ringGoal() {
-  static const std::vector<int> goal = {8, 7, 4, 1, 6};
-  return goal;
-}
-
 Look tilePicture(int picture, double size) {
   static const Picture kPictures[] = {Picture::Star, Picture::Heart,  Picture::Crown, Picture::Ring,
                                       Picture::Gem,  Picture::Flower, Picture::Leaf,  Picture::Feather};
@@ -105,8 +95,6 @@ void addRingPuzzle(Library& lib) {
   std::string tileSym = std::string(kSymbol) + ".tile";
   lib.add(tileSym,
           clipSymbol(shape(40, 40, 0xF4ECD8, false, {.centred = true}), frames(kPerRing, std::move(faces))));
-  std::string buttonSym = std::string(kSymbol) + ".turn";
-  lib.add(buttonSym, buttonSymbol(70, 34, "Turn"));
   PropArt art = told(lib, kSymbol,
                      {"Ring puzzle: each button turns its ring one place on",
                       Picture::Puzzle,
@@ -122,6 +110,8 @@ void addRingPuzzle(Library& lib) {
     for (int p = 0; p < kPerRing; ++p)
       own.push_back(place(tileSym, "m" + std::to_string(tiles[static_cast<std::size_t>(p)]),
                           -150 + p * 46 + (p ? 12 : 0), y, 1, kRest, 3));
+    std::string buttonSym = std::string(kSymbol) + ".turn" + std::to_string(r);
+    lib.add(buttonSym, buttonSymbol(80, 34, "Ring " + std::to_string(r)));
     own.push_back(place(buttonSym, "b" + std::to_string(r), -225, y, 1, kRest - 1, 3));
   }
   own.push_back(pickupAt(8, art.rewardAt, kRest, kRest));
