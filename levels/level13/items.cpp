@@ -8,6 +8,7 @@ using engine::AfterSet;
 using engine::Data;
 using engine::Effect;
 using engine::family;
+using engine::stageRule;
 using engine::UseRule;
 
 namespace {
@@ -43,24 +44,6 @@ const std::vector<engine::ItemRow> kItems = {
     {"Book", "", "", 0x7B3F2A, P::Book},
 };
 
-// `items` dropped on the target's `hit` while it rests at `at` (frame 1 when
-// "") set `flag` and play the target on from there.
-UseRule stage(std::vector<std::string> items, const std::string& scene, const std::string& target,
-              const std::string& hit, const std::string& flag, const std::string& at = "") {
-  UseRule r;
-  r.items = std::move(items);
-  r.scene = scene;
-  r.target = target;
-  r.hit = hit;
-  r.guard = r.used = flag;
-  if (!at.empty()) {
-    r.onFrame = 0;
-    r.onLabel = at;
-  }
-  r.playFrom = 0;
-  return r;
-}
-
 }  // namespace
 
 std::vector<engine::Item> items() { return engine::itemTable(kItems); }
@@ -89,19 +72,19 @@ std::vector<Data::Flag> flags() {
 
 std::vector<UseRule> rules() {
   std::vector<UseRule> all;
-  UseRule tool = stage({"i5"}, "zoom9", "boxMc", "thit", "tool_hitted");
+  UseRule tool = stageRule({"i5"}, "zoom9", "boxMc", "thit", "tool_hitted");
   tool.playFrom = 2;
   all.push_back(tool);
-  all.push_back(stage({"i6"}, "zoom9", "boxMc", "hhit", "hammer_hitted", "a2"));
-  all.push_back(stage({"i15"}, "iner4", "bookMc", "khit", "key_hitted"));
-  all.push_back(stage({"i17"}, "zoom21", "potMc", "ghit", "glass_hitted", "a2"));
-  all.push_back(stage({"i18"}, "zoom22", "fireMc", "ghit", "readyglass_hitted"));
+  all.push_back(stageRule({"i6"}, "zoom9", "boxMc", "hhit", "hammer_hitted", "a2"));
+  all.push_back(stageRule({"i15"}, "iner4", "bookMc", "khit", "key_hitted"));
+  all.push_back(stageRule({"i17"}, "zoom21", "potMc", "ghit", "glass_hitted", "a2"));
+  all.push_back(stageRule({"i18"}, "zoom22", "fireMc", "ghit", "readyglass_hitted"));
   // Any weight serves any stage: the flags count the weights placed.
   const std::vector<std::string> weights = {"i10", "i12", "i13", "i14"};
   for (int k = 1; k <= 4; ++k)
-    all.push_back(stage(weights, "zoom18", "cmc", "whit", "weight_hitted" + std::to_string(k),
-                        "a" + std::to_string(k + 1)));
-  all.push_back(stage({"i11"}, "zoom14", "skullMc", "shit", "stone_hitted"));
+    all.push_back(stageRule(weights, "zoom18", "cmc", "whit", "weight_hitted" + std::to_string(k),
+                            "a" + std::to_string(k + 1)));
+  all.push_back(stageRule({"i11"}, "zoom14", "skullMc", "shit", "stone_hitted"));
   // The first sword only shows in its place; the second shows and plays the target at once.
   UseRule swords = engine::setRule(Effect::Counter, {"i8", "i9"}, "zoom12", "smc", "shit", {"s1", "s2"},
                                    "sword_hitted", "", AfterSet::PlayFrom2);

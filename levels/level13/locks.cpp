@@ -8,105 +8,76 @@ namespace level13 {
 
 using namespace engine;
 
-namespace {
-
-using P = platform::Picture;
-
-struct Lock {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  std::vector<std::string> gates;
-  std::vector<int> usesItems;  // taken out of the column, in this order, as it opens
-  const char* solved;
-  int release, rest, item;
-  const char* itemFlag;
-  std::vector<Reward> moreItems;
-};
-
-const std::vector<Lock>& locks() {
-  static const std::vector<Lock> rows = {
+void addLocks(platform::Library& lib) {
+  using P = platform::Picture;
+  struct Lock {
+    const char* symbol;
+    const char* caption;
+    P picture;
+    DialLockRow row;
+  };
+  const Lock locks[] = {
       {"ethjsrtjsryjy_165",
        "Four-dial lock",
        P::Safe,
-       {5, 4, 7, 1},
-       {"clue_seen1"},
-       {},
-       "puzzlesolved1",
-       9,
-       10,
-       1,
-       "coin_taken1"},
+       {.targets = {5, 4, 7, 1},
+        .gates = {"clue_seen1"},
+        .solved = "puzzlesolved1",
+        .release = 9,
+        .rest = 10,
+        .item = 1,
+        .itemFlag = "coin_taken1"}},
       {"ahae_172",
        "Three-dial lock",
        P::Safe,
-       {3, 6, 9},
-       {"clue_seen2"},
-       {},
-       "puzzlesolved2",
-       9,
-       10,
-       2,
-       "coin_taken2"},
+       {.targets = {3, 6, 9},
+        .gates = {"clue_seen2"},
+        .solved = "puzzlesolved2",
+        .release = 9,
+        .rest = 10,
+        .item = 2,
+        .itemFlag = "coin_taken2"}},
+      // The coins go back as it opens, in this order.
       {"sa_24",
        "Coin lock",
        P::Cabinet,
-       {7, 6, 2, 3},
-       {"open1", "open2", "open3", "open4"},
-       {1, 2, 3, 4},
-       "puzzlesolved3",
-       9,
-       10,
-       5,
-       "tool_taken"},
+       {.targets = {7, 6, 2, 3},
+        .gates = {"open1", "open2", "open3", "open4"},
+        .usesItems = {1, 2, 3, 4},
+        .solved = "puzzlesolved3",
+        .release = 9,
+        .rest = 10,
+        .item = 5,
+        .itemFlag = "tool_taken"}},
       {"sacopy_185",
        "Skull lock",
        P::Safe,
-       {3, 4, 1, 2},
-       {"stone_hitted"},
-       {},
-       "puzzlesolved5",
-       10,
-       11,
-       22,
-       "book_taken",
-       {{12, "weight_taken2"}}},
+       {.targets = {3, 4, 1, 2},
+        .gates = {"stone_hitted"},
+        .solved = "puzzlesolved5",
+        .release = 10,
+        .rest = 11,
+        .item = 22,
+        .itemFlag = "book_taken",
+        .moreItems = {{12, "weight_taken2"}}}},
       {"ewaaje_57",
        "Mirror lock",
        P::Safe,
-       {3, 2, 4, 1},
-       {"weight_hitted1", "weight_hitted2", "weight_hitted3", "weight_hitted4"},
-       {},
-       "puzzlesolved6",
-       14,
-       15,
-       15,
-       "key_taken",
-       {{16, "button_taken1"}}},
+       {.targets = {3, 2, 4, 1},
+        .gates = {"weight_hitted1", "weight_hitted2", "weight_hitted3", "weight_hitted4"},
+        .solved = "puzzlesolved6",
+        .release = 14,
+        .rest = 15,
+        .item = 15,
+        .itemFlag = "key_taken",
+        .moreItems = {{16, "button_taken1"}}}},
   };
-  return rows;
-}
-
-}  // namespace
-
-void addLocks(platform::Library& lib) {
-  for (auto& l : locks()) {
-    PropArt art = lockArt(std::string(l.caption) + " - tap the dials", static_cast<int>(l.targets.size()),
+  for (auto& l : locks) {
+    PropArt art = lockArt(std::string(l.caption) + " - tap the dials", static_cast<int>(l.row.targets.size()),
                           l.picture, 50, 220);
     // Two rewards stand side by side.
-    if (!l.moreItems.empty()) art.rewardAt = {-60, -60};
-    addDialLock(lib, l.symbol,
-                {.targets = l.targets,
-                 .gates = l.gates,
-                 .usesItems = l.usesItems,
-                 .solved = l.solved,
-                 .release = l.release,
-                 .rest = l.rest,
-                 .item = l.item,
-                 .itemFlag = l.itemFlag,
-                 .moreItems = l.moreItems},
-                art);
+    if (!l.row.moreItems.empty()) art.rewardAt = {-60, -60};
+    addDialLock(lib, l.symbol, l.row, art);
   }
 }
 
