@@ -123,7 +123,7 @@ void addTargets(platform::Library& lib) {
 void addSets(platform::Library& lib) {
   // Each sword shows in its place as it goes in.
   lib.add("rahe_154.sword", stillShape(itemPicture(tables().items[8], 60)));
-  PropArt swords = told(lib, "rahe_154", "Sword stand", P::Rack, 15,
+  PropArt swords = told(lib, "rahe_154", "Sword stand", P::DisplayCase, 15,
                         {{1, 1, "Two empty places for swords."},
                          {2, 14, "The stand turns..."},
                          {15, 15, "Turned. A weight drops out."}},

@@ -55,7 +55,7 @@ const std::vector<View>& views() {
       {42, {15, 2, "Coin lock", P::Cabinet, {at("sa_24", "lock3")}}},
       {44, {16, 2, "Little drawer D", P::Drawer, {at("Sprite268copy4_203", "drawer4")}}},
       // "main3"
-      {23, {12, 3, "Sword stand", P::Rack, {at("rahe_154", "smc"), spot(28)}}},
+      {23, {12, 3, "Sword stand", P::DisplayCase, {at("rahe_154", "smc"), spot(28)}}},
       {29, {17, 3, "Tool table", P::Table, {pickup(6)}, 6}},
       {32, {19, 3, "Wardrobe", P::Wardrobe, {pickup(9)}, 9}},
       {25, {20, 3, "Ring puzzle", P::Puzzle, {at("rhsetcopy2_196", "ringMc")}}},
