@@ -84,6 +84,8 @@ const std::vector<Row>& rows() {
                auto* light = dynamic_cast<Clip*>(game.getChildByName("lightMc"));
                if (light && light->currentFrame() >= 117) light->gotoAndPlay(2);
              }),
+      // Level 13, the ring puzzle's forty tiles and five buttons, the rings part-turned.
+      played("Level13RingPuzzle", "level13.drive", 184),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
   };

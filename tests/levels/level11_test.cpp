@@ -3,20 +3,9 @@
 // the weights safe's two finished states) and its chains of item-use rules.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <set>
-#include <sstream>
 
-#include "platform/clip.h"
-#include "platform/loader.h"
-#include "platform/probe.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
-#include "platform/store.h"
 #include "support/resumed_level.h"
-#include "support/tap.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,18 +14,9 @@ using namespace platform;
 class Level11 : public testsupport::ResumedLevel {
  protected:
   Level11() : ResumedLevel(11) {}
-  // Turns each dial of `lock` from 1 to its value.
-  void turn(const std::string& lock, const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i)
-      for (int f = 1; f < values[i]; ++f) tap(at(lock + ".N" + std::to_string(i + 1)));
-  }
 };
 
-std::vector<std::string> family(const std::string& prefix, int from, int to) {
-  std::vector<std::string> out;
-  for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k));
-  return out;
-}
+using testsupport::family;
 
 TEST_F(Level11, EachDialLockOpensOnItsCodeOnlyWithAllItsGates) {
   struct Case {

@@ -8,6 +8,9 @@ namespace {
 class Level12 : public testsupport::ResumedLevel {
  protected:
   Level12() : ResumedLevel(12) {}
+  using ResumedLevel::tap;
+  bool tap(const std::string& path) { return tap(at(path)); }
+  std::string scene() const { return probe_->sceneLabel(); }
 };
 
 const std::vector<std::string> kClues = {"cluea", "clueb", "cluec", "clued"};

@@ -1,10 +1,14 @@
 #pragma once
-// A built level as the shell loads it, continued from a record that holds the
-// flags and items a case needs; taps and drags as a player makes them.
+// A level as the shell loads it, resumed from a record that holds the flags
+// and items a case needs: the fixture of the level tests that play a scene
+// from a given state.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/clip.h"
 #include "platform/loader.h"
@@ -17,12 +21,14 @@
 
 namespace testsupport {
 
+using namespace platform;
+
 class ResumedLevel : public ::testing::Test {
  protected:
   explicit ResumedLevel(int level) : level_(level) {}
   void SetUp() override {
     folder_ = ROOMESCAPE_LEVEL_DIR;
-    if (!std::filesystem::exists(folder_ + "/level-" + std::to_string(level_) + ".so"))
+    if (!std::filesystem::exists(folder_ + "/level-" + number() + ".so"))
       GTEST_SKIP() << "level " << level_ << " is not built";
   }
   void TearDown() override {
@@ -36,8 +42,8 @@ class ResumedLevel : public ::testing::Test {
   void resume(const std::string& scene, const std::vector<std::string>& flags,
               const std::vector<int>& items) {
     TearDown();
-    using namespace platform;
-    std::string data = freshFolder("level" + std::to_string(level_) + "-test");
+    // A folder of its own, empty: nothing from an earlier run is in it.
+    std::string data = freshFolder("level" + number() + "-test");
     runtime_ = std::make_unique<Runtime>(
         RuntimeOptions{.headless = true,
                        .virtualClock = true,
@@ -65,17 +71,16 @@ class ResumedLevel : public ::testing::Test {
   }
 
   void advance(double ms) { runtime_->advance(ms); }
-  platform::DisplayObject* at(const std::string& path) const {
-    platform::DisplayObject* d = game_;
+  DisplayObject* at(const std::string& path) const {
+    DisplayObject* d = game_;
     std::stringstream parts(path);
     for (std::string p; d && std::getline(parts, p, '.');) d = d->getChildByName(p);
     return d;
   }
-  platform::Clip* clip(const std::string& path) const { return dynamic_cast<platform::Clip*>(at(path)); }
-  bool tap(platform::DisplayObject* d) { return tapCentre(*runtime_, d, 20); }
-  bool tap(const std::string& path) { return tap(at(path)); }
+  Clip* clip(const std::string& path) const { return dynamic_cast<Clip*>(at(path)); }
+  bool tap(DisplayObject* d) { return tapCentre(*runtime_, d, 20); }
   void drag(int item, const std::string& onto) {
-    platform::DisplayObject* from = probe_->itemHolder("i" + std::to_string(item));
+    DisplayObject* from = probe_->itemHolder("i" + std::to_string(item));
     ASSERT_NE(from, nullptr);
     auto a = from->bounds().centre(), b = at(onto)->bounds().centre();
     auto& st = runtime_->stage();
@@ -85,23 +90,36 @@ class ResumedLevel : public ::testing::Test {
     st.pointerUp(b.x, b.y);
     advance(20);
   }
+  // Turns each dial of `lock` from 1 to its value.
+  void turn(const std::string& lock, const std::vector<int>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+      for (int f = 1; f < values[i]; ++f) tap(at(lock + ".N" + std::to_string(i + 1)));
+  }
   bool flag(const std::string& name) const { return probe_->flag(name).value_or("") == "true"; }
-  std::string scene() const { return probe_->sceneLabel(); }
   // The items in the column, in slot order.
   std::vector<int> held() const {
     std::vector<int> out;
-    for (platform::DisplayObject* h : probe_->heldItems())
-      if (auto* c = dynamic_cast<platform::Clip*>(h)) out.push_back(c->currentFrame());
+    for (DisplayObject* h : probe_->heldItems())
+      if (auto* c = dynamic_cast<Clip*>(h)) out.push_back(c->currentFrame());
     return out;
   }
 
+  // The module's number as its file names it ("level-09").
+  std::string number() const { return (level_ < 10 ? "0" : "") + std::to_string(level_); }
+
   int level_;
   std::string folder_;
-  std::unique_ptr<platform::Runtime> runtime_;
-  platform::DisplayPtr host_;
-  platform::DisplayObject* root_ = nullptr;
-  platform::Clip* game_ = nullptr;
-  platform::LevelProbe* probe_ = nullptr;
+  std::unique_ptr<Runtime> runtime_;
+  DisplayPtr host_;
+  DisplayObject* root_ = nullptr;
+  Clip* game_ = nullptr;
+  LevelProbe* probe_ = nullptr;
 };
+
+inline std::vector<std::string> family(const std::string& prefix, int from, int to) {
+  std::vector<std::string> out;
+  for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k));
+  return out;
+}
 
 }  // namespace testsupport
