@@ -5,25 +5,9 @@ namespace level12 {
 
 using engine::AfterSet;
 using engine::Effect;
+using engine::stageRule;
 using engine::UseRule;
-
-namespace {
-
-// Items `items` (one of them) dropped in `scene` on `target`.`hit`, resting
-// on frame 1 or, with `label`, on that stage label and playing on from there.
-UseRule use(std::vector<int> items, const std::string& scene, const std::string& target,
-            const std::string& hit, const std::string& flag, const std::string& label = "") {
-  UseRule r = engine::useRule(items.front(), scene, target, hit, flag);
-  for (std::size_t k = 1; k < items.size(); ++k) r.items.push_back("i" + std::to_string(items[k]));
-  if (!label.empty()) {
-    r.onFrame = 0;
-    r.onLabel = label;
-    r.playFrom = 0;
-  }
-  return r;
-}
-
-}  // namespace
+using engine::useRule;
 
 std::vector<UseRule> rules() {
   UseRule stars =
@@ -31,17 +15,17 @@ std::vector<UseRule> rules() {
                       {"s1", "s2", "s3", "s4"}, "star_hitted", "allstar_hitted", AfterSet::PlayFrom2);
   stars.showPart = true;
   return {
-      use({17}, "zoom23", "wall", "rhit", "readyknife_hitted"),
-      use({16}, "zoom28", "doorMc", "hhit", "hole_hitted"),
-      use({19}, "zoom27", "lockMc", "khit", "key_hitted"),
-      use({4}, "iner2", "shoeMc", "phit", "paste_hitted"),
-      use({18}, "main3", "lightMc", "rhit", "rocket_hitted"),
-      use({11}, "iner3", "kmc", "chit", "cloth_hitted2"),
-      use({5}, "iner2", "shoeMc", "bhit", "brush_hitted", "a3"),
-      use({9, 12}, "zoom24", "cupMc", "lhit", "lever_hitted1"),
-      use({9, 12}, "zoom24", "cupMc", "lhit", "lever_hitted2",
-          "a2"),  // tried only when the first did not fire
-      use({7}, "iner2", "shoeMc", "chit", "cloth_hitted1", "a4"),
+      useRule(17, "zoom23", "wall", "rhit", "readyknife_hitted"),
+      useRule(16, "zoom28", "doorMc", "hhit", "hole_hitted"),
+      useRule(19, "zoom27", "lockMc", "khit", "key_hitted"),
+      useRule(4, "iner2", "shoeMc", "phit", "paste_hitted"),
+      useRule(18, "main3", "lightMc", "rhit", "rocket_hitted"),
+      useRule(11, "iner3", "kmc", "chit", "cloth_hitted2"),
+      stageRule({"i5"}, "iner2", "shoeMc", "bhit", "brush_hitted", "a3"),
+      stageRule({"i9", "i12"}, "zoom24", "cupMc", "lhit", "lever_hitted1"),
+      stageRule({"i9", "i12"}, "zoom24", "cupMc", "lhit", "lever_hitted2",
+                "a2"),  // tried only when the first did not fire
+      stageRule({"i7"}, "iner2", "shoeMc", "chit", "cloth_hitted1", "a4"),
       stars,
   };
 }

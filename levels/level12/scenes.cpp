@@ -19,12 +19,6 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view on its frame; the frame leads, as the table is read by frames.
-struct View {
-  int frame;
-  engine::ZoomView view;
-};
-
 Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
   return engine::childAt(symbol, name, x, y);
 }
@@ -32,8 +26,8 @@ Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
 // A button in a view that opens the view `zoom`, which has none in its room.
 Child goTo(const std::string& zoom) { return at("Go_" + zoom, zoom, 600, 400); }
 
-const std::vector<View>& views() {
-  static const std::vector<View> rows = {
+const std::vector<engine::FramedView>& views() {
+  static const std::vector<engine::FramedView> rows = {
       // "main1"
       {22, {1, 1, "Note by the door", P::Poster, {at("Clue_a", "clue")}, 0, "cluea"}},
       {20, {2, 1, "Two wheels", P::Wheel, {at("aws_232", "pairMc")}}},
@@ -75,11 +69,7 @@ const std::vector<View>& views() {
 
 // The rows as the engine's view table.
 const std::vector<engine::ZoomView>& zoomViews() {
-  static const std::vector<engine::ZoomView> rows = [] {
-    std::vector<engine::ZoomView> out;
-    for (auto& v : views()) out.push_back(v.view);
-    return out;
-  }();
+  static const std::vector<engine::ZoomView> rows = engine::viewsOf(views());
   return rows;
 }
 
