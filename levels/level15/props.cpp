@@ -64,7 +64,7 @@ void addMagnetTargets(platform::Library& lib) {
 
 void addPlateAndLamp(platform::Library& lib) {
   PropArt plate = alsoHit(lib,
-                          withHit(told(lib, "tz_446", "Number plate", P::Card, 39,
+                          withHit(told(lib, "tz_446", "Number plate", P::NumberPlate, 39,
                                        {{1, 1, "A number plate with a piece missing."},
                                         {2, 9, "The piece fits..."},
                                         {10, 10, "Whole, but too dirty to read."},
@@ -92,7 +92,7 @@ void addPlateAndLamp(platform::Library& lib) {
 }
 
 void addPiggyBank(platform::Library& lib) {
-  PropArt pig = withHit(told(lib, "are_315", "Piggy bank", P::Toy, 55,
+  PropArt pig = withHit(told(lib, "are_315", "Piggy bank", P::PiggyBank, 55,
                              {{1, 1, "Empty. It wants five coins."},
                               {2, 10, "Clink..."},
                               {11, 11, "One coin in: four to go."},
