@@ -77,6 +77,8 @@ const std::vector<Row>& rows() {
                auto* pot = dynamic_cast<Clip*>(game.getChildByName("potMc"));
                if (pot && pot->currentFrame() >= 171) pot->gotoAndPlay(44);
              }),
+      // Level 13, the ring puzzle's forty tiles and five buttons, the rings part-turned.
+      played("Level13RingPuzzle", "level13.drive", 184),
       // Level 15, the button panel of room 3 with its twelve dials and buttons, part-way through its code.
       played("Level15ButtonPanel", "level15.drive", 312),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
