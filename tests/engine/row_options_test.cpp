@@ -123,5 +123,24 @@ TEST_F(RowOptions, AKeptToolGoesToTheTargetsOperationInPlaceOfComingBack) {
   EXPECT_FALSE(Data::locked());
 }
 
+TEST_F(RowOptions, AnItemSetsPartsMayEachHaveASymbolOfTheirOwn) {
+  auto lib = miniLibrary();
+  PropArt box;
+  box.look = panel(120, 120, "box", {}, kPanelFace);
+  addItemSet(*lib, "Coins",
+             {.partSymbols = {"Hole", "Spot"},
+              .parts = {{-30, 20}, {30, 20}},
+              .partFlags = "coin",
+              .complete = "allcoins",
+              .release = 4,
+              .rest = 5,
+              .hit = {-60, -60, 120, 40}},
+             box);
+  GameMc& g = playLibrary(lib);
+  g.goScene("main2");
+  EXPECT_EQ(g.at("coins.b1")->symbol, "Hole");
+  EXPECT_EQ(g.at("coins.b2")->symbol, "Spot");
+}
+
 }  // namespace
 }  // namespace enginetest
