@@ -32,7 +32,7 @@ Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
 Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
 // The button of a view with no spot in its room.
 Child beyond(int zoom, double x) {
-  return at("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 400);
+  return at("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 355);
 }
 
 const std::vector<View>& views() {
