@@ -38,16 +38,15 @@ class DialStage : public Stage {
       if (c.release) h_->lockBetween(2, c.release);
     }
     h_->script(d, [this] {
-      if (h_->stopOrSkip(row_.guarded ? row_.solved : "", row_.rest)) return;
+      if (row_.okBut)
+        h_->stop();
+      else if (h_->stopOrSkip(row_.solved, row_.rest))
+        return;
       for (int i = 1; i <= count(); ++i)
         h_->wire(tapName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
-      if (!row_.okButton.empty()) h_->wire(row_.okButton, "okfun", [this](Event&) { clickFun21(); });
+      if (row_.okBut) h_->wire("okBut", "clickFun21", [this](Event&) { clickFun21(); });
     });
-    h_->script(d + 1, [this] {
-      h_->lockOn();
-      // Until the opening starts, a second OK starts it again.
-      if (!row_.okButton.empty()) h_->unwire(row_.okButton, "okfun");
-    });
+    h_->script(d + 1, [this] { h_->lockOn(); });
     h_->script(row_.release, [this] {
       h_->lockOff();
       if (!row_.sceneAtRelease.empty())
@@ -84,7 +83,7 @@ class DialStage : public Stage {
       dial = h_->child<Clip>(std::string(1, shows) + tapped->name.substr(1));
     // A dial stays on its last symbol: nothing turns it back to the first.
     if (dial) dial->nextFrame();
-    if (row_.okButton.empty()) clickFun21();
+    if (!row_.okBut) clickFun21();
   }
 
   void clickFun21() {
@@ -185,10 +184,12 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
       own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
                           row.dialY + row.dialH / 2 + 26, row.dialFrame, INT_MAX, 3));
   }
-  if (!row.okButton.empty()) {
-    std::string okSym = symbol + ".ok";
-    lib.add(okSym, shapeSymbol(button(70, 34, "OK", {}, {.size = 16}), {.hand = true}));
-    own.push_back(place(okSym, row.okButton, x0 + n * step + 20, row.dialY, row.dialFrame, INT_MAX, 3));
+  if (row.okBut) {
+    std::string okSym = symbol + ".okBut";
+    lib.add(okSym,
+            shapeSymbol(pictured(button(row.dialW + 20, 34, "OK", {}, {.size = 18}), Picture::PushButton),
+                        {.hand = true}));
+    own.push_back(place(okSym, "okBut", x0 + n * step + 10, row.dialY, row.dialFrame, row.dialFrame, 3));
   }
   if (row.dialFrame > 1 && row.cover.tap) {
     // The cover's tap area, gone once the dials stand.
