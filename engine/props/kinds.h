@@ -115,6 +115,7 @@ void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row,
 struct ItemSetRow {
   char letter = 'b';  // the parts are letter + 1.., the hit child letter + "hit"
   std::string partSymbol;
+  std::vector<std::string> partSymbols;  // each part its own symbol (empty: `partSymbol` for all)
   std::vector<platform::Point> parts;  // b1, b2 ... at these places
   std::string partFlags;               // "coin_hitted" -> coin_hitted1 ...
   int partFull = 0;                    // a filled part's frame; 0: a part shows only once filled
@@ -138,6 +139,8 @@ struct OneShotRow {
   std::string sceneButton;
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
+  // Takes the input lock over as it starts, so that a lock another clip left on never lapses.
+  bool takeLock = false;
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 

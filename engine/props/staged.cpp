@@ -122,8 +122,8 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   std::vector<Placement> own;
   const std::string letter(1, row.letter);
   for (std::size_t k = 0; k < row.parts.size(); ++k)
-    own.push_back(
-        place(row.partSymbol, letter + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
+    own.push_back(place(k < row.partSymbols.size() ? row.partSymbols[k] : row.partSymbol,
+                        letter + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
   std::string hitSymbol = symbol + "." + letter + "hit";
   lib.add(hitSymbol, shapeSymbol(hotspot(row.hit.w, row.hit.h, "Drop here")));
   own.push_back(
