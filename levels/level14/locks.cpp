@@ -88,7 +88,7 @@ void addLocks(platform::Library& lib) {
                     .itemFlag = r.itemFlag,
                     .marks = marks,
                     .buttonSize = 48},
-                   lockArt(r.caption, 9, P::Keypad, 52, 230));
+                   lockArt(r.caption, 9, P::None, 52, 230));
 }
 
 }  // namespace level14

@@ -125,10 +125,10 @@ void addSceneSymbols(platform::Library& lib) {
     const Dress& d = dresses()[k];
     std::string sym = "Clue_dress" + std::to_string(d.item);
     lib.add(sym, engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(d.item)], 40)));
-    pictures.push_back(place(sym, "dress" + std::to_string(d.item), 150 + 46.0 * static_cast<double>(k % 2),
+    pictures.push_back(place(sym, "dress" + std::to_string(d.item), 200 + 46.0 * static_cast<double>(k % 2),
                              -40 + 40.0 * (d.zone - 1), 1, 1, 2));
   }
-  Symbol card = clipSymbol(pictured(clue(440, 200, "Dress the doll", lines), P::Dress), frames(1, pictures));
+  Symbol card = clipSymbol(pictured(clue(560, 200, "Dress the doll", lines), P::Dress), frames(1, pictures));
   card.make = [] {
     auto c = make<Clip>();
     c->mouseEnabled = false;
