@@ -139,8 +139,6 @@ struct OneShotRow {
   std::string sceneButton;
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
-  // Takes the input lock over as it starts, so that a lock another clip left on never lapses.
-  bool takeLock = false;
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 

@@ -59,7 +59,6 @@ class OneShot : public Prop {
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
       if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
-      if (row_.takeLock) lockOn();
       gotoAndPlay(2);
     });
     if (row_.release)

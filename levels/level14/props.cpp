@@ -159,7 +159,7 @@ void addWayOut(platform::Library& lib) {
                                             platform::frames(1, {platform::place("tsjsrcopy_251", "doorMc1", 0, 0)})));
   PropArt exit = told(lib, "tsjsr_242", "The way out", P::Door, 43,
                       {{1, 1, "Locked from the other side."}, {2, 42, "Opening..."}, {43, 43, "Open!"}}, 200, 280);
-  addOneShot(lib, "tsjsr_242", {.trigger = "key_hitted", .rest = 43, .exit = true, .takeLock = true}, exit);
+  addOneShot(lib, "tsjsr_242", {.trigger = "key_hitted", .rest = 43, .exit = true}, exit);
 }
 
 void addLinks(platform::Library& lib) {

@@ -1,5 +1,5 @@
 // Item sets whose items each have their own zone, met in drawn pixels, and
-// an exit that opens by itself and takes the input lock over as it is made.
+// an exit that opens by itself, holding the input lock from the moment it is made.
 #include "engine/hit_test.h"
 #include "tests/engine/fixture.h"
 
@@ -60,7 +60,7 @@ std::shared_ptr<Library> exactLibrary() {
              doll);
   PropArt door;
   door.look = panel(120, 120, "door", {}, kPanelFace);
-  addOneShot(*lib, "Door", {.trigger = "go", .rest = 6, .exit = true, .takeLock = true}, door);
+  addOneShot(*lib, "Door", {.trigger = "go", .rest = 6, .exit = true}, door);
   addEngineSymbols(*lib, exactTables(), [] { return make<GameMc>(exactTables()); });
   return lib;
 }
