@@ -138,10 +138,10 @@ void addBulbBox(Library& lib) {
   }
   own.push_back(pickupAt(20, {175, -30}, kRest, kRest));
   lib.add("sjsrtk_148.bhit", shapeSymbol(hotspot(330, 90, "Bulbs here")));
-  own.push_back(place("sjsrtk_148.bhit", "bhit", -60, -30, kStage, kStage, 1));
+  own.push_back(place("sjsrtk_148.bhit", "bhit", 0, -30, kStage, kStage, 1));
   PropArt art = engine::told(lib, "sjsrtk_148",
                              {"Bulb box",
-                              Picture::Lamp,
+                              Picture::Box,
                               kRest,
                               {{1, 1, "A closed box. Tap the lid."},
                                {2, 12, "Opening..."},
