@@ -176,7 +176,8 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     case Effect::Set: {
       int n = static_cast<int>(rule.slots.size());
       int k = 0;
-      auto own = static_cast<std::size_t>(std::find(rule.items.begin(), rule.items.end(), id) - rule.items.begin());
+      auto own =
+          static_cast<std::size_t>(std::find(rule.items.begin(), rule.items.end(), id) - rule.items.begin());
       if (rule.effect == Effect::Set && own < rule.hits.size()) hit = target->getChildByName(rule.hits[own]);
       if (!hit || !meets(*hit, held, rule.exact)) return false;
       if (rule.effect == Effect::Set) {

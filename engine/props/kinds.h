@@ -116,9 +116,9 @@ struct ItemSetRow {
   char letter = 'b';  // the parts are letter + 1.., the hit child letter + "hit"
   std::string partSymbol;
   std::vector<std::string> partSymbols;  // each part its own symbol (empty: `partSymbol` for all)
-  std::vector<platform::Point> parts;  // b1, b2 ... at these places
-  std::string partFlags;               // "coin_hitted" -> coin_hitted1 ...
-  int partFull = 0;                    // a filled part's frame; 0: a part shows only once filled
+  std::vector<platform::Point> parts;    // b1, b2 ... at these places
+  std::string partFlags;                 // "coin_hitted" -> coin_hitted1 ...
+  int partFull = 0;                      // a filled part's frame; 0: a part shows only once filled
   std::string complete;
   int release = 0, rest = 0;
   int item = 0;

@@ -40,30 +40,37 @@ void addWardrobes(platform::Library& lib) {
                   .item = r.first,
                   .itemFlag = item(r.first).takenFlag,
                   .moreItems = {{r.first + 1, item(r.first + 1).takenFlag}}};
-    PropArt art = told(lib, r.symbol, r.caption, P::Wardrobe, r.rest,
-                       {{1, 1, "Shut. Tap it to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}});
+    PropArt art =
+        told(lib, r.symbol, r.caption, P::Wardrobe, r.rest,
+             {{1, 1, "Shut. Tap it to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}});
     art.rewardAt = {-50, -20};
     addStaged(lib, r.symbol, row, art);
   }
 }
 
 void addTargets(platform::Library& lib) {
-  addTarget(lib, "sjrt_45", {.flag = "sdriver_hitted", .release = 94, .rest = 95, .item = 14, .itemFlag = "flask_taken"},
-            withHit(told(lib, "sjrt_45", "Screwed cabinet", P::Cabinet, 95,
-                         {{1, 1, "Four screws hold its door shut."}, {2, 94, "Unscrewing..."}, {95, 95, "Open."}}),
-                    "shit"));
-  addTarget(lib, "rae_239", {.flag = "hacksaw_hitted", .release = 34, .rest = 35, .item = 18, .itemFlag = "abut_taken2"},
-            withHit(told(lib, "rae_239", "Chained box", P::Box, 35,
-                         {{1, 1, "A thick chain holds it shut."}, {2, 34, "Sawing..."}, {35, 35, "The chain is cut."}}),
-                    "hhit"));
+  addTarget(
+      lib, "sjrt_45",
+      {.flag = "sdriver_hitted", .release = 94, .rest = 95, .item = 14, .itemFlag = "flask_taken"},
+      withHit(told(lib, "sjrt_45", "Screwed cabinet", P::Cabinet, 95,
+                   {{1, 1, "Four screws hold its door shut."}, {2, 94, "Unscrewing..."}, {95, 95, "Open."}}),
+              "shit"));
+  addTarget(
+      lib, "rae_239",
+      {.flag = "hacksaw_hitted", .release = 34, .rest = 35, .item = 18, .itemFlag = "abut_taken2"},
+      withHit(
+          told(lib, "rae_239", "Chained box", P::Box, 35,
+               {{1, 1, "A thick chain holds it shut."}, {2, 34, "Sawing..."}, {35, 35, "The chain is cut."}}),
+          "hhit"));
   lib.add("raecopy_249", stillShape(panelPicture(240, 180, "A picture of dolls", P::Doll)));
 }
 
 // The test tubes, filled one chemical at a time; full, they show a code.
 void addTubes(platform::Library& lib) {
-  StagedRow row{.steps = {{.flag = "syrup_hitted1", .lockOn = 2, .lockOff = 34, .rest = 35, .label = "a2"},
-                          {.flag = "syrup_hitted2", .lockOn = 36, .lockOff = 69, .rest = 70, .label = "a3"},
-                          {.flag = "syrup_hitted3", .lockOn = 71, .lockOff = 109, .rest = 110, .label = "a4"}}};
+  StagedRow row{
+      .steps = {{.flag = "syrup_hitted1", .lockOn = 2, .lockOff = 34, .rest = 35, .label = "a2"},
+                {.flag = "syrup_hitted2", .lockOn = 36, .lockOff = 69, .rest = 70, .label = "a3"},
+                {.flag = "syrup_hitted3", .lockOn = 71, .lockOff = 109, .rest = 110, .label = "a4"}}};
   PropArt art = withHit(told(lib, "aew_265", "Test tubes", P::Bottle, 110,
                              {{1, 1, "Three empty tubes."},
                               {2, 34, "Pouring..."},
@@ -152,23 +159,26 @@ void addDoll(platform::Library& lib) {
 void addWayOut(platform::Library& lib) {
   addTarget(lib, "tsjsrcopy_251", {.flag = "key_hitted", .rest = 22, .sceneAtRest = "main3"},
             withHit(told(lib, "tsjsrcopy_251", "Door lock", P::Keyhole, 22,
-                         {{1, 1, "Locked. It needs a key."}, {2, 21, "Unlocking..."}, {22, 22, "Unlocked."}}, 200,
-                         200),
+                         {{1, 1, "Locked. It needs a key."}, {2, 21, "Unlocking..."}, {22, 22, "Unlocked."}},
+                         200, 200),
                     "khit"));
-  lib.add("DoorFrame", platform::clipSymbol(platform::look(platform::LookKind::None, 220, 220, "", true),
-                                            platform::frames(1, {platform::place("tsjsrcopy_251", "doorMc1", 0, 0)})));
-  PropArt exit = told(lib, "tsjsr_242", "The way out", P::Door, 43,
-                      {{1, 1, "Locked from the other side."}, {2, 42, "Opening..."}, {43, 43, "Open!"}}, 200, 280);
+  lib.add("DoorFrame",
+          platform::clipSymbol(platform::look(platform::LookKind::None, 220, 220, "", true),
+                               platform::frames(1, {platform::place("tsjsrcopy_251", "doorMc1", 0, 0)})));
+  PropArt exit =
+      told(lib, "tsjsr_242", "The way out", P::Door, 43,
+           {{1, 1, "Locked from the other side."}, {2, 42, "Opening..."}, {43, 43, "Open!"}}, 200, 280);
   addOneShot(lib, "tsjsr_242", {.trigger = "key_hitted", .rest = 43, .exit = true}, exit);
 }
 
 void addLinks(platform::Library& lib) {
   const char* symbols[] = {"XCVVcopy2_254", "XCVVcopy_253", "dfcdcopy4_260", "rrtcopy2_255"};
   for (int k = 1; k <= 4; ++k)
-    addLinkButton(lib, symbols[k - 1],
-                  platform::pictured(platform::button(170, 60, "Game portal " + std::to_string(k), {}, kButtonFace),
-                                     P::Computer),
-                  "portalPage" + std::to_string(k), "walkthroughs/developer.html#portal-" + std::to_string(k));
+    addLinkButton(
+        lib, symbols[k - 1],
+        platform::pictured(platform::button(170, 60, "Game portal " + std::to_string(k), {}, kButtonFace),
+                           P::Computer),
+        "portalPage" + std::to_string(k), "walkthroughs/developer.html#portal-" + std::to_string(k));
 }
 
 }  // namespace

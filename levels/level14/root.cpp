@@ -19,7 +19,8 @@ const LevelTables& tables() {
     for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Used-up items leave when their close-up closes and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {{7, "abut_taken3"}, {8, "puzzlesolved3"}, {14, "puzzlesolved5"}};
+    const std::pair<int, const char*> usedUp[] = {
+        {7, "abut_taken3"}, {8, "puzzlesolved3"}, {14, "puzzlesolved5"}};
     for (auto& [item, flag] : usedUp) {
       l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
       l.resumeRemovals.push_back({flag, item});
@@ -30,8 +31,9 @@ const LevelTables& tables() {
     l.title.cont = {510, 440};
     l.title.more = {705.05, 440};
     l.flags = flags();
-    l.instructions = howToPlay("Three rooms and a locked way out.",
-                               "tap the dolls, the clue paper or the test tubes in the column to look at them.");
+    l.instructions =
+        howToPlay("Three rooms and a locked way out.",
+                  "tap the dolls, the clue paper or the test tubes in the column to look at them.");
     return l;
   }();
   return t;

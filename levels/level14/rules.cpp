@@ -32,8 +32,8 @@ UseRule panel(std::vector<int> items, const std::string& scene, const std::strin
               const std::string& family) {
   std::vector<std::string> parts;
   for (std::size_t k = 1; k <= items.size(); ++k) parts.push_back(std::string(1, letter) + std::to_string(k));
-  UseRule r = engine::setRule(Effect::Counter, ids(items), scene, target, std::string(1, letter) + "hit", parts,
-                              family, "all" + family, AfterSet::PlayFrom2);
+  UseRule r = engine::setRule(Effect::Counter, ids(items), scene, target, std::string(1, letter) + "hit",
+                              parts, family, "all" + family, AfterSet::PlayFrom2);
   r.showPart = true;
   return r;
 }

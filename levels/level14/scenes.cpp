@@ -41,7 +41,12 @@ const std::vector<View>& views() {
       {9, 2, "Painting", P::Painting, {childAt("Clue_box", "clue")}, 0, "clue_seen2"},
       {10, 1, "Button board", P::Keypad, {childAt("zrhstjs_213", "order1")}},
       {11, 2, "Eight-dial chest", P::Chest, {childAt("dydy_186", "lock3")}},
-      {12, 2, "Blue panel", P::Keypad, {childAt("tjsrk_218", "bmc", kMidX, 200), pickupChild(10, 600, 380)}, 10},
+      {12,
+       2,
+       "Blue panel",
+       P::Keypad,
+       {childAt("tjsrk_218", "bmc", kMidX, 200), pickupChild(10, 600, 380)},
+       10},
       {13, 1, "Shelf", P::Shelf, {pickupChild(11)}, 11},
       {14, 3, "Corner", P::Plant, {decor(), goTo(28, 520), goTo(31, 640)}},
       {15, 1, "Switch", P::Switch, {childAt("tsjsrt_199", "switch")}},
@@ -62,10 +67,15 @@ const std::vector<View>& views() {
       {24, 3, "Bench", P::Bench, {pickupChild(21)}, 21},
       {25, 3, "Red panel", P::Keypad, {childAt("raekrs_69", "amc")}},
       {26, 1, "Door lock", P::Keyhole, {childAt("DoorFrame", "doorMc")}},
-      {27, 1, "Game portals", P::Computer,
+      {27,
+       1,
+       "Game portals",
+       P::Computer,
        {childAt("XCVVcopy2_254", "link1", 230, 200), childAt("XCVVcopy_253", "link2", 450, 200),
         childAt("dfcdcopy4_260", "link3", 230, 300), childAt("rrtcopy2_255", "link4", 450, 300)},
-       0, "", false},
+       0,
+       "",
+       false},
       {28, 3, "Old picture", P::Painting, {childAt("raecopy_249", "picture")}, 0, "", false},
       {29, 1, "Top shelf", P::Shelf, {decor()}, 0, "", false},
       {30, 3, "Under the rug", P::Rug, {decor()}, 0, "", false},
@@ -124,7 +134,8 @@ void addSceneSymbols(platform::Library& lib) {
   for (std::size_t k = 0; k < dresses().size(); ++k) {
     const Dress& d = dresses()[k];
     std::string sym = "Clue_dress" + std::to_string(d.item);
-    lib.add(sym, engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(d.item)], 40)));
+    lib.add(sym,
+            engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(d.item)], 40)));
     pictures.push_back(place(sym, "dress" + std::to_string(d.item), 200 + 46.0 * static_cast<double>(k % 2),
                              -40 + 40.0 * (d.zone - 1), 1, 1, 2));
   }

@@ -30,7 +30,8 @@ class Toggle : public Prop {
   }
 
  private:
-  // The tap of the state shown (movefun4 on frame 1, movefun5 on frame 2): "click", `on` set, `off` cleared, both stored, then frame `to`.
+  // The tap of the state shown (movefun4 on frame 1, movefun5 on frame 2): "click", `on` set, `off` cleared,
+  // both stored, then frame `to`.
   void flipOn(const std::string& on, const std::string& off, int to) {
     // One key for both, so that the handler of the state shown replaces the other.
     wire("mc", "movefun", [this, on, off, to](platform::Event&) {

@@ -32,7 +32,8 @@ HintPages level14() {
        "safe and a chemical."},
       {"zoom5", "Set 2 4 3 1, the painting's code in this room (look at it first). Take the clue paper."},
       {"zoom9", "The painting: 2 4 3 1 for the four-dial box."},
-      {"zoom11", "Set 1 3 2 4 2 1 3 4, on the clue paper (tap it in the column to read it). Take the button."},
+      {"zoom11",
+       "Set 1 3 2 4 2 1 3 4, on the clue paper (tap it in the column to read it). Take the button."},
       {"zoom12", "Take the button here, then drop the three blue buttons onto the panel: it shows 6 8 10 4."},
       {"zoom17", "Set 6 8 10 4, shown by the complete blue panel. Take the red button."},
       {"zoom22", "Take the chemical."},
@@ -40,8 +41,11 @@ HintPages level14() {
       {"main3",
        "Room 3 holds the second button board, the screwed cabinet with its note, the chained box, the "
        "hacksaw, the red panel, the three-dial cabinet and the way out."},
-      {"zoom8", "Look at the note by the screwed cabinet first, then tap 9, 7, 2, 6, 3. Take the screw driver."},
-      {"zoom16", "The note: 9, 7, 2, 6, 3 for the button board. Drop the screw driver on the cabinet and take the test tubes."},
+      {"zoom8",
+       "Look at the note by the screwed cabinet first, then tap 9, 7, 2, 6, 3. Take the screw driver."},
+      {"zoom16",
+       "The note: 9, 7, 2, 6, 3 for the button board. Drop the screw driver on the cabinet and take the test "
+       "tubes."},
       {"zoom4", "Set 4 3 2, shown by the full test tubes. Take the red button."},
       {"zoom23", "Drop the hacksaw on the chain and take the red button."},
       {"zoom24", "Take the hacksaw."},

@@ -10,8 +10,10 @@ const LevelTables& exactTables() {
   static const LevelTables t = [] {
     LevelTables l;
     l.totalFrames = 20;
-    l.scenes = {sceneRow(1, "start", SceneKind::Title), sceneRow(6, "inst", SceneKind::Instructions),
-                sceneRow(11, "game", SceneKind::SetUp), sceneRow(12, "main1", SceneKind::Room, {{"Doll", "doll", 300, 220}}),
+    l.scenes = {sceneRow(1, "start", SceneKind::Title),
+                sceneRow(6, "inst", SceneKind::Instructions),
+                sceneRow(11, "game", SceneKind::SetUp),
+                sceneRow(12, "main1", SceneKind::Room, {{"Doll", "doll", 300, 220}}),
                 sceneRow(13, "main2", SceneKind::Room, {{"Door", "door", 300, 220}}),
                 sceneRow(20, "end", SceneKind::End)};
     l.rooms = {"main1", "main2"};
@@ -87,11 +89,11 @@ TEST_F(ExactTest, EachItemFitsOnlyItsOwnZoneOnceItsFlagsAreSet) {
     bool seen, taken;
   };
   const Case cases[] = {
-      {1, "doll.z1", true, true},   // right on its zone
-      {2, "doll.z2", true, true},   //
-      {1, "doll.z2", true, false},  // the other item's zone
-      {2, "doll.z1", true, false},  //
-      {1, "doll.z1", false, false}, // a needed flag unset
+      {1, "doll.z1", true, true},    // right on its zone
+      {2, "doll.z2", true, true},    //
+      {1, "doll.z2", true, false},   // the other item's zone
+      {2, "doll.z1", true, false},   //
+      {1, "doll.z1", false, false},  // a needed flag unset
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.item) + " on " + c.zone);

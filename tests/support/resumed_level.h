@@ -26,7 +26,8 @@ class ResumedLevel : public ::testing::Test {
   }
   void SetUp() override {
     folder_ = ROOMESCAPE_LEVEL_DIR;
-    if (!std::filesystem::exists(folder_ + "/" + module() + ".so")) GTEST_SKIP() << module() << " is not built";
+    if (!std::filesystem::exists(folder_ + "/" + module() + ".so"))
+      GTEST_SKIP() << module() << " is not built";
   }
   void TearDown() override {
     if (runtime_) runtime_->loader().unload();
