@@ -77,6 +77,8 @@ const std::vector<Row>& rows() {
                auto* pot = dynamic_cast<Clip*>(game.getChildByName("potMc"));
                if (pot && pot->currentFrame() >= 171) pot->gotoAndPlay(44);
              }),
+      // Level 13, the ring puzzle's forty tiles and five buttons, the rings part-turned.
+      played("Level13RingPuzzle", "level13.drive", 184),
       // Level 14, the doll picture in "iner1" dressed in all six dresses, sliding aside.
       played("Level14DollPicture", "level14.drive", 141),
       // Level 19, the picture frame with its pieces and lock box, the strip full.

@@ -58,6 +58,22 @@ UseRule useRule(int item, const std::string& scene, const std::string& target, c
   return r;
 }
 
+UseRule stageRule(std::vector<std::string> items, const std::string& scene, const std::string& target,
+                  const std::string& hit, const std::string& flag, const std::string& at) {
+  UseRule r;
+  r.items = std::move(items);
+  r.scene = scene;
+  r.target = target;
+  r.hit = hit;
+  r.guard = r.used = flag;
+  if (!at.empty()) {
+    r.onFrame = 0;
+    r.onLabel = at;
+  }
+  r.playFrom = 0;
+  return r;
+}
+
 UseRule setRule(Effect effect, std::vector<std::string> items, const std::string& scene,
                 const std::string& target, const std::string& hit, std::vector<std::string> parts,
                 const std::string& family, const std::string& complete, AfterSet after) {

@@ -138,6 +138,10 @@ struct TapEffect {
 // The rule of one item on `target`'s child `hit` in `scene`, guarded by and setting `flag`.
 UseRule useRule(int item, const std::string& scene, const std::string& target, const std::string& hit,
                 const std::string& flag);
+// A stage of a chain: any of `items` on the target's `hit` while it rests at
+// the stage label `at` (frame 1 when "") sets `flag` and plays the target on from there.
+UseRule stageRule(std::vector<std::string> items, const std::string& scene, const std::string& target,
+                  const std::string& hit, const std::string& flag, const std::string& at = "");
 // A Counter or Set rule: items[k] into the part parts[k], with the used flags
 // `family` + 1.. and the set-complete flag `complete`.
 UseRule setRule(Effect effect, std::vector<std::string> items, const std::string& scene,

@@ -19,6 +19,12 @@ platform::Point spotAt(std::size_t i, int perRow) {
 
 }  // namespace
 
+std::vector<ZoomView> viewsOf(const std::vector<FramedView>& rows) {
+  std::vector<ZoomView> out;
+  for (auto& r : rows) out.push_back(r.view);
+  return out;
+}
+
 Child childAt(const std::string& symbol, const std::string& name, double x, double y) {
   return {symbol, name, x, y};
 }

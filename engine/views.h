@@ -23,6 +23,14 @@ struct ZoomView {
   bool spot = true;  // false: no button in its room leads to it
 };
 
+// A view on the frame its level gives it, for tables read by frames.
+struct FramedView {
+  int frame;
+  ZoomView view;
+};
+// The views of such a table, in its order.
+std::vector<ZoomView> viewsOf(const std::vector<FramedView>& rows);
+
 inline constexpr double kViewMidX = 340, kViewMidY = 255;
 
 Child childAt(const std::string& symbol, const std::string& name, double x = kViewMidX, double y = kViewMidY);

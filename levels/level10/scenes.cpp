@@ -20,11 +20,7 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view on its frame; the frame leads, as the table is read by frames.
-struct View {
-  int frame;
-  engine::ZoomView view;
-};
+using View = engine::FramedView;
 
 Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
   return engine::childAt(symbol, name, x, y);
@@ -74,11 +70,7 @@ const std::vector<View>& views() {
 
 // The rows as the engine's view table.
 const std::vector<engine::ZoomView>& zoomViews() {
-  static const std::vector<engine::ZoomView> rows = [] {
-    std::vector<engine::ZoomView> out;
-    for (auto& v : views()) out.push_back(v.view);
-    return out;
-  }();
+  static const std::vector<engine::ZoomView> rows = engine::viewsOf(views());
   return rows;
 }
 

@@ -8,6 +8,7 @@ using engine::AfterSet;
 using engine::Data;
 using engine::Effect;
 using engine::family;
+using engine::stageRule;
 using engine::UseRule;
 
 namespace {
@@ -39,30 +40,12 @@ const std::vector<engine::ItemRow> kItems = {
     {"Scroll", "scroll_taken", "iner3", 0xEAD9AE, P::Scroll},
 };
 
-// One row of a chain: any of `items` dropped on the target's `hit` while it
-// rests at `at` (frame 1 when "") sets `flag` and plays the target on.
-UseRule stage(std::vector<std::string> items, const std::string& scene, const std::string& target,
-              const std::string& hit, const std::string& flag, const std::string& at) {
-  UseRule r;
-  r.items = std::move(items);
-  r.scene = scene;
-  r.target = target;
-  r.hit = hit;
-  r.guard = r.used = flag;
-  if (!at.empty()) {
-    r.onFrame = 0;
-    r.onLabel = at;
-  }
-  r.playFrom = 0;
-  return r;
-}
-
 // A chain: the rows are tried in order, the first that matches fires.
 void chain(std::vector<UseRule>& out, const std::vector<std::string>& items, const std::string& scene,
            const std::string& target, const std::string& hit, const std::string& flags, int count) {
   for (int k = 1; k <= count; ++k)
-    out.push_back(
-        stage(items, scene, target, hit, flags + std::to_string(k), k == 1 ? "" : "a" + std::to_string(k)));
+    out.push_back(stageRule(items, scene, target, hit, flags + std::to_string(k),
+                            k == 1 ? "" : "a" + std::to_string(k)));
 }
 
 }  // namespace
@@ -97,8 +80,8 @@ std::vector<UseRule> rules() {
   chain(all, {"i1", "i2"}, "zoom3", "wmc", "whit", "weight_hitted", 2);
   chain(all, {"i4", "i5", "i6"}, "iner1", "bowlMc", "dhit", "diamond_hitted", 3);
   chain(all, {"i3", "i8", "i9", "i14"}, "zoom22", "potMc", "shit", "seed_hitted", 4);
-  all.push_back(stage({"i15"}, "zoom22", "potMc", "chit", "chemical_hitted", "a5"));
-  all.push_back(stage({"i17"}, "zoom25", "cmc", "chit", "cluepaper_hitted", "a2"));
+  all.push_back(stageRule({"i15"}, "zoom22", "potMc", "chit", "chemical_hitted", "a5"));
+  all.push_back(stageRule({"i17"}, "zoom25", "cmc", "chit", "cluepaper_hitted", "a2"));
   // The coins fill c1..c4 in turn, shown as they drop in; the chest opens 300 ms after the fourth.
   UseRule coins =
       engine::setRule(Effect::Counter, {"i10", "i11", "i12", "i13"}, "zoom17", "chestMc", "chit",

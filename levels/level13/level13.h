@@ -1,0 +1,40 @@
+#pragma once
+// Level 13: three rooms, thirty-one zoom views and four close-ups on the
+// room-escape engine; five dial locks, a ring puzzle of five rings, a box, a
+// pot and a weight target taking items stage by stage, a sword target and a
+// button chest. The level ends in the Glimmerpot's close-up, once a wish is
+// typed into it.
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "levels/level13/puzzle_rules.h"
+#include "platform/clip.h"
+
+namespace level13 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addRingPuzzle(platform::Library& lib);
+void addWishEntry(platform::Library& lib);
+
+// The ring puzzle's eight tile pictures (1..8), drawn alike on the tiles and the clue paper.
+platform::Look tilePicture(int picture, double size);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level13::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level13

@@ -1,0 +1,60 @@
+// Level 13's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level13/level13.h"
+#include "platform/loader.h"
+
+namespace level13 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 13";
+    l.totalFrames = 65;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // The coins go once the four-dial box is open, the clue paper once the
+    // rings are solved, the book once its button is taken: when a close-up
+    // of theirs closes, and at every start of play.
+    for (int coin = 1; coin <= 4; ++coin)
+      l.closeRemovals.push_back({"i" + std::to_string(coin), "puzzlesolved3", 1, {}, {2, 3, 4}});
+    l.closeRemovals.push_back({"i7", "puzzlesolved4", 7});
+    l.closeRemovals.push_back({"i22", "button_taken3", 22});
+    for (int coin = 1; coin <= 4; ++coin) l.resumeRemovals.push_back({"puzzlesolved3", coin});
+    l.resumeRemovals.push_back({"puzzlesolved4", 7});
+    l.resumeRemovals.push_back({"button_taken3", 22});
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.title.delayMs = 500;
+    l.title.play = {256, 425.3};
+    l.title.cont = {424.55, 425.3};
+    l.title.more = {593.05, 425.3};
+    l.flags = flags();
+    l.instructions = howToPlay("Three rooms; the Glimmerpot grants the way out.",
+                               "tap a coin, the clue paper, the book or the Glimmerpot in the column to "
+                               "look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addRingPuzzle(*lib);
+  addWishEntry(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level13::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level13.html", "Escape the Rooms: Level 13");
+}
+
+}  // namespace level13
+
+ROOMESCAPE_LEVEL(level13::makeRoot)
