@@ -138,6 +138,11 @@ void addDoll(platform::Library& lib) {
     std::string sym = "rjstr_214.hit" + std::to_string(z);
     lib.add(sym, stillShape(platform::shape(150, 60, tint[z - 1])));
     art.extra.push_back(platform::place(sym, "hit" + std::to_string(z), -40, -90 + 70.0 * (z - 1), 1, 1, 1));
+    // Its name as the dress chart gives it, beside it.
+    const char* names[] = {"", "top zone", "middle zone", "bottom zone"};
+    lib.add(sym + ".name", stillShape(platform::label(90, 24, names[z], 14)));
+    art.extra.push_back(
+        platform::place(sym + ".name", "zone" + std::to_string(z), -165, -90 + 70.0 * (z - 1), 1, 1, 2));
   }
   ItemSetRow row{.letter = 'd',
                  .partFlags = "dress_hitted",

@@ -40,8 +40,8 @@ class ResumedLevel : public ::testing::Test {
 
   // A game left in `scene` with `flags` set and `items` in the column, continued;
   // 300 ms on, it shows `shows` (default `scene`: a clip may send it on at once).
-  void resume(const std::string& scene, const std::vector<std::string>& flags,
-              const std::vector<int>& items, const std::string& shows = "") {
+  void resume(const std::string& scene, const std::vector<std::string>& flags, const std::vector<int>& items,
+              const std::string& shows = "") {
     TearDown();
     // A folder of its own, empty: nothing from an earlier run is in it.
     std::string data = freshFolder("level" + number() + "-test");
