@@ -103,6 +103,9 @@ enum class LookKind {
   /* things to pick up and use */ \
   X(Key) \
   X(Coin) \
+  X(PiggyBank) \
+  X(Plug) \
+  X(NumberPlate) \
   X(Book) \
   X(Note) \
   X(Card) \

@@ -38,9 +38,13 @@ class DialStage : public Stage {
       if (c.release) h_->lockBetween(2, c.release);
     }
     h_->script(d, [this] {
-      if (h_->stopOrSkip(row_.solved, row_.rest)) return;
+      if (row_.okBut)
+        h_->stop();
+      else if (h_->stopOrSkip(row_.solved, row_.rest))
+        return;
       for (int i = 1; i <= count(); ++i)
         h_->wire(tapName(i), "clickFun2", [this](Event& e) { clickFun2(e.currentTarget); });
+      if (row_.okBut) h_->wire("okBut", "clickFun21", [this](Event&) { clickFun21(); });
     });
     h_->script(d + 1, [this] { h_->lockOn(); });
     h_->script(row_.release, [this] {
@@ -65,6 +69,7 @@ class DialStage : public Stage {
       return;
     }
     showAnswer();
+    if (!row_.sets.empty()) h_->store(row_.sets);
     if (row_.item) h_->offer(row_.item, row_.itemFlag);
     h_->offer(row_.moreItems);
   }
@@ -78,7 +83,7 @@ class DialStage : public Stage {
       dial = h_->child<Clip>(std::string(1, shows) + tapped->name.substr(1));
     // A dial stays on its last symbol: nothing turns it back to the first.
     if (dial) dial->nextFrame();
-    clickFun21();
+    if (!row_.okBut) clickFun21();
   }
 
   void clickFun21() {
@@ -178,6 +183,13 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     for (int i = 1; i <= n; ++i)
       own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
                           row.dialY + row.dialH / 2 + 26, row.dialFrame, INT_MAX, 3));
+  }
+  if (row.okBut) {
+    std::string okSym = symbol + ".okBut";
+    lib.add(okSym,
+            shapeSymbol(pictured(button(row.dialW + 20, 34, "OK", {}, {.size = 18}), Picture::PushButton),
+                        {.hand = true}));
+    own.push_back(place(okSym, "okBut", x0 + n * step + 10, row.dialY, row.dialFrame, row.dialFrame, 3));
   }
   if (row.dialFrame > 1 && row.cover.tap) {
     // The cover's tap area, gone once the dials stand.

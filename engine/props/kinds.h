@@ -65,6 +65,9 @@ struct TargetRow {
   std::string itemFlag;
   std::vector<std::string> companions;  // hidden together with the pickup
   int giveBackFrame = 0, giveBackItem = 0;
+  // What the give-back frame does in place of giving `giveBackItem` back (a
+  // level's own game-clip operation that decides about the kept tool).
+  std::function<void(GameMc&)> atGiveBack;
   std::string sceneButton;
   bool exit = false;
   std::string endScene = "end";  // the exit's score scene ("cong" ends a level uncounted)
@@ -115,7 +118,7 @@ void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row,
 struct ItemSetRow {
   char letter = 'b';  // the parts are letter + 1.., the hit child letter + "hit"
   std::string partSymbol;
-  std::vector<std::string> partSymbols;  // each part its own symbol (empty: `partSymbol` for all)
+  std::vector<std::string> partSymbols;  // a symbol of its own for each part (in place of `partSymbol`)
   std::vector<platform::Point> parts;    // b1, b2 ... at these places
   std::string partFlags;                 // "coin_hitted" -> coin_hitted1 ...
   int partFull = 0;                      // a filled part's frame; 0: a part shows only once filled
@@ -176,6 +179,10 @@ struct DialLockRow {
   std::string laterFlag;
   int laterFrame = 0;
   bool byName = false;  // the tapped child names its dial by the part after its first letter
+  std::string sets;     // stored on every arrival at the last frame, also through the guard ("" none)
+  // Checked only by a tap on the button `okBut`, which keeps its handler; no
+  // frame-1 guard: every showing starts closed with its dials on frame 1.
+  bool okBut = false;
   double dialY = 20, dialW = 50, dialH = 62;
   // Buttons `letter`k that step the displays `display`k (0: the dials are tapped themselves).
   char display = 0;

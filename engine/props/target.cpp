@@ -22,7 +22,12 @@ class Target : public Prop {
     if (row_.giveBackFrame) {
       addFrameScript(row_.giveBackFrame, [this] {
         if (row_.giveBackFrame == row_.release) lockOff();
-        if (GameMc* g = game()) g->visibletrue(row_.giveBackItem);
+        if (GameMc* g = game()) {
+          if (row_.atGiveBack)
+            row_.atGiveBack(*g);
+          else
+            g->visibletrue(row_.giveBackItem);
+        }
       });
     }
     if (row_.release != row_.giveBackFrame) addFrameScript(row_.release, [this] { lockOff(); });

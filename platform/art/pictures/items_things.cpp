@@ -433,15 +433,87 @@ void hand(const Context& c) {
   p.line({{0.36, 0.66}, {0.8, 0.62}}, darker(kSkin, 0.2));
 }
 
+void piggyBank(const Context& c) {
+  Pen p = pen(c, 1.3);
+  Colour pink = tint(c, 0xF4A6C0);
+  // Legs, then the round body with its snout, ear and coin slot.
+  p.box(0.2, 0.72, 0.12, 0.2, 0.3);
+  p.box(0.62, 0.72, 0.12, 0.2, 0.3);
+  p.fill(darker(pink, 0.15));
+  p.oval(0.08, 0.2, 0.8, 0.62);
+  p.fill(pink);
+  p.poly({{0.3, 0.26}, {0.36, 0.08}, {0.46, 0.24}});
+  p.fill(darker(pink, 0.1));
+  p.oval(0.8, 0.4, 0.18, 0.2);
+  p.fill(darker(pink, 0.2));
+  p.box(0.42, 0.22, 0.2, 0.05, 0.5);
+  p.fill(darker(pink, 0.55));
+  p.oval(0.68, 0.36, 0.06, 0.06);
+  p.fill(0x2B2118);
+  p.shine(0.2, 0.3, 0.3, 0.14, 0.35);
+}
+
+void plug(const Context& c) {
+  Pen p = pen(c, 0.8);
+  Colour body = tint(c, 0x333333);
+  // Two prongs over a square body and its cable.
+  p.box(0.3, 0.02, 0.1, 0.26);
+  p.box(0.6, 0.02, 0.1, 0.26);
+  p.fill(kSteel);
+  p.box(0.18, 0.24, 0.64, 0.42, 0.2);
+  p.fill(body);
+  p.stroke({{0.5, 0.66}, {0.5, 0.8}, {0.3, 0.92}, {0.1, 0.96}}, body, 0.08);
+  p.shine(0.26, 0.3, 0.2, 0.1, 0.3);
+}
+
+void numberPlate(const Context& c) {
+  Pen p = pen(c, 2.2);
+  Colour plate = tint(c, 0xF2C94C);
+  // A wide plate with a rim, two screws and its number.
+  p.box(0.02, 0.1, 0.96, 0.8, 0.15);
+  p.fill(plate);
+  p.rim(0.06, 0.16, 0.88, 0.68, darker(plate, 0.45));
+  p.oval(0.08, 0.42, 0.06, 0.16);
+  p.oval(0.86, 0.42, 0.06, 0.16);
+  p.fill(kSteel);
+  if (!c.look.texts.empty()) p.mark(c.frameText(), 0.18, 0.24, 0.64, 0.52, 0x2B2118);
+}
+
 constexpr PictureEntry kThings[] = {
-    {Picture::Coin, coin},     {Picture::Book, book, 2},  {Picture::Note, note},     {Picture::Card, card},
-    {Picture::Letter, letter}, {Picture::Map, map},       {Picture::Scroll, scroll}, {Picture::Photo, photo},
-    {Picture::Button, button}, {Picture::Gem, gem},       {Picture::Ring, ring_},    {Picture::Crown, crown},
-    {Picture::Star, star},     {Picture::Heart, heart},   {Picture::Puzzle, puzzle}, {Picture::Piece, piece},
-    {Picture::Tile, tile},     {Picture::Disc, disc},     {Picture::Ball, ball},     {Picture::Dice, dice, 6},
-    {Picture::Glove, glove},   {Picture::Shoe, shoe},     {Picture::Hat, hat},       {Picture::Dress, dress},
-    {Picture::Toy, toy},       {Picture::Doll, doll},     {Picture::Teddy, teddy},   {Picture::Soap, soap},
-    {Picture::Cloth, cloth},   {Picture::Figure, figure}, {Picture::Hand, hand},
+    {Picture::PiggyBank, piggyBank},
+    {Picture::Plug, plug},
+    {Picture::NumberPlate, numberPlate},
+    {Picture::Coin, coin},
+    {Picture::Book, book, 2},
+    {Picture::Note, note},
+    {Picture::Card, card},
+    {Picture::Letter, letter},
+    {Picture::Map, map},
+    {Picture::Scroll, scroll},
+    {Picture::Photo, photo},
+    {Picture::Button, button},
+    {Picture::Gem, gem},
+    {Picture::Ring, ring_},
+    {Picture::Crown, crown},
+    {Picture::Star, star},
+    {Picture::Heart, heart},
+    {Picture::Puzzle, puzzle},
+    {Picture::Piece, piece},
+    {Picture::Tile, tile},
+    {Picture::Disc, disc},
+    {Picture::Ball, ball},
+    {Picture::Dice, dice, 6},
+    {Picture::Glove, glove},
+    {Picture::Shoe, shoe},
+    {Picture::Hat, hat},
+    {Picture::Dress, dress},
+    {Picture::Toy, toy},
+    {Picture::Doll, doll},
+    {Picture::Teddy, teddy},
+    {Picture::Soap, soap},
+    {Picture::Cloth, cloth},
+    {Picture::Figure, figure},
+    {Picture::Hand, hand},
 };
 
 }  // namespace

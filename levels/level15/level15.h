@@ -1,0 +1,36 @@
+#pragma once
+// Level 15: three rooms, thirty-one zoom views and six close-ups on the
+// room-escape engine; a magnet that opens two hiding places, a number plate
+// mended and cleaned in its close-up, a lamp, a piggy bank for five coins,
+// seven dial locks and a doll stand whose lever opens the way out.
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level15 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level15::tables()) {}
+  // Called as either magnet target's animation ends: after both uses the
+  // magnet leaves the inventory, after one it shows again in its slot.
+  void checkmagnet();
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level15

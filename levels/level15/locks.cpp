@@ -1,0 +1,125 @@
+// Level 15's seven dial locks. Each says on its front where its code is.
+#include "engine/props/kinds.h"
+#include "levels/level15/level15.h"
+#include "platform/symbols.h"
+
+namespace level15 {
+
+using namespace engine;
+
+namespace {
+
+using P = platform::Picture;
+
+struct LockRow {
+  const char* symbol;
+  const char* caption;
+  P picture;
+  std::vector<int> targets;
+  std::vector<std::string> gates;
+  const char* solved;
+  int usesItem;
+  int release;
+  Reward reward;
+};
+
+}  // namespace
+
+void addLocks(platform::Library& lib) {
+  const LockRow rows[] = {
+      {"VYH_23",
+       "Doll safe: the lit lamp shows the code",
+       P::Safe,
+       {8, 4, 6, 2},
+       {"open1"},
+       "puzzlesolved2",
+       0,
+       4,
+       {6, "doll_taken1"}},
+      {"aetyr_305",
+       "Number safe: read the clean number plate",
+       P::Safe,
+       {8, 5, 10, 7},
+       {"duster_hitted"},
+       "puzzlesolved1",
+       3,
+       13,
+       {5, "plug_taken"}},
+      {"raetj_344",
+       "Six-dial chest: the blue clue paper",
+       P::Chest,
+       {3, 2, 1, 3, 2, 1},
+       {"clue_seen7"},
+       "puzzlesolved7",
+       16,
+       13,
+       {17, "doll_taken4"}},
+      {"tjdy__89",
+       "Three-dial box: the painting and the button panel",
+       P::Box,
+       {3, 4, 6},
+       {"clue_seen5", "clue_seen5a"},
+       "puzzlesolved5",
+       14,
+       13,
+       {15, "doll_taken3"}},
+      {"tjdy_copy_73",
+       "Paper box: the calendar in room 2",
+       P::Box,
+       {6, 4, 5},
+       {"clue_seen6"},
+       "puzzlesolved6",
+       0,
+       13,
+       {16, "clue_taken2"}},
+  };
+  for (auto& r : rows) {
+    int n = static_cast<int>(r.targets.size());
+    double w = n > 5 ? 54 : 60;
+    addDialLock(lib, r.symbol,
+                {.targets = r.targets,
+                 .dialFrames = r.symbol == std::string("aetyr_305") ? 10 : 0,
+                 .gates = r.gates,
+                 .usesItem = r.usesItem,
+                 .solved = r.solved,
+                 .release = r.release,
+                 .rest = r.release + 1,
+                 .item = r.reward.item,
+                 .itemFlag = r.reward.flag,
+                 .dialW = w},
+                lockArt(r.caption, n, r.picture, w, 230));
+  }
+  // Twelve dials B1..B12, each turned by the button N below it; its open
+  // face shows the third digit of the three-dial box, and tells it again on
+  // every showing.
+  PropArt panel = lockArt("Button panel: the cream clue paper", 12, P::Cabinet, 44, 260);
+  panel.extra.push_back(
+      codeCard(lib, "ghar_371.code", "Three-dial box (room 2)", {"dial 3: 6"}, 20, 20, {0, -95}, 240, 60));
+  addDialLock(lib, "ghar_371",
+              {.targets = {4, 5, 3, 6, 2, 1, 2, 5, 1, 4, 6, 3},
+               .gates = {"clue_seen4"},
+               .usesItem = 20,
+               .solved = "puzzlesolved4",
+               .release = 19,
+               .rest = 20,
+               .sets = "clue_seen5a",
+               .dialY = -10,
+               .dialW = 44,
+               .dialH = 50,
+               .display = 'B'},
+              panel);
+  // One dial and OK: checked only by OK, closed again on every showing.
+  addDialLock(lib, "awhasecopy5_395",
+              {.targets = {4},
+               .gates = {"clue_seen3"},
+               .usesItem = 21,
+               .solved = "puzzlesolved3",
+               .release = 11,
+               .rest = 12,
+               .item = 13,
+               .itemFlag = "doll_taken2",
+               .okBut = true},
+              lockArt("Dial with OK: the pink clue paper", 1, P::Safe, 60, 230));
+}
+
+}  // namespace level15
