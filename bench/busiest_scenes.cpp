@@ -86,6 +86,8 @@ const std::vector<Row>& rows() {
              }),
       // Level 13, the ring puzzle's forty tiles and five buttons, the rings part-turned.
       played("Level13RingPuzzle", "level13.drive", 184),
+      // Level 14, the doll picture in "iner1" dressed in all six dresses, sliding aside.
+      played("Level14DollPicture", "level14.drive", 141),
       // Level 15, the button panel of room 3 with its twelve dials and buttons, part-way through its code.
       played("Level15ButtonPanel", "level15.drive", 312),
       // Level 19, the picture frame with its pieces and lock box, the strip full.

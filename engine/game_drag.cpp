@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "engine/hit_test.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 
@@ -113,6 +114,10 @@ void afterSet(Clip& target, AfterSet step) {
       break;
   }
 }
+// The hit child over the dropped holder: by boxes, or `exact`ly by drawn pixels.
+bool meets(DisplayObject& hit, DisplayObject& held, bool exact) {
+  return exact ? HitTest::complexHitTestObject(hit, held) : hit.hitTestObject(held);
+}
 void playOn(Clip& target, const UseRule& rule) {
   if (!rule.playLabel.empty())
     target.gotoAndPlay(rule.playLabel);
@@ -144,7 +149,7 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
   switch (rule.effect) {
     case Effect::Use:
     case Effect::KeepSlot: {
-      if (!hit || !hit->hitTestObject(held)) return false;
+      if (!hit || !meets(*hit, held, rule.exact)) return false;
       if (rule.effect == Effect::Use)
         freeSlot();
       else
@@ -169,13 +174,15 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     }
     case Effect::Counter:
     case Effect::Set: {
-      if (!hit || !hit->hitTestObject(held)) return false;
       int n = static_cast<int>(rule.slots.size());
       int k = 0;
+      auto own =
+          static_cast<std::size_t>(std::find(rule.items.begin(), rule.items.end(), id) - rule.items.begin());
+      if (rule.effect == Effect::Set && own < rule.hits.size()) hit = target->getChildByName(rule.hits[own]);
+      if (!hit || !meets(*hit, held, rule.exact)) return false;
       if (rule.effect == Effect::Set) {
         // The item's own part, unless it is in already.
-        auto it = std::find(rule.items.begin(), rule.items.end(), id);
-        k = static_cast<int>(it - rule.items.begin()) + 1;
+        k = static_cast<int>(own) + 1;
         if (k > n || Data::flag(rule.counterFlags + std::to_string(k))) k = 0;
       } else {
         for (int i = 1; i <= n && !k; ++i) {

@@ -121,6 +121,10 @@ struct UseRule {
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;
   std::vector<std::pair<std::string, int>> resting;
+  // Set: the hit child of each item, items[k] against hits[k] (empty: `hit` for all).
+  std::vector<std::string> hits;
+  // The hit child must meet the holder in drawn pixels (HitTest), not only in its box.
+  bool exact = false;
 };
 
 // The revision with the tap effect: `effect_mc` (a `spark_30`) on every

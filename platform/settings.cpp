@@ -57,7 +57,7 @@ const std::map<std::string, Known>& known() {
     for (const char* key : {"levelFolder", "levelExtension", "dataFolder"}) k[key] = {Expect::Text, nullptr};
     for (const char* key : {"networkPage", "bannerUnit", "interstitialUnit", "rewardedUnit", "storeId",
                             "developerPage", "productPage1", "productPage2", "productPage3", "ratePage",
-                            "sharePage1", "sharePage2", "sharePage3", "portalPage1", "portalPage2"})
+                            "sharePage1", "sharePage2", "sharePage3", "portalPage1", "portalPage2", "portalPage3", "portalPage4"})
       k[key] = {Expect::Text, "nothing"};
     for (const char* key : {"adverts", "rating", "browser"}) k[key] = {Expect::Switch, "\"on\""};
     k["walkthroughs"] = {Expect::Pages, "the local pages"};

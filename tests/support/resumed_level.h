@@ -38,9 +38,10 @@ class ResumedLevel : public ::testing::Test {
     runtime_.reset();
   }
 
-  // A game left in `scene` with `flags` set and `items` in the column, continued.
-  void resume(const std::string& scene, const std::vector<std::string>& flags,
-              const std::vector<int>& items) {
+  // A game left in `scene` with `flags` set and `items` in the column, continued;
+  // 300 ms on, it shows `shows` (default `scene`: a clip may send it on at once).
+  void resume(const std::string& scene, const std::vector<std::string>& flags, const std::vector<int>& items,
+              const std::string& shows = "") {
     TearDown();
     // A folder of its own, empty: nothing from an earlier run is in it.
     std::string data = freshFolder("level" + number() + "-test");
@@ -67,7 +68,7 @@ class ResumedLevel : public ::testing::Test {
     advance(1600);
     ASSERT_TRUE(tap(at("continuebtn")));
     advance(300);
-    ASSERT_EQ(probe_->sceneLabel(), scene);
+    ASSERT_EQ(probe_->sceneLabel(), shows.empty() ? scene : shows);
   }
 
   void advance(double ms) { runtime_->advance(ms); }
