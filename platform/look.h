@@ -208,6 +208,9 @@ enum class LookKind {
   X(Plunger) \
   X(Camera) \
   X(Wire) \
+  X(Paste) \
+  X(Tessaloop) \
+  X(Rocket) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

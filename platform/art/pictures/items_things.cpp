@@ -349,6 +349,68 @@ void toy(const Context& c) {
   p.stroke({{0.1, 0.45}, {0.5, 0.6}, {0.9, 0.45}}, palette::kGold, 0.05);
 }
 
+// A figure-eight band through the unit box, `from`..`to` of its turn (a
+// lemniscate, crossing itself at the centre at a quarter and three quarters),
+// `width` of the box's height: outlined, coloured and lit along its top.
+void eightBand(const Pen& p, double from, double to, Colour colour, double width, cairo_line_cap_t cap) {
+  cairo_t* cr = p.cr;
+  const int steps = 64;
+  for (int i = 0; i <= steps; ++i) {
+    double t = from + (to - from) * i / steps, s = std::sin(t), d = 1 + s * s;
+    Point q = p.pt(0.5 + 0.4 * std::cos(t) / d, 0.5 + 1.05 * s * std::cos(t) / d);
+    i == 0 ? cairo_move_to(cr, q.x, q.y) : cairo_line_to(cr, q.x, q.y);
+  }
+  double w = width * p.r.h;
+  cairo_set_line_cap(cr, cap);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_path_t* path = cairo_copy_path(cr);
+  setColour(cr, darker(colour, 0.6));
+  cairo_set_line_width(cr, w + 2 * p.outline);
+  cairo_stroke_preserve(cr);
+  setColour(cr, colour);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0, -w * 0.22);
+  cairo_append_path(cr, path);
+  setColour(cr, 0xFFFFFF, 0.35);
+  cairo_set_line_width(cr, w * 0.25);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_path_destroy(path);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+}
+
+void tessaloop(const Context& c) {
+  // A loop twisted into a figure eight, one strand lying over the other where it crosses.
+  Pen p = pen(c, 1.7);
+  Colour band = tint(c, kGold);
+  constexpr double kPi = std::numbers::pi;
+  eightBand(p, 0, 2 * kPi, band, 0.16, CAIRO_LINE_CAP_ROUND);
+  eightBand(p, kPi / 2 - 0.45, kPi / 2 + 0.45, band, 0.16, CAIRO_LINE_CAP_BUTT);
+}
+
+void rocket(const Context& c) {
+  // A toy rocket: a white body with a porthole, a coloured nose and three fins.
+  Pen p = pen(c, 0.6);
+  Colour trim = tint(c, kRed);
+  p.poly({{0.3, 0.56}, {0.04, 0.84}, {0.04, 0.98}, {0.3, 0.84}});
+  p.poly({{0.7, 0.56}, {0.96, 0.84}, {0.96, 0.98}, {0.7, 0.84}});
+  p.fill(trim);
+  p.poly({{0.38, 0.86}, {0.62, 0.86}, {0.68, 0.96}, {0.32, 0.96}});
+  p.fill(kIron);
+  p.box(0.28, 0.26, 0.44, 0.62, 0.2);
+  p.fill(kEnamel);
+  p.poly({{0.5, 0.0}, {0.64, 0.12}, {0.72, 0.3}, {0.28, 0.3}, {0.36, 0.12}});
+  p.fill(trim);
+  p.box(0.45, 0.66, 0.1, 0.32, 0.3);
+  p.fill(trim);
+  p.oval(0.36, 0.38, 0.28, 0.17);
+  p.fill(kGlass);
+  p.shine(0.4, 0.4, 0.1, 0.06, 0.6);
+  p.shine(0.32, 0.3, 0.06, 0.5, 0.3);
+}
+
 void doll(const Context& c) {
   Pen p = pen(c, 0.6);
   p.poly({{0.5, 0.36}, {0.98, 0.98}, {0.02, 0.98}});
@@ -494,6 +556,7 @@ constexpr PictureEntry kThings[] = {
     {Picture::Button, button},
     {Picture::Gem, gem},
     {Picture::Ring, ring_},
+    {Picture::Tessaloop, tessaloop},
     {Picture::Crown, crown},
     {Picture::Star, star},
     {Picture::Heart, heart},
@@ -508,6 +571,7 @@ constexpr PictureEntry kThings[] = {
     {Picture::Hat, hat},
     {Picture::Dress, dress},
     {Picture::Toy, toy},
+    {Picture::Rocket, rocket},
     {Picture::Doll, doll},
     {Picture::Teddy, teddy},
     {Picture::Soap, soap},

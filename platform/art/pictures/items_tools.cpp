@@ -162,6 +162,35 @@ void paint_(const Context& c) {
   p.stroke({{0.1, 0.2}, {0.5, 0.03}, {0.9, 0.2}}, kIron, 0.03);
 }
 
+void paste(const Context& c) {
+  // A tube of paste squeezed in its middle: crimped end, label band, cap.
+  Pen p = pen(c, 2.4);
+  Colour tube = tint(c, kEnamel);
+  p.poly({{0.04, 0.14},
+          {0.3, 0.24},
+          {0.44, 0.36},
+          {0.56, 0.26},
+          {0.76, 0.2},
+          {0.82, 0.32},
+          {0.82, 0.68},
+          {0.76, 0.8},
+          {0.56, 0.74},
+          {0.44, 0.62},
+          {0.3, 0.76},
+          {0.04, 0.86}});
+  p.fill(tube);
+  p.poly({{0.56, 0.26}, {0.66, 0.23}, {0.66, 0.77}, {0.56, 0.74}, {0.5, 0.68}, {0.5, 0.32}});
+  p.fill(tone::kWater);
+  p.box(0.0, 0.1, 0.07, 0.8, 0.2);
+  p.fill(kSteel);
+  for (double y : {0.26, 0.42, 0.58, 0.74}) p.line({{0.01, y}, {0.06, y}}, kIron);
+  p.box(0.82, 0.38, 0.05, 0.24);
+  p.fill(kSteel);
+  p.box(0.87, 0.3, 0.12, 0.4, 0.25);
+  p.fill(kRed);
+  p.shine(0.2, 0.3, 0.4, 0.1, 0.35);
+}
+
 void sprayCan(const Context& c) {
   Pen p = pen(c, 0.5);
   p.box(0.3, 0.0, 0.3, 0.14, 0.2);
@@ -432,6 +461,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::Cigarette, cigarette},
     {Picture::Plunger, plunger},
     {Picture::Wire, wire},
+    {Picture::Paste, paste},
 };
 
 }  // namespace
