@@ -12,6 +12,11 @@ namespace engine {
 
 using namespace platform;
 
+namespace {
+// Frames after a locked scene change within which the new scene's clips take the lock.
+constexpr int kHandoverFrames = 3;
+}  // namespace
+
 GameMc::GameMc(const LevelTables& tables) : tables_(tables) {
   inventaryitemcount = tables.slots;
   placed.assign(static_cast<std::size_t>(std::max(68, tables.slots + 1)), false);
@@ -67,10 +72,31 @@ void GameMc::init() {
 }
 
 void GameMc::watchLock() {
-  if (!Data::locked() || Data::stageIns() != this) return;
-  if (!Data::lockedByClip()) return;  // taken without a clip to answer for it
+  if (!Data::locked() || Data::stageIns() != this || !Data::lockedByClip()) {
+    handover_ = 0;  // free, or taken without a clip to answer for it
+    return;
+  }
   auto taker = Data::lockedBy().lock();
+  if (taker.get() == this && handover_ > 0) {
+    // Handed across a scene change: nothing there took it over in time.
+    if (--handover_ == 0) Data::enabletrue();
+    return;
+  }
+  handover_ = 0;
   if (!taker || !taker->onStage()) Data::enabletrue();
+}
+
+void GameMc::goSceneLocked(const std::string& label) {
+  if (Data::locked()) {
+    Data::enablefalse(this);
+    handover_ = kHandoverFrames;
+  }
+  goScene(label);
+}
+
+void GameMc::keepLock() {
+  handover_ = 0;
+  Data::enablefalse(this);
 }
 
 void GameMc::later(double ms, std::function<void()> task) {

@@ -70,6 +70,12 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   // --- navigation
   virtual void zoomFun(const std::string& name);
   void goScene(const std::string& label);
+  // Sends the game to `label` with the input lock still on (when it is on):
+  // whatever that scene plays takes the lock over as it is created; should
+  // nothing take it within a few frames of the scene's arrival, it comes off.
+  void goSceneLocked(const std::string& label);
+  // The input lock stays on, held by this clip, until the level ends.
+  void keepLock();
 
   // --- inventory
   // Starts the pick-up flight; false (nothing happens) when no slot is free.
@@ -163,6 +169,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   const LevelTables& tables_;
   std::vector<containermc*> holders_;  // [1..]
   bool ending_ = false;
+  int handover_ = 0;  // frames left for the scene reached by goSceneLocked to take the lock
 };
 
 // The flight clip, the holder and the pickup pictures share the item icons.

@@ -51,9 +51,9 @@ class PressStage : public Stage {
     h_->after(row_.delayMs, [this] {
       GameMc* g = h_->game();
       if (!g || row_.scene.empty()) return;
-      // The game clip holds the lock into the next scene: this clip leaves the display.
+      // The lock goes on into the next scene, for what that scene plays to take over.
       Data::enablefalse(g);
-      g->goScene(row_.scene);
+      g->goSceneLocked(row_.scene);
     });
   }
 

@@ -40,16 +40,12 @@ class Target : public Prop {
     stop();
     if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
     if (row_.exit) {
-      GameMc* g = game();
       // Held by the game clip, the lock outlasts this clip until the end scene.
-      if (g && row_.holdLock) Data::enablefalse(g);
+      if (GameMc* g = game(); g && row_.holdLock) g->keepLock();
       endLevelSoon(row_.endScene);
     }
-    if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) {
-      // The lock goes on in the next scene: the game clip holds it now, not this door.
-      if (Data::locked()) Data::enablefalse(g);
-      g->goScene(row_.sceneAtRest);
-    }
+    // The lock goes on into the next scene, for what that scene plays to take over.
+    if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) g->goSceneLocked(row_.sceneAtRest);
   }
   TargetRow row_;
 };

@@ -11,8 +11,7 @@ const LevelTables& kindTables() {
     LevelTables t;
     t.totalFrames = 30;
     t.scenes = {
-        sceneRow(1, "start", SceneKind::Title),
-        sceneRow(6, "inst", SceneKind::Instructions),
+        sceneRow(1, "start", SceneKind::Title), sceneRow(6, "inst", SceneKind::Instructions),
         sceneRow(11, "game", SceneKind::SetUp),
         sceneRow(12, "main1", SceneKind::Room, {{"Taker", "taker", 200, 200}}),
         sceneRow(13, "main2", SceneKind::Room, {{"Counter", "counter", 300, 200}}),
@@ -24,8 +23,11 @@ const LevelTables& kindTables() {
         sceneRow(19, "main5", SceneKind::Room, {{"Pics", "pj", 300, 200}}),
         sceneRow(20, "main6", SceneKind::Room, {{"Outer", "pl", 300, 200}}),
         sceneRow(21, "main7", SceneKind::Room, {{"Early", "early", 170, 200}, {"Late", "late", 480, 200}}),
+        // A door into a room whose exit door takes the lock over.
+        sceneRow(22, "zoom3", SceneKind::Zoom, {{"Door2", "door2", 300, 200}}, "main1"),
+        sceneRow(23, "main8", SceneKind::Room, {{"Leave", "leave", 300, 200}}),
         sceneRow(30, "end", SceneKind::End)};
-    t.rooms = {"main1", "main2", "main3", "main4", "main5", "main6", "main7"};
+    t.rooms = {"main1", "main2", "main3", "main4", "main5", "main6", "main7", "main8"};
     t.scenes[10].hides = t.scenes[11].hides = {1, 3};
     t.scenes[10].hidesIn = "pj";
     t.scenes[11].hidesIn = "pl.pl";
@@ -34,6 +36,10 @@ const LevelTables& kindTables() {
     door.scene = "zoom1";
     door.target = "door";
     door.guard = door.used = "opened";
+    UseRule door2 = door;
+    door2.scene = "zoom3";
+    door2.target = "door2";
+    door2.guard = door2.used = "opened2";
     UseRule counter;
     counter.items = {"i5", "i6", "i8"};
     counter.scene = "main2";
@@ -54,7 +60,7 @@ const LevelTables& kindTables() {
     wheels.counterFlags = "wheel";
     wheels.complete = "w1";
     wheels.after = AfterSet::Nothing;
-    t.rules = {counter, door, wheels};
+    t.rules = {counter, door, wheels, door2};
     t.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
     for (int k = 0; k <= 8; ++k)
       t.items.push_back({k ? "Thing" : "", k ? "taken" + std::to_string(k) : "", "",
@@ -73,6 +79,7 @@ const LevelTables& kindTables() {
          {"solvedA"},
          {"solvedB"},
          {"opened"},
+         {"opened2"},
          {"w1"},
          {"w2"},
          {"gate"}});
@@ -134,6 +141,8 @@ std::shared_ptr<Library> kindLibrary() {
               board);
   addTarget(*lib, "Door", {.flag = "opened", .rest = 6, .sceneAtRest = "main4"}, box);
   addTarget(*lib, "Twin", {.flag = "opened", .rest = 6, .twin = true}, box);
+  addTarget(*lib, "Door2", {.flag = "opened2", .rest = 6, .sceneAtRest = "main8"}, box);
+  addOneShot(*lib, "Leave", {.trigger = "opened2", .rest = 8, .exit = true}, box);
   PropArt wheels = box;
   wheels.hitName = "ihit";
   addTarget(*lib, "Wheel1", {.flag = "wheel1", .release = 3, .rest = 4}, box);
@@ -210,16 +219,30 @@ TEST_F(KindTest, ADoorSendsTheGameOnWithTheLockStillOn) {
   g.goScene("zoom1");
   drop(4, "door.mc");
   EXPECT_TRUE(Data::flag("opened"));
+  EXPECT_TRUE(Data::locked());
   advance(1000);
   EXPECT_EQ(g.currentLabel(), "main4");
-  // The door left the stage; the lock stays for whatever the room plays next.
-  EXPECT_TRUE(Data::locked());
+  // The door left the stage and nothing in the room took the lock over: it is off.
+  EXPECT_FALSE(Data::locked());
   EXPECT_EQ(frameOf("twin"), 6);
   // Shown again, the open door sends the game straight on.
-  Data::enabletrue();
   g.goScene("zoom1");
   EXPECT_EQ(g.currentLabel(), "main4");
   EXPECT_FALSE(Data::locked());
+}
+
+TEST_F(KindTest, AnExitDoorTakesOverTheLockADoorSentOnIntoItsRoom) {
+  GameMc& g = playKinds();
+  pick(4);
+  g.goScene("zoom3");
+  drop(4, "door2.mc");
+  // From the drop to the score scene, input never comes back on.
+  for (int step = 0; step < 200 && g.currentLabel() != "end"; ++step) {
+    EXPECT_TRUE(Data::locked()) << g.currentLabel() << " step " << step;
+    if (!Data::locked()) break;
+    advance(20);
+  }
+  EXPECT_EQ(g.currentLabel(), "end");
 }
 
 TEST_F(KindTest, ASetTargetStartsTheExitOnlyWithBothFlags) {

@@ -90,10 +90,10 @@ TEST_F(PanelTest, AllButtonsPressedSendTheGameOnWithTheLock) {
   EXPECT_EQ(g.currentLabel(), "main1");
   advance(450);
   EXPECT_EQ(g.currentLabel(), "main2");
-  // The game clip holds the lock now: the panel that took it has left.
-  advance(100);
+  // The lock goes on into the room; nothing there takes it over, so it comes off.
   EXPECT_TRUE(Data::locked());
-  Data::enabletrue();
+  advance(100);
+  EXPECT_FALSE(Data::locked());
   // Shown again, the buttons stand pressed and take no more presses.
   g.goScene("main1");
   EXPECT_EQ(part("b1").currentFrame(), 2);
