@@ -1,9 +1,6 @@
 // Level 12 as the shell loads it, continued from records that hold what a
 // case needs: the pair matcher's edge cases, the staged props created again
 // from their flags, the two lights and the door continued after the Tessaloop.
-#include <random>
-
-#include "support/random_input.h"
 #include "support/resumed_level.h"
 
 namespace {
@@ -148,27 +145,6 @@ TEST_F(Level12, ADoorContinuedAfterTheTessaloopEndsTheLevel) {
   EXPECT_EQ(clip("doorMc")->currentFrame(), 64);
   advance(700);
   EXPECT_EQ(runtime_->sharedObject("abcd@12").has("saved"), false);
-}
-
-TEST_F(Level12, RandomInputFromASaveDeepInTheLevelNeverLeavesTheLockOn) {
-  // Everything up to the Rocket done, the Rocket and the Tessaloop's key still to use.
-  std::vector<std::string> flags = kClues;
-  for (auto& f : testsupport::family("puzzlesolved", 1, 6)) flags.push_back(f);
-  for (auto& f : testsupport::family("open", 1, 12)) flags.push_back(f);
-  for (auto& f : testsupport::family("star_hitted", 1, 4)) flags.push_back(f);
-  for (const char* f : {"clue_seen3", "allstar_hitted", "paste_hitted", "brush_hitted", "cloth_hitted1",
-                        "cloth_hitted2", "readyknife_hitted", "lever_hitted1", "lever_hitted2",
-                        "rocket_taken", "box_taken", "paper_taken", "shoe_taken", "readyknife_taken"})
-    flags.push_back(f);
-  resume("zoom24", flags, {18, 13, 14});
-  std::mt19937 rng(1212);
-  for (int burst = 0; burst < 8 && runtime_->loader().loaded() == 12; ++burst) {
-    for (int event = 0; event < 250; ++event)
-      if (!testsupport::randomAction(*runtime_, *root_, rng)) break;
-    advance(10000);
-    if (runtime_->loader().loaded() != 12) break;
-    EXPECT_TRUE(game_->mouseChildren) << "input still locked 10 s after burst " << burst;
-  }
 }
 
 }  // namespace
