@@ -270,10 +270,10 @@ void addEndProps(platform::Library& lib) {
                 told(lib, "rhnjs_169", "A battery", P::Crate, 1, {}));
   addLinkButton(lib, "dfcdcopy_2",
                 platform::pictured(platform::button(170, 60, "Game portal 1", {}, kButtonFace), P::Computer),
-                "portalPage1", "https://portal.example/games");
+                "portalPage1", "walkthroughs/developer.html#portal-1");
   addLinkButton(lib, "gtrf_3",
                 platform::pictured(platform::button(170, 60, "Game portal 2", {}, kButtonFace), P::Computer),
-                "portalPage2", "https://portal.example/new-games");
+                "portalPage2", "walkthroughs/developer.html#portal-2");
 }
 
 }  // namespace

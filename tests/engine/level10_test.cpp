@@ -152,8 +152,8 @@ TEST_F(Level10, EachLinkButtonOpensItsPortalPageAndChangesNothingElse) {
   tap("link2");
   const auto& opened = runtime_->services().opened();
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0], "https://portal.example/games");
-  EXPECT_EQ(opened[1], "https://portal.example/new-games");
+  EXPECT_TRUE(opened[0].ends_with("walkthroughs/developer.html#portal-1")) << opened[0];
+  EXPECT_TRUE(opened[1].ends_with("walkthroughs/developer.html#portal-2")) << opened[1];
   EXPECT_EQ(probe_->sceneLabel(), "zoom1");
 }
 
