@@ -165,6 +165,8 @@ enum class LookKind {
   X(Shoe) \
   X(Hat) \
   X(Dress) \
+  X(DressStriped) \
+  X(DressDotted) \
   X(Umbrella) \
   X(Watch) \
   X(Glasses) \

@@ -8,17 +8,18 @@ namespace {
 using P = platform::Picture;
 
 // Items that share a name differ by colour: the six Dresses by the colours
-// the doll's clue names; the Buttons of the blue panel (9, 10, 11) are blue,
+// the doll's clue names, and by pattern (plain, striped, dotted; the two of
+// one zone differ); the Buttons of the blue panel (9, 10, 11) are blue,
 // those of the red panel (12, 18, 19, 20) red; the three Chemicals green,
 // violet and amber.
 const std::vector<engine::ItemRow> kItems = {
     {"", "", "", 0, P::None},
-    {"Dress", "dress_taken1", "", 0xD7263D, P::Dress},
-    {"Dress", "dress_taken2", "", 0xF2C40F, P::Dress},
+    {"Dress", "dress_taken1", "", 0xD7263D, P::DressDotted},
+    {"Dress", "dress_taken2", "", 0xF2C40F, P::DressStriped},
     {"Dress", "dress_taken3", "", 0x27AE60, P::Dress},
-    {"Dress", "dress_taken4", "", 0x8E44AD, P::Dress},
+    {"Dress", "dress_taken4", "", 0x8E44AD, P::DressStriped},
     {"Dress", "dress_taken5", "", 0x2E86C1, P::Dress},
-    {"Dress", "dress_taken6", "", 0xF08CC0, P::Dress},
+    {"Dress", "dress_taken6", "", 0xF08CC0, P::DressDotted},
     {"Dolls", "pic_taken", "iner1", 0xE0A070, P::Doll},
     {"Clue Paper", "clue_taken1", "iner2", 0xF1E4C6, P::Note},
     {"Button", "button_taken1", "", 0x2E6FD5, P::Button},

@@ -321,8 +321,9 @@ void hat(const Context& c) {
   p.fill(kRed);
 }
 
-void dress(const Context& c) {
-  Pen p = pen(c, 0.8);
+// The dress's outline in `body`; `across(y)` is the skirt's half width at y,
+// for patterns that keep inside it.
+void dressIn(const Pen& p, Colour body) {
   p.poly({{0.34, 0.0},
           {0.44, 0.08},
           {0.56, 0.08},
@@ -333,9 +334,26 @@ void dress(const Context& c) {
           {0.0, 0.98},
           {0.32, 0.4},
           {0.2, 0.1}});
-  p.fill(tint(c, 0xC8508A));
+  p.fill(body);
   p.box(0.3, 0.38, 0.4, 0.06);
   p.fill(palette::kParchment);
+}
+double across(double y) { return 0.18 + (y - 0.4) / 0.58 * 0.32 - 0.06; }
+
+void dress(const Context& c) { dressIn(pen(c, 0.8), tint(c, 0xC8508A)); }
+
+void dressStriped(const Context& c) {
+  Pen p = pen(c, 0.8);
+  dressIn(p, tint(c, 0xC8508A));
+  for (double y : {0.56, 0.7, 0.84})
+    p.stroke({{0.5 - across(y), y}, {0.5 + across(y), y}}, palette::kParchment, 0.05);
+}
+
+void dressDotted(const Context& c) {
+  Pen p = pen(c, 0.8);
+  dressIn(p, tint(c, 0xC8508A));
+  for (double y : {0.56, 0.72, 0.88})
+    for (double x : {-0.6, 0.0, 0.6}) p.dot(0.5 + x * across(y), y, 0.09, palette::kParchment);
 }
 
 void toy(const Context& c) {
@@ -570,6 +588,8 @@ constexpr PictureEntry kThings[] = {
     {Picture::Shoe, shoe},
     {Picture::Hat, hat},
     {Picture::Dress, dress},
+    {Picture::DressStriped, dressStriped},
+    {Picture::DressDotted, dressDotted},
     {Picture::Toy, toy},
     {Picture::Rocket, rocket},
     {Picture::Doll, doll},
