@@ -33,6 +33,8 @@ Child pickupChild(int item, double x, double y) {
   return childAt(itemSymbol(item), "pt" + std::to_string(item), x, y);
 }
 
+Child decor(double y) { return childAt("Decor", "decor", kViewMidX, y); }
+
 Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow) {
   Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;

@@ -36,6 +36,8 @@ inline constexpr double kViewMidX = 340, kViewMidY = 255;
 Child childAt(const std::string& symbol, const std::string& name, double x = kViewMidX, double y = kViewMidY);
 // The game clip pickup of `item` in a view.
 Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
+// The view's scenery "Decor", under its middle.
+Child decor(double y = kViewMidY + 110);
 
 // Room n on `frame` with its views' buttons, `perRow` to a row, and the
 // pictures of what they hold (hidden once taken). The first room stores its

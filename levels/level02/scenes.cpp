@@ -20,8 +20,8 @@ using P = platform::Picture;
 using View = engine::ZoomView;
 
 using engine::childAt;
+using engine::decor;
 using engine::pickupChild;
-Child decor() { return childAt("Decor", "decor", kMidX, kMidY + 110); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {

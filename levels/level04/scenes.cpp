@@ -20,8 +20,8 @@ using P = platform::Picture;
 using View = engine::ZoomView;
 
 using engine::childAt;
+using engine::decor;
 using engine::pickupChild;
-Child decor() { return childAt("Decor", "decor", kMidX, kMidY + 110); }
 Child card(const std::string& symbol, double x = kMidX, double y = kMidY) {
   return childAt(symbol, "clue", x, y);
 }

@@ -38,7 +38,7 @@ using engine::pickupChild;
 std::vector<Child> coverAndLock(const std::string& cover, int n, const std::string& lock) {
   return {at(cover, "cover" + std::to_string(n), 120, kMidY), at(lock, "lock" + std::to_string(n), 440)};
 }
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
+using engine::decor;
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {

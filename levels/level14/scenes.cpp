@@ -22,7 +22,7 @@ using View = engine::ZoomView;
 using engine::childAt;
 using engine::pickupChild;
 
-Child decor() { return childAt("Decor", "decor", kMidX, kMidY + 110); }
+using engine::decor;
 // The button of a view with no spot in its room, standing in another view.
 Child goTo(int zoom, double x = 600, double y = 400) {
   return childAt("Go_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, y);

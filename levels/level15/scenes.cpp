@@ -25,7 +25,7 @@ Child at(const std::string& symbol, const std::string& name, double x = kMidX, d
   return engine::childAt(symbol, name, x, y);
 }
 Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
+using engine::decor;
 // The button of a view with no spot in its room.
 Child beyond(int zoom, double x) {
   return at("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 355);
