@@ -142,8 +142,18 @@ struct OneShotRow {
   std::string sceneButton;
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
+  int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
+
+// A picture of what a holder elsewhere offers: it loops, and its `pt` + item
+// child takes no tap and is hidden on frame 1 once the taken flag is set.
+struct TakenPictureRow {
+  int item = 0;
+  std::string flag;
+  int total = 12;
+};
+void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
 
 // What stands before a lock's dials: frame 1 waits until `flag` is set, by a
 // tap on the cover `mc` (animated: plays frames 2..release, else jumps
