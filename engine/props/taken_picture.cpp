@@ -15,7 +15,10 @@ class TakenPicture : public Prop {
   explicit TakenPicture(TakenPictureRow row) : row_(std::move(row)) {}
   // It never stops: each pass over frame 1 looks at the flag again.
   void init() override {
-    addFrameScript(1, [this] { showOnly(row_.item, row_.flag); });
+    addFrameScript(1, [this] {
+      showOnly(row_.item, row_.flag);
+      play();
+    });
   }
 
  private:

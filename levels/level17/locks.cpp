@@ -129,16 +129,16 @@ void addPlacements(platform::Library& lib, const Placements& p) {
 
 // Four Buttons first, then the dials 4 1 2 3 behind four gates.
 void addButtonBoard(platform::Library& lib) {
-  PropArt board = lockArt("Button board: four buttons, then the four clues", 4, P::Board, 60, 300);
+  PropArt board = lockArt("Button board", 4, P::Board, 60, 320);
   const Placements buttons{
       {"GHFK_205", "HFU_207", "JEF_208", "UED_209"}, {15, 14, 14, 14}, "button_hitted", 17};
   addPlacements(lib, buttons);
   for (int k = 0; k < 4; ++k)
     board.extra.push_back(
-        platform::place(buttons.symbols[k], "b" + std::to_string(k + 1), kPlaceX[k], -80, 1, INT_MAX, 3));
+        platform::place(buttons.symbols[k], "b" + std::to_string(k + 1), kPlaceX[k], -95, 1, INT_MAX, 3));
   lib.add("rytkdyuf_195.bhit", platform::shapeSymbol(platform::label(420, 120, "")));
-  board.extra.push_back(platform::place("rytkdyuf_195.bhit", "bhit", 0, -80, 1, 1, 1));
-  board.rewardAt = {0, 95};
+  board.extra.push_back(platform::place("rytkdyuf_195.bhit", "bhit", 0, -95, 1, 1, 1));
+  board.rewardAt = {240, 0};
   addDialLock(lib, "rytkdyuf_195",
               {.targets = {4, 1, 2, 3},
                .gates = {"open2", "clue1", "clue2", "clue3"},
@@ -148,7 +148,7 @@ void addButtonBoard(platform::Library& lib) {
                .rest = 20,
                .item = 10,
                .itemFlag = "bulb_taken1",
-               .dialY = 30,
+               .dialY = 85,
                .dialW = 60,
                .dialFrame = 2,
                .cover = {.flag = "allbutton_hitted", .tap = false}},
@@ -165,10 +165,10 @@ void addBulbBoard(platform::Library& lib) {
                  .complete = "allbulb_hitted",
                  .release = 6,
                  .rest = 7,
-                 .hit = {-210, -60, 420, 120}};
+                 .hit = {-210, 5, 420, 110}};
   for (int k = 0; k < 4; ++k) {
     row.partSymbols.push_back(bulbs.symbols[k]);
-    row.parts.push_back({kPlaceX[k], 0});
+    row.parts.push_back({kPlaceX[k], 60});
   }
   PropArt art = told(
       lib, "a4qh5e_175", "Bulb board", P::Board, 7,
@@ -182,7 +182,7 @@ void addOrderPuzzle(platform::Library& lib) {
   std::vector<std::string> marks;
   for (int i = 1; i <= 10; ++i) marks.push_back(std::to_string(i));
   PropArt art =
-      told(lib, "dstnhryjns_256", "Ten buttons: the four-dial safe tells the order", P::Keypad, 19,
+      told(lib, "dstnhryjns_256", "Ten buttons: the four-dial safe tells the order", P::Cabinet, 19,
            {{1, 1, "Press the buttons in order."}, {2, 18, "Opening..."}, {19, 19, "Open."}}, 620, 220);
   engine::addOrderPuzzle(lib, "dstnhryjns_256",
                          {.buttons = 10,

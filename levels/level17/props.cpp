@@ -26,6 +26,7 @@ void addTargets(platform::Library& lib) {
     Reward reward;
     const char* before;
     const char* after;
+    std::vector<std::string> shows;  // a code on the last frame ({} none)
   };
   const Row rows[] = {
       {"Symbol6copy6_211",
@@ -54,7 +55,8 @@ void addTargets(platform::Library& lib) {
        31,
        {},
        "An old mirror. Something is behind it.",
-       "Smashed. Numbers were behind it."},
+       "Smashed. Numbers were behind it.",
+       {"2 4 1 3"}},
   };
   for (auto& r : rows) {
     int rest = r.release + 1;
@@ -62,6 +64,9 @@ void addTargets(platform::Library& lib) {
         withHit(told(lib, r.symbol, r.caption, r.picture, rest,
                      {{1, 1, r.before}, {2, r.release, "Something moves..."}, {rest, rest, r.after}}),
                 r.hit);
+    if (!r.shows.empty())
+      art.extra.push_back(codeCard(lib, std::string(r.symbol) + ".code", "Four-dial safe (room 1)", r.shows,
+                                   rest, rest, {0, -10}));
     addTarget(lib, r.symbol,
               {.flag = r.flag,
                .release = r.release,

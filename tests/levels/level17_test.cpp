@@ -73,9 +73,9 @@ TEST_F(Level17, TheButtonBoardShowsItsDialsOnlyAfterItsFourthButton) {
   drag(3, "puzzleMc.bhit");
   EXPECT_TRUE(flag("allbutton_hitted"));
   EXPECT_TRUE(flag("locked"));
-  advance(280);
+  advance(240);
   EXPECT_EQ(clip("puzzleMc")->currentFrame(), 1);
-  advance(40);
+  advance(100);
   EXPECT_EQ(clip("puzzleMc")->currentFrame(), 2);
   EXPECT_FALSE(flag("locked"));
   ASSERT_NE(at("puzzleMc.N1"), nullptr);
@@ -96,6 +96,26 @@ TEST_F(Level17, TheButtonBoardOpensWithItsGatesAndTakesTheClueAway) {
   advance(1500);
   EXPECT_EQ(clip("puzzleMc")->currentFrame(), 20);
   EXPECT_TRUE(at("puzzleMc.pt10")->visible);
+}
+
+TEST_F(Level17, EachKeyFitsOnlyItsOwnTarget) {
+  struct Case {
+    const char* scene;
+    const char* target;
+    int wrong, right;
+    const char* used;
+  };
+  const Case cases[] = {{"zoom27", "doorMc", 5, 16, "key_hitted2"}, {"zoom7", "kmc", 16, 5, "key_hitted1"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    resume(c.scene, {}, {c.wrong, c.right});
+    drag(c.wrong, c.target);
+    EXPECT_FALSE(flag(c.used));
+    EXPECT_EQ(held(), (std::vector<int>{c.wrong, c.right}));
+    drag(c.right, c.target);
+    EXPECT_TRUE(flag(c.used));
+    EXPECT_EQ(held(), std::vector<int>{c.wrong});
+  }
 }
 
 TEST_F(Level17, UsedUpCluePapersLeaveAtTheStartOfPlay) {
