@@ -123,11 +123,42 @@ TEST_F(Level17, UsedUpCluePapersLeaveAtTheStartOfPlay) {
   EXPECT_EQ(held(), (std::vector<int>{10, 12}));
 }
 
+TEST_F(Level17, ATwoStagePropLeftBeforeItsTapWaitsOnItsStageForIt) {
+  struct Case {
+    const char* scene;
+    const char* prop;
+    const char* used;
+    const char* opened;
+    int rest, last;
+    const char* reward;  // "" none
+  };
+  const Case cases[] = {{"zoom13", "tvMc", "remote_hitted", "open2", 11, 37, ""},
+                        {"zoom23", "rollMc", "lever_hitted", "open3", 18, 40, "pt14"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.prop);
+    resume(c.scene, {c.used}, {});
+    EXPECT_EQ(clip(c.prop)->currentFrame(), c.rest);
+    EXPECT_EQ(clip(c.prop)->currentLabel(), "a2");
+    tap(at(std::string(c.prop) + ".mc"));
+    EXPECT_TRUE(flag(c.opened));
+    EXPECT_TRUE(flag("locked"));
+    advance(1500);
+    EXPECT_EQ(clip(c.prop)->currentFrame(), c.last);
+    EXPECT_FALSE(flag("locked"));
+    if (*c.reward) EXPECT_TRUE(at(std::string(c.prop) + "." + c.reward)->visible);
+  }
+}
+
 TEST_F(Level17, AGameLeftWhileTheExitPlayedPlaysItAgainAndEnds) {
-  resume("main1", {"key_hitted2", "open4"}, {});
-  EXPECT_TRUE(flag("locked"));
-  advance(2000);
-  EXPECT_EQ(probe_->sceneLabel(), "end");
+  // Continued in "main1", or in the door's view, which passes on to "main1".
+  for (const char* scene : {"main1", "zoom27"}) {
+    SCOPED_TRACE(scene);
+    resume(scene, {"key_hitted2", "open4"}, {}, "main1");
+    EXPECT_TRUE(flag("locked"));
+    EXPECT_EQ(clip("exitMc")->currentLabel(), "a2");
+    advance(2000);
+    EXPECT_EQ(probe_->sceneLabel(), "end");
+  }
 }
 
 }  // namespace
