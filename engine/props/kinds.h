@@ -202,6 +202,25 @@ struct DialLockRow {
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
+// A plain dial lock drawn as `picture` with `caption` on its front (where its
+// code is), its dials sized to their number; it opens on its last frame, which
+// offers its rewards and shows `shows` (the next link's clue) if any.
+struct CaptionedLock {
+  const char* symbol;
+  const char* caption;
+  platform::Picture picture;
+  std::vector<int> targets;
+  std::vector<std::string> gates;
+  const char* solved;
+  int usesItem = 0;
+  int release = 0;  // the last frame is the next one
+  Reward reward = {};
+  std::vector<Reward> more = {};
+  std::vector<std::string> shows = {};
+  int dialFrames = 0;
+};
+void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
+
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle
 // opens when every tile shows its goal face and every gate flag is set.

@@ -14,21 +14,8 @@ namespace {
 
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  std::vector<std::string> gates;
-  const char* solved;
-  int usesItem;
-  int release;
-  Reward reward;
-  std::vector<std::string> shows;  // the clue on its open face ({} none)
-};
-
 void addDialLocks(platform::Library& lib) {
-  const LockRow rows[] = {
+  const std::vector<CaptionedLock> rows = {
       {"aer_279",
        "Five-dial box: the note in this room",
        P::Box,
@@ -37,8 +24,7 @@ void addDialLocks(platform::Library& lib) {
        "puzzlesolved1",
        0,
        10,
-       {1, "button_taken1"},
-       {}},
+       {1, "button_taken1"}},
       {"Wegcopy_66",
        "Four-dial safe: the smashed mirror",
        P::Safe,
@@ -47,6 +33,7 @@ void addDialLocks(platform::Library& lib) {
        "puzzlesolved2",
        0,
        20,
+       {},
        {},
        {"Ten buttons (room 1):", "press 1 2 3 4"}},
       {"Symbol6copy7_252",
@@ -58,6 +45,7 @@ void addDialLocks(platform::Library& lib) {
        11,
        15,
        {},
+       {},
        {"Three-dial box (room 3):", "2 3 1"}},
       {"VYH_77",
        "Three-dial box: inside the six-dial chest",
@@ -67,8 +55,7 @@ void addDialLocks(platform::Library& lib) {
        "puzzlesolved6",
        0,
        27,
-       {12, "bulb_taken2"},
-       {}},
+       {12, "bulb_taken2"}},
       {"aercopy2_233",
        "Five-dial cabinet: the clock and the calendar",
        P::Cabinet,
@@ -77,8 +64,7 @@ void addDialLocks(platform::Library& lib) {
        "puzzlesolved7",
        0,
        19,
-       {13, "lever_taken"},
-       {}},
+       {13, "lever_taken"}},
       {"ert_74",
        "Four-dial safe: the lit bulb board",
        P::Safe,
@@ -87,29 +73,9 @@ void addDialLocks(platform::Library& lib) {
        "puzzlesolved8",
        0,
        19,
-       {16, "key_taken2"},
-       {}},
+       {16, "key_taken2"}},
   };
-  for (auto& r : rows) {
-    int n = static_cast<int>(r.targets.size());
-    double w = n > 5 ? 54 : 60;
-    PropArt art = lockArt(r.caption, n, r.picture, w, 230);
-    int rest = r.release + 1;
-    if (!r.shows.empty())
-      art.extra.push_back(
-          codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .gates = r.gates,
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = rest,
-                 .item = r.reward.item,
-                 .itemFlag = r.reward.flag,
-                 .dialW = w},
-                art);
-  }
+  addCaptionedLocks(lib, rows);
 }
 
 // The placement clips of a board, `b1` to `b4` in a row: each shows what

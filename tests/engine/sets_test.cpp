@@ -29,7 +29,7 @@ const LevelTables& setTables(AfterSet after) {
                 {"Tapped", "sim", 450, 200},
                 {"LateExit", "late", 200, 400},
                 {"TakenPic", "pic", 450, 400}}),
-      sceneRow(15, "zoom1", SceneKind::Zoom, {}, "main2"),
+      sceneRow(15, "zoom1", SceneKind::Zoom, {{"Captioned", "cap", 300, 250}}, "main2"),
       sceneRow(20, "end", SceneKind::End)};
   l.rooms = {"main1", "main2", "main3"};
   l.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
@@ -66,7 +66,16 @@ const LevelTables& setTables(AfterSet after) {
   add(family("part", 2));
   add(family("used", 2));
   add(family("g", 2));
-  add({{"allin"}, {"open1"}, {"open2"}, {"solved1"}, {"solved2"}, {"lit"}, {"tapped"}, {"go"}, {"go2"}});
+  add({{"allin"},
+       {"open1"},
+       {"open2"},
+       {"solved1"},
+       {"solved2"},
+       {"lit"},
+       {"tapped"},
+       {"go"},
+       {"go2"},
+       {"solved3"}});
   return l;
 }
 
@@ -110,6 +119,17 @@ std::shared_ptr<Library> setLibrary(AfterSet after) {
   // An exit that plays from its frame 5 ("a2") on every showing while go2 is set.
   addOneShot(*lib, "LateExit", {.trigger = "go2", .rest = 8, .exit = true, .from = 5}, box);
   addTakenPicture(*lib, "TakenPic", {.item = 4, .flag = "taken4", .total = 6}, box);
+  addCaptionedLocks(*lib, {{"Captioned",
+                            "Safe: the code is elsewhere",
+                            Picture::Safe,
+                            {3},
+                            {"g1"},
+                            "solved3",
+                            0,
+                            4,
+                            {5, "taken5"},
+                            {},
+                            {"next: 7"}}});
   lib->add("Pic", shapeSymbol(label(60, 40, "pic")));
   addSceneButton(*lib, "Spot", hotspot(80, 60, "look"), {place("Pic", "pic", 0, 0)});
   addEngineSymbols(*lib, setTables(after), [after] { return make<GameMc>(setTables(after)); });
@@ -334,6 +354,27 @@ TEST_F(SetTest, AFullSetLeftInItsDelayStillLiftsTheLockItsRowLifts) {
     g.goScene("main1");
     EXPECT_EQ(clip("set").currentFrame(), 1);
   }
+}
+
+TEST_F(SetTest, ACaptionedLockShowsTheNextClueOnceOpen) {
+  GameMc& g = playWith();
+  g.goScene("zoom1");
+  tap(g.at("cap.N1"));
+  tap(g.at("cap.N1"));
+  // On target, but its gate is unset: the next tap that leaves it on target opens it.
+  EXPECT_FALSE(Data::flag("solved3"));
+  EXPECT_EQ(g.at("cap.clue"), nullptr);
+  g.goScene("main2");
+  g.storeFlag("g1");
+  g.goScene("zoom1");
+  tap(g.at("cap.N1"));
+  tap(g.at("cap.N1"));
+  EXPECT_TRUE(Data::flag("solved3"));
+  advance(800);
+  EXPECT_EQ(clip("cap").currentFrame(), 5);
+  ASSERT_NE(g.at("cap.clue"), nullptr);
+  EXPECT_TRUE(g.at("cap.clue")->visible);
+  EXPECT_TRUE(g.at("cap.pt5")->visible);
 }
 
 TEST_F(SetTest, ASceneButtonClipAnswersForItsChildren) {
