@@ -21,47 +21,45 @@ using P = platform::Picture;
 
 using View = engine::FramedView;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
-Child card(const std::string& symbol) { return at(symbol, "clue"); }
+using engine::childAt;
 using engine::decor;
+using engine::pickupChild;
+Child card(const std::string& symbol) { return childAt(symbol, "clue"); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {20, {1, 1, "Five-dial box", P::Box, {at("aer_279", "lock1")}}},
-      {21, {2, 1, "Four-dial safe", P::Safe, {at("Wegcopy_66", "lock2")}}},
+      {20, {1, 1, "Five-dial box", P::Box, {childAt("aer_279", "lock1")}}},
+      {21, {2, 1, "Four-dial safe", P::Safe, {childAt("Wegcopy_66", "lock2")}}},
       {22, {3, 1, "Note on the wall", P::Note, {card("Clue_five")}, 0, "clue_seen1"}},
-      {28, {9, 1, "Mirror", P::Mirror, {at("vh7copy_216", "mirrorMc")}}},
-      {31, {12, 1, "Ten buttons", P::Keypad, {at("dstnhryjns_256", "orderMc")}}},
+      {28, {9, 1, "Mirror", P::Mirror, {childAt("vh7copy_216", "mirrorMc")}}},
+      {31, {12, 1, "Ten buttons", P::Keypad, {childAt("dstnhryjns_256", "orderMc")}}},
       {35, {14, 1, "Painting", P::Painting, {card("Clue_third")}, 0, "clue2"}},
-      {40, {27, 1, "The way out", P::Door, {at("YUY_300", "doorMc")}}},
+      {40, {27, 1, "The way out", P::Door, {childAt("YUY_300", "doorMc")}}},
       {42, {15, 1, "Calendar", P::Calendar, {card("Clue_lever2")}, 0, "aclue2"}},
-      {47, {16, 1, "Button board", P::Board, {at("rytkdyuf_195", "puzzleMc")}}},
+      {47, {16, 1, "Button board", P::Board, {childAt("rytkdyuf_195", "puzzleMc")}}},
       {48, {28, 1, "Corner", P::Plant, {decor()}, 0, "", false}},
       // "main2"
-      {24, {5, 2, "Cupboard", P::Cupboard, {at("arhcopy_171", "cupboard")}}},
-      {26, {4, 2, "Shelf", P::Shelf, {pickup(4)}, 4}},
-      {29, {8, 2, "Toolbox", P::Toolbox, {pickup(7)}, 7}},
-      {33, {10, 2, "Sofa", P::Sofa, {pickup(9)}, 9}},
+      {24, {5, 2, "Cupboard", P::Cupboard, {childAt("arhcopy_171", "cupboard")}}},
+      {26, {4, 2, "Shelf", P::Shelf, {pickupChild(4)}, 4}},
+      {29, {8, 2, "Toolbox", P::Toolbox, {pickupChild(7)}, 7}},
+      {33, {10, 2, "Sofa", P::Sofa, {pickupChild(9)}, 9}},
       {36, {17, 2, "Poster", P::Poster, {card("Clue_fourth")}, 0, "clue3"}},
-      {38, {11, 2, "Desk", P::Desk, {pickup(11)}, 11}},
+      {38, {11, 2, "Desk", P::Desk, {pickupChild(11)}, 11}},
       {41, {18, 2, "Clock", P::Clock, {card("Clue_lever1")}, 0, "aclue1"}},
-      {44, {13, 2, "TV", P::Tv, {at("wta_246", "tvMc")}}},
+      {44, {13, 2, "TV", P::Tv, {childAt("wta_246", "tvMc")}}},
       {46, {29, 2, "Rug", P::Rug, {decor()}, 0, "", false}},
       // "main3"
-      {23, {6, 3, "Star plate", P::Statue, {at("Symbol6copy6_211", "smc")}}},
-      {25, {7, 3, "Keyhole box", P::Chest, {at("Wegcopy2_61", "kmc")}}},
-      {27, {19, 3, "Little stand", P::Table, {at("aghrhethbtrhcopy_291", "holder")}}},
-      {30, {20, 3, "Six-dial chest", P::Chest, {at("Symbol6copy7_252", "lock3")}}},
-      {32, {21, 3, "Three-dial box", P::Box, {at("VYH_77", "lock4")}}},
-      {34, {22, 3, "Five-dial cabinet", P::Cabinet, {at("aercopy2_233", "lock5")}}},
-      {37, {23, 3, "Roller", P::Curtain, {at("ydkdty_187", "rollMc")}}},
-      {39, {24, 3, "Four-dial safe", P::Safe, {at("ert_74", "lock6")}}},
-      {43, {25, 3, "Bulb board", P::Board, {at("a4qh5e_175", "bulbMc")}}},
-      {45, {26, 3, "Basket", P::Basket, {pickup(15)}, 15}},
+      {23, {6, 3, "Star plate", P::Statue, {childAt("Symbol6copy6_211", "smc")}}},
+      {25, {7, 3, "Keyhole box", P::Chest, {childAt("Wegcopy2_61", "kmc")}}},
+      {27, {19, 3, "Little stand", P::Table, {childAt("aghrhethbtrhcopy_291", "holder")}}},
+      {30, {20, 3, "Six-dial chest", P::Chest, {childAt("Symbol6copy7_252", "lock3")}}},
+      {32, {21, 3, "Three-dial box", P::Box, {childAt("VYH_77", "lock4")}}},
+      {34, {22, 3, "Five-dial cabinet", P::Cabinet, {childAt("aercopy2_233", "lock5")}}},
+      {37, {23, 3, "Roller", P::Curtain, {childAt("ydkdty_187", "rollMc")}}},
+      {39, {24, 3, "Four-dial safe", P::Safe, {childAt("ert_74", "lock6")}}},
+      {43, {25, 3, "Bulb board", P::Board, {childAt("a4qh5e_175", "bulbMc")}}},
+      {45, {26, 3, "Basket", P::Basket, {pickupChild(15)}, 15}},
       {49, {30, 3, "Window", P::Window, {decor()}, 0, "", false}},
       {50, {31, 3, "Fireplace", P::Fireplace, {decor()}, 0, "", false}},
   };
@@ -86,8 +84,8 @@ std::vector<Scene> scenes() {
     Scene room = engine::viewRoom(16 + n, n, zoomViews());
     // The way out plays here once the door is open; the third button's
     // picture stands in the room of its stand.
-    if (n == 1) room.children.push_back(at("dgrryry4y5_87", "exitMc", 580, 220));
-    if (n == 3) room.children.push_back(at("aghrhethbtrh_214", "buttonPic", 580, 220));
+    if (n == 1) room.children.push_back(childAt("dgrryry4y5_87", "exitMc", 580, 220));
+    if (n == 3) room.children.push_back(childAt("aghrhethbtrh_214", "buttonPic", 580, 220));
     all.push_back(room);
   }
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
