@@ -35,7 +35,7 @@ void addLocks(platform::Library& lib) {
       {"Lock_ps7", "Six-dial safe: the calendar", P::Safe, {1, 3, 1, 4, 3, 2}, {"Clue5_Saw"}, "puzzlesolved7", {}, 10, 15},
       {"Lock_ps8", "Four-dial chest: the clue pieces", P::Chest, {10, 8, 4, 4}, {"Clue6_Saw"}, "puzzlesolved8",
        {6, 11, 12, 16}, 7, 17},
-      {"Lock_ps2", "Nine switches: read the letter", P::Keypad, {2, 3, 3, 3, 3, 2, 2, 2, 3}, {"puzzlesolved9"},
+      {"Lock_ps2", "Nine switches: read the letter", P::Cabinet, {2, 3, 3, 3, 3, 2, 2, 2, 3}, {"puzzlesolved9"},
        "puzzlesolved2", {5}, 5, 6},
   };
   for (auto& r : rows) {

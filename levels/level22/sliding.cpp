@@ -166,7 +166,7 @@ void addSlidingPuzzle(Library& lib) {
     board.placements.push_back(place(symbol + ".tile", "i" + std::to_string(p), at.x, at.y, 1, 1, 1));
   }
   lib.add(symbol + ".board", clipSymbol({}, std::move(board)));
-  PropArt art = told(lib, symbol, "Picture tiles", Picture::Board, kLast,
+  PropArt art = told(lib, symbol, "Picture tiles", Picture::Puzzle, kLast,
                      {{1, 1, "Tap a tile beside the empty place to slide it."},
                       {2, kClosed, "The board closes..."},
                       {kLast, kLast, "Solved."}},
