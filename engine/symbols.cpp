@@ -144,7 +144,8 @@ Timeline gameTimeline(const LevelTables& t) {
       case SceneKind::Title: {
         // Below the stage until they fly in; the lean title's stand placed.
         bool fly = t.form.titleFlyIn;
-        double playY = fly ? kStageHeight + 80 : t.title.play.y, contY = fly ? kStageHeight + 80 : t.title.cont.y;
+        double playY = fly ? kStageHeight + 80 : t.title.play.y,
+               contY = fly ? kStageHeight + 80 : t.title.cont.y;
         tl.placements.push_back(place("PlayButton", "playbtn", t.title.play.x, playY, s.frame, s.frame, 2));
         tl.placements.push_back(
             place("ContinueButton", "continuebtn", t.title.cont.x, contY, s.frame, s.frame, 2));

@@ -157,8 +157,8 @@ struct Title {
 // The game clip's form at the edges of play. The default is the resumable
 // form; `leanForm()` the lean one, whose record only Continue reads.
 struct Form {
-  bool titleRestores = true;   // the title copies a saved record into the flags; else Continue does
-  bool titleFlyIn = true;      // the three title buttons fly in; else Play and Continue stand placed
+  bool titleRestores = true;      // the title copies a saved record into the flags; else Continue does
+  bool titleFlyIn = true;         // the three title buttons fly in; else Play and Continue stand placed
   bool playStoresLangvar = true;  // Play writes "langvar"; else it always resets and clears the record
   bool effectsButton = true;      // `effectsoundbtn` on the bar
   bool playAgainAtRoot = false;   // play again sends the level root to its frame 2

@@ -30,7 +30,8 @@ class StillReveal : public Prop {
   void init() override {
     addFrameScript(1, [this] {
       stop();
-      if (std::all_of(row_.needs.begin(), row_.needs.end(), [](const std::string& f) { return Data::flag(f); }))
+      if (std::all_of(row_.needs.begin(), row_.needs.end(),
+                      [](const std::string& f) { return Data::flag(f); }))
         gotoAndStop(2);
     });
     addFrameScript(2, [this] {
@@ -47,11 +48,13 @@ class StillReveal : public Prop {
 
 void addMirror(Library& lib, const std::string& symbol, MirrorRow row, PropArt art) {
   art.look.caption.clear();
-  addPropSymbol(lib, symbol, 1, art, [row] { return make<Mirror>(row); }, {}, true);
+  addPropSymbol(
+      lib, symbol, 1, art, [row] { return make<Mirror>(row); }, {}, true);
 }
 
 void addStillReveal(Library& lib, const std::string& symbol, StillRevealRow row, PropArt art) {
-  addPropSymbol(lib, symbol, 2, art, [row] { return make<StillReveal>(row); }, {}, true);
+  addPropSymbol(
+      lib, symbol, 2, art, [row] { return make<StillReveal>(row); }, {}, true);
 }
 
 }  // namespace engine

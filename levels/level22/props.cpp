@@ -48,17 +48,22 @@ void addTargets(platform::Library& lib) {
        "A letter was inside."},
       {"Hatch_sanim", "Screwed hatch", P::Hatch, 7, 15, 8, "Four screws hold it shut.", "Unscrewing...",
        "A bucket stood behind it."},
-      {"Sink_banim", "Sink", P::Sink, 8, 28, 9, "A running tap.", "Filling the bucket...", "A bucket of water."},
+      {"Sink_banim", "Sink", P::Sink, 8, 28, 9, "A running tap.", "Filling the bucket...",
+       "A bucket of water."},
       {"Plant_wanim", "Dry plant", P::FlowerPot, 9, 13, 10, "A dry plant in a deep pot.", "Watering...",
        "A ball floated up."},
-      {"Candle_lanim", "Big candle", P::Candle, 13, 20, 14, "A wax candle with something inside.", "Melting...",
-       "A magnet was in the wax."},
+      {"Candle_lanim", "Big candle", P::Candle, 13, 20, 14, "A wax candle with something inside.",
+       "Melting...", "A magnet was in the wax."},
   };
   for (auto& r : rows) {
     int rest = r.release + 1;
     std::string used = "i" + std::to_string(r.uses) + "_hit";
     addTarget(lib, r.symbol,
-              {.flag = used, .release = r.release, .rest = rest, .item = r.reward, .itemFlag = item(r.reward).takenFlag},
+              {.flag = used,
+               .release = r.release,
+               .rest = rest,
+               .item = r.reward,
+               .itemFlag = item(r.reward).takenFlag},
               told(lib, r.symbol, r.caption, P(r.picture), rest,
                    {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
   }
@@ -68,20 +73,20 @@ void addTargets(platform::Library& lib) {
                          "hit");
   addTarget(lib, "Door_kanim", {.flag = "i3_hit", .release = 2, .rest = 3, .sceneButton = "main3"}, door);
   // The sand pit: the Magnet pulls the iron out first, then the Shovel digs.
-  addStaged(lib, "Pit_sanim",
-            {.steps = {{"i14_hit", 2, 18, 19, "a1"}, {"i15_hit", 20, 75, 76}},
-             .item = 16,
-             .itemFlag = "i16_taken"},
-            told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
-                 {{1, 1, "Iron scraps lie on the sand."},
-                  {2, 18, "The magnet pulls the scraps away..."},
-                  {19, 19, "Clean sand: something is buried. Dig."},
-                  {20, 75, "Digging..."},
-                  {76, 76, "A clue piece was buried."}}));
+  addStaged(
+      lib, "Pit_sanim",
+      {.steps = {{"i14_hit", 2, 18, 19, "a1"}, {"i15_hit", 20, 75, 76}}, .item = 16, .itemFlag = "i16_taken"},
+      told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
+           {{1, 1, "Iron scraps lie on the sand."},
+            {2, 18, "The magnet pulls the scraps away..."},
+            {19, 19, "Clean sand: something is buried. Dig."},
+            {20, 75, "Digging..."},
+            {76, 76, "A clue piece was buried."}}));
 }
 
 void addOpenables(platform::Library& lib) {
-  addOpenable(lib, "Cupboard_ps1", {.flag = "puzzlesolved1", .release = 0, .rest = 2, .item = 4, .itemFlag = "i4_taken"},
+  addOpenable(lib, "Cupboard_ps1",
+              {.flag = "puzzlesolved1", .release = 0, .rest = 2, .item = 4, .itemFlag = "i4_taken"},
               told(lib, "Cupboard_ps1", "Small cupboard", P::Cupboard, 2,
                    {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
   addOpenable(lib, "Cover_ps9", {.flag = "puzzlesolved9", .release = 0, .rest = 3},
@@ -93,7 +98,9 @@ void addOpenables(platform::Library& lib) {
             {.steps = {{.flag = "puzzlesolved6", .lockOn = 2, .lockOff = 25, .rest = 26, .tap = true}},
              .sceneButton = "zoom17"},
             told(lib, "Lid_ps6", "Lid", P::Hatch, 26,
-                 {{1, 1, "A lid in the wall. Tap to lift it."}, {2, 25, "Lifting..."}, {26, 26, "Open: look closer."}},
+                 {{1, 1, "A lid in the wall. Tap to lift it."},
+                  {2, 25, "Lifting..."},
+                  {26, 26, "Open: look closer."}},
                  240, 120, {0, 0}));
 }
 

@@ -22,8 +22,9 @@ const LevelTables& tables() {
     l.rulesNeedVisible = false;
     l.form = leanForm();
     l.flags = flags();
-    l.instructions = howToPlay("Fifteen rooms behind one door, and a board of picture tiles.",
-                               "tap the Letter, a Clue Piece, the Ball or the Card in the column to look at it.");
+    l.instructions =
+        howToPlay("Fifteen rooms behind one door, and a board of picture tiles.",
+                  "tap the Letter, a Clue Piece, the Ball or the Card in the column to look at it.");
     return l;
   }();
   return t;

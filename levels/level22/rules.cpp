@@ -14,9 +14,9 @@ std::vector<UseRule> rules() {
     const char* hit;
   };
   const Row rows[] = {
-      {1, "zoom2", "aanim", ""},   {2, "zoom3", "manim", ""},   {3, "zoom4", "kanim", "hit"},
-      {4, "zoom6", "kanim", ""},   {7, "zoom10", "sanim", ""},  {8, "zoom11", "banim", ""},
-      {9, "zoom12", "wanim", ""},  {13, "zoom18", "lanim", ""}, {14, "zoom21", "sanim", ""},
+      {1, "zoom2", "aanim", ""},  {2, "zoom3", "manim", ""},   {3, "zoom4", "kanim", "hit"},
+      {4, "zoom6", "kanim", ""},  {7, "zoom10", "sanim", ""},  {8, "zoom11", "banim", ""},
+      {9, "zoom12", "wanim", ""}, {13, "zoom18", "lanim", ""}, {14, "zoom21", "sanim", ""},
   };
   std::vector<UseRule> all;
   for (auto& r : rows)

@@ -126,10 +126,11 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(21, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= kRooms; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  all.push_back(viewCloseup(77, 2, "Clue Pieces",
-                            {at("Piece_i6", "mirror_i6_taken", 190, 200), at("Piece_i11", "mirror_i11_taken", 290, 200),
-                             at("Piece_i12", "mirror_i12_taken", 390, 200), at("Piece_i16", "mirror_i16_taken", 490, 200),
-                             at("Clue_whole", "clue_Clue6_Saw", kMidX, 330)}));
+  all.push_back(viewCloseup(
+      77, 2, "Clue Pieces",
+      {at("Piece_i6", "mirror_i6_taken", 190, 200), at("Piece_i11", "mirror_i11_taken", 290, 200),
+       at("Piece_i12", "mirror_i12_taken", 390, 200), at("Piece_i16", "mirror_i16_taken", 490, 200),
+       at("Clue_whole", "clue_Clue6_Saw", kMidX, 330)}));
   all.push_back(viewCloseup(78, 4, "CLue Card", {at("Card_goal", "goal")}));
   all.push_back(viewCloseup(80, 3, "Ball", {card("Clue_ball")}, "Clue2_Saw"));
   all.push_back(viewCloseup(81, 1, "Letter", {card("Clue_letter")}, "Clue7_Saw"));

@@ -3,13 +3,14 @@
 // while the puzzle takes no taps; then they jump home with their faces
 // exchanged. The goal (a column of each picture, place 19 empty) takes the
 // Card, closes the board and ends the level on "cong".
+#include "levels/level22/sliding.h"
+
 #include <string>
 
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
 #include "levels/level22/level22.h"
-#include "levels/level22/sliding.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
 #include "platform/tween.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr int kClosed = 24, kLast = 25;
 constexpr double kTile = 56, kStep = 62;
-const Picture kFaces[] = {Picture::Star, Picture::Heart, Picture::Flower, Picture::Fish, Picture::Leaf, Picture::Gem};
+const Picture kFaces[] = {Picture::Star, Picture::Heart, Picture::Flower,
+                          Picture::Fish, Picture::Leaf,  Picture::Gem};
 constexpr Colour kColours[] = {0xD4AC0D, 0xC0392B, 0x8E44AD, 0x2E86C1, 0x27AE60, 0xE67E22};
 
 Point placeAt(int place, double step) {
@@ -37,8 +39,9 @@ Point placeAt(int place, double step) {
 // Face symbols `prefix`.face1..7 of `size`.
 void addFaces(Library& lib, const std::string& prefix, double size) {
   for (int f = 1; f <= kEmpty; ++f) {
-    Look l = f == kEmpty ? shape(size, size, 0x3B3B3B, false, {.centred = true})
-                         : pictured(shape(size, size, kColours[f - 1], false, {.centred = true}), kFaces[f - 1]);
+    Look l = f == kEmpty
+                 ? shape(size, size, 0x3B3B3B, false, {.centred = true})
+                 : pictured(shape(size, size, kColours[f - 1], false, {.centred = true}), kFaces[f - 1]);
     lib.add(prefix + ".face" + std::to_string(f), stillShape(l));
   }
 }
@@ -68,9 +71,7 @@ class SlidingPuzzle : public engine::Prop {
   }
 
  private:
-  Clip* tile(int place) const {
-    return dynamic_cast<Clip*>(at("puz1.i" + std::to_string(place)));
-  }
+  Clip* tile(int place) const { return dynamic_cast<Clip*>(at("puz1.i" + std::to_string(place))); }
   int face(int place) const {
     Clip* t = tile(place);
     return t ? t->currentFrame() : 0;
@@ -156,10 +157,10 @@ void addSlidingPuzzle(Library& lib) {
   const std::string symbol = "Sliding_ps10";
   addFaces(lib, symbol, kTile - 6);
   std::vector<Placement> faces;
-  for (int f = 1; f <= kEmpty; ++f) faces.push_back(place(symbol + ".face" + std::to_string(f), "face", 0, 0, f, f, 1));
-  lib.add(symbol + ".tile",
-          clipSymbol(shape(kTile, kTile, 0xF4ECD8, false, {.centred = true}), frames(kEmpty, std::move(faces)),
-                     {.hand = true}));
+  for (int f = 1; f <= kEmpty; ++f)
+    faces.push_back(place(symbol + ".face" + std::to_string(f), "face", 0, 0, f, f, 1));
+  lib.add(symbol + ".tile", clipSymbol(shape(kTile, kTile, 0xF4ECD8, false, {.centred = true}),
+                                       frames(kEmpty, std::move(faces)), {.hand = true}));
   Timeline board = frames(1);
   for (int p = 1; p <= kPlaces; ++p) {
     Point at = placeAt(p, kStep);
@@ -173,7 +174,8 @@ void addSlidingPuzzle(Library& lib) {
                      440, 300);
   art.extra.push_back(place(symbol + ".board", "puz1", 0, 0, 1, kLast, 3));
   setDoneFlag(symbol, "puzzlesolved10");
-  addPropSymbol(lib, symbol, kLast, art, [] { return make<SlidingPuzzle>(); }, {}, true);
+  addPropSymbol(
+      lib, symbol, kLast, art, [] { return make<SlidingPuzzle>(); }, {}, true);
 }
 
 void addSlidingGoal(Library& lib, const std::string& symbol) {
@@ -182,7 +184,8 @@ void addSlidingGoal(Library& lib, const std::string& symbol) {
   for (int p = 1; p <= kPlaces; ++p) {
     int f = sliding::kGoal[static_cast<std::size_t>(p - 1)];
     Point at = placeAt(p, 36);
-    card.placements.push_back(place(symbol + ".face" + std::to_string(f), "f" + std::to_string(p), at.x, at.y + 20, 1, 1, 2));
+    card.placements.push_back(
+        place(symbol + ".face" + std::to_string(f), "f" + std::to_string(p), at.x, at.y + 20, 1, 1, 2));
   }
   Look look = pictured(clue(300, 230, "Picture tiles: the goal", {}), Picture::Card);
   lib.add(symbol, clipSymbol(look, std::move(card)));

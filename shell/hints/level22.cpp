@@ -5,7 +5,9 @@ namespace shell::hints {
 // Level 22's pages: one per room, and one for each view or close-up with something to do.
 HintPages level22() {
   return {
-      {"main1", "Take the axe. Its views: the welcome sign, the log pile and the small cupboard. Room 2 is next door."},
+      {"main1",
+       "Take the axe. Its views: the welcome sign, the log pile and the small cupboard. Room 2 is next "
+       "door."},
       {"zoom2", "Drag the axe onto the log; take the mushroom."},
       {"zoom5", "Tap the cupboard open and take the silver key."},
       {"main2", "Its views: the soup pot and the locked door."},
@@ -39,7 +41,8 @@ HintPages level22() {
       {"main13", "Its view: the calendar, with a lid under it."},
       {"zoom23", "The calendar reads 1 3 1 4 3 2. Tap the lid open, then go through to the picture tiles."},
       {"zoom17",
-       "Tap a tile beside the empty place to slide it. Make each column one picture (the card in the column shows "
+       "Tap a tile beside the empty place to slide it. Make each column one picture (the card in the column "
+       "shows "
        "the goal): star, heart, flower, fish, leaf, gem from left to right, the place above empty."},
       {"main14", "Nothing to do here."},
       {"main15", "Its view: the four-dial chest."},

@@ -15,10 +15,10 @@ namespace {
 using namespace platform;
 
 // Places to tap, in order, from the start faces to the goal.
-const int kSolution[] = {4,  5,  6,  12, 11, 10, 9,  3,  4,  5,  11, 10, 16, 15, 14, 8,  2,  3,  19, 4,  10,
-                         16, 17, 11, 10, 16, 15, 14, 13, 7,  1,  2,  3,  4,  10, 16, 15, 14, 13, 7,  1,  2,
-                         3,  4,  5,  6,  12, 11, 17, 16, 10, 4,  5,  11, 17, 18, 12, 11, 10, 16, 17, 11, 10,
-                         16, 15, 14, 8,  9,  10, 16, 15, 9,  8,  14, 15, 9,  8,  7,  13, 14, 8,  9,  3,  19};
+const int kSolution[] = {4,  5,  6,  12, 11, 10, 9,  3,  4,  5, 11, 10, 16, 15, 14, 8,  2,  3,  19, 4,  10,
+                         16, 17, 11, 10, 16, 15, 14, 13, 7,  1, 2,  3,  4,  10, 16, 15, 14, 13, 7,  1,  2,
+                         3,  4,  5,  6,  12, 11, 17, 16, 10, 4, 5,  11, 17, 18, 12, 11, 10, 16, 17, 11, 10,
+                         16, 15, 14, 8,  9,  10, 16, 15, 9,  8, 14, 15, 9,  8,  7,  13, 14, 8,  9,  3,  19};
 
 class Level22 : public ::testing::Test {
  protected:
@@ -88,10 +88,10 @@ TEST_F(Level22, OnlyATileBesideTheEmptyPlaceSlidesAndOnlyWhenNoneMoves) {
     std::vector<int> changed;
   };
   const Case cases[] = {
-      {{19}, {}},        // the empty place itself
-      {{1}, {}},         // a tile that does not touch it
-      {{3}, {3, 19}},    // a neighbour: its picture goes up, the empty place comes down
-      {{3, 4}, {3, 19}}, // the second tap lands during the move
+      {{19}, {}},         // the empty place itself
+      {{1}, {}},          // a tile that does not touch it
+      {{3}, {3, 19}},     // a neighbour: its picture goes up, the empty place comes down
+      {{3, 4}, {3, 19}},  // the second tap lands during the move
   };
   for (auto& c : cases) {
     go("zoom23");

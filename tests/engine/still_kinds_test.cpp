@@ -27,9 +27,8 @@ class StillKinds : public EngineTest {
 
 TEST_F(StillKinds, AWholeClipPickupIsSilentAndTakenWhenItLands) {
   // The mini level's first room shows "Tool1" as `tool`: here a whole-clip pickup of item 4.
-  GameMc& g = playWith([](Library& lib) {
-    addItemHolder(lib, "Tool1", {.item = 4, .flag = "taken4", .whole = true}, box());
-  });
+  GameMc& g = playWith(
+      [](Library& lib) { addItemHolder(lib, "Tool1", {.item = 4, .flag = "taken4", .whole = true}, box()); });
   DisplayObject* tool = g.at("tool");
   tap(tool);
   EXPECT_FALSE(sounding("itemcollect"));
@@ -69,9 +68,10 @@ TEST_F(StillKinds, MirrorsFollowTheirFlagsAndTheStillClueWaitsForAllOfThem) {
 
 TEST_F(StillKinds, ASilentLockOpensAfterItsOwnDelay) {
   GameMc& g = playWith([](Library& lib) {
-    addDialLock(lib, "Lock2",
-                {.targets = {2, 3}, .solved = "solved1", .release = 4, .rest = 5, .silent = true, .openDelayMs = 300},
-                box());
+    addDialLock(
+        lib, "Lock2",
+        {.targets = {2, 3}, .solved = "solved1", .release = 4, .rest = 5, .silent = true, .openDelayMs = 300},
+        box());
   });
   g.goScene("zoom1");
   tap(g.at("lock.N1"));
