@@ -111,16 +111,26 @@ TEST_F(Level22, OnlyATileBesideTheEmptyPlaceSlidesAndOnlyWhenNoneMoves) {
   }
 }
 
-TEST_F(Level22, TheKnownSolutionEndsTheLevelOnCongAndTakesTheCard) {
-  go("zoom23");
-  go("zoom17");
-  for (int t : kSolution) {
-    tap(tile(t));
-    runtime_->advance(600);
+TEST_F(Level22, TheKnownSolutionEndsTheLevelOnCongAlsoWhenLeftWhileTheBoardCloses) {
+  for (bool leave : {false, true}) {
+    fresh();
+    go("zoom23");
+    go("zoom17");
+    for (int t : kSolution) {
+      tap(tile(t));
+      runtime_->advance(600);
+    }
+    EXPECT_EQ(flag("puzzlesolved10"), "true");
+    EXPECT_EQ(flag("locked"), "true");  // the board closes
+    if (leave) {
+      // Continued, the solved board goes straight to the score.
+      open();
+      tap("continuebtn");
+    }
+    runtime_->advance(1500);
+    EXPECT_EQ(probe_->sceneLabel(), "cong");
+    EXPECT_EQ(flag("locked"), "false");
   }
-  EXPECT_EQ(flag("puzzlesolved10"), "true");
-  runtime_->advance(1500);
-  EXPECT_EQ(probe_->sceneLabel(), "cong");
 }
 
 TEST_F(Level22, APickupLeftInMidFlightIsOfferedAgain) {
