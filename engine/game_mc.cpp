@@ -128,6 +128,10 @@ void GameMc::titleScene() {
   ending_ = false;
   Dummy = 1;
   sharedobj = &rt().sharedObject("abcd");
+  if (tables_.form.freshStart) {
+    freshTitle();
+    return;
+  }
   if (tables_.form.titleFlyIn)
     later(tables_.title.delayMs, [this] {
       tweenTitleButton("playbtn", tables_.title.play);
@@ -153,6 +157,19 @@ void GameMc::titleScene() {
   }
 }
 
+void GameMc::freshTitle() {
+  // A game left in the middle is dropped; nothing of it is read back.
+  if (sharedobj->has("saved")) sharedobj->clear();
+  if (DisplayObject* p = at("playbtn")) {
+    p->buttonMode = true;
+    p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
+  }
+  if (DisplayObject* i = at("instbtn")) {
+    i->buttonMode = true;
+    i->on(Ev::Click, "instfn", [this](Event&) { instfn(); });
+  }
+}
+
 void GameMc::tweenTitleButton(const std::string& name, Point to) {
   DisplayObject* b = at(name);
   if (!b) return;
@@ -161,6 +178,12 @@ void GameMc::tweenTitleButton(const std::string& name, Point to) {
 }
 
 void GameMc::playfn() {
+  if (tables_.form.freshStart) {
+    Data::langvar = Dummy;
+    if (sharedobj) sharedobj->set("langvar", Data::langvar);
+    goScene("game");
+    return;
+  }
   if (!tables_.form.playStoresLangvar) {
     // Play always starts afresh, wiping a save without asking.
     Data::resets();
@@ -182,7 +205,8 @@ void GameMc::continuefun() {
   if (!tables_.form.titleRestores) sharedfun();
   goScene("game");
 }
-void GameMc::backfn() { goScene("game"); }
+void GameMc::backfn() { goScene(tables_.form.freshStart ? "start" : "game"); }
+void GameMc::instfn() { goScene("inst"); }
 
 void GameMc::instructionsScene() {
   if (DisplayObject* b = at("backbtn")) {

@@ -17,12 +17,14 @@ void LevelRoot::init() {
   });
   addFrameScript(2, [this] {
     stop();
-    gameToTitle();
+    // A new game clip stands here already, on its title.
+    if (!newGame_) gameToTitle();
   });
 }
 
 void LevelRoot::playAgain() {
-  // Frame 2's script runs on arrival; a second play again finds the root there already.
+  // Frame 2's script runs on arrival; a second play again finds the root there
+  // already and sends the game clip it holds back to its title.
   if (currentFrame() == 2)
     gameToTitle();
   else
@@ -42,10 +44,14 @@ void LevelRoot::onAdded() {
   off(Ev::AddedToStage, "onAdded");
 }
 
-DisplayPtr makeLevelRoot(std::shared_ptr<Library> lib, const std::string& url, const std::string& name) {
+DisplayPtr makeLevelRoot(std::shared_ptr<Library> lib, const std::string& url, const std::string& name,
+                         bool newGame) {
   std::weak_ptr<Library> weak = lib;
-  lib->add("LevelRoot", clipSymbol({}, frames(2, {place("GameMc", "gameMc", 0, 0)}),
-                                   {.make = [weak] { return make<LevelRoot>(weak.lock()); }}));
+  std::vector<Placement> games = {place("GameMc", "gameMc", 0, 0, 1, newGame ? 1 : 2)};
+  if (newGame) games.push_back(place("GameMc", "gameMc", 0, 0, 2, 2));
+  lib->add("LevelRoot", clipSymbol({}, frames(2, games), {.make = [weak, newGame] {
+                                     return make<LevelRoot>(weak.lock(), newGame);
+                                   }}));
   auto r = lib->create("LevelRoot");
   if (auto* c = dynamic_cast<Clip*>(r.get())) {
     c->fields.set("Game_url", url);

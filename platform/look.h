@@ -207,6 +207,9 @@ enum class LookKind {
   X(OilCan) \
   X(Cigarette) \
   X(Snake) \
+  X(Frog) \
+  X(Bug) \
+  X(Chain) \
   X(Plunger) \
   X(Camera) \
   X(Wire) \

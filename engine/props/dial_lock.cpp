@@ -69,6 +69,8 @@ class DialStage : public Stage {
       return;
     }
     showAnswer();
+    if (row_.removesAtRest)
+      if (GameMc* g = h_->game()) g->visiblefalse(row_.removesAtRest);
     if (!row_.sets.empty()) h_->store(row_.sets);
     if (row_.item) h_->offer(row_.item, row_.itemFlag);
     h_->offer(row_.moreItems);
@@ -81,8 +83,11 @@ class DialStage : public Stage {
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
       dial = h_->child<Clip>(std::string(1, shows) + tapped->name.substr(1));
-    // A dial stays on its last symbol: nothing turns it back to the first.
-    if (dial) dial->nextFrame();
+    // Unless the lock wraps, a dial stays on its last symbol.
+    if (dial && row_.wrap && dial->currentFrame() == dial->totalFrames())
+      dial->gotoAndStop(1);
+    else if (dial)
+      dial->nextFrame();
     if (!row_.okBut) clickFun21();
   }
 

@@ -54,6 +54,9 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
+  // A tap that makes no sound, sets the flag without writing it to the
+  // record and takes its handler away (the closed prop's one tap).
+  bool quietTap = false;
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -160,6 +163,7 @@ struct OneShotRow {
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
   int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
+  std::string endScene = "end";  // the exit's score scene ("cong" ends a level uncounted)
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
@@ -217,6 +221,8 @@ struct DialLockRow {
   int dialFrame = 1;
   bool silent = false;       // a tap turns a dial without the "click"
   double openDelayMs = 400;  // from the answer to the opening
+  bool wrap = false;         // a dial on its last symbol steps back to the first; else it stays
+  int removesAtRest = 0;     // an item taken out of the column whenever the last frame shows
   DialCover cover;
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);

@@ -90,8 +90,13 @@ class Openable : public Prop {
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
       if (g && exitTap) g->exitTapped();
-      playsound("click");
-      if (!sets.empty()) store(sets);
+      if (row_.quietTap) {
+        unwire("mc", "movefun");
+        if (!sets.empty()) Data::set(sets, true);
+      } else {
+        playsound("click");
+        if (!sets.empty()) store(sets);
+      }
       if (still)
         gotoAndStop(still);
       else

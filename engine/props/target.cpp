@@ -71,7 +71,7 @@ class OneShot : public Prop {
         stop();
         if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.exit) endLevelSoon();
+        if (row_.exit) endLevelSoon(row_.endScene);
       });
   }
 

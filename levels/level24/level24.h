@@ -1,0 +1,35 @@
+#pragma once
+// Level 24: four rooms, nineteen zoom views and seven close-ups on the
+// fresh-start form of the room-escape engine (every game from the first room,
+// the record written but never read back). Water and a spade dig up a shoe,
+// symbols and a screwdriver open a tree, magic water wakes a frog whose code
+// opens the key box; the chain on the statue of "zoom18" ends the level on
+// "cong".
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level24 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level24::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level24

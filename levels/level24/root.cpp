@@ -1,0 +1,50 @@
+// Level 24's tables put together in the fresh-start form, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level24/level24.h"
+#include "platform/loader.h"
+
+namespace level24 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 24";
+    l.totalFrames = 54;
+    l.scenes = scenes();
+    for (int n = 1; n <= 4; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Each inspected item leaves once what its close-up offers is taken.
+    l.closeRemovals = {{"i3", "knife_taken1", 3},    {"i4", "screwdriver_taken1", 4},
+                       {"i16", "bugegg_taken1", 16}, {"i9", "pot_taken3", 9},
+                       {"i18", "pot_taken4", 18},    {"i26", "key_taken2", 26}};
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.form.playAgainAtRoot = true;
+    l.form.newGameAtRoot = true;
+    l.flags = flags();
+    l.instructions =
+        howToPlay("A garden of four rooms: find the chain that frees the gate.",
+                  "tap the Shoe, the Bag, a Leaf, a Magic water, the Frog or the Key box to look inside.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level24::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level24.html", "Escape the Rooms: Level 24",
+                       tables().form.newGameAtRoot);
+}
+
+}  // namespace level24
+
+ROOMESCAPE_LEVEL(level24::makeRoot)

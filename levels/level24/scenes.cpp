@@ -1,0 +1,111 @@
+// Level 24's scene table. Rooms "main1" to "main4" are frames 22 to 25 (play
+// starts in "main1"; each room records its label without "saved"), zoom view
+// K stands on frame 26 + K with its button in the room its back arrow returns
+// to, the close-ups are "iner1" 26 and "iner2" to "iner7" 46 to 51, the score
+// "cong" 54. The finale waits in "main3", where the statue of "zoom18" sends
+// the game.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "engine/views.h"
+#include "levels/level24/level24.h"
+#include "platform/symbols.h"
+
+namespace level24 {
+
+using engine::Child;
+using engine::Scene;
+using engine::SceneKind;
+
+namespace {
+
+using P = platform::Picture;
+using View = engine::FramedView;
+
+constexpr int kRooms = 4;
+
+Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
+  return engine::childAt(symbol, name, x, y);
+}
+
+// Holders, targets and the dial lock by view; everything a gate needs lies in
+// a view before it on the way.
+const std::vector<View>& views() {
+  static const std::vector<View> rows = {
+      // "main1"
+      {27, {1, 1, "Well", P::Bucket, {at("Holder_water", "holder_water_taken1")}}},
+      {37, {11, 1, "Bare tree", P::Tree, {at("Tree_yellow", "tree")}}},
+      {38, {12, 1, "Shelf", P::Shelf, {at("Holder_yellowsymbol3", "holder_yellowsymbol_taken3")}}},
+      {40,
+       {14,
+        1,
+        "Flower bed",
+        P::Plant,
+        {at("Holder_leaf", "holder_leaf_taken1", 240), at("Holder_stick", "holder_stick_taken1", 440)}}},
+      // "main2"
+      {28, {2, 2, "Shed", P::Toolbox, {at("Holder_spade", "holder_spade_taken1")}}},
+      {29, {3, 2, "Dry ground", P::Crate, {at("Ground", "ground")}}},
+      {30, {4, 2, "Bench", P::Bench, {at("Holder_bag", "holder_bag_taken1")}}},
+      {31, {5, 2, "Old tree", P::Tree, {at("Tree_symbols", "tree")}}},
+      {39, {13, 2, "Log", P::Plank, {at("Holder_bug", "holder_bug_taken1")}}},
+      {42, {16, 2, "Pond", P::Water, {at("Frog_pond", "frog")}}},
+      // "main3"
+      {32, {6, 3, "Stone", P::Stone, {at("Holder_symbol1", "holder_symbol_taken1")}}},
+      {33, {7, 3, "Pillar", P::Pillar, {at("Holder_symbol2", "holder_symbol_taken2")}}},
+      {35, {9, 3, "Small statue", P::Statue, {at("Statue_arrow", "statue")}}},
+      {43, {17, 3, "Chest", P::Chest, {at("Box_chain", "box")}}},
+      {44, {18, 3, "Great statue", P::Statue, {at("Statue_chain", "statue")}}},
+      {45, {19, 3, "Dial box", P::Safe, {at("Lock_keybox", "dial_clickNum1_Corrected")}}},
+      // "main4"
+      {34, {8, 4, "Gate", P::Door, {at("Door_key", "door")}}},
+      {36, {10, 4, "Basket", P::Basket, {at("Holder_yellowsymbol2", "holder_yellowsymbol_taken2")}}},
+      {41, {15, 4, "Magic well", P::Aquarium, {at("Magic_well", "magic")}}},
+  };
+  return rows;
+}
+
+const std::vector<engine::ZoomView>& zoomViews() {
+  static const std::vector<engine::ZoomView> rows = engine::viewsOf(views());
+  return rows;
+}
+
+Scene room(int n) {
+  Scene s = engine::viewSpots(21 + n, n, zoomViews(), 6);
+  s.stores = true;
+  s.storesSaved = false;
+  double x = 340;
+  for (int other = 1; other <= kRooms; ++other)
+    if (other != n) {
+      s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
+      x += 110;
+    }
+  if (n == 3) s.children.push_back(at("Finale", "finale_chain_hit1", kMidX, 320));
+  return s;
+}
+
+}  // namespace
+
+std::vector<Scene> scenes() {
+  using engine::makeScene;
+  using engine::viewCloseup;
+  std::vector<Scene> all;
+  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 24"));
+  all.push_back(makeScene(11, "inst", SceneKind::Instructions, "How to play"));
+  all.push_back(makeScene(21, "game", SceneKind::SetUp, "Getting ready..."));
+  for (int n = 1; n <= kRooms; ++n) all.push_back(room(n));
+  for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
+  all.push_back(viewCloseup(26, 1, "Shoe", {at("Shoe_inside", "openable_open1")}));
+  all.push_back(viewCloseup(46, 2, "Bag", {at("Bag_knife", "bag")}));
+  all.push_back(viewCloseup(47, 3, "Leaf", {at("Leaf_bug", "leaf")}));
+  all.push_back(viewCloseup(48, 4, "Magic water", {at("Pot_stick", "pot")}));
+  all.push_back(viewCloseup(49, 5, "Magic water", {at("Pot_bugegg", "pot")}));
+  all.push_back(viewCloseup(50, 6, "Frog", {at("Frog_code", "frog")}));
+  all.push_back(viewCloseup(51, 7, "Key box", {at("Keybox_inside", "openable_open2")}));
+  all.push_back(makeScene(54, "cong", SceneKind::End, "Well done!"));
+  return all;
+}
+
+void addSceneSymbols(platform::Library& lib) {
+  engine::addViewButtons(lib, zoomViews(), tables().items, kRooms);
+}
+
+}  // namespace level24
