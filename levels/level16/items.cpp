@@ -44,6 +44,12 @@ const std::vector<engine::ItemRow> kItems = {
 
 }  // namespace
 
-std::vector<engine::Item> items() { return engine::itemTable(kItems); }
+std::vector<engine::Item> items() {
+  std::vector<engine::Item> all = engine::itemTable(kItems);
+  // The four pieces differ by outline too: each turned its own quarter turns.
+  const int pieces[] = {10, 11, 12, 18};
+  for (int k = 0; k < 4; ++k) all[static_cast<std::size_t>(pieces[k])].look.variant = k;
+  return all;
+}
 
 }  // namespace level16

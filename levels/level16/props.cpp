@@ -132,7 +132,8 @@ std::string addPart(platform::Library& lib, const std::string& symbol, const std
   a.look.centred = true;
   lib.add(symbol + ".in", stillShape(picture));
   a.extra.push_back(platform::place(symbol + ".in", "in", 0, 0, 2, release + 1, 4));
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = release + 1}, a);
+  // No tap area of its own: the outline under it takes the drop.
+  addTarget(lib, symbol, {.flag = used, .release = release, .rest = release + 1, .twin = true}, a);
   return symbol;
 }
 
@@ -161,7 +162,8 @@ void addBoard(platform::Library& lib) {
   for (int k = 0; k < 4; ++k) {
     const Item& piece = tables().items[static_cast<std::size_t>(pieces[k])];
     Look outline = itemPicture(piece, 76);
-    outline.swatches = {((piece.look.fill & 0xFEFEFE) >> 1) + 0x7F7F7F};
+    // Paler than the piece, in its colour and outline.
+    outline.swatches = {((piece.look.swatches.at(0) & 0xFEFEFE) >> 1) + 0x7F7F7F};
     platform::Point at{-110.0 + 150 * (k % 2), -70.0 + 110 * (k / 2)};
     std::string sym = "Symbol1copy17_175.phit" + std::to_string(k + 1);
     lib.add(sym, stillShape(outline));
@@ -209,7 +211,7 @@ void addWayOut(platform::Library& lib) {
              .sceneAtLast = "main3",
              .sceneUnless = "anim_over1"},
             withHit(told(lib, "YUYcopy3_280", "Door lock", P::Keyhole, 55,
-                         {{1, 1, "Two keyholes, both empty."},
+                         {{1, 1, "Locked: it takes two keys."},
                           {2, 32, "The first key turns..."},
                           {33, 33, "One key in: one to go."},
                           {34, 55, "The second key turns..."}},

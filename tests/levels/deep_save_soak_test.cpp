@@ -88,6 +88,24 @@ const DeepSave kSaves[] = {
              family("clue_taken", 1, 4),
              family("coin_taken", 1, 5)}),
      {18, 6, 15, 13, 17}},
+    // At the exit lock with both keys in hand; only the way out still to do.
+    {16,
+     "zoom24",
+     joined({family("puzzlesolved", 1, 4),
+             {"puzzlesolved6", "puzzlesolved7", "clue_seen6", "clue_seen7", "open1", "open2", "open3",
+              "open4", "open6", "open7"},
+             {"ladder_hitted", "noodles_hitted", "cloth_hitted", "hammer_hitted", "handle_hitted",
+              "key_hitted1", "allpuzzle_hitted", "alldice_hitted", "clue_hitted", "needle_hitted"},
+             family("puzzle_hitted", 1, 4),
+             family("dice_hitted", 1, 2),
+             {"noodles_taken", "plate_taken", "cloth_taken", "hammer_taken", "handle_taken",
+              "crushedpaper_taken", "ladder_taken", "badge_taken", "balloon_taken", "clock_taken",
+              "box_taken", "pot_taken", "needle_taken"},
+             family("dice_taken", 1, 2),
+             family("key_taken", 1, 3),
+             family("puzzle_taken", 1, 4),
+             family("clue_taken", 1, 2)}),
+     {21, 22}},
 };
 
 class DeepSaveSoak : public testsupport::ResumedLevel, public ::testing::WithParamInterface<DeepSave> {

@@ -233,7 +233,9 @@ void puzzle(const Context& c) {
 }
 
 void piece(const Context& c) {
-  Pen p = pen(c, 1.0);
+  // The variant turns the piece by quarter turns: pieces of one puzzle differ by outline.
+  int turn = c.look.variant % 4;
+  Pen p = turn ? tilted(c, 1.0, 90.0 * turn) : pen(c, 1.0);
   jigsaw(p, 0.02, 0.02, 0.96);
   p.merge(tint(c, 0x5B8DD6));
   p.mark(c.look.texts.empty() ? "" : c.frameText(), 0.1, 0.34, 0.6, 0.5, kInk);
