@@ -219,6 +219,24 @@ struct DialLockRow {
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
+// A dial lock drawn as `picture` with `caption` on its front (where its code
+// is), its reward on its last frame (release + 1) and, with `code`, a card
+// `codeFor` on that frame showing the code it gives away.
+struct ToldLock {
+  const char* symbol;
+  const char* caption;
+  platform::Picture picture;
+  std::vector<int> targets;
+  std::vector<std::string> gates;
+  const char* solved;
+  int usesItem;
+  int release;
+  Reward reward;
+  std::vector<std::string> code = {};
+  const char* codeFor = "";
+};
+void addToldLocks(platform::Library& lib, const std::vector<ToldLock>& rows);
+
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle
 // opens when every tile shows its goal face and every gate flag is set.

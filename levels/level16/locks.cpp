@@ -9,93 +9,59 @@ namespace level16 {
 
 using namespace engine;
 
-namespace {
-
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  const char* gate;
-  const char* solved;
-  int usesItem;
-  int release;
-  Reward reward;
-};
-
-const LockRow kLocks[] = {
-    {"Symbol24copy3_41",
-     "Plate lock: the clean plate shows the code",
-     P::Padlock,
-     {7, 9, 3, 5},
-     "cloth_hitted",
-     "puzzlesolved1",
-     2,
-     15,
-     {4, "hammer_taken"}},
-    {"jvvd_218",
-     "Paper lock: the high box holds the code",
-     P::Padlock,
-     {3, 6, 4, 1},
-     "open3",
-     "puzzlesolved2",
-     6,
-     15,
-     {7, "dice_taken1"}},
-    {"Symbol16copy_231",
-     "Seven dials: lay the pink clue paper on this one",
-     P::Safe,
-     {7, 8, 7, 1, 8, 5, 9},
-     "clue_hitted",
-     "puzzlesolved3",
-     20,
-     21,
-     {}},
-    {"Symbol46_224",
-     "Wall safe: the seven dials tell its code",
-     P::Safe,
-     {1, 4, 3, 2, 7},
-     "puzzlesolved3",
-     "puzzlesolved4",
-     0,
-     18,
-     {16, "clock_taken"}},
-    {"Symbol48_291",
-     "Clock hands: the wall clock in room 1",
-     P::Clock,
-     {4, 3},
-     "clue_seen6",
-     "puzzlesolved6",
-     0,
-     15,
-     {21, "key_taken2"}},
-};
-
-}  // namespace
-
 void addLocks(platform::Library& lib) {
-  for (auto& r : kLocks) {
-    int n = static_cast<int>(r.targets.size());
-    double w = n > 5 ? 52 : 60;
-    PropArt art = lockArt(r.caption, n, r.picture, w, n > 5 ? 200 : 230);
-    // Once open, the seven dials show the wall safe's code.
-    if (r.symbol == std::string("Symbol16copy_231"))
-      art.extra.push_back(codeCard(lib, "Symbol16copy_231.code", "Wall safe (room 1)", {"1 4 3 2 7"},
-                                   r.release + 1, r.release + 1, {0, 10}));
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .gate = r.gate,
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.release + 1,
-                 .item = r.reward.item,
-                 .itemFlag = r.reward.flag,
-                 .dialW = w},
-                art);
-  }
+  addToldLocks(lib, {
+                        {"Symbol24copy3_41",
+                         "Plate lock: the clean plate shows the code",
+                         P::Padlock,
+                         {7, 9, 3, 5},
+                         {"cloth_hitted"},
+                         "puzzlesolved1",
+                         2,
+                         15,
+                         {4, "hammer_taken"}},
+                        {"jvvd_218",
+                         "Paper lock: the high box holds the code",
+                         P::Padlock,
+                         {3, 6, 4, 1},
+                         {"open3"},
+                         "puzzlesolved2",
+                         6,
+                         15,
+                         {7, "dice_taken1"}},
+                        // Once open, the seven dials show the wall safe's code.
+                        {"Symbol16copy_231",
+                         "Seven dials: lay the pink clue paper on this one",
+                         P::Safe,
+                         {7, 8, 7, 1, 8, 5, 9},
+                         {"clue_hitted"},
+                         "puzzlesolved3",
+                         20,
+                         21,
+                         {},
+                         {"1 4 3 2 7"},
+                         "Wall safe (room 1)"},
+                        {"Symbol46_224",
+                         "Wall safe: the seven dials tell its code",
+                         P::Safe,
+                         {1, 4, 3, 2, 7},
+                         {"puzzlesolved3"},
+                         "puzzlesolved4",
+                         0,
+                         18,
+                         {16, "clock_taken"}},
+                        {"Symbol48_291",
+                         "Clock hands: the wall clock in room 1",
+                         P::Clock,
+                         {4, 3},
+                         {"clue_seen6"},
+                         "puzzlesolved6",
+                         0,
+                         15,
+                         {21, "key_taken2"}},
+                    });
   addOrderPuzzle(lib, "Symbol18copy2_257",
                  {.buttons = 3,
                   .correctstring = "S2S1S3S1S2S1S3S2",

@@ -129,10 +129,8 @@ void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
   using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items);
-  for (auto& v : views())
-    if (!v.view.spot)
-      engine::addSceneButton(lib, "Spot_zoom" + std::to_string(v.view.zoom),
-                             pictured(hotspot(104, 80, v.view.caption), v.view.picture));
+  // The high box's button stands beside the ladder's place, not in the grid.
+  engine::addSceneButton(lib, "Spot_zoom10", pictured(hotspot(104, 80, "High box"), P::Box));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   lib.add("Ladder_place", shapeSymbol(hotspot(120, 150, "A ladder would reach the high box")));
   lib.add("Ladder_up", engine::stillShape(engine::itemPicture(tables().items[8], 150)));
