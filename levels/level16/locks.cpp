@@ -71,7 +71,7 @@ void addLocks(platform::Library& lib) {
                   .item = 15,
                   .itemFlag = "clue_taken1",
                   .marks = {"1", "2", "3"}},
-                 lockArt("Three buttons: the painting shows the order", 3, P::None, 70, 230));
+                 lockArt("Press in the painting's order", 3, P::None, 70, 230));
 }
 
 }  // namespace level16

@@ -48,6 +48,7 @@ struct TargetArt {
   const char* after;
   std::vector<std::string> code;  // a code shown on the last frame, for the lock named in `codeFor`
   const char* codeFor = "";
+  double w = 280, h = 180;
 };
 
 const std::vector<TargetArt>& targets() {
@@ -81,7 +82,7 @@ const std::vector<TargetArt>& targets() {
        13,
        0,
        "",
-       "Holes in it: lay the other clue paper on it.",
+       "Holes in it: lay the pink one on it.",
        "Laying it on...",
        "Read through the holes:",
        {"7 8 7 1 8 5 9"},
@@ -94,7 +95,7 @@ void addTargets(platform::Library& lib) {
   for (auto& t : targets()) {
     int rest = t.release + 1;
     PropArt art = withHit(told(lib, t.symbol, t.caption, t.picture, rest,
-                               {{1, 1, t.before}, {2, t.release, t.during}, {rest, rest, t.after}}, 280, 180),
+                               {{1, 1, t.before}, {2, t.release, t.during}, {rest, rest, t.after}}, t.w, t.h),
                           t.hit);
     if (!t.code.empty())
       art.extra.push_back(
