@@ -12,6 +12,9 @@ using namespace engine;
 using P = platform::Picture;
 
 void addLocks(platform::Library& lib) {
+  // The plate's and the crushed paper's locks leave their item in the column
+  // until their reward is taken (the close-up removal rules): taken away at
+  // the opening, a reward left lying in the close-up could never be reached.
   addToldLocks(lib, {
                         {"Symbol24copy3_41",
                          "Plate lock: the clean plate shows the code",
@@ -19,7 +22,7 @@ void addLocks(platform::Library& lib) {
                          {7, 9, 3, 5},
                          {"cloth_hitted"},
                          "puzzlesolved1",
-                         2,
+                         0,
                          15,
                          {4, "hammer_taken"}},
                         {"jvvd_218",
@@ -28,7 +31,7 @@ void addLocks(platform::Library& lib) {
                          {3, 6, 4, 1},
                          {"open3"},
                          "puzzlesolved2",
-                         6,
+                         0,
                          15,
                          {7, "dice_taken1"}},
                         // Once open, the seven dials show the wall safe's code.

@@ -1,4 +1,6 @@
 // Level 16's tables put together, its library and the module's root.
+#include <map>
+
 #include "engine/level_root.h"
 #include "engine/props/kinds.h"
 #include "engine/sound_mc.h"
@@ -19,13 +21,18 @@ const LevelTables& tables() {
     for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // An inspected item leaves once what it served is done: when its
-    // close-up closes and at every start of play.
+    // close-up closes and at every start of play. The plate and the crushed
+    // paper stay until their lock's reward is taken too: their close-up is
+    // the only way to it.
     const std::pair<int, const char*> usedUp[] = {
         {2, "puzzlesolved1"}, {6, "puzzlesolved2"},  {23, "puzzle_taken4"}, {14, "needle_taken"},
         {24, "clue_taken2"},  {20, "puzzlesolved3"}, {16, "key_taken2"},    {17, "key_taken3"}};
+    const std::map<int, std::string> untilTaken = {{2, "hammer_taken"}, {6, "dice_taken1"}};
     for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
+      std::vector<std::string> also;
+      if (auto reward = untilTaken.find(item); reward != untilTaken.end()) also = {reward->second};
+      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item, also});
+      l.resumeRemovals.push_back({flag, item, also});
     }
     l.rules = rules();
     l.rulesNeedVisible = false;

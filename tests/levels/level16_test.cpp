@@ -134,6 +134,41 @@ TEST_F(Level16, EitherDiceFillsTheFirstPlaceFirst) {
   }
 }
 
+TEST_F(Level16, ThePlateAndThePaperStayUntilTheirLocksRewardIsTaken) {
+  struct Case {
+    const char* view;
+    int item;
+    const char* lock;
+    std::vector<int> code;
+    std::vector<std::string> flags;
+    int reward;
+  };
+  const Case cases[] = {
+      {"zoom2", 2, "lock1", {7, 9, 3, 5}, {"noodles_hitted", "plate_taken", "cloth_hitted"}, 4},
+      {"zoom6", 6, "lock2", {3, 6, 4, 1}, {"handle_hitted", "open2", "crushedpaper_taken", "open3"}, 7},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.lock);
+    resume(c.view, c.flags, {c.item});
+    ASSERT_TRUE(tap(probe_->itemHolder("i" + std::to_string(c.item))));
+    turn(c.lock, c.code);
+    advance(1500);
+    // Closed before the reward is taken: the item stays, and leads back to it.
+    ASSERT_TRUE(tap(at("closeBtn")));
+    EXPECT_EQ(held(), std::vector<int>{c.item});
+    ASSERT_TRUE(tap(probe_->itemHolder("i" + std::to_string(c.item))));
+    ASSERT_TRUE(tap(at(std::string(c.lock) + ".pt" + std::to_string(c.reward))));
+    advance(800);
+    ASSERT_TRUE(tap(at("closeBtn")));
+    EXPECT_EQ(held(), std::vector<int>{c.reward});
+  }
+  // Continued with the lock open and its reward still in it.
+  resume("zoom2", {"noodles_hitted", "plate_taken", "cloth_hitted", "puzzlesolved1"}, {2});
+  EXPECT_EQ(held(), std::vector<int>{2});
+  resume("zoom2", {"noodles_hitted", "plate_taken", "cloth_hitted", "puzzlesolved1", "hammer_taken"}, {2});
+  EXPECT_EQ(held(), std::vector<int>{});
+}
+
 TEST_F(Level16, TheExitDoorShowsWhatTheKeysHaveDone) {
   resume("main1", {}, {});
   ASSERT_TRUE(tap(at("main3")));
