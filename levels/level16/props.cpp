@@ -236,9 +236,8 @@ void addWayOut(platform::Library& lib) {
                     200,
                     280,
                     {0, 40}}));
-  addLinkButton(lib, "rtjcopy3_9",
-                platform::pictured(platform::button(160, 56, "More games", {}, kButtonFace), P::Computer),
-                "developerPage", "walkthroughs/developer.html");
+  addLinkButton(lib, "rtjcopy3_9", platform::button(160, 56, "More games", {}, kButtonFace), "developerPage",
+                "walkthroughs/developer.html");
 }
 
 }  // namespace
