@@ -92,8 +92,20 @@ const std::vector<Row>& rows() {
       played("Level15ButtonPanel", "level15.drive", 312),
       // Level 16, the puzzle board in "zoom15" with three of its four pieces in.
       played("Level16PuzzleBoard", "level16.drive", 205),
+      // Level 17, the button board with its four buttons in and its dials part-way through the code.
+      played("Level17ButtonBoard", "level17.drive", 170),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
+      // Level 22, the sliding puzzle in a move: tile 3 slides up to the empty
+      // place and back, glowing, whenever the last move has ended.
+      played("Level22SlidingMove", "level22.drive", 308,
+             [up = true](Clip& game, Runtime& runtime) mutable {
+               auto* board = game.getChildByName("sliding_puzzlesolved10");
+               if (!board || !board->mouseChildren) return;
+               auto* tiles = board->getChildByName("puz1");
+               bench::press(runtime, tiles ? tiles->getChildByName(up ? "i3" : "i19") : nullptr);
+               up = !up;
+             }),
   };
   return all;
 }
