@@ -37,9 +37,9 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
   };
   for (auto& c : s->children) {
     if (isNavName(c.name)) add(c.name, c.name);
-    // Scene buttons inside a prop count by the frames they stand on: from
-    // frame 1 always, on later frames once the prop is done (an open door);
-    // a button hidden with a pickup goes once that is taken.
+    // Scene buttons inside a prop count by the frames they stand on: those
+    // on frame 1 while the prop is not done, those on later frames once it is
+    // (an open door); a button hidden with a pickup goes once that is taken.
     const Symbol* sym = library() ? library()->find(c.symbol) : nullptr;
     if (!sym) continue;
     std::string done = doneFlag(c.symbol);
@@ -48,7 +48,7 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
       if (!current) {
         std::string gone = goneWith(c.symbol, p.name);
         if (!gone.empty() && Data::flag(gone)) continue;
-        if (p.from > 1 && !done.empty() && !Data::flag(done)) continue;
+        if (!done.empty() && (Data::flag(done) ? p.to <= 1 : p.from > 1)) continue;
       }
       add(c.name + "." + p.name, p.name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the navigation map needs to know of a prop kind: the flag after which
-// the scene buttons on its later frames are shown (a door's used flag), and
+// the scene buttons on its later frames are shown and those on frame 1 alone
+// are not (a door's used flag; a staged prop's last stage's flag), and
 // the buttons that go once a flag is set (hidden with a pickup).
 #include <string>
 
