@@ -108,7 +108,7 @@ const std::vector<Row>& rows() {
              }),
       // Level 24, room 3 with its six view buttons while the finale plays;
       // it starts again before its last frame, so the level never ends.
-      played("Level24FinaleInRoomThree", "level24.drive", 266,
+      played("Level24FinaleInRoomThree", "level24.drive", 295,
              [](Clip& game, Runtime&) {
                auto* finale = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (finale && finale->currentFrame() >= 60) finale->gotoAndPlay(2);
