@@ -213,6 +213,11 @@ enum class LookKind {
   X(Paste) \
   X(Tessaloop) \
   X(Rocket) \
+  X(Nut) \
+  X(Frog) \
+  X(Bug) \
+  X(Worm) \
+  X(Boat) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

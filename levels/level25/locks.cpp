@@ -9,6 +9,17 @@ namespace level25 {
 
 using namespace engine;
 
+namespace {
+
+// A padlock whose mark, the colour its clue names, stands in a line under it.
+PropArt markedLock(platform::Library& lib, const std::string& symbol, const std::string& caption) {
+  PropArt art = lockArt(caption, 3, platform::Picture::Padlock, 56, 230);
+  tellSteps(lib, art, symbol, {{1, 16, caption}}, 240, 140, 16);
+  return art;
+}
+
+}  // namespace
+
 void addLocks(platform::Library& lib) {
   struct Row {
     const char* symbol;
@@ -37,7 +48,7 @@ void addLocks(platform::Library& lib) {
                  .itemFlag = tables().items[static_cast<std::size_t>(r.reward)].takenFlag,
                  .silent = true,
                  .wrap = true},
-                lockArt(r.caption, 3, platform::Picture::Padlock, 56, 230));
+                markedLock(lib, r.symbol, r.caption));
 }
 
 }  // namespace level25

@@ -1,6 +1,8 @@
 // Level 25's props: the pickups, the rope's mirror, the targets that give a
 // reward, the two boxes, the ground and the path, the clue paper, the boat
 // and the finale of "main1".
+#include <tuple>
+
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level25/level25.h"
@@ -30,14 +32,14 @@ void addHolders(platform::Library& lib) {
       {"Flower3_holder", 4, "A purple flower", P::Plant},
       {"Spade_holder", 6, "The shed", P::Cupboard},
       {"Stone_holder", 7, "Rocks", P::Crate},
-      {"Nut_holder", 8, "Under the nut tree", P::Tree},
+      {"Nut_holder", 8, "Under the nut tree", P::Nut},
       {"Stick1_holder", 9, "Green stick", P::Basket},
       {"Stick2_holder", 10, "Green stick", P::Basket},
       {"Stick3_holder", 11, "Green stick", P::Basket},
       {"Leaf_holder", 12, "A bush", P::Plant},
       {"Stick_holder", 13, "Wood pile", P::Crate},
-      {"Frog_holder", 16, "Reeds", P::Plant},
-      {"Worm_holder", 19, "Soft soil", P::FlowerPot},
+      {"Frog_holder", 16, "Reeds", P::Frog},
+      {"Worm_holder", 19, "Soft soil", P::Worm},
       {"Feather_holder", 21, "A nest", P::Basket},
       {"Rope_holder", 25, "A post", P::Pillar},
       {"Knife_holder", 27, "A bench", P::Table},
@@ -67,7 +69,7 @@ struct TargetArt {
 
 void addTargets(platform::Library& lib) {
   const TargetArt rows[] = {
-      {"Bug_target", "Frog pond", P::Water, "frog_hit1", 31, 17,
+      {"Bug_target", "Frog pond", P::Bug, "frog_hit1", 31, 17,
        "A bug hides on a lily pad. A frog would catch it.", "The frog jumps...", "The frog caught a bug."},
       {"Bird_bug", "Big bird", P::Bird, "bug_hit1", 53, 18, "A hungry big bird. It eats bugs.", "Eating...",
        "It dropped a white feather."},
@@ -81,7 +83,7 @@ void addTargets(platform::Library& lib) {
        "Fishing...", "A shoe came up."},
       {"Pot_target", "Clay pot", P::Pot, "hammer_hit1", 34, 28, "A sealed clay pot. Break it.", "Smash!",
        "A yellow clue piece was inside."},
-      {"Nut_target", "Nut", P::Seed, "stick_hit1", 19, 30, "A hard nut. Crack it with the brown stick.",
+      {"Nut_target", "Nut", P::Nut, "stick_hit1", 19, 30, "A hard nut. Crack it with the brown stick.",
        "Cracking...", "A pale kernel."},
       {"Hook_target", "Rope", P::Rope, "hook_hit2", 15, 32, "A rope. Tie the grey hook to it.", "Tying...",
        "A fishing hook."},
@@ -110,13 +112,11 @@ void addTargets(platform::Library& lib) {
             paper);
   // The boat: its last frame takes the game clip to "main1", the lock kept on.
   addTarget(lib, "Boat_target", {.flag = "boatpart_hit1", .release = 0, .rest = 38, .sceneAtRest = "main1"},
-            told(lib, "Boat_target", "Boat", P::Car, 38,
+            told(lib, "Boat_target", "Boat", P::Boat, 38,
                  {{1, 1, "A boat with a part missing."}, {2, 38, "The boat is mended. Rowing away..."}}));
-  addOneShot(
-      lib, "Finale_boat", {.trigger = "boatpart_hit1", .rest = 150, .exit = true, .endScene = "cong"},
-      told(lib, "Finale_boat", "Lake", P::Water, 150,
-           {{1, 1, "The lake. A boat would take you home."}, {2, 150, "Rowing home across the lake..."}}, 200,
-           120));
+  addOneShot(lib, "Finale_boat", {.trigger = "boatpart_hit1", .rest = 150, .exit = true, .endScene = "cong"},
+             told(lib, "Finale_boat", "Lake", P::Boat, 150,
+                  {{1, 1, "A boat would take you home."}, {2, 150, "Rowing home..."}}, 160, 90));
 }
 
 // An item set: three places, each showing its item once in.
@@ -186,9 +186,15 @@ void addStagedTargets(platform::Library& lib) {
                        {31, 50, "Laying..."},
                        {51, 51, "The path is whole: go to the stone box or the clay pot."}},
                       360, 220);
-  // The finished path leads on to "zoom27" and "zoom30".
-  for (auto& p : sceneButtonAt(lib, "Path_target", "zoom27", path, 51, {-90, -60})) path.extra.push_back(p);
-  for (auto& p : sceneButtonAt(lib, "Path_target", "zoom30", path, 51, {90, -60})) path.extra.push_back(p);
+  // The finished path leads on to the stone box ("zoom27") and the clay pot ("zoom30").
+  const std::tuple<const char*, const char*, double> ways[] = {{"zoom27", "Stone box", -210},
+                                                               {"zoom30", "Clay pot", 210}};
+  for (auto& [to, caption, x] : ways) {
+    path.buttonSymbol = std::string("Path_target.") + to;
+    lib.add(path.buttonSymbol, platform::shapeSymbol(platform::hotspot(120, 60, caption), {.hand = true}));
+    for (auto& p : sceneButtonAt(lib, "Path_target", to, path, 51, {x, -20})) path.extra.push_back(p);
+  }
+  path.buttonSymbol.clear();
   addStaged(
       lib, "Path_target",
       {.steps = {{"wood_hit1", 2, 13, 14, "s3"}, {"wood_hit2", 15, 29, 30, "s5"}, {"wood_hit3", 31, 50, 51}}},

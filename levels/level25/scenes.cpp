@@ -36,10 +36,10 @@ const std::vector<View>& views() {
       {39, {6, 1, "Garden shed", P::Cupboard, {at("Spade_holder", "holder_spade_taken1")}}},
       {43, {7, 1, "Lake shore", P::Water, {engine::decor()}}},
       {51, {8, 1, "Old fence", P::Fence, {engine::decor()}}},
-      {57, {32, 1, "Boat", P::Car, {at("Boat_target", "boat"), at("Spot_zoom31", "zoom31", 590, 90)}}},
+      {57, {32, 1, "Boat", P::Boat, {at("Boat_target", "boat"), at("Spot_zoom31", "zoom31", 590, 90)}}},
       // "main2"
       {27, {9, 2, "Rock pile", P::Stone, {at("Stone_holder", "holder_stone_taken1")}}},
-      {35, {10, 2, "Nut tree", P::Tree, {at("Nut_holder", "holder_nut_taken1")}}},
+      {35, {10, 2, "Nut tree", P::Nut, {at("Nut_holder", "holder_nut_taken1")}}},
       {37,
        {11,
         2,
@@ -53,9 +53,9 @@ const std::vector<View>& views() {
       {44, {14, 2, "Garden bed", P::FlowerPot, {at("Ground_target", "ground")}}},
       {48, {15, 2, "Tree stump", P::Tree, {at("Wood_target", "wood")}}},
       {49, {16, 2, "Carved stone", P::Poster, {at("Clue_wheel1", "clue")}}},
-      {50, {17, 2, "Frog pond", P::Water, {at("Bug_target", "bug")}}},
+      {50, {17, 2, "Frog pond", P::Frog, {at("Bug_target", "bug")}}},
       {52, {18, 2, "Big bird", P::Bird, {at("Bird_bug", "bird")}}},
-      {54, {19, 2, "Reeds", P::Plant, {at("Frog_holder", "holder_frog_taken1")}}},
+      {54, {19, 2, "Reeds", P::Frog, {at("Frog_holder", "holder_frog_taken1")}}},
       {55, {20, 2, "Small bird", P::Bird, {at("Bird_worm", "bird")}}},
       // "main3"
       {28,
@@ -66,15 +66,23 @@ const std::vector<View>& views() {
         {at("Worm_holder", "holder_worm_taken1", 240), at("Feather_holder", "holder_feather_taken3", 440)}}},
       {31, {22, 3, "Feather box", P::Box, {at("Feather_box", "box")}}},
       {32, {23, 3, "Broken path", P::Stairs, {at("Path_target", "path")}}},
-      {36, {24, 3, "Wheel lock", P::Padlock, {at("Lock_wheel1", "dial_clickNum1_Corrected")}}},
+      {36, {24, 3, "Wheel lock, GREEN mark", P::Padlock, {at("Lock_wheel1", "dial_clickNum1_Corrected")}}},
       {41, {25, 3, "Rope post", P::Pillar, {at("Rope_holder", "holder_rope_taken1")}}},
       {45, {26, 3, "Tall grass", P::Plant, {at("Grass_target", "grass")}}},
-      {46, {27, 3, "Stone box", P::Box, {at("Lock_wheel2", "dial_clickNum2_Corrected")}, 0, "", false}},
+      {46,
+       {27,
+        3,
+        "Stone box, BLUE mark",
+        P::Box,
+        {at("Lock_wheel2", "dial_clickNum2_Corrected")},
+        0,
+        "",
+        false}},
       {47, {28, 3, "Deep water", P::Water, {at("Water_target", "water")}}},
       {53, {29, 3, "Work bench", P::Table, {at("Knife_holder", "holder_knife_taken1")}}},
       {56, {30, 3, "Clay pot", P::Pot, {at("Pot_target", "pot")}, 0, "", false}},
       // Opened from "zoom32"; its back arrow returns there.
-      {26, {31, 1, "Under the boat", P::Car, {engine::decor()}, 0, "", false}},
+      {26, {31, 1, "Under the boat", P::Boat, {engine::decor()}, 0, "", false}},
   };
   return rows;
 }
@@ -89,7 +97,7 @@ Scene room(int n) {
   // Rooms record their label, never "saved"; the third records nothing.
   s.storesSaved = false;
   if (n == 3) s.children.push_back(at("Rope_mirror", "mirror_rope_taken1", 600, 300));
-  if (n == 1) s.children.push_back(at("Finale_boat", "finale_boatpart_hit1", 560, 330));
+  if (n == 1) s.children.push_back(at("Finale_boat", "finale_boatpart_hit1", 450, 345));
   return s;
 }
 
