@@ -120,8 +120,8 @@ void addTargets(platform::Library& lib) {
 }
 
 // An item set: three places, each showing its item once in.
-void addBox(platform::Library& lib, const char* symbol, const char* caption, std::vector<int> parts,
-            const char* family, const char* complete, int last, int reward) {
+void addBox(platform::Library& lib, const char* symbol, const char* caption, const char* wants,
+            std::vector<int> parts, const char* family, const char* complete, int last, int reward) {
   ItemSetRow row{.letter = 'i',
                  .partFlags = family,
                  .complete = complete,
@@ -134,16 +134,14 @@ void addBox(platform::Library& lib, const char* symbol, const char* caption, std
     std::string sym = std::string(symbol) + ".part" + std::to_string(k + 1);
     lib.add(sym, stillShape(itemPicture(item(parts[k]), 56)));
     row.partSymbols.push_back(sym);
-    row.parts.push_back({-90.0 + 90 * static_cast<double>(k), 20});
+    row.parts.push_back({-100.0 + 100 * static_cast<double>(k), 55});
   }
   addItemSet(lib, symbol, row,
              told(lib, symbol,
                   {caption,
                    P::Box,
                    last,
-                   {{1, 1, "Three places, one for each item."},
-                    {2, last - 1, "The box opens..."},
-                    {last, last, "A plank!"}},
+                   {{1, 1, wants}, {2, last - 1, "The box opens..."}, {last, last, "A plank!"}},
                    380,
                    230,
                    {0, -60}}));
@@ -206,8 +204,10 @@ void addStagedTargets(platform::Library& lib) {
 void addProps(platform::Library& lib) {
   addHolders(lib);
   addTargets(lib);
-  addBox(lib, "Flower_box", "Flower box", {2, 3, 4}, "flower_hit", "flowerhitsolved", 18, 5);
-  addBox(lib, "Feather_box", "Feather box", {18, 20, 21}, "feather_hit", "featherhitsolved", 15, 22);
+  addBox(lib, "Flower_box", "Flower box", "Three places: put the three flowers in.", {2, 3, 4}, "flower_hit",
+         "flowerhitsolved", 18, 5);
+  addBox(lib, "Feather_box", "Feather box", "Three places: put the three feathers in.", {18, 20, 21},
+         "feather_hit", "featherhitsolved", 15, 22);
   addStagedTargets(lib);
 }
 
