@@ -32,12 +32,15 @@ class FreshStart : public EngineTest {
 };
 
 TEST_F(FreshStart, TheTitleClearsOnlyARecordHoldingSavedAndResetsNothing) {
+  GameMc& g = open();
   for (bool saved : {false, true}) {
     record().clear();
     record().set("gate", true);
     if (saved) record().set("saved", "saved");
-    Data::set("used3", true);  // what a flag would hold before the title
-    GameMc& g = open();
+    g.storeFlag("used3");  // a flag of the game before
+    g.goScene("inst");
+    g.goScene("start");
+    advance(50);
     EXPECT_EQ(g.at("continuebtn"), nullptr);
     EXPECT_EQ(g.at("mbut"), nullptr);
     ASSERT_NE(g.at("instbtn"), nullptr);
