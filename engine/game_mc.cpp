@@ -128,10 +128,6 @@ void GameMc::titleScene() {
   ending_ = false;
   Dummy = 1;
   sharedobj = &rt().sharedObject("abcd");
-  if (tables_.form.freshStart) {
-    freshTitle();
-    return;
-  }
   if (tables_.form.titleFlyIn)
     later(tables_.title.delayMs, [this] {
       tweenTitleButton("playbtn", tables_.title.play);
@@ -147,6 +143,15 @@ void GameMc::titleScene() {
     p->buttonMode = true;
     p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
   }
+  if (tables_.form.freshStart) {
+    if (DisplayObject* i = at("instbtn")) {
+      i->buttonMode = true;
+      i->on(Ev::Click, "instfn", [this](Event&) { goScene("inst"); });
+    }
+    // Nothing is read back: a game left in progress is simply forgotten.
+    if (sharedobj->has("saved")) sharedobj->clear();
+    return;
+  }
   if (!sharedobj->has("saved")) {
     Data::resets();
     // The lean title starts every visit without a game in progress afresh.
@@ -154,19 +159,6 @@ void GameMc::titleScene() {
   } else {
     if (tables_.form.titleRestores) sharedfun();
     if (DisplayObject* c = at("continuebtn")) c->visible = true;
-  }
-}
-
-void GameMc::freshTitle() {
-  // A game left in the middle is dropped; nothing of it is read back.
-  if (sharedobj->has("saved")) sharedobj->clear();
-  if (DisplayObject* p = at("playbtn")) {
-    p->buttonMode = true;
-    p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
-  }
-  if (DisplayObject* i = at("instbtn")) {
-    i->buttonMode = true;
-    i->on(Ev::Click, "instfn", [this](Event&) { instfn(); });
   }
 }
 
@@ -178,12 +170,6 @@ void GameMc::tweenTitleButton(const std::string& name, Point to) {
 }
 
 void GameMc::playfn() {
-  if (tables_.form.freshStart) {
-    Data::langvar = Dummy;
-    if (sharedobj) sharedobj->set("langvar", Data::langvar);
-    goScene("game");
-    return;
-  }
   if (!tables_.form.playStoresLangvar) {
     // Play always starts afresh, wiping a save without asking.
     Data::resets();
@@ -191,13 +177,13 @@ void GameMc::playfn() {
     goScene("inst");
     return;
   }
-  if (sharedobj && sharedobj->has("saved")) {
+  if (sharedobj && sharedobj->has("saved") && !tables_.form.freshStart) {
     Data::resets();
     sharedobj->clear();
   }
   Data::langvar = Dummy;
   if (sharedobj) sharedobj->set("langvar", Data::langvar);
-  goScene("inst");
+  goScene(tables_.form.freshStart ? "game" : "inst");
 }
 
 void GameMc::continuefun() {
@@ -206,7 +192,6 @@ void GameMc::continuefun() {
   goScene("game");
 }
 void GameMc::backfn() { goScene(tables_.form.freshStart ? "start" : "game"); }
-void GameMc::instfn() { goScene("inst"); }
 
 void GameMc::instructionsScene() {
   if (DisplayObject* b = at("backbtn")) {

@@ -53,7 +53,6 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   virtual void playfn();
   virtual void continuefun();
   virtual void backfn();
-  virtual void instfn();
   virtual void startgame();
   virtual void interaction();
   void timerfun();
@@ -159,7 +158,6 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   void sendHome(containermc& h);
   void watchLock();
   void tweenTitleButton(const std::string& name, platform::Point to);
-  void freshTitle();
   bool inCloseup() const;
   // Ends the listeners this clip put on the stage.
   void offStage(platform::Stage& s);

@@ -148,13 +148,12 @@ Timeline gameTimeline(const LevelTables& t) {
         double playY = fly ? kStageHeight + 80 : t.title.play.y,
                contY = fly ? kStageHeight + 80 : t.title.cont.y;
         tl.placements.push_back(place("PlayButton", "playbtn", t.title.play.x, playY, s.frame, s.frame, 2));
-        if (t.form.freshStart) {
+        if (t.form.freshStart)
           tl.placements.push_back(
               place("InstructionsButton", "instbtn", t.title.cont.x, contY, s.frame, s.frame, 2));
-          break;
-        }
-        tl.placements.push_back(
-            place("ContinueButton", "continuebtn", t.title.cont.x, contY, s.frame, s.frame, 2));
+        else
+          tl.placements.push_back(
+              place("ContinueButton", "continuebtn", t.title.cont.x, contY, s.frame, s.frame, 2));
         if (fly)
           tl.placements.push_back(
               place(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));

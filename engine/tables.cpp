@@ -28,7 +28,10 @@ Form leanForm() {
 }
 
 Form freshStartForm() {
-  return {.titleRestores = false, .titleFlyIn = false, .effectsButton = false, .freshStart = true};
+  Form f = leanForm();
+  f.playStoresLangvar = true;
+  f.freshStart = true;
+  return f;
 }
 
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,

@@ -166,9 +166,9 @@ struct Form {
   bool playStoresLangvar = true;  // Play writes "langvar"; else it always resets and clears the record
   bool effectsButton = true;      // `effectsoundbtn` on the bar
   bool playAgainAtRoot = false;   // play again sends the level root to its frame 2
-  // The fresh-start title: Play and Instructions only, a record holding
-  // "saved" cleared whole with nothing reset; Play stores "langvar" and goes
-  // straight to "game"; the instructions lead back to the title.
+  // The title offers Play and Instructions (`instbtn`) only and clears a
+  // record holding "saved" without resetting; Play stores "langvar" and goes
+  // to "game"; the instructions' back button returns to the title.
   bool freshStart = false;
   // Play again: the level root's frame 2 holds a new game clip, on its title.
   bool newGameAtRoot = false;
@@ -176,8 +176,7 @@ struct Form {
 // The lean form: a title that reads nothing, Play always afresh, no effects
 // button, play again through the level root.
 Form leanForm();
-// The fresh-start form: every game from the first room with nothing held;
-// the record is written but only its "saved" is ever looked at.
+// The fresh-start form: never continues; the record is written but never read.
 Form freshStartForm();
 
 // The play area and inventory column of the screen.

@@ -207,8 +207,6 @@ enum class LookKind {
   X(OilCan) \
   X(Cigarette) \
   X(Snake) \
-  X(Frog) \
-  X(Bug) \
   X(Chain) \
   X(Plunger) \
   X(Camera) \
@@ -220,6 +218,11 @@ enum class LookKind {
   X(Balloon) \
   X(Needle) \
   X(Suitcase) \
+  X(Nut) \
+  X(Frog) \
+  X(Bug) \
+  X(Worm) \
+  X(Boat) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -83,7 +83,7 @@ class DialStage : public Stage {
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
       dial = h_->child<Clip>(std::string(1, shows) + tapped->name.substr(1));
-    // Unless the lock wraps, a dial stays on its last symbol.
+    // A dial stays on its last symbol unless its lock wraps back to the first.
     if (dial && row_.wrap && dial->currentFrame() == dial->totalFrames())
       dial->gotoAndStop(1);
     else if (dial)

@@ -1,8 +1,7 @@
-// The fresh-start form of the game clip, and the row options its levels use:
-// a title that drops a game in progress and restores nothing, Play straight
-// into the game, play again through a new game clip on the root's frame 2,
-// dial wheels that wrap or stay, a lock that takes an item out whenever it
-// shows open, and the quiet one-tap openable.
+// The fresh-start form of the game clip: a title with Play and Instructions
+// that forgets a game in progress, Play storing "langvar" and going straight
+// to "game", and the kinds its levels add: wheels that wrap, a mirror of
+// what is still there, a clue reveal stored or not, an exit on "cong".
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
@@ -12,8 +11,6 @@ const LevelTables& freshTables() {
   static const LevelTables t = [] {
     LevelTables l = miniTables();
     l.form = freshStartForm();
-    l.form.playAgainAtRoot = true;
-    l.form.newGameAtRoot = true;
     return l;
   }();
   return t;
@@ -21,161 +18,119 @@ const LevelTables& freshTables() {
 
 class FreshStart : public EngineTest {
  protected:
-  GameMc& open(std::shared_ptr<Library> lib = miniLibrary(freshTables())) {
-    if (root_) host_->removeChild(root_.get());
-    lib_ = std::move(lib);
-    root_ = makeLevelRoot(lib_, "", "", true);
-    host_->addChild(root_);
-    advance(50);
-    return game();
+  GameMc& open() { return load(freshTables()); }
+  GameMc& playWith(const std::function<void(Library&)>& add) {
+    auto lib = miniLibrary();
+    add(*lib);
+    return playLibrary(lib);
   }
-  GameMc& playFresh(std::shared_ptr<Library> lib = miniLibrary(freshTables())) {
-    GameMc& g = open(std::move(lib));
-    tap(g.at("playbtn"));
-    advance(300);
-    return game();
+  static PropArt box() {
+    PropArt a;
+    a.look = panel(120, 120, "box", {}, kPanelFace);
+    return a;
   }
 };
 
-TEST_F(FreshStart, TheTitleDropsAGameInProgressAndRestoresNothing) {
-  struct Case {
-    bool saved;
-    bool kept;  // the record's other keys survive the title
-  };
-  const Case cases[] = {{true, false}, {false, true}};
-  for (auto& c : cases) {
+TEST_F(FreshStart, TheTitleClearsOnlyARecordHoldingSavedAndResetsNothing) {
+  GameMc& g = open();
+  for (bool saved : {false, true}) {
     record().clear();
-    if (c.saved) record().set("saved", "saved");
-    record().set("labelname", "main2");
     record().set("gate", true);
-    GameMc& g = open();
-    EXPECT_EQ(record().has("labelname"), c.kept);
-    EXPECT_FALSE(Data::flag("gate"));  // nothing is read back
-    EXPECT_NE(g.at("instbtn"), nullptr);
+    if (saved) record().set("saved", "saved");
+    g.storeFlag("used3");  // a flag of the game before
+    g.goScene("inst");
+    g.goScene("start");
+    advance(50);
     EXPECT_EQ(g.at("continuebtn"), nullptr);
     EXPECT_EQ(g.at("mbut"), nullptr);
-    // Instructions and back lead to the title again, whose script runs anew.
-    tap(g.at("instbtn"));
-    EXPECT_EQ(g.currentLabel(), "inst");
-    tap(g.at("backbtn"));
-    EXPECT_EQ(g.currentLabel(), "start");
-    tap(g.at("playbtn"));
-    EXPECT_EQ(g.currentLabel(), "game");
-    EXPECT_EQ(record().get("langvar"), Json(1));
-    advance(300);
-    EXPECT_EQ(g.currentLabel(), "main1");
-    EXPECT_EQ(g.as<TextField>("timeText")->text, "0:0");
-    EXPECT_EQ(g.at("effectsoundbtn"), nullptr);
+    ASSERT_NE(g.at("instbtn"), nullptr);
+    EXPECT_EQ(record().has("gate"), !saved);
+    EXPECT_FALSE(record().has("saved"));
+    EXPECT_TRUE(Data::flag("used3"));  // no resets on the title
   }
 }
 
-TEST_F(FreshStart, PlayResetsNothingOnItsOwn) {
+TEST_F(FreshStart, InstructionsGoAndComeBackAndPlayGoesToTheGame) {
   record().clear();
   GameMc& g = open();
-  Data::set("gate", true);
-  tap(g.at("playbtn"));
+  tap(g.at("instbtn"));
+  EXPECT_EQ(g.currentLabel(), "inst");
+  g.backfn();
+  EXPECT_EQ(g.currentLabel(), "start");
+  g.playfn();
+  EXPECT_EQ(record().get("langvar").value_or(Json()), Json(1));
   advance(300);
-  EXPECT_TRUE(Data::flag("gate"));
+  EXPECT_EQ(g.currentLabel(), "main1");
+  EXPECT_EQ(g.at("effectsoundbtn"), nullptr);
 }
 
-TEST_F(FreshStart, PlayAgainStartsANewGameClipOnItsTitle) {
-  record().clear();
-  GameMc* first = &playFresh();
-  for (int round = 1; round <= 2; ++round) {
-    GameMc& g = game();
-    g.storeFlag("gate");
-    g.goScene("end");
-    advance(50);
-    tap(g.at("playagnbtn"));
-    advance(50);
-    auto* root = dynamic_cast<Clip*>(root_.get());
-    EXPECT_EQ(root->currentFrame(), 2);
-    GameMc& now = game();
-    // A new clip on the first play again; the second sends that one back to its title.
-    if (round == 1) EXPECT_NE(&now, first);
-    EXPECT_EQ(now.currentLabel(), "start");
-    EXPECT_FALSE(Data::flag("gate"));
-    EXPECT_FALSE(record().has("gate"));
-    tap(now.at("playbtn"));
-    advance(300);
-    EXPECT_EQ(now.currentLabel(), "main1");
-  }
-}
-
-// The mini level's lock of "zoom1" as a row says.
-std::shared_ptr<Library> withLock(DialLockRow row) {
-  auto lib = miniLibrary(freshTables());
-  PropArt box;
-  box.look = panel(120, 120, "box", {}, kPanelFace);
-  addDialLock(*lib, "Lock2", std::move(row), box);
-  return lib;
-}
-
-TEST_F(FreshStart, DialWheelsWrapOnlyWhereTheLockSaysSo) {
-  struct Case {
-    char letter;
-    bool wrap;
-    int taps;
-    int shows;
-  };
-  const Case cases[] = {{'B', false, 12, 9}, {'L', false, 8, 9}, {'L', true, 9, 1}, {'L', true, 10, 2}};
-  for (auto& c : cases) {
-    record().clear();
-    Data::resets();
-    // The second wheel stays on 1, so no case opens on its way.
-    GameMc& g = playFresh(withLock({.letter = c.letter,
-                                    .targets = {3, 2},
-                                    .solved = "solved1",
-                                    .release = 4,
-                                    .rest = 5,
-                                    .wrap = c.wrap}));
+TEST_F(FreshStart, AWrappingWheelStepsFromItsLastFaceBackToTheFirst) {
+  for (bool wrap : {false, true}) {
+    GameMc& g = playWith([wrap](Library& lib) {
+      addDialLock(lib, "Lock2",
+                  {.letter = 'L',
+                   .targets = {1, 2},
+                   .dialFrames = 9,
+                   .solved = "solved1",
+                   .release = 4,
+                   .rest = 5,
+                   .silent = true,
+                   .wrap = wrap},
+                  box());
+    });
     g.goScene("zoom1");
-    std::string wheel = std::string("lock.") + c.letter + "1";
-    for (int i = 0; i < c.taps; ++i) tap(g.at(wheel));
-    EXPECT_EQ(g.as<Clip>(wheel)->currentFrame(), c.shows) << c.letter << c.taps;
-    EXPECT_FALSE(Data::flag("solved1"));
+    for (int k = 0; k < 8; ++k) tap(g.at("lock.L1"));
+    EXPECT_EQ(g.as<Clip>("lock.L1")->currentFrame(), 9);
+    tap(g.at("lock.L1"));
+    EXPECT_EQ(g.as<Clip>("lock.L1")->currentFrame(), wrap ? 1 : 9);
+    // Only the wrapped wheel can come back to its target of 1.
+    tap(g.at("lock.L2"));
+    EXPECT_EQ(Data::flag("solved1"), wrap);
   }
 }
 
-TEST_F(FreshStart, AnOpenLockTakesItsItemOutEachTimeItShows) {
-  record().clear();
-  GameMc& g = playFresh(withLock(
-      {.letter = 'L', .targets = {2}, .solved = "solved1", .release = 4, .rest = 5, .removesAtRest = 3}));
-  pick(3);
-  g.goScene("zoom1");
-  tap(g.at("lock.L1"));
-  EXPECT_TRUE(Data::flag("solved1"));
-  EXPECT_EQ(shownItems(), std::vector<int>{3});  // still held while it opens
-  advance(1000);
-  EXPECT_TRUE(shownItems().empty());
-  // Shown open again with the item given back: it goes again; without it nothing happens.
-  g.goScene("main1");
-  pick(3);
-  g.goScene("zoom1");
-  EXPECT_TRUE(shownItems().empty());
-  g.goScene("main1");
-  g.goScene("zoom1");
-  EXPECT_TRUE(shownItems().empty());
-  EXPECT_FALSE(Data::locked());
+TEST_F(FreshStart, AMirrorOfWhatIsThereHidesOnceTaken) {
+  for (bool taken : {false, true}) {
+    GameMc& g = playWith(
+        [](Library& lib) { addMirror(lib, "Tool1", {.flag = "taken5", .whileUnset = true}, box()); });
+    if (taken) g.storeFlag("taken5");
+    g.goScene("main2");
+    g.goScene("main1");
+    EXPECT_EQ(g.at("tool")->visible, !taken);
+  }
 }
 
-TEST_F(FreshStart, AQuietOpenableTapsOnceAndKeepsItsFlagOutOfTheRecord) {
-  record().clear();
-  auto lib = miniLibrary(freshTables());
-  PropArt box;
-  box.look = panel(120, 120, "box", {}, kPanelFace);
-  addOpenable(*lib, "Lock2",
-              {.flag = "solved1", .release = 3, .rest = 4, .item = 6, .itemFlag = "taken6", .quietTap = true},
-              box);
-  GameMc& g = playFresh(lib);
-  g.goScene("zoom1");
-  tap(g.at("lock.mc"));
-  EXPECT_TRUE(Data::flag("solved1"));
-  EXPECT_FALSE(record().has("solved1"));
-  EXPECT_FALSE(g.at("lock.mc")->hasListener(Ev::Click, "movefun"));
-  advance(500);
-  EXPECT_EQ(g.as<Clip>("lock")->currentFrame(), 4);
+TEST_F(FreshStart, ATargetsLastFrameSetsItsClueStoredOrNot) {
+  for (bool stored : {true, false}) {
+    record().clear();
+    GameMc& g = playWith([stored](Library& lib) {
+      addTarget(lib, "Target1",
+                {.flag = "used3", .release = 5, .rest = 6, .clue = "gate", .clueStored = stored}, box());
+    });
+    g.storeFlag("used3");
+    g.goScene("main2");
+    g.goScene("main1");
+    EXPECT_EQ(g.as<Clip>("tgt")->currentFrame(), 6);
+    EXPECT_TRUE(Data::flag("gate"));
+    EXPECT_EQ(record().has("gate"), stored);
+  }
+}
+
+TEST_F(FreshStart, AFinaleEndsOnItsOwnScoreSceneWithTheRecordCleared) {
+  GameMc& g = playWith([](Library& lib) {
+    addOneShot(lib, "Tool1", {.trigger = "used4", .rest = 6, .exit = true, .endScene = "end"}, box());
+  });
+  g.storeFlag("used4");
+  g.goScene("main2");
+  g.goScene("main1");
+  EXPECT_TRUE(Data::locked());
+  advance(400);  // frames 2 to 6, the lock held to the end
+  EXPECT_TRUE(Data::locked());
+  EXPECT_TRUE(record().has("used4"));
+  advance(600);
+  EXPECT_EQ(g.currentLabel(), "end");
   EXPECT_FALSE(Data::locked());
+  EXPECT_FALSE(record().has("used4"));
 }
 
 }  // namespace

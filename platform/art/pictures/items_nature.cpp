@@ -334,42 +334,6 @@ void snake(const Context& c) {
   p.stroke({{0.48, 0.16}, {0.38, 0.2}}, 0xC0392B, 0.02);
 }
 
-// A squatting frog seen from the front: wide body, two eyes on top.
-void frog(const Context& c) {
-  Pen p = pen(c, 1.2);
-  Colour skin = tint(c, 0x4CA64C);
-  p.oval(0.08, 0.7, 0.3, 0.2);
-  p.fill(darker(skin, 0.15));
-  p.oval(0.62, 0.7, 0.3, 0.2);
-  p.fill(darker(skin, 0.15));
-  p.oval(0.14, 0.3, 0.72, 0.56);
-  p.fill(skin);
-  p.oval(0.28, 0.52, 0.44, 0.3);
-  p.fill(lighter(skin, 0.3));
-  for (double x : {0.3, 0.7}) {
-    p.dot(x, 0.3, 0.2, lighter(skin, 0.1));
-    p.dot(x, 0.3, 0.1, kInk);
-  }
-  p.stroke({{0.36, 0.5}, {0.5, 0.56}, {0.64, 0.5}}, kInk, 0.02);
-}
-
-// A beetle from above: a round shell split down the middle, six legs.
-void bug(const Context& c) {
-  Pen p = pen(c, 1.2);
-  Colour shell = tint(c, 0xB03A2E);
-  for (double y : {0.38, 0.56, 0.74}) {
-    p.stroke({{0.5, y}, {0.1, y - 0.08}}, kInk, 0.03);
-    p.stroke({{0.5, y}, {0.9, y - 0.08}}, kInk, 0.03);
-  }
-  p.oval(0.36, 0.08, 0.28, 0.22);
-  p.fill(kInk);
-  p.oval(0.2, 0.24, 0.6, 0.7);
-  p.fill(shell);
-  p.stroke({{0.5, 0.26}, {0.5, 0.92}}, kInk, 0.025);
-  for (auto [x, y] : {std::pair{0.36, 0.45}, {0.64, 0.45}, {0.38, 0.72}, {0.62, 0.72}})
-    p.dot(x, y, 0.1, kInk);
-}
-
 // Four oval links hooked into one another, from corner to corner.
 void chain(const Context& c) {
   Pen p = pen(c, 1.2);
@@ -396,8 +360,7 @@ constexpr PictureEntry kNature[] = {
     {Picture::Pot, pot},         {Picture::Cup, cup},
     {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
     {Picture::Plate, plate},     {Picture::Snake, snake},
-    {Picture::Bowl, bowl},       {Picture::Frog, frog},
-    {Picture::Bug, bug},         {Picture::Chain, chain},
+    {Picture::Bowl, bowl},       {Picture::Chain, chain},
 };
 
 }  // namespace
