@@ -19,8 +19,14 @@ const LevelTables& freshTables() {
 
 class FreshRows : public EngineTest {
  protected:
+  // Leaves the shared flags as a freshly loaded level movie has them.
+  void TearDown() override {
+    Data::resets();
+    EngineTest::TearDown();
+  }
   GameMc& open(std::shared_ptr<Library> lib = miniLibrary(freshTables())) {
     if (root_) host_->removeChild(root_.get());
+    Data::resets();  // as a freshly loaded level movie has them
     lib_ = std::move(lib);
     root_ = makeLevelRoot(lib_, "", "", true);
     host_->addChild(root_);
