@@ -18,6 +18,14 @@ struct ItemHolderRow {
 };
 void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
 
+// A picture of an item that stands until the item is taken elsewhere: its
+// child `pt` + item is hidden on every frame once `flag` is set. It takes no tap.
+struct TakenPictureRow {
+  int item = 0;
+  std::string flag;
+};
+void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
+
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
 // taps in turn (`stages`, no guard: every visit shows it closed). A stage
 // whose `release` is 0 has no animation: the tap shows its rest frame at once.
@@ -30,8 +38,9 @@ struct OpenableRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  bool offerItem = true;  // false: the picture shows but is taken elsewhere
-  std::string onlyIn;     // taps act only while the game clip shows this scene
+  bool offerItem = true;          // false: the picture shows but is taken elsewhere
+  std::vector<Reward> moreItems;  // offered beside `item`, each wired on its own
+  std::string onlyIn;             // taps act only while the game clip shows this scene
   std::vector<OpenStage> stages;
   // No guard: every tap replays it and its last frame goes back to frame 1.
   bool replay = false;

@@ -23,6 +23,21 @@ class ItemHolder : public Prop {
   ItemHolderRow row_;
 };
 
+class TakenPicture : public Prop {
+ public:
+  explicit TakenPicture(TakenPictureRow row) : row_(std::move(row)) {}
+  void init() override {
+    // The clip plays on over its one frame: the script runs again each time round.
+    addFrameScript(1, [this] {
+      if (DisplayObject* pt = getChildByName("pt" + std::to_string(row_.item)))
+        pt->visible = !Data::flag(row_.flag);
+    });
+  }
+
+ private:
+  TakenPictureRow row_;
+};
+
 class Openable : public Prop {
  public:
   explicit Openable(OpenableRow row) : row_(std::move(row)) {
@@ -52,6 +67,7 @@ class Openable : public Prop {
           return;
         }
         if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
+        offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)
           offer(row_.item, row_.itemFlag);
@@ -92,10 +108,17 @@ void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, P
       lib, symbol, 1, art, [row] { return make<ItemHolder>(row); }, own, true);
 }
 
+void addTakenPicture(Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art) {
+  std::vector<Placement> own{pickupAt(row.item, art.rewardAt, 1, 1)};
+  addPropSymbol(
+      lib, symbol, 1, art, [row] { return make<TakenPicture>(row); }, own, true);
+}
+
 void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  placeRewards(own, row.moreItems, art.rewardAt, total);
   if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Openable>(row); }, own);
