@@ -23,6 +23,7 @@ void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolder
 struct TakenPictureRow {
   int item = 0;
   std::string flag;
+  std::string picture;  // the child's symbol; "" the item's pickup picture
 };
 void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
 

@@ -109,9 +109,10 @@ void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, P
 }
 
 void addTakenPicture(Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art) {
-  std::vector<Placement> own{pickupAt(row.item, art.rewardAt, 1, 1)};
+  Placement pt = pickupAt(row.item, art.rewardAt, 1, 1);
+  if (!row.picture.empty()) pt.symbol = row.picture;
   addPropSymbol(
-      lib, symbol, 1, art, [row] { return make<TakenPicture>(row); }, own, true);
+      lib, symbol, 1, art, [row] { return make<TakenPicture>(row); }, {pt}, true);
 }
 
 void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {

@@ -143,7 +143,7 @@ void addPantAndDoor(platform::Library& lib) {
   PropArt pant;
   pant.look = platform::look(platform::LookKind::None, 40, 40, "", true);
   pant.rewardAt = {0, 0};
-  addTakenPicture(lib, "Symbol5copy4_240", {.item = 13, .flag = "dress_taken4"}, pant);
+  addTakenPicture(lib, "Symbol5copy4_240", {.item = 13, .flag = "dress_taken4", .picture = "pic13"}, pant);
   addOpenable(
       lib, "sdfedf_493", {.flag = "open7", .release = 70, .rest = 71, .endScene = "end"},
       told(

@@ -107,7 +107,7 @@ std::vector<Scene> scenes() {
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   all.push_back(viewCloseup(58, 1, "Shoe", {at("Symbol17copy2_471", "shoeMc")}));
   all.push_back(viewCloseup(59, 2, "Box", {at("arejcopy3_377", "boxMc")}));
-  Scene shirts = viewCloseup(60, 3, "T-shirts", {at("Clue_tshirts", "clue", kMidX, 120)});
+  Scene shirts = viewCloseup(60, 3, "T-shirts", {at("Clue_tshirts", "clue", kMidX, 150)});
   for (int k = 1; k <= 4; ++k)
     shirts.children.push_back(
         at("Mark_t" + std::to_string(k), "t" + std::to_string(k), 130 + 140.0 * (k - 1), 290));
@@ -135,7 +135,7 @@ void addSceneSymbols(platform::Library& lib) {
   engine::addViewButtons(lib, zoomViews(), tables().items);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   addCard(lib, "Clue_lock5", "Four-dial drawer (room 3)", {"9 4 7 6"});
-  addCard(lib, "Clue_tshirts", "Four-dial box (room 2)", {"each T-shirt gives its place and digit"}, 420, 90);
+  addCard(lib, "Clue_tshirts", "Four-dial box (room 2)", {"one digit per T-shirt, in its place"}, 460, 90);
   for (int k = 1; k <= 4; ++k) {
     std::string n = std::to_string(k);
     addCard(lib, "Mark_t" + n, "place " + n, {n}, 120, 110, P::TShirt);
@@ -148,7 +148,7 @@ void addSceneSymbols(platform::Library& lib) {
   std::string line1, line2;
   for (int k = 1; k <= 12; ++k) {
     bool on = std::find(switchesOn().begin(), switchesOn().end(), k) != switchesOn().end();
-    (k <= 6 ? line1 : line2) += (k == 1 || k == 7 ? "" : "  ") + std::to_string(k) + (on ? " on" : " off");
+    (k <= 6 ? line1 : line2) += (k == 1 || k == 7 ? "" : ", ") + std::to_string(k) + (on ? " on" : " off");
   }
   addCard(lib, "Clue_paper19", "Switch panel (room 3)", {line1, line2}, 520, 130, P::Switch);
 }

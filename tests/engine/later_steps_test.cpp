@@ -73,6 +73,10 @@ class LaterTest : public EngineTest {
  protected:
   GameMc& start() { return playLibrary(laterLibrary()); }
   Clip& clip(const std::string& path) { return *game().as<Clip>(path); }
+  bool shown(const std::string& path) {
+    DisplayObject* d = game().at(path);
+    return d && d->visible;
+  }
   bool held(int item) {
     containermc* h = game().holderOf("i" + std::to_string(item));
     return h && h->visible;
@@ -113,7 +117,7 @@ TEST_F(LaterTest, AFullSetTakesBackItsItemAlsoWhenItsSceneWasLeft) {
     }
     // Either way it comes to rest complete, offering its reward.
     EXPECT_EQ(clip("man").currentFrame(), 9);
-    EXPECT_TRUE(clip("man.pt4").visible);
+    EXPECT_TRUE(shown("man.pt4"));
     EXPECT_FALSE(Data::locked());
   }
 }
@@ -129,15 +133,15 @@ TEST_F(LaterTest, AnOpenableOffersEachOfItsTwoRewardsOnItsOwn) {
   advance(800);
   EXPECT_TRUE(Data::flag("taken2"));
   EXPECT_FALSE(Data::flag("taken1"));
-  EXPECT_FALSE(clip("wardrobe.pt2").visible);
+  EXPECT_FALSE(shown("wardrobe.pt2"));
   // Shown again open, it still offers the one not yet taken.
   g.goScene("main1");
   advance(50);
   g.goScene("main2");
   advance(50);
   EXPECT_EQ(clip("wardrobe").currentFrame(), 5);
-  EXPECT_FALSE(clip("wardrobe.pt2").visible);
-  ASSERT_TRUE(clip("wardrobe.pt1").visible);
+  EXPECT_FALSE(shown("wardrobe.pt2"));
+  ASSERT_TRUE(shown("wardrobe.pt1"));
   tap(game().at("wardrobe.pt1"));
   advance(800);
   EXPECT_TRUE(Data::flag("taken1"));
@@ -148,7 +152,7 @@ TEST_F(LaterTest, ATakenPictureGoesOnceItsItemIsTakenAndTakesNoTap) {
   GameMc& g = start();
   g.goScene("main2");
   advance(50);
-  ASSERT_TRUE(clip("pant.pt5").visible);
+  ASSERT_TRUE(shown("pant.pt5"));
   tap(game().at("pant.pt5"));
   advance(800);
   EXPECT_FALSE(Data::flag("taken5"));
@@ -158,7 +162,7 @@ TEST_F(LaterTest, ATakenPictureGoesOnceItsItemIsTakenAndTakesNoTap) {
   advance(50);
   g.goScene("main2");
   advance(50);
-  EXPECT_FALSE(clip("pant.pt5").visible);
+  EXPECT_FALSE(shown("pant.pt5"));
 }
 
 }  // namespace
