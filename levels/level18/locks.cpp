@@ -108,6 +108,19 @@ void addLocks(platform::Library& lib) {
   for (int k : switchesOn()) pattern[static_cast<std::size_t>(k - 1)] = 2;
   PropArt panel = lockArt("Switch panel: a clue paper shows the switches", 12, P::Cabinet, 44, 260);
   panel.rewardAt = {0, -70};
+  // Each switch's number above it, as the clue paper counts them.
+  for (int k = 1; k <= 12; ++k) {
+    std::string sym = "dtydykdyk_36.number" + std::to_string(k);
+    lib.add(sym, stillShape(platform::label(40, 22, std::to_string(k), 16)));
+    panel.extra.push_back(
+        platform::place(sym, "number" + std::to_string(k), -286 + 52.0 * (k - 1), -20, 15, 41, 4));
+  }
+  tellSteps(lib, panel, "dtydykdyk_36",
+            {{1, 14, "A closed cover: tap it to open it."},
+             {15, 15, "Tap a switch to turn it on; leaving sets them off again."},
+             {16, 40, "Opening..."},
+             {41, 41, "Open."}},
+            460, 150, 41);
   addDialLock(lib, "dtydykdyk_36",
               {.targets = pattern,
                .dialFrames = 2,
