@@ -90,6 +90,8 @@ const std::vector<Row>& rows() {
       played("Level14DollPicture", "level14.drive", 141),
       // Level 15, the button panel of room 3 with its twelve dials and buttons, part-way through its code.
       played("Level15ButtonPanel", "level15.drive", 312),
+      // Level 18, the switch panel of room 3 with its cover open and twelve switches, part-way through its pattern.
+      played("Level18SwitchPanel", "level18.drive", 365),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
   };

@@ -37,36 +37,20 @@ const std::vector<engine::ItemRow> kItems = {
     {"Puzzle", "puzzle_taken", "iner6", 0xE67E22, P::Puzzle},
     {"Coin", "coin_taken6", "", 0xC9A227, P::Coin},
     {"Card", "tshirt_taken4", "iner3", 0xF2C40F, P::TShirt},
-    // Names no item of the level has; never shown.
-    {"Card", "", "", 0x888888, P::Card},
-    {"Card", "", "", 0x888888, P::Card},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Handle", "", "", 0x888888, P::Handle},
-    {"Clue Paper", "", "", 0xF1E4C6, P::Note},
-    {"Brush", "", "", 0x888888, P::Brush},
-    {"Ink", "", "", 0x888888, P::Bottle},
-    {"Book", "", "", 0x884422, P::Book},
-    {"Key", "", "", 0xC9A227, P::Key},
-    {"Clue Paper", "", "", 0xF1E4C6, P::Note},
-    {"Book", "", "", 0x884422, P::Book},
-    {"Card", "", "", 0x888888, P::Card},
-    {"Card", "", "", 0x888888, P::Card},
-    {"Card", "", "", 0x888888, P::Card},
-    {"Card", "", "", 0x888888, P::Card},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Button", "", "", 0x888888, P::Button},
-    {"Handle", "", "", 0x888888, P::Handle},
-    {"Book", "", "", 0x884422, P::Book},
-    {"Clue Paper", "", "", 0xF1E4C6, P::Note},
 };
+
+// The names of frames 26 to 50, which no item of the level has; never shown.
+const char* const kUnused[] = {
+    "Card",   "Card",   "Button", "Button",     "Button", "Button", "Handle",    "Clue Paper", "Brush",
+    "Ink",    "Book",   "Key",    "Clue Paper", "Book",   "Card",   "Card",      "Card",       "Card",
+    "Button", "Button", "Button", "Button",     "Handle", "Book",   "Clue Paper"};
 
 }  // namespace
 
-std::vector<engine::Item> items() { return engine::itemTable(kItems); }
+std::vector<engine::Item> items() {
+  std::vector<engine::ItemRow> rows = kItems;
+  for (const char* name : kUnused) rows.push_back({name, "", "", 0x888888, P::Note});
+  return engine::itemTable(rows);
+}
 
 }  // namespace level18

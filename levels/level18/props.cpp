@@ -17,15 +17,6 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
-// The picture of item `n` as a still part symbol.
-std::string partPicture(platform::Library& lib, int n, double size) {
-  std::string sym = "Part_i" + std::to_string(n);
-  if (!lib.has(sym)) lib.add(sym, stillShape(itemPicture(item(n), size)));
-  return sym;
-}
-
 PropArt opening(platform::Library& lib, const char* symbol, const char* caption, P picture, int release,
                 const char* open, double w = 300, double h = 200) {
   return told(
@@ -103,7 +94,7 @@ void addTargets(platform::Library& lib) {
                  .hit = {-110, -130, 220, 260}};
   const platform::Point worn[] = {{0, -105}, {0, -30}, {0, -40}, {0, 60}};
   for (int k = 0; k < 4; ++k) {
-    man.partSymbols.push_back(partPicture(lib, 10 + k, k == 1 ? 40 : 70));
+    man.partSymbols.push_back(itemPart(lib, tables().items, 10 + k, k == 1 ? 40 : 70));
     man.parts.push_back(worn[k]);
   }
   addItemSet(lib, "haercopy3_480", man,
@@ -118,7 +109,7 @@ void addTargets(platform::Library& lib) {
                    300,
                    {120, -80}}));
   ItemSetRow cup{.letter = 'c',
-                 .partSymbol = partPicture(lib, 14, 40),
+                 .partSymbol = itemPart(lib, tables().items, 14, 40),
                  .partFlags = "coin_hitted",
                  .complete = "allcoin_hitted",
                  .release = 18,

@@ -21,11 +21,9 @@ namespace {
 
 using P = platform::Picture;
 using View = engine::FramedView;
+using engine::childAt;
+using engine::pickupChild;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
 using engine::decor;
 View empty(int frame, int zoom, int room, const char* caption, P picture) {
   return {frame, {zoom, room, caption, picture, {decor()}, 0, "", false}};
@@ -34,36 +32,36 @@ View empty(int frame, int zoom, int room, const char* caption, P picture) {
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {20, {1, 1, "Cupboard", P::Cupboard, {at("_4AWcopy_58", "prop1")}}},
-      {21, {2, 1, "Drawer", P::Drawer, {at("SRT_402", "prop2")}}},
-      {22, {3, 1, "Chest", P::Chest, {at("_4AW_410", "prop3")}}},
-      {26, {4, 1, "Three-dial safe", P::Safe, {at("arae_270", "lock1")}}},
-      {27, {5, 1, "Rug", P::Rug, {pickup(3)}, 3}},
-      {34, {6, 1, "Hat stand", P::Rack, {pickup(10)}, 10}},
-      {41, {7, 1, "Chair", P::Chair, {pickup(15)}, 15}},
-      {46, {8, 1, "Wardrobe", P::Wardrobe, {at("AEWHr_64", "wardrobe")}}},
+      {20, {1, 1, "Cupboard", P::Cupboard, {childAt("_4AWcopy_58", "prop1")}}},
+      {21, {2, 1, "Drawer", P::Drawer, {childAt("SRT_402", "prop2")}}},
+      {22, {3, 1, "Chest", P::Chest, {childAt("_4AW_410", "prop3")}}},
+      {26, {4, 1, "Three-dial safe", P::Safe, {childAt("arae_270", "lock1")}}},
+      {27, {5, 1, "Rug", P::Rug, {pickupChild(3)}, 3}},
+      {34, {6, 1, "Hat stand", P::Rack, {pickupChild(10)}, 10}},
+      {41, {7, 1, "Chair", P::Chair, {pickupChild(15)}, 15}},
+      {46, {8, 1, "Wardrobe", P::Wardrobe, {childAt("AEWHr_64", "wardrobe")}}},
       empty(47, 26, 1, "Window", P::Window),
       empty(48, 27, 1, "Plant", P::Plant),
       // "main2"
-      {25, {9, 2, "Four-dial box", P::Box, {at("raeat_411", "lock2")}}},
-      {28, {10, 2, "Shelf", P::Shelf, {pickup(4)}, 4}},
-      {30, {12, 2, "Sofa", P::Sofa, {pickup(6)}, 6}},
-      {32, {11, 2, "Pot", P::Pot, {at("Symbol48_258", "potMc")}}},
-      {35, {13, 2, "Table", P::Table, {pickup(11)}, 11}},
-      {37, {14, 2, "Bed", P::Bed, {pickup(13)}, 13}},
-      {38, {15, 2, "Painting", P::Painting, {at("Clue_lock5", "clue")}, 0, "clue_seen5"}},
-      {40, {16, 2, "Three-dial chest", P::Chest, {at("wehar_426", "lock3")}}},
-      {42, {17, 2, "Desk", P::Desk, {pickup(16)}, 16}},
-      {44, {18, 2, "Basket", P::Basket, {pickup(18)}, 18}},
+      {25, {9, 2, "Four-dial box", P::Box, {childAt("raeat_411", "lock2")}}},
+      {28, {10, 2, "Shelf", P::Shelf, {pickupChild(4)}, 4}},
+      {30, {12, 2, "Sofa", P::Sofa, {pickupChild(6)}, 6}},
+      {32, {11, 2, "Pot", P::Pot, {childAt("Symbol48_258", "potMc")}}},
+      {35, {13, 2, "Table", P::Table, {pickupChild(11)}, 11}},
+      {37, {14, 2, "Bed", P::Bed, {pickupChild(13)}, 13}},
+      {38, {15, 2, "Painting", P::Painting, {childAt("Clue_lock5", "clue")}, 0, "clue_seen5"}},
+      {40, {16, 2, "Three-dial chest", P::Chest, {childAt("wehar_426", "lock3")}}},
+      {42, {17, 2, "Desk", P::Desk, {pickupChild(16)}, 16}},
+      {44, {18, 2, "Basket", P::Basket, {pickupChild(18)}, 18}},
       // "main3"
-      {23, {19, 3, "Four-dial cabinet", P::Cabinet, {at("rajekz_441", "lock4")}}},
-      {24, {24, 3, "Cup", P::Cup, {at("raeh_450", "cupMc")}}},
-      {29, {20, 3, "Four-dial drawer", P::Drawer, {at("rahar_449", "lock5")}}},
-      {31, {21, 3, "Four-dial safe", P::Safe, {at("raehrae_279", "lock6")}}},
-      {33, {22, 3, "Switch panel", P::Switch, {at("dtydykdyk_36", "panel")}}},
-      {36, {23, 3, "Bench", P::Bench, {pickup(12)}, 12}},
+      {23, {19, 3, "Four-dial cabinet", P::Cabinet, {childAt("rajekz_441", "lock4")}}},
+      {24, {24, 3, "Cup", P::Cup, {childAt("raeh_450", "cupMc")}}},
+      {29, {20, 3, "Four-dial drawer", P::Drawer, {childAt("rahar_449", "lock5")}}},
+      {31, {21, 3, "Four-dial safe", P::Safe, {childAt("raehrae_279", "lock6")}}},
+      {33, {22, 3, "Switch panel", P::Switch, {childAt("dtydykdyk_36", "panel")}}},
+      {36, {23, 3, "Bench", P::Bench, {pickupChild(12)}, 12}},
       empty(39, 28, 3, "Bookcase", P::Bookcase),
-      {43, {25, 3, "Vase", P::Vase, {pickup(17)}, 17}},
+      {43, {25, 3, "Vase", P::Vase, {pickupChild(17)}, 17}},
       empty(45, 29, 3, "Fireplace", P::Fireplace),
       empty(49, 30, 3, "Mirror", P::Mirror),
       empty(50, 31, 3, "Clock", P::Clock),
@@ -99,27 +97,27 @@ std::vector<Scene> scenes() {
     if (n == 2) {
       // The Pant's picture in this room is a clip of its own that hides it once taken.
       for (auto& c : room.children)
-        if (c.name == "pt13") c = at("Symbol5copy4_240", "pantMc", c.x, c.y);
+        if (c.name == "pt13") c = childAt("Symbol5copy4_240", "pantMc", c.x, c.y);
       std::erase(room.hides, 13);
     }
     all.push_back(room);
   }
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  all.push_back(viewCloseup(58, 1, "Shoe", {at("Symbol17copy2_471", "shoeMc")}));
-  all.push_back(viewCloseup(59, 2, "Box", {at("arejcopy3_377", "boxMc")}));
-  Scene shirts = viewCloseup(60, 3, "T-shirts", {at("Clue_tshirts", "clue", kMidX, 150)});
+  all.push_back(viewCloseup(58, 1, "Shoe", {childAt("Symbol17copy2_471", "shoeMc")}));
+  all.push_back(viewCloseup(59, 2, "Box", {childAt("arejcopy3_377", "boxMc")}));
+  Scene shirts = viewCloseup(60, 3, "T-shirts", {childAt("Clue_tshirts", "clue", engine::kViewMidX, 150)});
   for (int k = 1; k <= 4; ++k)
     shirts.children.push_back(
-        at("Mark_t" + std::to_string(k), "t" + std::to_string(k), 130 + 140.0 * (k - 1), 290));
+        childAt("Mark_t" + std::to_string(k), "t" + std::to_string(k), 130 + 140.0 * (k - 1), 290));
   shirts.script = tshirts;
   all.push_back(shirts);
-  all.push_back(viewCloseup(61, 4, "Clue Paper", {at("Clue_paper5", "clue")}, "clue1"));
-  all.push_back(viewCloseup(62, 5, "Hand Bag", {at("sdjasd_478", "bagMc")}));
-  all.push_back(viewCloseup(63, 6, "Puzzle", {at("Clue_puzzle", "clue")}, "clue2"));
-  all.push_back(viewCloseup(64, 7, "Clue Paper", {at("Clue_paper7", "clue")}, "hint_seen"));
-  all.push_back(viewCloseup(65, 8, "Man", {at("haercopy3_480", "manMc")}));
-  all.push_back(viewCloseup(66, 9, "Clue Paper", {at("Clue_paper19", "clue")}, "clue_seen7"));
-  all.push_back(viewCloseup(67, 10, "Document", {at("sdfedf_493", "doorMc")}));
+  all.push_back(viewCloseup(61, 4, "Clue Paper", {childAt("Clue_paper5", "clue")}, "clue1"));
+  all.push_back(viewCloseup(62, 5, "Hand Bag", {childAt("sdjasd_478", "bagMc")}));
+  all.push_back(viewCloseup(63, 6, "Puzzle", {childAt("Clue_puzzle", "clue")}, "clue2"));
+  all.push_back(viewCloseup(64, 7, "Clue Paper", {childAt("Clue_paper7", "clue")}, "hint_seen"));
+  all.push_back(viewCloseup(65, 8, "Man", {childAt("haercopy3_480", "manMc")}));
+  all.push_back(viewCloseup(66, 9, "Clue Paper", {childAt("Clue_paper19", "clue")}, "clue_seen7"));
+  all.push_back(viewCloseup(67, 10, "Document", {childAt("sdfedf_493", "doorMc")}));
   all.push_back(makeScene(69, "end", SceneKind::End, "You escaped!"));
   return all;
 }
