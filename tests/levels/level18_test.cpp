@@ -87,6 +87,19 @@ TEST_F(Level18, TheSwitchesGoBackOffWhileTheCoverStaysOpen) {
   EXPECT_FALSE(flag("puzzlesolved7"));
 }
 
+TEST_F(Level18, ALockLeftWithinItsWaitStaysSolvedAndLeavesNoLock) {
+  resume("zoom20", {"clue_seen5"}, {});
+  turn("lock5", {9, 4, 7, 6});
+  EXPECT_TRUE(flag("puzzlesolved5"));
+  ASSERT_TRUE(tap(at("downbtn")));
+  advance(1500);
+  EXPECT_FALSE(flag("locked"));
+  ASSERT_TRUE(tap(at("zoom20")));
+  advance(100);
+  EXPECT_EQ(clip("lock5")->currentFrame(), 20);
+  EXPECT_TRUE(visible("lock5.clue"));  // the next safe's code
+}
+
 TEST_F(Level18, TheWayOutStandsOnlyBehindTheDocument) {
   resume("main1", {}, {});
   EXPECT_EQ(probe_->sceneHolding("doorMc"), "iner10");
