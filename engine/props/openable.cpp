@@ -27,7 +27,7 @@ class TakenPicture : public Prop {
  public:
   explicit TakenPicture(TakenPictureRow row) : row_(std::move(row)) {}
   void init() override {
-    // The clip plays on over its one frame: the script runs again each time round.
+    // Its one frame does not stop the clip; the script runs on every showing.
     addFrameScript(1, [this] {
       if (DisplayObject* pt = getChildByName("pt" + std::to_string(row_.item)))
         pt->visible = !Data::flag(row_.flag);
