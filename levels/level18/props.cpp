@@ -92,10 +92,11 @@ void addTargets(platform::Library& lib) {
                  .item = 24,
                  .itemFlag = "coin_taken6",
                  .hit = {-110, -130, 220, 260}};
-  const platform::Point worn[] = {{0, -105}, {0, -30}, {0, -40}, {0, 60}};
+  // Where each piece is worn and its size: the tie at the collar, above the shirt.
+  const double worn[][2] = {{-140, 60}, {-45, 40}, {15, 80}, {100, 90}};
   for (int k = 0; k < 4; ++k) {
-    man.partSymbols.push_back(itemPart(lib, tables().items, 10 + k, k == 1 ? 40 : 70));
-    man.parts.push_back(worn[k]);
+    man.partSymbols.push_back(itemPart(lib, tables().items, 10 + k, worn[k][1]));
+    man.parts.push_back({0, worn[k][0]});
   }
   addItemSet(lib, "haercopy3_480", man,
              told(lib, "haercopy3_480",

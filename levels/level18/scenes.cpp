@@ -140,8 +140,28 @@ void addSceneSymbols(platform::Library& lib) {
   }
   addCard(lib, "Clue_paper5", "Three-dial chest (room 2)", {"1 3 _"});
   addCard(lib, "Clue_puzzle", "Three-dial chest (room 2)", {"_ _ 2"}, 260, 120, P::Puzzle);
-  addCard(lib, "Clue_paper7", "Dress the man (his close-up)",
-          {"cap on the head, tie and shirt on the body,", "pant on the legs"}, 420, 120, P::Figure);
+  // The man as his clue paper shows him, in cap, tie, shirt and pant.
+  std::vector<Placement> dressed;
+  lib.add("Clue_paper7.man", engine::stillShape(engine::panelPicture(150, 190, "", P::Figure)));
+  dressed.push_back(place("Clue_paper7.man", "man", 170, 0, 1, 1, 1));
+  const double worn[][2] = {{-88, 40}, {-12, 30}, {-8, 64}, {48, 58}};  // y and size of each piece
+  for (int k = 0; k < 4; ++k) {
+    std::string sym = "Clue_paper7.piece" + std::to_string(k + 1);
+    lib.add(sym, engine::stillShape(
+                     engine::itemPicture(tables().items[static_cast<std::size_t>(10 + k)], worn[k][1])));
+    dressed.push_back(
+        place(sym, "piece" + std::to_string(k + 1), 170, worn[k][0], 1, 1, 2 + (k == 1 ? 1 : 0)));
+  }
+  Symbol card = clipSymbol(clue(520, 230, "Dress the man (his close-up)",
+                                {"cap on his head,", "tie and shirt", "on his body,", "pant on his legs"}),
+                           frames(1, dressed));
+  card.make = [] {
+    auto c = make<Clip>();
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+  };
+  lib.add("Clue_paper7", card);
   // The switch panel's pattern: all twelve, on or off.
   std::string line1, line2;
   for (int k = 1; k <= 12; ++k) {
