@@ -211,8 +211,12 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
           // Not the target's own steps: they run wherever the game is by then.
           for (int item : removes) visiblefalse(item);
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
-          // Gone from the scene: its guard shows it complete on the next visit.
-          if (t && t->onStage()) afterSet(*t, step);
+          // Gone from the scene: its guard shows it complete on the next
+          // visit; the lift of the input lock is the game's, not the clip's.
+          if (t && t->onStage())
+            afterSet(*t, step);
+          else if (step == AfterSet::UnlockPlay2)
+            Data::enabletrue();
         });
       }
       return true;

@@ -76,7 +76,7 @@ class DialStage : public Stage {
 
   void clickFun2(DisplayObject* tapped) {
     if (!tapped) return;
-    h_->playsound("click");
+    if (!row_.silent) h_->playsound("click");
     Clip* dial = dynamic_cast<Clip*>(tapped);
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
@@ -94,7 +94,7 @@ class DialStage : public Stage {
     }
     h_->store(row_.solved);
     for (int i = 1; i <= count(); ++i) h_->unwire(tapName(i), "clickFun2");
-    h_->after(400, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
+    h_->after(row_.openDelayMs, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
   }
 
  private:
@@ -216,6 +216,31 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   addPropSymbol(
       lib, symbol, std::max(row.rest, row.laterFrame), art, [row] { return soleStage<DialStage>(row); }, own,
       true, labels);
+}
+
+void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
+  for (auto& r : rows) {
+    int n = static_cast<int>(r.targets.size());
+    double w = n > 5 ? 54 : 60;
+    PropArt art = lockArt(r.caption, n, r.picture, w, 230);
+    int rest = r.release + 1;
+    if (!r.shows.empty())
+      art.extra.push_back(
+          codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));
+    addDialLock(lib, r.symbol,
+                {.targets = r.targets,
+                 .dialFrames = r.dialFrames,
+                 .gates = r.gates,
+                 .usesItem = r.usesItem,
+                 .solved = r.solved,
+                 .release = r.release,
+                 .rest = rest,
+                 .item = r.reward.item,
+                 .itemFlag = r.reward.flag,
+                 .moreItems = r.more,
+                 .dialW = w},
+                art);
+  }
 }
 
 }  // namespace engine

@@ -15,27 +15,29 @@ class ItemHolder : public Prop {
   void init() override {
     addFrameScript(1, [this] {
       stop();
-      offer(row_.item, row_.flag);
+      if (row_.whole)
+        offerSelf();
+      else
+        offer(row_.item, row_.flag);
     });
   }
 
  private:
+  // The clip is the item: a silent tap sends it on its flight, whose landing
+  // sets and stores the taken flag.
+  void offerSelf() {
+    if (Data::flag(row_.flag)) {
+      visible = false;
+      return;
+    }
+    wire("", "takeFun", [this](Event&) {
+      GameMc* g = game();
+      if (!g || Data::flag(row_.flag) || !g->clickFunction(row_.item, row_.flag)) return;
+      visible = false;
+      unwire("", "takeFun");
+    });
+  }
   ItemHolderRow row_;
-};
-
-class TakenPicture : public Prop {
- public:
-  explicit TakenPicture(TakenPictureRow row) : row_(std::move(row)) {}
-  void init() override {
-    // Its one frame does not stop the clip; the script runs on every showing.
-    addFrameScript(1, [this] {
-      if (DisplayObject* pt = getChildByName("pt" + std::to_string(row_.item)))
-        pt->visible = !Data::flag(row_.flag);
-    });
-  }
-
- private:
-  TakenPictureRow row_;
 };
 
 class Openable : public Prop {
@@ -103,16 +105,10 @@ class Openable : public Prop {
 }  // namespace
 
 void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art) {
-  std::vector<Placement> own{pickupAt(row.item, art.rewardAt, 1, 1)};
+  std::vector<Placement> own;
+  if (!row.whole) own.push_back(pickupAt(row.item, art.rewardAt, 1, 1));
   addPropSymbol(
       lib, symbol, 1, art, [row] { return make<ItemHolder>(row); }, own, true);
-}
-
-void addTakenPicture(Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art) {
-  Placement pt = pickupAt(row.item, art.rewardAt, 1, 1);
-  if (!row.picture.empty()) pt.symbol = row.picture;
-  addPropSymbol(
-      lib, symbol, 1, art, [row] { return make<TakenPicture>(row); }, {pt}, true);
 }
 
 void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {

@@ -1,6 +1,6 @@
 // What a full set does after its delay beyond playing its target (items it
 // takes back, also once its scene was left), an openable with two rewards
-// wired apart, and a picture that goes once its item is taken elsewhere.
+// wired apart, and a taken-state picture drawn from a symbol of its own.
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
@@ -64,7 +64,8 @@ std::shared_ptr<Library> laterLibrary() {
   PropArt pic;
   pic.look = look(LookKind::None, 40, 40, "", true);
   pic.rewardAt = {0, 0};
-  addTakenPicture(*lib, "PantPicture", {.item = 5, .flag = "taken5"}, pic);
+  // Drawn from a symbol of its own, as a room draws the items of its views.
+  addTakenPicture(*lib, "PantPicture", {.item = 5, .flag = "taken5", .picture = "Part"}, pic);
   addEngineSymbols(*lib, laterTables(), [] { return make<GameMc>(laterTables()); });
   return lib;
 }
@@ -148,7 +149,7 @@ TEST_F(LaterTest, AnOpenableOffersEachOfItsTwoRewardsOnItsOwn) {
   EXPECT_EQ(shownItems(), (std::vector<int>{2, 1}));
 }
 
-TEST_F(LaterTest, ATakenPictureGoesOnceItsItemIsTakenAndTakesNoTap) {
+TEST_F(LaterTest, ATakenPictureOfItsOwnSymbolGoesOnceItsItemIsTakenAndTakesNoTap) {
   GameMc& g = start();
   g.goScene("main2");
   advance(50);
