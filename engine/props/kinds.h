@@ -239,6 +239,7 @@ struct CaptionedLock {
   std::vector<Reward> more = {};
   std::vector<std::string> shows = {};
   int dialFrames = 0;
+  std::vector<int> usesItems = {};  // more items taken back, in this order after `usesItem`
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 

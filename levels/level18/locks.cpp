@@ -8,87 +8,66 @@ namespace level18 {
 
 using namespace engine;
 
-namespace {
-
-using P = platform::Picture;
-
-// A dial lock: what its front says, what it is drawn as, and its row.
-struct Lock {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  DialLockRow row;
-};
-
-}  // namespace
-
 void addLocks(platform::Library& lib) {
-  const Lock locks[] = {
-      {"arae_270",
-       "Three-dial safe: the cupboard, drawer and chest give a digit each",
-       P::Safe,
-       {.targets = {4, 2, 3},
-        .gates = {"open1", "open2", "open3"},
-        .solved = "puzzlesolved1",
-        .release = 20,
-        .item = 1,
-        .itemFlag = "tshirt_taken1"}},
-      {"raeat_411",
-       "Four-dial box: the four T-shirts tell its code",
-       P::Box,
-       {.targets = {1, 2, 3, 4},
-        .gate = "clue_seen2",
-        .usesItems = {1, 2, 22, 25},
-        .solved = "puzzlesolved2",
-        .release = 29,
-        .item = 5,
-        .itemFlag = "clue_taken1"}},
-      {"wehar_426",
-       "Three-dial chest: a clue paper and the puzzle",
-       P::Chest,
-       {.targets = {1, 3, 2},
-        .gates = {"clue1", "clue2"},
-        .usesItems = {23, 5},
-        .solved = "puzzlesolved3",
-        .release = 19,
-        .item = 7,
-        .itemFlag = "clue_taken2",
-        .moreItems = {{8, "magnifier_taken"}}}},
-      {"rajekz_441",
-       "Four-dial cabinet: look into the pot of room 2",
-       P::Cabinet,
-       {.targets = {1, 3, 4, 2},
-        .gate = "magnifier_hitted",
-        .usesItems = {8},
-        .solved = "puzzlesolved4",
-        .release = 21,
-        .item = 9,
-        .itemFlag = "picture_taken"}},
-      {"rahar_449",
-       "Four-dial drawer: the painting in room 2",
-       P::Drawer,
-       {.targets = {9, 4, 7, 6}, .gate = "clue_seen5", .solved = "puzzlesolved5", .release = 19}},
-      {"raehrae_279",
-       "Four-dial safe: open the four-dial drawer first",
-       P::Safe,
-       {.targets = {3, 5, 10, 8},
-        .gate = "puzzlesolved5",
-        .solved = "puzzlesolved6",
-        .release = 19,
-        .item = 14,
-        .itemFlag = "coin_taken1"}},
-  };
-  for (const Lock& l : locks) {
-    DialLockRow row = l.row;
-    row.rest = row.release + 1;
-    row.dialW = 60;
-    PropArt art = lockArt(l.caption, static_cast<int>(row.targets.size()), l.picture, 60, 230);
-    // The opened drawer shows the safe's code.
-    if (row.solved == "puzzlesolved5")
-      art.extra.push_back(codeCard(lib, "rahar_449.code", "Four-dial safe (room 3)", {"3 5 10 8"}, row.rest,
-                                   row.rest, {0, -20}, 220, 70));
-    addDialLock(lib, l.symbol, row, art);
-  }
+  using P = platform::Picture;
+  // The T-shirts, the puzzle and its clue paper, and the magnifier go back as their locks open.
+  addCaptionedLocks(lib, {{"arae_270",
+                           "Three-dial safe: the cupboard, drawer and chest give a digit each",
+                           P::Safe,
+                           {4, 2, 3},
+                           {"open1", "open2", "open3"},
+                           "puzzlesolved1",
+                           0,
+                           20,
+                           {1, "tshirt_taken1"}},
+                          {.symbol = "raeat_411",
+                           .caption = "Four-dial box: the four T-shirts tell its code",
+                           .picture = P::Box,
+                           .targets = {1, 2, 3, 4},
+                           .gates = {"clue_seen2"},
+                           .solved = "puzzlesolved2",
+                           .release = 29,
+                           .reward = {5, "clue_taken1"},
+                           .usesItems = {1, 2, 22, 25}},
+                          {.symbol = "wehar_426",
+                           .caption = "Three-dial chest: a clue paper and the puzzle",
+                           .picture = P::Chest,
+                           .targets = {1, 3, 2},
+                           .gates = {"clue1", "clue2"},
+                           .solved = "puzzlesolved3",
+                           .release = 19,
+                           .reward = {7, "clue_taken2"},
+                           .more = {{8, "magnifier_taken"}},
+                           .usesItems = {23, 5}},
+                          {"rajekz_441",
+                           "Four-dial cabinet: look into the pot of room 2",
+                           P::Cabinet,
+                           {1, 3, 4, 2},
+                           {"magnifier_hitted"},
+                           "puzzlesolved4",
+                           8,
+                           21,
+                           {9, "picture_taken"}},
+                          {"rahar_449",
+                           "Four-dial drawer: the painting in room 2",
+                           P::Drawer,
+                           {9, 4, 7, 6},
+                           {"clue_seen5"},
+                           "puzzlesolved5",
+                           0,
+                           19,
+                           {},
+                           {},
+                           {"Four-dial safe (room 3):", "3 5 10 8"}},
+                          {"raehrae_279",
+                           "Four-dial safe: open the four-dial drawer first",
+                           P::Safe,
+                           {3, 5, 10, 8},
+                           {"puzzlesolved5"},
+                           "puzzlesolved6",
+                           0,
+                           19,
+                           {14, "coin_taken1"}}});
   // The switch panel: a cover tapped open, then twelve switches, off or on.
   std::vector<int> pattern(12, 1);
   for (int k : switchesOn()) pattern[static_cast<std::size_t>(k - 1)] = 2;
