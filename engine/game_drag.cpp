@@ -97,6 +97,8 @@ bool onRest(Clip& target, const UseRule& rule) {
 // The step a full set takes on its target.
 void afterSet(Clip& target, AfterSet step) {
   switch (step) {
+    case AfterSet::GoScene:  // taken by the game clip itself
+      break;
     case AfterSet::PlayFrom2:
       target.gotoAndPlay(2);
       break;
@@ -138,8 +140,9 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
-  auto* target = as<Clip>(rule.target);
-  if (!target || !onRest(*target, rule)) return false;
+  // Parts and hit child that belong to the game clip itself stand on its scene: no rest to test.
+  Clip* target = rule.target.empty() ? this : as<Clip>(rule.target);
+  if (!target || (!rule.target.empty() && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
   auto s = static_cast<std::size_t>(slot);
   auto freeSlot = [&] {
@@ -204,6 +207,10 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       rearrange();
       if (checkvariables(n, rule.counterFlags)) {
         if (!rule.complete.empty()) storeFlag(rule.complete);
+        if (rule.after == AfterSet::GoScene) {
+          later(rule.delayMs, [this, to = rule.afterScene] { goScene(to); });
+          return true;
+        }
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
         AfterSet step = rule.after;
         later(rule.delayMs, [weak, step] {

@@ -61,6 +61,7 @@ bool GameMc::isNavName(const std::string& name) const {
 }
 
 void GameMc::zoomFun(const std::string& name) {
+  if (!tables_.navOpen(name)) return;  // a gated button before its flag: no move, no sound
   if (name == "downbtn") {
     goScene(backFrame);
     playsound("arrowsnd");

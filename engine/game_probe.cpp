@@ -32,6 +32,7 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
     return d && d->shownOnStage();
   };
   auto add = [&](const std::string& path, const std::string& name) {
+    if (!tables_.navOpen(name)) return;
     std::string to = navTarget(name, *s);
     if (!to.empty() && to != scene && shown(path)) out.push_back({path, to});
   };

@@ -90,13 +90,14 @@ enum class AfterSet {
   GoTo2,        // goes to frame 2 and stops there
   UnlockPlay2,  // turns the input lock off, then plays from frame 2
   Nothing,
+  GoScene,  // the game clip goes to the rule's `afterScene`
 };
 
 struct UseRule {
   std::vector<std::string> items;
   std::string scene;
   std::string guard;       // must be unset ("" none)
-  std::string target;      // child of the game clip
+  std::string target;      // child of the game clip; "" the game clip itself (no rest test)
   std::string hit = "mc";  // child of the target whose box is tested; "" the target
   int onFrame = 1;         // where the target must rest...
   std::string onLabel;     // ... or this stage label
@@ -117,6 +118,7 @@ struct UseRule {
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
+  std::string afterScene;  // GoScene: the scene the game clip goes to
   // Further flags that must all be set, and other clips of the game clip
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;
@@ -175,7 +177,11 @@ struct LevelTables {
   int totalFrames = 90;
   std::vector<Scene> scenes;       // every labelled frame of the game clip
   std::vector<std::string> rooms;  // names the navigation handler follows
-  std::vector<Item> items;         // index = item frame; [0] unused
+  // Scene buttons that act only while a flag is set (button name -> flag):
+  // refused silently before, and out of the navigation map.
+  std::map<std::string, std::string> navGates;
+  bool navOpen(const std::string& name) const;
+  std::vector<Item> items;  // index = item frame; [0] unused
   std::vector<CloseRemoval> closeRemovals;
   std::vector<ResumeRemoval> resumeRemovals;
   std::vector<UseRule> rules;

@@ -213,6 +213,14 @@ enum class LookKind {
   X(Paste) \
   X(Tessaloop) \
   X(Rocket) \
+  X(Shark) \
+  X(Gun) \
+  X(Bullet) \
+  X(Bomb) \
+  X(Meat) \
+  X(Paddle) \
+  X(Worm) \
+  X(Bug) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

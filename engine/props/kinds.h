@@ -37,6 +37,10 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
+  // The tap is live only while this flag is set, as frame 1 finds it ("" always).
+  std::string liveWhile;
+  // A child shown on frame 1 exactly when the tap is live (a mark that says so).
+  std::string mark;
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -113,6 +117,7 @@ struct StagedRow {
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
+inline constexpr int kPartsGuardThemselves = -1;
 // Numbered parts filled one by one (the counter rule plays or shows each
 // part); once all are in, the set plays to its rest frame and offers its reward.
 struct ItemSetRow {
@@ -121,12 +126,16 @@ struct ItemSetRow {
   std::vector<std::string> partSymbols;  // a symbol of its own for each part (in place of `partSymbol`)
   std::vector<platform::Point> parts;    // b1, b2 ... at these places
   std::string partFlags;                 // "coin_hitted" -> coin_hitted1 ...
-  int partFull = 0;                      // a filled part's frame; 0: a part shows only once filled
+  // A filled part's frame; 0: a part shows only once filled; kPartsGuardThemselves:
+  // each part is a clip with its own guard on its flag (addSlot), always shown.
+  int partFull = 0;
   std::string complete;
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  platform::Rect hit;  // the hit child `bhit`, in the clip's units
+  platform::Rect hit;             // the hit child `bhit`, in the clip's units
+  std::vector<Reward> moreItems;  // offered beside `item`
+  std::string sets;               // stored on every arrival at the rest frame ("" none)
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 

@@ -31,7 +31,10 @@ class Openable : public Prop {
   void init() override {
     bool guarded = !row_.replay && !row_.flag.empty() && row_.stages.size() == 1;
     addFrameScript(1, [this, guarded] {
-      if (!stopOrSkip(guarded ? row_.flag : "", row_.stages[0].rest)) arm(0);
+      if (stopOrSkip(guarded ? row_.flag : "", row_.stages[0].rest)) return;
+      bool live = row_.liveWhile.empty() || Data::flag(row_.liveWhile);
+      if (DisplayObject* m = row_.mark.empty() ? nullptr : getChildByName(row_.mark)) m->visible = live;
+      if (live) arm(0);
     });
     for (std::size_t i = 0; i < row_.stages.size(); ++i) {
       const OpenStage& st = row_.stages[i];

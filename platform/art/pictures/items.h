@@ -11,5 +11,6 @@ std::span<const PictureEntry> toolPictures();    // tools and hardware
 std::span<const PictureEntry> gadgetPictures();  // lights, fire, small gadgets
 std::span<const PictureEntry> naturePictures();  // food, plants, creatures, vessels
 std::span<const PictureEntry> thingPictures();   // papers, tokens, clothes, toys
+std::span<const PictureEntry> huntPictures();    // a shark and what deals with it, small creatures
 
 }  // namespace platform::art
