@@ -92,6 +92,8 @@ const std::vector<Row>& rows() {
       played("Level15ButtonPanel", "level15.drive", 312),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
+      // Level 21, the shark pool of "zoom3a" with the gun laid in, the shark swimming its loop.
+      played("Level21SharkPool", "level21.drive", 379),
   };
   return all;
 }

@@ -92,9 +92,17 @@ void addLocks(platform::Library& lib) {
   // Buttons 1 to 26, to be pressed in their order; dead unless the lid was
   // open when the Scroll was unrolled.
   std::string all;
-  for (int i = 1; i <= 26; ++i) all += "S" + std::to_string(i);
-  PropArt board;
-  board.look = panelPicture(620, 330, "Press 1 to 26 in order (the lid must be open)", P::Scroll);
+  std::vector<std::string> marks;
+  for (int i = 1; i <= 26; ++i) {
+    all += "S" + std::to_string(i);
+    marks.push_back(std::to_string(i));
+  }
+  PropArt board =
+      told(lib, "order_puzzlesolved3", "Scroll", P::Scroll, 10,
+           {{1, 1, "Press 1 to 26 in order. The buttons are dead unless the lid in room 1 is open."},
+            {2, 9, "The scroll unrolls..."},
+            {10, 10, "A gun was rolled up inside."}},
+           620, 260);
   board.rewardAt = {0, 0};
   addOrderPuzzle(lib, "order_puzzlesolved3",
                  {.buttons = 26,
@@ -106,7 +114,8 @@ void addLocks(platform::Library& lib) {
                   .release = 9,
                   .item = 22,
                   .itemFlag = "gun_taken",
-                  .buttonY = -95,
+                  .marks = marks,
+                  .buttonY = -90,
                   .buttonSize = 50,
                   .perRow = 9},
                  board);

@@ -18,7 +18,7 @@ using P = platform::Picture;
 // Frames of the pool's timeline.
 constexpr int kFed = 42, kAiming = 75, kShot = 111, kFailed = 178, kBombed = 185, kLast = 233;
 // The shark's path across the pool, in the pool's units.
-constexpr double kSwimFrom = -220, kSwimTo = 220, kSwimY = -20;
+constexpr double kSwimFrom = -150, kSwimTo = 150, kSwimY = -20, kSharkW = 96;
 
 double swimX(int frame) { return kSwimFrom + (kSwimTo - kSwimFrom) * (frame - 1) / (kSwimFrames - 1); }
 
@@ -112,11 +112,11 @@ void addShark(platform::Library& lib) {
                               580, 250),
                          "sharkMc", {"mhit", "ghit", "bhit"});
   lib.add("sharkMc.shark",
-          clipSymbol(pictured(look(LookKind::Shape, 130, 56, "", true), P::Shark), frames(kSwimFrames),
+          clipSymbol(pictured(look(LookKind::Shape, kSharkW, 44, "", true), P::Shark), frames(kSwimFrames),
                      {.playing = true, .make = [] { return make<Swimmer>(); }}));
   // The sights span the shark's places on its window's frames.
-  double from = swimX(kWindowFirst) - 65, to = swimX(kWindowLast) + 65;
-  lib.add("sharkMc.sights", shapeSymbol(hotspot(to - from, 84, "sights")));
+  double from = swimX(kWindowFirst) - kSharkW / 2, to = swimX(kWindowLast) + kSharkW / 2;
+  lib.add("sharkMc.sights", shapeSymbol(hotspot(to - from, 70, "sights")));
   Timeline gunFrames = frames(17);
   lib.add("sharkMc.bang", stillShape(label(90, 30, "Bang!", 20)));
   gunFrames.placements.push_back(place("sharkMc.bang", "bang", 70, -10, 2, 8, 2));
