@@ -221,6 +221,7 @@ enum class LookKind {
   X(Paddle) \
   X(Worm) \
   X(Bug) \
+  X(Boat) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -218,4 +218,24 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
       true, labels);
 }
 
+void addToldLocks(Library& lib, const std::vector<ToldLock>& rows) {
+  for (auto& r : rows) {
+    DialLockRow row{.targets = r.targets,
+                    .dialFrames = r.dialFrames,
+                    .gates = r.gates,
+                    .usesItem = r.usesItem,
+                    .solved = r.solved,
+                    .release = r.release,
+                    .rest = r.release + 1,
+                    .dialW = r.dialW};
+    if (!r.rewards.empty()) {
+      row.item = r.rewards.front().item;
+      row.itemFlag = r.rewards.front().flag;
+      row.moreItems = {r.rewards.begin() + 1, r.rewards.end()};
+    }
+    auto dials = static_cast<int>(r.targets.size());
+    addDialLock(lib, r.symbol, std::move(row), lockArt(r.caption, dials, r.picture, r.dialW, r.h));
+  }
+}
+
 }  // namespace engine

@@ -201,6 +201,23 @@ struct DialLockRow {
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
+// A dial lock drawn as `picture`, its caption saying where its code is: the
+// row most levels give each of their locks.
+struct ToldLock {
+  const char* symbol;
+  const char* caption;
+  platform::Picture picture;
+  std::vector<int> targets;
+  std::vector<std::string> gates;
+  const char* solved;
+  int usesItem = 0;
+  int release = 0;              // the last frame is the next one
+  std::vector<Reward> rewards;  // the first is the lock's item, the rest `moreItems`
+  int dialFrames = 0;
+  double dialW = 60, h = 230;
+};
+void addToldLocks(platform::Library& lib, const std::vector<ToldLock>& rows);
+
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle
 // opens when every tile shows its goal face and every gate flag is set.

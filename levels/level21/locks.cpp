@@ -9,85 +9,61 @@ namespace level21 {
 
 using namespace engine;
 
-namespace {
-
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  const char* gate;
-  const char* solved;
-  int usesItem;
-  int release;
-  std::vector<Reward> rewards;
-};
-
-}  // namespace
-
 void addLocks(platform::Library& lib) {
-  const LockRow rows[] = {
-      {"dial_puzzlesolved1",
-       "Egg box lock: the sign in room 1",
-       P::Safe,
-       {5, 3, 4, 2},
-       "clue_seen1",
-       "puzzlesolved1",
-       0,
-       10,
-       {{16, "egg_taken3"}}},
-      {"dial_puzzlesolved2",
-       "Scroll safe: the full bug box",
-       P::Safe,
-       {1, 6, 9, 6},
-       "clue_seen2",
-       "puzzlesolved2",
-       0,
-       10,
-       {{21, "scroll_taken1"}}},
-      {"dial_puzzlesolved4",
-       "Scroll chest: the poster in room 2",
-       P::Chest,
-       {8, 3, 2, 1},
-       "clue_seen4",
-       "puzzlesolved4",
-       0,
-       10,
-       {{23, "scroll_taken2"}}},
-      {"dial_puzzlesolved6",
-       "Box lock: the calendar in room 2",
-       P::Box,
-       {9, 5, 8, 10},
-       "clue_seen6",
-       "puzzlesolved6",
-       0,
-       3,
-       {{28, "bullet_taken1"}, {29, "bullet_taken2"}}},
-      {"dial_puzzlesolved5",
-       "Scroll lock: pull the lever in room 3",
-       P::Scroll,
-       {1, 3, 4, 2},
-       "open3",
-       "puzzlesolved5",
-       23,
-       12,
-       {{31, "meat_taken"}}},
-  };
-  for (auto& r : rows)
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .dialFrames = 10,
-                 .gates = {r.gate},
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.release + 1,
-                 .item = r.rewards.front().item,
-                 .itemFlag = r.rewards.front().flag,
-                 .moreItems = {r.rewards.begin() + 1, r.rewards.end()}},
-                lockArt(r.caption, 4, r.picture, 60, 230));
+  addToldLocks(lib, {
+                        {"dial_puzzlesolved1",
+                         "Egg box lock: the sign in room 1",
+                         P::Safe,
+                         {5, 3, 4, 2},
+                         {"clue_seen1"},
+                         "puzzlesolved1",
+                         0,
+                         10,
+                         {{16, "egg_taken3"}},
+                         10},
+                        {"dial_puzzlesolved2",
+                         "Scroll safe: the full bug box",
+                         P::Safe,
+                         {1, 6, 9, 6},
+                         {"clue_seen2"},
+                         "puzzlesolved2",
+                         0,
+                         10,
+                         {{21, "scroll_taken1"}},
+                         10},
+                        {"dial_puzzlesolved4",
+                         "Scroll chest: the poster in room 2",
+                         P::Chest,
+                         {8, 3, 2, 1},
+                         {"clue_seen4"},
+                         "puzzlesolved4",
+                         0,
+                         10,
+                         {{23, "scroll_taken2"}},
+                         10},
+                        {"dial_puzzlesolved6",
+                         "Box lock: the calendar in room 2",
+                         P::Box,
+                         {9, 5, 8, 10},
+                         {"clue_seen6"},
+                         "puzzlesolved6",
+                         0,
+                         3,
+                         {{28, "bullet_taken1"}, {29, "bullet_taken2"}},
+                         10},
+                        {"dial_puzzlesolved5",
+                         "Scroll lock: pull the lever in room 3",
+                         P::Scroll,
+                         {1, 3, 4, 2},
+                         {"open3"},
+                         "puzzlesolved5",
+                         23,
+                         12,
+                         {{31, "meat_taken"}},
+                         10},
+                    });
 
   // Buttons 1 to 26, to be pressed in their order; dead unless the lid was
   // open when the Scroll was unrolled.

@@ -303,7 +303,7 @@ void addSets(platform::Library& lib) {
 void addFinale(platform::Library& lib) {
   addOneShot(
       lib, "exit_allobject_hitted", {.trigger = "allobject_hitted", .rest = 135, .exit = true},
-      told(lib, "exit_allobject_hitted", "Boat", P::Door, 135,
+      told(lib, "exit_allobject_hitted", "Boat", P::Boat, 135,
            {{1, 1, "A boat with no paddle."}, {2, 135, "Paddling away across the pool..."}}, 420, 240));
 }
 

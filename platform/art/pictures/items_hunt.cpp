@@ -1,5 +1,5 @@
 // Item pictures: a shark, the gun, its bullets, a bomb and the meat that
-// deal with it, a paddle, and the small creatures of the garden.
+// deal with it, a paddle and its boat, and the small creatures of the garden.
 #include "platform/art/pictures/items.h"
 #include "platform/art/pictures/pen.h"
 
@@ -111,6 +111,19 @@ void bug(const Context& c) {
   p.line({{0.5, 0.24}, {0.5, 0.96}}, darker(shell, 0.4));
   p.dot(0.36, 0.5, 0.08, darker(shell, 0.4));
   p.dot(0.64, 0.66, 0.08, darker(shell, 0.4));
+}
+
+// A wooden rowing boat side on, with its seat and two rowlocks.
+void boat(const Context& c) {
+  Pen p = pen(c, 2.6);
+  Colour wood = tint(c, 0x9C6B3F);
+  p.poly({{0.0, 0.3}, {1.0, 0.3}, {0.86, 0.92}, {0.14, 0.92}});
+  p.fill(wood);
+  p.line({{0.06, 0.52}, {0.94, 0.52}}, darker(wood, 0.3));
+  p.line({{0.1, 0.72}, {0.9, 0.72}}, darker(wood, 0.3));
+  p.box(0.36, 0.2, 0.28, 0.1);
+  p.fill(lighter(wood, 0.2));
+  for (double x : {0.22, 0.78}) p.dot(x, 0.26, 0.08, kIron);
 }
 
 constexpr PictureEntry kHunt[] = {
