@@ -94,6 +94,16 @@ const std::vector<Row>& rows() {
       played("Level19PictureFrame", "level19.drive", 307),
       // Level 21, the shark pool of "zoom3a" with the gun laid in, the shark swimming its loop.
       played("Level21SharkPool", "level21.drive", 379),
+      // Level 22, the sliding puzzle in a move: tile 3 slides up to the empty
+      // place and back, glowing, whenever the last move has ended.
+      played("Level22SlidingMove", "level22.drive", 308,
+             [up = true](Clip& game, Runtime& runtime) mutable {
+               auto* board = game.getChildByName("sliding_puzzlesolved10");
+               if (!board || !board->mouseChildren) return;
+               auto* tiles = board->getChildByName("puz1");
+               bench::press(runtime, tiles ? tiles->getChildByName(up ? "i3" : "i19") : nullptr);
+               up = !up;
+             }),
   };
   return all;
 }

@@ -76,7 +76,7 @@ class DialStage : public Stage {
 
   void clickFun2(DisplayObject* tapped) {
     if (!tapped) return;
-    h_->playsound("click");
+    if (!row_.silent) h_->playsound("click");
     Clip* dial = dynamic_cast<Clip*>(tapped);
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
@@ -94,7 +94,7 @@ class DialStage : public Stage {
     }
     h_->store(row_.solved);
     for (int i = 1; i <= count(); ++i) h_->unwire(tapName(i), "clickFun2");
-    h_->after(400, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
+    h_->after(row_.openDelayMs, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
   }
 
  private:

@@ -15,8 +15,25 @@ namespace engine {
 struct ItemHolderRow {
   int item = 0;
   std::string flag;
+  // The whole clip is the pickup (drawn as the item, hidden once taken), its tap silent.
+  bool whole = false;
 };
 void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
+
+// A clip without taps that shows exactly while `flag` is set (what an item
+// taken elsewhere leaves in its place), deciding on every showing.
+struct MirrorRow {
+  std::string flag;
+};
+void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row, PropArt art);
+
+// A clue shown without animation: frame 1 rests until every flag of `needs`
+// is set, then the clip stands on frame 2, which stores `sets`.
+struct StillRevealRow {
+  std::vector<std::string> needs;
+  std::string sets;
+};
+void addStillReveal(platform::Library& lib, const std::string& symbol, StillRevealRow row, PropArt art);
 
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
 // taps in turn (`stages`, no guard: every visit shows it closed). A stage
@@ -197,6 +214,8 @@ struct DialLockRow {
   char display = 0;
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
+  bool silent = false;       // a tap turns a dial without the "click"
+  double openDelayMs = 400;  // from the answer to the opening
   DialCover cover;
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
