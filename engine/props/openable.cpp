@@ -89,7 +89,11 @@ class Openable : public Prop {
     int still = row_.stages[i].release ? 0 : row_.stages[i].rest;
     std::string sets = row_.stages[i].sets;
     bool exitTap = !row_.endScene.empty() && i + 1 == row_.stages.size();
-    wire("mc", "movefun", [this, from, still, sets, exitTap](Event&) {
+    // The frame this tap belongs to: the handler stays, but acts only there,
+    // so a tap on a later rest frame cannot play a stage again.
+    int waits = i == 0 ? 1 : row_.stages[i - 1].rest;
+    wire("mc", "movefun", [this, from, still, sets, exitTap, waits](Event&) {
+      if (currentFrame() != waits) return;
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
       if (g && exitTap) g->exitTapped();

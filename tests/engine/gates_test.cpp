@@ -73,6 +73,36 @@ TEST_F(Gates, AnOpenableLiveOnlyWhileItsFlagIsSetShowsItsMarkExactlyThen) {
   }
 }
 
+TEST_F(Gates, AnOpenedLidTappedOnItsRestFrameDoesNotOpenAgain) {
+  struct Case {
+    const char* name;
+    OpenableRow row;
+    int rest;
+  };
+  const Case cases[] = {
+      {"one guarded stage", {.flag = "used1", .release = 3, .rest = 4}, 4},
+      {"taps in turn", {.stages = {{3, 4, "used1"}, {6, 7, "used2"}}}, 7},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMc& g = playEdited([](LevelTables&) {},
+                           [&c](Library& lib) {
+                             PropArt a;
+                             a.look = panel(120, 120, "lid", {}, kPanelFace);
+                             addOpenable(lib, "Target1", c.row, a);
+                           });
+    for (int taps = 0; taps < 4; ++taps) {
+      tap(g.at("tgt.mc"));
+      advance(500);
+    }
+    EXPECT_EQ(g.as<Clip>("tgt")->currentFrame(), c.rest);
+    tap(g.at("tgt.mc"));
+    advance(40);  // a tap that played it again would have it past its rest by now
+    EXPECT_EQ(g.as<Clip>("tgt")->currentFrame(), c.rest);
+    EXPECT_FALSE(Data::locked());
+  }
+}
+
 TEST_F(Gates, ASetOnTheGameClipNeedsItsFlagAndSendsTheGameToAScene) {
   GameMc& g = playEdited([](LevelTables& t) {
     UseRule objects = setRule(Effect::Set, {"i5", "i6"}, "main2", "", "coins", {"pot", "coins"}, "coin",

@@ -82,6 +82,16 @@ TEST_F(Level21, AStoredFailureKeepsThePoolOnTheBombStageAndTheTrapdoorOpenable) 
   EXPECT_TRUE(flag("open5"));
 }
 
+TEST_F(Level21, AGameContinuedWithTheLastObjectInPlaysTheFinalAnimationAndEnds) {
+  // Whatever scene the record names, play resumes where the boat leaves.
+  resume("main1", {"success", "object_hitted1", "object_hitted2", "allobject_hitted"}, {}, "zoom31");
+  EXPECT_GT(clip("exit_allobject_hitted")->currentFrame(), 1);
+  EXPECT_TRUE(flag("locked"));
+  advance(6000);
+  EXPECT_EQ(probe_->sceneLabel(), "end");
+  EXPECT_FALSE(runtime_->sharedObject("abcd@21").has("saved"));
+}
+
 TEST_F(Level21, TheOrderPuzzleComparesOnlyTheLastCharacterOfEachPress) {
   struct Case {
     const char* name;
