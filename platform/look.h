@@ -222,6 +222,7 @@ enum class LookKind {
   X(Worm) \
   X(Bug) \
   X(Boat) \
+  X(Mud) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -41,7 +41,7 @@ void addTargets(platform::Library& lib) {
   const Row rows[] = {
       {"mudMc",
        "Mud patch",
-       P::Water,
+       P::Mud,
        "tool_hitted",
        22,
        {2, "paddle_taken"},
@@ -128,11 +128,12 @@ void addOpenables(platform::Library& lib) {
       codeCard(lib, "openable_open3.code", "Green Scroll's lock", {"1 3 4 2"}, 15, 15, {0, 0}));
   addOpenable(lib, "openable_open3", {.flag = "open3", .release = 14, .rest = 15}, lever);
   // The trapdoor gives way only once the shark attempt has failed; its mark says so.
-  PropArt hatch = told(lib, "openable_open5", "Trapdoor", P::Hatch, 14,
-                       {{1, 1, "Shut fast."}, {2, 13, "Opening..."}, {14, 14, "Open."}});
+  PropArt hatch = told(
+      lib, "openable_open5", "Trapdoor", P::Hatch, 14,
+      {{1, 1, "A trapdoor in the floor, latched from below."}, {2, 13, "Opening..."}, {14, 14, "Open."}});
   lib.add("openable_open5.tmc",
-          stillShape(platform::label(260, 40, "The latch has come loose: tap to open.", 16)));
-  hatch.extra.push_back(platform::place("openable_open5.tmc", "tmc", 0, -75, 1, 1, 4));
+          stillShape(platform::label(260, 40, "The latch has sprung loose: tap to open.", 16)));
+  hatch.extra.push_back(platform::place("openable_open5.tmc", "tmc", 0, -122, 1, 1, 4));
   addOpenable(lib, "openable_open5",
               {.flag = "open5",
                .release = 13,

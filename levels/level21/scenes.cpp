@@ -35,7 +35,7 @@ const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
       {21, {1, 1, "Egg box lock", P::Safe, {at("dial_puzzlesolved1", "dial_puzzlesolved1")}}},
-      {22, {2, 1, "Mud patch", P::Water, {at("mudMc", "mudMc")}}},
+      {22, {2, 1, "Mud patch", P::Mud, {at("mudMc", "mudMc")}}},
       {23, {4, 1, "Flower bed edge", P::Spade, {pickup(1)}, 1}},
       {24, {5, 1, "Tool rack", P::Rack, {at("holder_hacksaw_taken", "holder_hacksaw_taken")}}},
       {26, {7, 1, "Log", P::Bug, {pickup(3)}, 3}},

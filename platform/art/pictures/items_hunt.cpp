@@ -1,5 +1,8 @@
 // Item pictures: a shark, the gun, its bullets, a bomb and the meat that
-// deal with it, a paddle and its boat, and the small creatures of the garden.
+// deal with it, a paddle and its boat, the mud it lies in, and the small
+// creatures of the garden.
+#include <utility>
+
 #include "platform/art/pictures/items.h"
 #include "platform/art/pictures/pen.h"
 
@@ -126,9 +129,21 @@ void boat(const Context& c) {
   for (double x : {0.22, 0.78}) p.dot(x, 0.26, 0.08, kIron);
 }
 
+// A brown puddle of mud with darker lumps and a wet shine.
+void mud(const Context& c) {
+  Pen p = pen(c, 2.2);
+  Colour earth = tint(c, 0x6B4A2B);
+  p.oval(0.0, 0.3, 1.0, 0.66);
+  p.fill(earth);
+  for (auto [x, y] : {std::pair{0.24, 0.56}, std::pair{0.52, 0.7}, std::pair{0.74, 0.52}})
+    p.dot(x, y, 0.1, darker(earth, 0.3));
+  p.shine(0.3, 0.4, 0.3, 0.08);
+}
+
 constexpr PictureEntry kHunt[] = {
     {Picture::Shark, shark}, {Picture::Gun, gun},       {Picture::Bullet, bullet}, {Picture::Bomb, bomb},
     {Picture::Meat, meat},   {Picture::Paddle, paddle}, {Picture::Worm, worm},     {Picture::Bug, bug},
+    {Picture::Boat, boat},   {Picture::Mud, mud},
 };
 
 }  // namespace
