@@ -130,6 +130,18 @@ void playOn(Clip& target, const UseRule& rule) {
 }
 }  // namespace
 
+bool GameMc::applyShowRule(const UseRule& rule, containermc& held, int slot) {
+  DisplayObject* hit = at(rule.hit);
+  if (!hit || !meets(*hit, held, rule.exact)) return false;
+  held.visible = false;
+  auto s = static_cast<std::size_t>(slot);
+  if (s < placed.size()) placed[s] = false;
+  if (!rule.used.empty()) storeFlag(rule.used);
+  if (DisplayObject* shown = at(rule.shows)) shown->visible = true;
+  rearrange();
+  return true;
+}
+
 bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot) {
   if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) return false;
   if (currentLabel() != rule.scene) return false;
@@ -140,9 +152,13 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
-  // Parts and hit child that belong to the game clip itself stand on its scene: no rest to test.
-  Clip* target = rule.target.empty() ? this : as<Clip>(rule.target);
-  if (!target || (!rule.target.empty() && !onRest(*target, rule))) return false;
+  // Without a target the game clip's own children serve: a set fills its parts
+  // on the game clip; any other rule only shows a child. No rest is tested.
+  bool own = rule.target.empty();
+  if (own && rule.effect != Effect::Counter && rule.effect != Effect::Set)
+    return applyShowRule(rule, held, slot);
+  Clip* target = own ? this : as<Clip>(rule.target);
+  if (!target || (!own && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
   auto s = static_cast<std::size_t>(slot);
   auto freeSlot = [&] {
@@ -215,8 +231,12 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         AfterSet step = rule.after;
         later(rule.delayMs, [weak, step] {
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
-          // Gone from the scene: its guard shows it complete on the next visit.
-          if (t && t->onStage()) afterSet(*t, step);
+          // Gone from the scene: its guard shows it complete on the next
+          // visit; the lift of the input lock is the game's, not the clip's.
+          if (t && t->onStage())
+            afterSet(*t, step);
+          else if (step == AfterSet::UnlockPlay2)
+            Data::enabletrue();
         });
       }
       return true;

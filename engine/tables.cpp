@@ -98,9 +98,4 @@ UseRule setRule(Effect effect, std::vector<std::string> items, const std::string
   return r;
 }
 
-bool LevelTables::navOpen(const std::string& name) const {
-  auto gate = navGates.find(name);
-  return gate == navGates.end() || Data::flag(gate->second);
-}
-
 }  // namespace engine

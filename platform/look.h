@@ -223,6 +223,10 @@ enum class LookKind {
   X(Bug) \
   X(Boat) \
   X(Mud) \
+  X(Badge) \
+  X(Balloon) \
+  X(Needle) \
+  X(Suitcase) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -218,23 +218,28 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
       true, labels);
 }
 
-void addToldLocks(Library& lib, const std::vector<ToldLock>& rows) {
+void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
   for (auto& r : rows) {
-    DialLockRow row{.targets = r.targets,
-                    .dialFrames = r.dialFrames,
-                    .gates = r.gates,
-                    .usesItem = r.usesItem,
-                    .solved = r.solved,
-                    .release = r.release,
-                    .rest = r.release + 1,
-                    .dialW = r.dialW};
-    if (!r.rewards.empty()) {
-      row.item = r.rewards.front().item;
-      row.itemFlag = r.rewards.front().flag;
-      row.moreItems = {r.rewards.begin() + 1, r.rewards.end()};
-    }
-    auto dials = static_cast<int>(r.targets.size());
-    addDialLock(lib, r.symbol, std::move(row), lockArt(r.caption, dials, r.picture, r.dialW, r.h));
+    int n = static_cast<int>(r.targets.size());
+    double w = n > 5 ? 54 : 60;
+    PropArt art = lockArt(r.caption, n, r.picture, w, 230);
+    int rest = r.release + 1;
+    if (!r.shows.empty())
+      art.extra.push_back(
+          codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));
+    addDialLock(lib, r.symbol,
+                {.targets = r.targets,
+                 .dialFrames = r.dialFrames,
+                 .gates = r.gates,
+                 .usesItem = r.usesItem,
+                 .solved = r.solved,
+                 .release = r.release,
+                 .rest = rest,
+                 .item = r.reward.item,
+                 .itemFlag = r.reward.flag,
+                 .moreItems = r.more,
+                 .dialW = w},
+                art);
   }
 }
 

@@ -58,6 +58,7 @@ struct OpenableRow {
   std::string liveWhile;
   // A child shown on frame 1 exactly when the tap is live (a mark that says so).
   std::string mark;
+  std::string sceneButton;  // a scene button on the last frame: a door into that scene
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -97,6 +98,9 @@ struct TargetRow {
   std::string sceneAtRest;
   bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
   std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
+  // The rest frame gives `item` at once, without a pickup, a tap or a sound,
+  // whenever it is shown while the item's taken flag is unset.
+  bool giveAtRest = false;
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -131,10 +135,33 @@ struct StagedRow {
   bool exit = false;                    // the level ends 500 ms after the last frame
   bool twin = false;                    // a view twin: shows the stages by the flags; nothing plays it
   std::function<void(GameMc&)> atLast;  // what else the last frame does
+  // The last frame sends the game clip to this scene, the input lock kept on,
+  // unless `sceneUnless` is set.
+  std::string sceneAtLast, sceneUnless;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
 inline constexpr int kPartsGuardThemselves = -1;
+// An exit door whose frame 1 chooses its state by flags: with `played` set it
+// stands on its last frame (and the level ends), else the first state whose
+// flag is set is shown or played from its frame, else it waits on frame 1.
+// A played state holds the input lock to the end; the last frame stores
+// `played` and ends the level 500 ms later.
+struct DoorState {
+  std::string flag;
+  int frame = 1;
+  bool plays = false;  // plays on from `frame`; else shows it and stops
+};
+struct ExitDoorRow {
+  std::string played;
+  std::vector<DoorState> states;  // tested in order
+  int rest = 0;                   // the last frame
+  std::string sceneButton;        // a scene button on frames 1 .. `buttonTo`
+  int buttonTo = 1;
+  std::map<int, std::string> labels;  // the states' labels ("a2", "a3")
+};
+void addExitDoor(platform::Library& lib, const std::string& symbol, ExitDoorRow row, PropArt art);
+
 // Numbered parts filled one by one (the counter rule plays or shows each
 // part); once all are in, the set plays to its rest frame and offers its reward.
 struct ItemSetRow {
@@ -168,8 +195,18 @@ struct OneShotRow {
   std::string sceneButton;
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
+  int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
+
+// A picture of what a holder elsewhere offers: it loops, and its `pt` + item
+// child takes no tap and is hidden on frame 1 once the taken flag is set.
+struct TakenPictureRow {
+  int item = 0;
+  std::string flag;
+  int total = 12;
+};
+void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
 
 // What stands before a lock's dials: frame 1 waits until `flag` is set, by a
 // tap on the cover `mc` (animated: plays frames 2..release, else jumps
@@ -220,9 +257,10 @@ struct DialLockRow {
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
-// A dial lock drawn as `picture`, its caption saying where its code is: the
-// row most levels give each of their locks.
-struct ToldLock {
+// A plain dial lock drawn as `picture` with `caption` on its front (where its
+// code is), its dials sized to their number; it opens on its last frame, which
+// offers its rewards and shows `shows` (the next link's clue) if any.
+struct CaptionedLock {
   const char* symbol;
   const char* caption;
   platform::Picture picture;
@@ -230,12 +268,13 @@ struct ToldLock {
   std::vector<std::string> gates;
   const char* solved;
   int usesItem = 0;
-  int release = 0;              // the last frame is the next one
-  std::vector<Reward> rewards;  // the first is the lock's item, the rest `moreItems`
+  int release = 0;  // the last frame is the next one
+  Reward reward = {};
+  std::vector<Reward> more = {};
+  std::vector<std::string> shows = {};
   int dialFrames = 0;
-  double dialW = 60, h = 230;
 };
-void addToldLocks(platform::Library& lib, const std::vector<ToldLock>& rows);
+void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle

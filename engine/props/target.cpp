@@ -38,7 +38,13 @@ class Target : public Prop {
  private:
   void rest() {
     stop();
-    if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
+    if (row_.giveAtRest) {
+      // Handed over at once, no tap and no sound; the flight stores the flag.
+      if (GameMc* g = game(); g && row_.item && !Data::flag(row_.itemFlag))
+        g->clickFunction(row_.item, row_.itemFlag);
+    } else if (row_.item) {
+      offer(row_.item, row_.itemFlag, row_.companions);
+    }
     if (row_.exit) {
       // Held by the game clip, the lock outlasts this clip until the end scene.
       if (GameMc* g = game(); g && row_.holdLock) g->keepLock();
@@ -60,12 +66,12 @@ class OneShot : public Prop {
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
       if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
-      gotoAndPlay(2);
+      gotoAndPlay(row_.from);
     });
     if (row_.release)
-      lockDuring(2, row_.release);
+      lockDuring(row_.from, row_.release);
     else
-      addFrameScript(2, [this] { lockOn(); });
+      addFrameScript(row_.from, [this] { lockOn(); });
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
@@ -84,7 +90,7 @@ class OneShot : public Prop {
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.item && !row.giveAtRest) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
@@ -96,8 +102,10 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {
   std::vector<Placement> own = sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt);
   if (!row.played.empty()) setDoneFlag(symbol, row.played);
+  std::map<int, std::string> labels;
+  if (row.from > 2) labels[row.from] = "a2";
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true);
+      lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true, labels);
 }
 
 }  // namespace engine
