@@ -26,51 +26,50 @@ using View = engine::FramedView;
 constexpr int kPoolZoom = 3;
 const std::string kPoolLabel = "zoom3a";
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
+// Views place their children about their middle (engine::kViewMidX, kViewMidY).
+using engine::childAt;
+using engine::pickupChild;
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {21, {1, 1, "Egg box lock", P::Safe, {at("dial_puzzlesolved1", "dial_puzzlesolved1")}}},
-      {22, {2, 1, "Mud patch", P::Mud, {at("mudMc", "mudMc")}}},
-      {23, {4, 1, "Flower bed edge", P::Spade, {pickup(1)}, 1}},
-      {24, {5, 1, "Tool rack", P::Rack, {at("holder_hacksaw_taken", "holder_hacksaw_taken")}}},
-      {26, {7, 1, "Log", P::Bug, {pickup(3)}, 3}},
-      {27, {6, 1, "Old tree", P::Tree, {at("treeMc", "treeMc")}}},
-      {28, {8, 1, "Sewing box", P::Box, {at("openable_open1", "openable_open1")}}},
-      {29, {9, 1, "Well", P::Water, {at("waterMc", "waterMc")}}},
-      {30, {13, 1, "Bin", P::Bucket, {pickup(7)}, 7}},
-      {31, {10, 1, "Plant", P::Plant, {at("rmc", "rmc")}}},
-      {32, {11, 1, "Flower bed", P::FlowerPot, {at("woodMc", "woodMc")}}},
-      {33, {12, 1, "Bug box", P::Box, {at("bugMc", "bugMc")}}},
-      {34, {14, 1, "Scroll safe", P::Safe, {at("dial_puzzlesolved2", "dial_puzzlesolved2")}}},
-      {35, {15, 1, "Grass", P::Egg, {pickup(15)}, 15}},
-      {36, {16, 1, "Sign", P::Board, {at("Clue_zoom16", "clue")}, 0, "clue_seen1"}},
-      {37, {19, 1, "Nest", P::Basket, {at("eggMc", "eggMc")}}},
-      {39, {20, 1, "Door", P::Door, {at("doorMc", "doorMc")}}},
-      {41, {21, 1, "Lid", P::Box, {at("openable_open2", "openable_open2")}}},
+      {21, {1, 1, "Egg box lock", P::Safe, {childAt("dial_puzzlesolved1", "dial_puzzlesolved1")}}},
+      {22, {2, 1, "Mud patch", P::Mud, {childAt("mudMc", "mudMc")}}},
+      {23, {4, 1, "Flower bed edge", P::Spade, {pickupChild(1)}, 1}},
+      {24, {5, 1, "Tool rack", P::Rack, {childAt("holder_hacksaw_taken", "holder_hacksaw_taken")}}},
+      {26, {7, 1, "Log", P::Bug, {pickupChild(3)}, 3}},
+      {27, {6, 1, "Old tree", P::Tree, {childAt("treeMc", "treeMc")}}},
+      {28, {8, 1, "Sewing box", P::Box, {childAt("openable_open1", "openable_open1")}}},
+      {29, {9, 1, "Well", P::Water, {childAt("waterMc", "waterMc")}}},
+      {30, {13, 1, "Bin", P::Bucket, {pickupChild(7)}, 7}},
+      {31, {10, 1, "Plant", P::Plant, {childAt("rmc", "rmc")}}},
+      {32, {11, 1, "Flower bed", P::FlowerPot, {childAt("woodMc", "woodMc")}}},
+      {33, {12, 1, "Bug box", P::Box, {childAt("bugMc", "bugMc")}}},
+      {34, {14, 1, "Scroll safe", P::Safe, {childAt("dial_puzzlesolved2", "dial_puzzlesolved2")}}},
+      {35, {15, 1, "Grass", P::Egg, {pickupChild(15)}, 15}},
+      {36, {16, 1, "Sign", P::Board, {childAt("Clue_zoom16", "clue")}, 0, "clue_seen1"}},
+      {37, {19, 1, "Nest", P::Basket, {childAt("eggMc", "eggMc")}}},
+      {39, {20, 1, "Door", P::Door, {childAt("doorMc", "doorMc")}}},
+      {41, {21, 1, "Lid", P::Box, {childAt("openable_open2", "openable_open2")}}},
       // "main2"
       {43,
        {kPoolZoom,
         2,
         "Shark pool",
         P::Shark,
-        {at("sharkMc", "sharkMc", kMidX, 200), at("ObjectSlot1", "o1", 190, 385),
-         at("ObjectSlot2", "o2", 490, 385), at("ObjectDrop", "ohit", kMidX, 385)}}},
-      {44, {27, 2, "Cabinet", P::Cabinet, {at("fmc", "fmc")}}},
-      {45, {28, 2, "Poster", P::Poster, {at("Clue_zoom28", "clue")}, 0, "clue_seen4"}},
-      {46, {22, 2, "Scroll chest", P::Chest, {at("dial_puzzlesolved4", "dial_puzzlesolved4")}}},
-      {48, {23, 2, "Shelf", P::Pot, {pickup(24)}, 24}},
-      {49, {29, 2, "Trapdoor", P::Hatch, {at("openable_open5", "openable_open5")}}},
-      {50, {26, 2, "Calendar", P::Calendar, {at("Clue_zoom26", "clue")}, 0, "clue_seen6"}},
+        {childAt("sharkMc", "sharkMc", kMidX, 200), childAt("ObjectSlot1", "o1", 190, 385),
+         childAt("ObjectSlot2", "o2", 490, 385), childAt("ObjectDrop", "ohit", kMidX, 385)}}},
+      {44, {27, 2, "Cabinet", P::Cabinet, {childAt("fmc", "fmc")}}},
+      {45, {28, 2, "Poster", P::Poster, {childAt("Clue_zoom28", "clue")}, 0, "clue_seen4"}},
+      {46, {22, 2, "Scroll chest", P::Chest, {childAt("dial_puzzlesolved4", "dial_puzzlesolved4")}}},
+      {48, {23, 2, "Shelf", P::Pot, {pickupChild(24)}, 24}},
+      {49, {29, 2, "Trapdoor", P::Hatch, {childAt("openable_open5", "openable_open5")}}},
+      {50, {26, 2, "Calendar", P::Calendar, {childAt("Clue_zoom26", "clue")}, 0, "clue_seen6"}},
       // "main3"
-      {25, {17, 3, "Soft ground", P::Hatch, {at("holeMc", "holeMc")}}},
-      {38, {24, 3, "Wood pile", P::Axe, {pickup(17)}, 17}},
-      {40, {18, 3, "Chest", P::Chest, {at("chestMc", "chestMc")}}},
-      {52, {25, 3, "Lever box", P::Cabinet, {at("openable_open3", "openable_open3")}}},
+      {25, {17, 3, "Soft ground", P::Hatch, {childAt("holeMc", "holeMc")}}},
+      {38, {24, 3, "Wood pile", P::Axe, {pickupChild(17)}, 17}},
+      {40, {18, 3, "Chest", P::Chest, {childAt("chestMc", "chestMc")}}},
+      {52, {25, 3, "Lever box", P::Cabinet, {childAt("openable_open3", "openable_open3")}}},
   };
   return rows;
 }
@@ -89,7 +88,8 @@ Scene room(int n) {
   const std::vector<int> leads = n == 2 ? std::vector<int>{1, 3} : std::vector<int>{4 - n};
   double x = 560;
   for (int other : leads) {
-    s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
+    s.children.push_back(
+        childAt("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
     x += 100;
   }
   return s;
@@ -110,14 +110,14 @@ std::vector<Scene> scenes() {
     s.label = pooled(s.label);
     all.push_back(s);
   }
-  all.push_back(viewCloseup(54, 1, "Scroll", {at("order_puzzlesolved3", "order_puzzlesolved3")}));
-  all.push_back(viewCloseup(55, 2, "Scroll", {at("dial_puzzlesolved5", "dial_puzzlesolved5")}));
-  all.push_back(viewCloseup(56, 3, "Pot", {at("openable_open8", "openable_open8")}));
-  all.push_back(viewCloseup(57, 4, "Box", {at("dial_puzzlesolved6", "dial_puzzlesolved6")}));
-  all.push_back(viewCloseup(58, 5, "Gun", {at("gunMc", "gunMc")}));
+  all.push_back(viewCloseup(54, 1, "Scroll", {childAt("order_puzzlesolved3", "order_puzzlesolved3")}));
+  all.push_back(viewCloseup(55, 2, "Scroll", {childAt("dial_puzzlesolved5", "dial_puzzlesolved5")}));
+  all.push_back(viewCloseup(56, 3, "Pot", {childAt("openable_open8", "openable_open8")}));
+  all.push_back(viewCloseup(57, 4, "Box", {childAt("dial_puzzlesolved6", "dial_puzzlesolved6")}));
+  all.push_back(viewCloseup(58, 5, "Gun", {childAt("gunMc", "gunMc")}));
   // Reached only when the last object is in; the final animation plays there.
   Scene last = makeScene(60, "zoom31", SceneKind::Zoom, "Out of the garden",
-                         {at("exit_allobject_hitted", "exit_allobject_hitted")});
+                         {childAt("exit_allobject_hitted", "exit_allobject_hitted")});
   last.stores = false;
   last.homeRoom = "main2";
   all.push_back(last);
