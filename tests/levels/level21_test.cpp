@@ -72,6 +72,10 @@ TEST_F(Level21, AStoredFailureKeepsThePoolOnTheBombStageAndTheTrapdoorOpenable) 
   resume("zoom3a", {"meat_hitted", "gun_hitted", "failure"}, {});
   EXPECT_EQ(clip("sharkMc")->currentLabel(), "a5");
   EXPECT_EQ(at("sharkMc.gun"), nullptr);
+  // Finished after the bomb: the closing tap area stood only on its rest frame.
+  resume("zoom3a", {"meat_hitted", "gun_hitted", "failure", "bomb_hitted", "success"}, {});
+  EXPECT_EQ(clip("sharkMc")->currentFrame(), 233);
+  EXPECT_EQ(at("sharkMc.mc"), nullptr);
   // Before the failure the trapdoor does not give way, and its view does not open.
   resume("main2", {}, {});
   ASSERT_TRUE(tap(at("zoom29")));
