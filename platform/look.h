@@ -219,14 +219,16 @@ enum class LookKind {
   X(Bomb) \
   X(Meat) \
   X(Paddle) \
-  X(Worm) \
-  X(Bug) \
-  X(Boat) \
   X(Mud) \
   X(Badge) \
   X(Balloon) \
   X(Needle) \
   X(Suitcase) \
+  X(Nut) \
+  X(Frog) \
+  X(Bug) \
+  X(Worm) \
+  X(Boat) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

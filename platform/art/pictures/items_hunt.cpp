@@ -1,6 +1,5 @@
 // Item pictures: a shark, the gun, its bullets, a bomb and the meat that
-// deal with it, a paddle and its boat, the mud it lies in, and the small
-// creatures of the garden.
+// deal with it, a paddle and the mud it lies in.
 #include <utility>
 
 #include "platform/art/pictures/items.h"
@@ -89,46 +88,6 @@ void paddle(const Context& c) {
   p.line({{0.62, 0.5}, {0.96, 0.5}}, darker(wood, 0.3));
 }
 
-// A pink worm curled in an S.
-void worm(const Context& c) {
-  Pen p = pen(c, 1.6);
-  Colour skin = tint(c, 0xE58A9A);
-  p.stroke({{0.06, 0.7}, {0.24, 0.36}, {0.44, 0.7}, {0.64, 0.36}, {0.86, 0.56}}, skin, 0.2);
-  p.dot(0.88, 0.52, 0.05, kInk);
-  for (double x : {0.2, 0.4, 0.6}) p.line({{x, 0.46}, {x + 0.04, 0.58}}, darker(skin, 0.3));
-}
-
-// A beetle from above: a round shell split down the middle, six legs and feelers.
-void bug(const Context& c) {
-  Pen p = pen(c, 1.0);
-  Colour shell = tint(c, 0x3B7A3B);
-  for (double y : {0.36, 0.56, 0.76}) {
-    p.line({{0.1, y}, {0.9, y}}, kInk, 1.5);
-  }
-  p.line({{0.44, 0.14}, {0.34, 0.0}}, kInk, 1.5);
-  p.line({{0.56, 0.14}, {0.66, 0.0}}, kInk, 1.5);
-  p.oval(0.34, 0.08, 0.32, 0.2);
-  p.fill(kInk);
-  p.oval(0.18, 0.22, 0.64, 0.76);
-  p.fill(shell);
-  p.line({{0.5, 0.24}, {0.5, 0.96}}, darker(shell, 0.4));
-  p.dot(0.36, 0.5, 0.08, darker(shell, 0.4));
-  p.dot(0.64, 0.66, 0.08, darker(shell, 0.4));
-}
-
-// A wooden rowing boat side on, with its seat and two rowlocks.
-void boat(const Context& c) {
-  Pen p = pen(c, 2.6);
-  Colour wood = tint(c, 0x9C6B3F);
-  p.poly({{0.0, 0.3}, {1.0, 0.3}, {0.86, 0.92}, {0.14, 0.92}});
-  p.fill(wood);
-  p.line({{0.06, 0.52}, {0.94, 0.52}}, darker(wood, 0.3));
-  p.line({{0.1, 0.72}, {0.9, 0.72}}, darker(wood, 0.3));
-  p.box(0.36, 0.2, 0.28, 0.1);
-  p.fill(lighter(wood, 0.2));
-  for (double x : {0.22, 0.78}) p.dot(x, 0.26, 0.08, kIron);
-}
-
 // A brown puddle of mud with darker lumps and a wet shine.
 void mud(const Context& c) {
   Pen p = pen(c, 2.2);
@@ -142,8 +101,7 @@ void mud(const Context& c) {
 
 constexpr PictureEntry kHunt[] = {
     {Picture::Shark, shark}, {Picture::Gun, gun},       {Picture::Bullet, bullet}, {Picture::Bomb, bomb},
-    {Picture::Meat, meat},   {Picture::Paddle, paddle}, {Picture::Worm, worm},     {Picture::Bug, bug},
-    {Picture::Boat, boat},   {Picture::Mud, mud},
+    {Picture::Meat, meat},   {Picture::Paddle, paddle}, {Picture::Mud, mud},
 };
 
 }  // namespace
