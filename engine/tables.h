@@ -120,6 +120,9 @@ struct UseRule {
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
   std::string afterScene;  // GoScene: the scene the game clip goes to
+  // Items a full set takes from the inventory with its `after` step, in this
+  // order; these run also when the target has left the scene by then.
+  std::vector<int> afterRemoves;
   // Further flags that must all be set, and other clips of the game clip
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;
@@ -200,7 +203,7 @@ struct LevelTables {
   int totalFrames = 90;
   std::vector<Scene> scenes;       // every labelled frame of the game clip
   std::vector<std::string> rooms;  // names the navigation handler follows
-  std::vector<Item> items;  // index = item frame; [0] unused
+  std::vector<Item> items;         // index = item frame; [0] unused
   std::vector<CloseRemoval> closeRemovals;
   std::vector<ResumeRemoval> resumeRemovals;
   std::vector<UseRule> rules;
