@@ -143,6 +143,15 @@ void GameMc::titleScene() {
     p->buttonMode = true;
     p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
   }
+  if (DisplayObject* i = at("instbtn")) {
+    i->buttonMode = true;
+    i->on(Ev::Click, "instfn", [this](Event&) { instfn(); });
+  }
+  if (!tables_.form.titleResets) {
+    // Nothing is ever continued: a game left in progress is dropped, and the flags wait for Play.
+    if (sharedobj->has("saved")) sharedobj->clear();
+    return;
+  }
   if (!sharedobj->has("saved")) {
     Data::resets();
     // The lean title starts every visit without a game in progress afresh.
@@ -168,21 +177,24 @@ void GameMc::playfn() {
     goScene("inst");
     return;
   }
-  if (sharedobj && sharedobj->has("saved")) {
+  // (The fresh-start title has dropped any game in progress already; its Play resets nothing.)
+  if (tables_.form.titleResets && sharedobj && sharedobj->has("saved")) {
     Data::resets();
     sharedobj->clear();
   }
   Data::langvar = Dummy;
   if (sharedobj) sharedobj->set("langvar", Data::langvar);
-  goScene("inst");
+  goScene(tables_.form.instructionsButton ? "game" : "inst");
 }
+
+void GameMc::instfn() { goScene("inst"); }
 
 void GameMc::continuefun() {
   // A title that restored nothing leaves the record to Continue.
   if (!tables_.form.titleRestores) sharedfun();
   goScene("game");
 }
-void GameMc::backfn() { goScene("game"); }
+void GameMc::backfn() { goScene(tables_.form.instructionsButton ? "start" : "game"); }
 
 void GameMc::instructionsScene() {
   if (DisplayObject* b = at("backbtn")) {

@@ -27,6 +27,15 @@ Form leanForm() {
           .playAgainAtRoot = true};
 }
 
+Form freshStartForm() {
+  return {.titleRestores = false,
+          .titleFlyIn = false,
+          .effectsButton = false,
+          .continueButton = false,
+          .instructionsButton = true,
+          .titleResets = false};
+}
+
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children) {
   Scene s;

@@ -39,6 +39,7 @@ struct Scene {
   std::string hidesIn;                  // ... inside this child ("pj", "pl.pl"); "" the game clip's own
   std::string clue;                     // clue-seen flag set and stored on entry
   std::string clueIf;                   // ... only while this flag is set
+  bool clueStored = true;               // false: the clue flag is set but not written into the record
   std::function<void(GameMc&)> script;  // what else the frame does
 };
 
@@ -162,10 +163,21 @@ struct Form {
   bool playStoresLangvar = true;  // Play writes "langvar"; else it always resets and clears the record
   bool effectsButton = true;      // `effectsoundbtn` on the bar
   bool playAgainAtRoot = false;   // play again sends the level root to its frame 2
+  // The title holds `continuebtn`; else only Play and, with `instructionsButton`, `instbtn`.
+  bool continueButton = true;
+  // `instbtn` on the title opens "inst", whose back button returns to the title;
+  // Play goes straight to "game" (else Play shows "inst", whose button starts the game).
+  bool instructionsButton = false;
+  // A title without "saved" resets the flags; else it leaves them and the record alone.
+  bool titleResets = true;
 };
 // The lean form: a title that reads nothing, Play always afresh, no effects
 // button, play again through the level root.
 Form leanForm();
+// The fresh-start form: a title with Play and Instructions that clears a
+// record holding "saved" without resetting, Play writing "langvar" and going
+// to "game", no effects button, play again back to the title.
+Form freshStartForm();
 
 // The play area and inventory column of the screen.
 struct Layout {

@@ -213,6 +213,11 @@ enum class LookKind {
   X(Paste) \
   X(Tessaloop) \
   X(Rocket) \
+  X(Bow) \
+  X(StrungBow) \
+  X(Arrow) \
+  X(Horn) \
+  X(Chain) \
   /* controls */ \
   X(Dial) \
   X(Lever) \
@@ -232,7 +237,7 @@ enum class Picture {
 #define ROOMESCAPE_PICTURE_NAME(name) name,
   ROOMESCAPE_PICTURES(ROOMESCAPE_PICTURE_NAME)
 #undef ROOMESCAPE_PICTURE_NAME
-  Count  // not a picture: the number of names above
+      Count  // not a picture: the number of names above
 };
 
 struct Look {

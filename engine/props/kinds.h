@@ -54,6 +54,7 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
+  bool silent = false;  // a tap opens it without the "click"
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -93,6 +94,9 @@ struct TargetRow {
   std::string sceneAtRest;
   bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
   std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
+  // The release frame turns the input lock off, then sends the game clip to this scene.
+  std::string sceneAtRelease;
+  std::string restLabel;  // the stage label of the rest frame ("s3"), where a level names it
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -127,6 +131,8 @@ struct StagedRow {
   bool exit = false;                    // the level ends 500 ms after the last frame
   bool twin = false;                    // a view twin: shows the stages by the flags; nothing plays it
   std::function<void(GameMc&)> atLast;  // what else the last frame does
+  // Stage labels "s1" on frame 1, then "s2", "s3" ... on each stage's start and rest frames.
+  bool sLabels = false;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
@@ -143,7 +149,8 @@ struct ItemSetRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  platform::Rect hit;  // the hit child `bhit`, in the clip's units
+  platform::Rect hit;             // the hit child `bhit`, in the clip's units
+  std::vector<Reward> moreItems;  // offered beside `item`
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 
@@ -160,6 +167,8 @@ struct OneShotRow {
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
   int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
+  double exitDelayMs = 500;   // from the rest frame to the end of the level (0: at once)
+  std::string endScene = "end";  // the exit's score scene
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 

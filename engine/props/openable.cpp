@@ -86,11 +86,14 @@ class Openable : public Prop {
     int still = row_.stages[i].release ? 0 : row_.stages[i].rest;
     std::string sets = row_.stages[i].sets;
     bool exitTap = !row_.endScene.empty() && i + 1 == row_.stages.size();
-    wire("mc", "movefun", [this, from, still, sets, exitTap](Event&) {
+    int armedOn = i == 0 ? 1 : row_.stages[i - 1].rest;
+    wire("mc", "movefun", [this, from, still, sets, exitTap, armedOn](Event&) {
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
+      // The handler stays wired: a tap on the prop once it stands open must not play the opening again.
+      if (currentFrame() != armedOn) return;
       if (g && exitTap) g->exitTapped();
-      playsound("click");
+      if (!row_.silent) playsound("click");
       if (!sets.empty()) store(sets);
       if (still)
         gotoAndStop(still);

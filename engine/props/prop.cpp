@@ -46,11 +46,15 @@ std::vector<Placement> sceneButtonAt(Library& lib, const std::string& symbol, co
   return {place(sym, to, at.x, at.y, frame, frame, 6)};
 }
 
-void Prop::endLevelSoon(const std::string& scene) {
+void Prop::endLevelSoon(const std::string& scene, double ms) {
   // Kept by the game clip, not by this clip: leaving the view now still ends the level.
   GameMc* g = game();
+  if (g && ms <= 0) {
+    g->endLevel(scene);
+    return;
+  }
   std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak, scene] {
+  rt().loop().setTimeout(ms, [weak, scene] {
     if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->endLevel(scene);
   });
 }

@@ -52,7 +52,7 @@ class Prop : public platform::Clip {
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
   // The exit's last step, 500 ms on: the game clip ends the level on `scene`.
-  void endLevelSoon(const std::string& scene = "end");
+  void endLevelSoon(const std::string& scene = "end", double ms = 500);
 };
 
 // What a kind draws: the clip's own look, its size and extra children (clues,

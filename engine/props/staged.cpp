@@ -82,6 +82,7 @@ class ItemSet : public Prop {
       stop();
       fillParts();
       if (row_.item) offer(row_.item, row_.itemFlag);
+      offer(row_.moreItems);
     });
   }
 
@@ -113,6 +114,14 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   std::map<int, std::string> labels;
   for (auto& s : row.steps)
     if (!s.label.empty()) labels[s.rest] = s.label;
+  if (row.sLabels) {
+    labels[1] = "s1";
+    int n = 1;
+    for (auto& s : row.steps) {
+      if (s.lockOn) labels[s.lockOn] = "s" + std::to_string(++n);
+      labels[s.rest] = "s" + std::to_string(++n);
+    }
+  }
   bool twin = row.twin;
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Staged>(row); }, own, twin, labels);
@@ -129,6 +138,7 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   own.push_back(
       place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  placeRewards(own, row.moreItems, art.rewardAt, row.rest);
   setDoneFlag(symbol, row.complete);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<ItemSet>(row); }, own, true);

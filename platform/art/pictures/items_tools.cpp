@@ -429,6 +429,58 @@ void plunger(const Context& c) {
   p.rim(0.08, 0.88, 0.84, 0.1, darker(kRed, 0.35));
 }
 
+// A bare bow: the wooden arc with its two tips, no string.
+void bow(const Context& c) {
+  Pen p = pen(c, 0.6);
+  Colour wood = tint(c, palette::kWoodLight);
+  p.stroke({{0.3, 0.02}, {0.72, 0.25}, {0.8, 0.5}, {0.72, 0.75}, {0.3, 0.98}}, wood, 0.1);
+  p.dot(0.3, 0.02, 0.08, darker(wood, 0.4));
+  p.dot(0.3, 0.98, 0.08, darker(wood, 0.4));
+}
+
+// The bow strung, an arrow on the string.
+void strungBow(const Context& c) {
+  bow(c);
+  Pen p = pen(c, 0.6);
+  p.stroke({{0.3, 0.02}, {0.3, 0.98}}, 0xEFE6D2, 0.03);
+  p.stroke({{0.05, 0.5}, {0.95, 0.5}}, darker(tint(c, palette::kWoodLight), 0.3), 0.04);
+  p.poly({{0.95, 0.44}, {1.0, 0.5}, {0.95, 0.56}}, kSteel);
+}
+
+void arrow(const Context& c) {
+  Pen p = tilted(c, 5.0, kAcross);
+  p.stroke({{0.08, 0.5}, {0.86, 0.5}}, tint(c, palette::kWoodLight), 0.12);
+  p.poly({{0.84, 0.2}, {1.0, 0.5}, {0.84, 0.8}}, kSteel);
+  p.poly({{0.0, 0.2}, {0.16, 0.5}, {0.0, 0.8}, {0.1, 0.5}}, kRed);
+}
+
+// A curved horn, wide at its mouth.
+void horn(const Context& c) {
+  Pen p = pen(c, 1.0);
+  Colour bone = tint(c, kBone);
+  p.poly({{0.05, 0.3},
+          {0.3, 0.05},
+          {0.55, 0.3},
+          {0.7, 0.6},
+          {0.95, 0.95},
+          {0.6, 0.75},
+          {0.35, 0.55},
+          {0.15, 0.5}},
+         bone);
+  p.stroke({{0.3, 0.2}, {0.2, 0.42}}, darker(bone, 0.3), 0.03);
+  p.stroke({{0.5, 0.38}, {0.38, 0.52}}, darker(bone, 0.3), 0.03);
+}
+
+// Four links of iron chain.
+void chain(const Context& c) {
+  Pen p = tilted(c, 2.4, kAcross);
+  for (int k = 0; k < 4; ++k) {
+    p.oval(0.02 + k * 0.24, k % 2 ? 0.3 : 0.15, 0.3, k % 2 ? 0.4 : 0.7);
+    p.oval(0.08 + k * 0.24, k % 2 ? 0.4 : 0.3, 0.18, k % 2 ? 0.2 : 0.4);
+    p.fill(tint(c, kIron), true);
+  }
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Key, key},
     {Picture::Axe, axe},
@@ -462,6 +514,11 @@ constexpr PictureEntry kTools[] = {
     {Picture::Plunger, plunger},
     {Picture::Wire, wire},
     {Picture::Paste, paste},
+    {Picture::Bow, bow},
+    {Picture::StrungBow, strungBow},
+    {Picture::Arrow, arrow},
+    {Picture::Horn, horn},
+    {Picture::Chain, chain},
 };
 
 }  // namespace
