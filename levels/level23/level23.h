@@ -20,6 +20,11 @@ std::vector<engine::Data::Flag> flags();
 void addSceneSymbols(platform::Library& lib);
 void addProps(platform::Library& lib);
 void addLocks(platform::Library& lib);
+// A clue card in the colour of the lock it opens.
+void addMarkedCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                   const std::string& code, platform::Colour mark);
+// The colours that pair each lock with its clue.
+constexpr platform::Colour kRed = 0xE06050, kBlue = 0x5DA5E0, kGreen = 0x5EC27A, kYellow = 0xE8C547;
 
 class GameMc : public engine::GameMc {
  public:

@@ -71,17 +71,17 @@ void addTargets(platform::Library& lib) {
                    {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
   }
   // The pot shot down with the strung bow: the game clip goes into the opened pot.
-  auto pot = [&lib](const std::string& symbol) {
-    return told(lib, symbol, "Clay pot", P::Pot, 37,
-                {{1, 1, "Sealed, high up: shoot it with the strung bow."},
-                 {2, 36, "The arrow flies..."},
-                 {37, 37, "The pot is open."}});
+  auto pot = [&lib](const std::string& symbol, double w) {
+    return told(
+        lib, symbol, "Clay pot", P::Pot, 37,
+        {{1, 1, "Sealed: shoot it with a strung bow."}, {2, 36, "The arrow flies..."}, {37, 37, "Open."}}, w,
+        w * 2 / 3);
   };
   addTarget(lib, "Pot",
             {.flag = "bow_hit1", .release = 36, .rest = 37, .sceneAtRelease = "zoom5", .restLabel = "s3"},
-            pot("Pot"));
+            pot("Pot", 300));
   // Its twin in the room, the way to the pot's views: "zoom4" always, "zoom5" once it is open.
-  PropArt twin = pot("PotTwin");
+  PropArt twin = pot("PotTwin", 150);
   addSceneButton(lib, "PotTwin.zoom4", platform::pictured(platform::hotspot(110, 60, "Look"), P::Pot));
   addSceneButton(lib, "PotTwin.zoom5", platform::hotspot(110, 60, "Look inside"));
   twin.extra.push_back(platform::place("PotTwin.zoom4", "zoom4", -70, 40, 1, 37, 6));
@@ -126,8 +126,8 @@ void addStagedTargets(platform::Library& lib) {
   // The chest opened with the black key shows the yellow lock's code.
   PropArt chest = told(lib, "Box3", "Chest", P::Chest, 14,
                        {{1, 1, "Locked: a BLACK keyhole."}, {2, 13, "Unlocking..."}, {14, 14, "Open."}});
-  chest.extra.push_back(
-      codeCard(lib, "Box3.code", "YELLOW lock (room 3)", {"2 9 4 6"}, 14, 14, {0, -30}, 240, 80));
+  addMarkedCard(lib, "Box3.code", "YELLOW lock (room 3)", "2 9 4 6", kYellow);
+  chest.extra.push_back(platform::place("Box3.code", "clue", 0, -30, 14, 14, 4));
   addStaged(lib, "Box3", {.steps = {{"key_hit3", 2, 13, 14}}, .sets = "Clue6_Saw", .sLabels = true}, chest);
   // The bow takes the rope at once, then the arrow strings it.
   addStaged(
@@ -193,7 +193,7 @@ void addFinale(platform::Library& lib) {
                   {{1, 1, "A heavy gate, shut fast. The statue holds it."},
                    {2, 229, "The statue's chain drags the gate open..."},
                    {230, 230, "Out!"}},
-                  200, 240));
+                  150, 200));
 }
 
 }  // namespace

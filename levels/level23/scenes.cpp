@@ -74,8 +74,8 @@ Scene room(int n) {
   Scene s = engine::viewRoom(21 + n, n, zoomViews());
   s.storesSaved = false;
   if (n == 1) {
-    s.children.push_back(at("PotTwin", "jump_bow_hit1", 170, 360));
-    s.children.push_back(at("Finale", "finale_chain_hit1", 470, 330));
+    s.children.push_back(at("PotTwin", "jump_bow_hit1", 150, 330));
+    s.children.push_back(at("Finale", "finale_chain_hit1", 470, 300));
   }
   return s;
 }
@@ -98,15 +98,22 @@ std::vector<Scene> scenes() {
   return all;
 }
 
+void addMarkedCard(platform::Library& lib, const std::string& symbol, const std::string& caption,
+                   const std::string& code, platform::Colour mark) {
+  platform::Look card = platform::pictured(platform::clue(300, 120, caption, {code}), P::Card);
+  card.fill = mark;
+  card.swatches = {mark};
+  lib.add(symbol, engine::stillShape(card));
+}
+
 void addSceneSymbols(platform::Library& lib) {
-  using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items, 3);
-  addCard(lib, "Clue_red", "RED lock (room 1)", {"8 4 1 6"}, 300, 120, P::Poster);
-  addCard(lib, "Clue_blue1", "BLUE lock (room 2): FIRST wheel", {"6"});
-  addCard(lib, "Clue_blue2", "BLUE lock (room 2): SECOND wheel", {"8"}, 300, 120, P::Painting);
-  addCard(lib, "Clue_blue3", "BLUE lock (room 2): THIRD wheel", {"4"}, 300, 120, P::Calendar);
-  addCard(lib, "Clue_green", "GREEN lock (room 3)", {"3 1 4 1 2 3"}, 320, 120, P::Board);
-  addCard(lib, "Pot_empty", "The opened pot", {"Nothing more in here."});
+  addMarkedCard(lib, "Clue_red", "RED lock (room 1)", "8 4 1 6", kRed);
+  addMarkedCard(lib, "Clue_blue1", "BLUE lock (room 2): FIRST wheel", "6", kBlue);
+  addMarkedCard(lib, "Clue_blue2", "BLUE lock (room 2): SECOND wheel", "8", kBlue);
+  addMarkedCard(lib, "Clue_blue3", "BLUE lock (room 2): THIRD wheel", "4", kBlue);
+  addMarkedCard(lib, "Clue_green", "GREEN lock (room 3)", "3 1 4 1 2 3", kGreen);
+  engine::addCard(lib, "Pot_empty", "The opened pot", {"Nothing more in here."});
 }
 
 }  // namespace level23
