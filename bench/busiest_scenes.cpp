@@ -104,6 +104,13 @@ const std::vector<Row>& rows() {
                bench::press(runtime, tiles ? tiles->getChildByName(up ? "i3" : "i19") : nullptr);
                up = !up;
              }),
+      // Level 23, the finale of "main1": the gate opening under the input lock,
+      // started again before its last frame would end the level.
+      played("Level23Finale", "level23.drive", 303,
+             [](Clip& game, Runtime&) {
+               auto* gate = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
+               if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
+             }),
   };
   return all;
 }

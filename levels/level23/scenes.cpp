@@ -83,18 +83,14 @@ Scene room(int n) {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 23"));
-  all.push_back(makeScene(11, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(21, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 23");
   for (int n = 1; n <= 3; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   all.push_back(viewCloseup(49, 1, "Bow", {at("Bow", "bow1")}));
   all.push_back(viewCloseup(50, 2, "Shoe", {at("Open_open1", "openable_open1")}));
   all.push_back(viewCloseup(51, 3, "Pot", {at("Open_open2", "openable_open2")}));
-  all.push_back(makeScene(57, "cong", SceneKind::End, "Well done!"));
+  all.push_back(engine::makeScene(57, "cong", SceneKind::End, "Well done!"));
   return all;
 }
 

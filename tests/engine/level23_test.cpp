@@ -1,70 +1,18 @@
 // Level 23 in the built module: its four dial locks (targets, gates, wheels
 // that stay on 9) and the record a title drops.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "platform/clip.h"
-#include "platform/loader.h"
-#include "platform/probe.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "tests/engine/built_level.h"
 
 namespace {
 
-using namespace platform;
-
-class Level23 : public ::testing::Test {
+class Level23 : public enginetest::BuiltLevel {
  protected:
-  void SetUp() override {
-    std::string folder = ROOMESCAPE_LEVEL_DIR;
-    if (!std::filesystem::exists(folder + "/level-23.so")) GTEST_SKIP() << "level 23 is not built";
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
-        .headless = true,
-        .virtualClock = true,
-        .overrides = {{"levelFolder", folder}, {"dataFolder", ::testing::TempDir() + "/level23-test"}}});
-    host_ = make<Clip>();
-    runtime_->stage().setRoot(host_);
-  }
-  void TearDown() override {
-    if (runtime_) runtime_->loader().unload();
-  }
-  void open() {
-    runtime_->loader().unload();
-    DisplayObject* root = nullptr;
-    runtime_->loader().load(23, *host_, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime_->advance(500);
-    ASSERT_NE(root, nullptr);
-    game_ = dynamic_cast<Clip*>(root->getChildByName("gameMc"));
-    probe_ = dynamic_cast<LevelProbe*>(game_);
-    ASSERT_NE(probe_, nullptr);
-  }
+  Level23() : BuiltLevel(23) {}
   void play() {
     open();
     tap("playbtn");
     runtime_->advance(300);
     ASSERT_EQ(probe_->sceneLabel(), "main1");
   }
-  void tap(const std::string& path) {
-    DisplayObject* d = game_->at(path);
-    ASSERT_NE(d, nullptr) << path;
-    Point p = d->bounds().centre();
-    runtime_->stage().pointerMove(p.x, p.y);
-    runtime_->stage().pointerDown(p.x, p.y);
-    runtime_->stage().pointerUp(p.x, p.y);
-  }
-  void go(const std::string& scene) {
-    game_->gotoAndStop(scene);
-    runtime_->advance(50);
-  }
-  int frame(const std::string& path) { return dynamic_cast<Clip*>(game_->at(path))->currentFrame(); }
-  std::string flag(const std::string& name) const { return probe_->flag(name).value_or("(none)"); }
-  Record& record() { return runtime_->store().record("abcd@23"); }
-
-  std::unique_ptr<Runtime> runtime_;
-  DisplayPtr host_;
-  Clip* game_ = nullptr;
-  LevelProbe* probe_ = nullptr;
 };
 
 TEST_F(Level23, EachDialLockOpensOnItsCodeOnlyOnceEveryGateIsSeen) {
