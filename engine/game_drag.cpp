@@ -128,6 +128,18 @@ void playOn(Clip& target, const UseRule& rule) {
 }
 }  // namespace
 
+bool GameMc::applyShowRule(const UseRule& rule, containermc& held, int slot) {
+  DisplayObject* hit = at(rule.hit);
+  if (!hit || !meets(*hit, held, rule.exact)) return false;
+  held.visible = false;
+  auto s = static_cast<std::size_t>(slot);
+  if (s < placed.size()) placed[s] = false;
+  if (!rule.used.empty()) storeFlag(rule.used);
+  if (DisplayObject* shown = at(rule.shows)) shown->visible = true;
+  rearrange();
+  return true;
+}
+
 bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot) {
   if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) return false;
   if (currentLabel() != rule.scene) return false;
@@ -138,6 +150,7 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
+  if (rule.target.empty()) return applyShowRule(rule, held, slot);
   auto* target = as<Clip>(rule.target);
   if (!target || !onRest(*target, rule)) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);

@@ -218,6 +218,10 @@ enum class LookKind {
   X(Arrow) \
   X(Horn) \
   X(Chain) \
+  X(Badge) \
+  X(Balloon) \
+  X(Needle) \
+  X(Suitcase) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

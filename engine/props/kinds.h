@@ -54,7 +54,8 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
-  bool silent = false;  // a tap opens it without the "click"
+  std::string sceneButton;  // a scene button on the last frame: a door into that scene
+  bool silent = false;      // a tap opens it without the "click"
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -94,6 +95,9 @@ struct TargetRow {
   std::string sceneAtRest;
   bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
   std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
+  // The rest frame gives `item` at once, without a pickup, a tap or a sound,
+  // whenever it is shown while the item's taken flag is unset.
+  bool giveAtRest = false;
   // The release frame turns the input lock off, then sends the game clip to this scene.
   std::string sceneAtRelease;
   std::string restLabel;  // the stage label of the rest frame ("s3"), where a level names it
@@ -131,10 +135,33 @@ struct StagedRow {
   bool exit = false;                    // the level ends 500 ms after the last frame
   bool twin = false;                    // a view twin: shows the stages by the flags; nothing plays it
   std::function<void(GameMc&)> atLast;  // what else the last frame does
+  // The last frame sends the game clip to this scene, the input lock kept on,
+  // unless `sceneUnless` is set.
+  std::string sceneAtLast, sceneUnless;
   // Stage labels "s1" on frame 1, then "s2", "s3" ... on each stage's start and rest frames.
   bool sLabels = false;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
+
+// An exit door whose frame 1 chooses its state by flags: with `played` set it
+// stands on its last frame (and the level ends), else the first state whose
+// flag is set is shown or played from its frame, else it waits on frame 1.
+// A played state holds the input lock to the end; the last frame stores
+// `played` and ends the level 500 ms later.
+struct DoorState {
+  std::string flag;
+  int frame = 1;
+  bool plays = false;  // plays on from `frame`; else shows it and stops
+};
+struct ExitDoorRow {
+  std::string played;
+  std::vector<DoorState> states;  // tested in order
+  int rest = 0;                   // the last frame
+  std::string sceneButton;        // a scene button on frames 1 .. `buttonTo`
+  int buttonTo = 1;
+  std::map<int, std::string> labels;  // the states' labels ("a2", "a3")
+};
+void addExitDoor(platform::Library& lib, const std::string& symbol, ExitDoorRow row, PropArt art);
 
 // Numbered parts filled one by one (the counter rule plays or shows each
 // part); once all are in, the set plays to its rest frame and offers its reward.
