@@ -82,7 +82,7 @@ void addTargets(platform::Library& lib) {
             pot("Pot", 300));
   // Its twin in the room, the way to the pot's views: "zoom4" always, "zoom5" once it is open.
   PropArt twin = pot("PotTwin", 150);
-  addSceneButton(lib, "PotTwin.zoom4", platform::pictured(platform::hotspot(110, 60, "Look"), P::Pot));
+  addSceneButton(lib, "PotTwin.zoom4", platform::hotspot(110, 60, "Look closer"));
   addSceneButton(lib, "PotTwin.zoom5", platform::hotspot(110, 60, "Look inside"));
   twin.extra.push_back(platform::place("PotTwin.zoom4", "zoom4", -70, 40, 1, 37, 6));
   twin.extra.push_back(platform::place("PotTwin.zoom5", "zoom5", 70, 40, 37, 37, 6));

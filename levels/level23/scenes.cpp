@@ -35,7 +35,7 @@ const std::vector<View>& views() {
       {32, {4, 1, "Clay pot", P::Pot, {at("Pot", "pot1")}, 0, "", false}},
       {35, {5, 1, "The opened pot", P::Pot, {card("Pot_empty")}, 0, "", false}},
       {41, {6, 1, "Bow", P::Rack, {at("Holder_bow", "holder_bow_taken1")}}},
-      {47, {7, 1, "Red lock", P::Safe, {at("Lock_red", "dial_num1_Corrected")}}},
+      {47, {7, 1, "Red lock", P::Box, {at("Lock_red", "dial_num1_Corrected")}}},
       {48, {23, 1, "Statue", P::Statue, {at("Statue", "statue")}}},
       // "main2"
       {27, {8, 2, "Barrel", P::Barrel, {at("Barrel", "parrel")}}},
@@ -44,7 +44,7 @@ const std::vector<View>& views() {
       {31, {11, 2, "Poster", P::Poster, {card("Clue_red")}, 0, "Clue1_Saw"}},
       {37, {12, 2, "Painting", P::Painting, {card("Clue_blue2")}, 0, "Clue3_Saw"}},
       {40, {13, 2, "Bench", P::Bench, {at("Holder_hammer", "holder_hammer_taken1")}}},
-      {43, {14, 2, "Blue lock", P::Chest, {at("Lock_blue", "dial_num2_Corrected")}}},
+      {43, {14, 2, "Blue lock", P::Box, {at("Lock_blue", "dial_num2_Corrected")}}},
       {45, {15, 2, "Box of hollows", P::Box, {at("Box2", "box2")}}},
       {46, {16, 2, "Big stone", P::Stone, {at("BigStone", "bigstone")}}},
       // "main3"
@@ -59,7 +59,7 @@ const std::vector<View>& views() {
       {33, {19, 3, "Weighing machine", P::Scales, {at("Machine", "weightmachine")}}},
       {34, {20, 3, "Skull", P::Skull, {at("Skull", "skull")}}},
       {39, {21, 3, "Chest", P::Chest, {at("Box3", "box3")}}},
-      {44, {22, 3, "Green lock", P::Safe, {at("Lock_green", "dial_num3_Corrected")}}},
+      {44, {22, 3, "Green lock", P::Box, {at("Lock_green", "dial_num3_Corrected")}}},
   };
   return rows;
 }

@@ -31,11 +31,15 @@ TEST_F(FreshForm, TheTitleDropsAGameInProgressAndResetsNothing) {
     bool kept;  // the record's other keys are still there
   };
   for (auto c : {Case{true, false}, Case{false, true}}) {
+    GameMc& g = open();
+    // Back on the title after a game: flags left set, the record as the game left it.
     record().clear();
     record().set("gate", true);
     if (c.saved) record().set("saved", "saved");
-    Data::set("gate", true);  // left set by the play before: only the score screen or play again resets
-    GameMc& g = open();
+    Data::set("gate", true);
+    g.instfn();
+    g.backfn();  // the title's script runs again
+    advance(20);
     EXPECT_EQ(record().has("gate"), c.kept);
     EXPECT_FALSE(record().has("saved"));
     EXPECT_TRUE(Data::flag("gate"));

@@ -83,7 +83,7 @@ TEST_F(FreshKinds, AFinaleEndsTheLevelAtOnceOrHalfASecondAfterItsLastFrame) {
     g.storeFlag("gate");
     g.goScene("main2");
     g.goScene("main1");
-    while (frameOf("tgt") < 4 && g.currentLabel() == "main1") advance(1);
+    for (int t = 0; t < 100 && g.currentLabel() == "main1" && frameOf("tgt") < 4; ++t) advance(10);
     EXPECT_EQ(g.currentLabel(), delay > 0 ? "main1" : "end");
     advance(delay + 50);
     EXPECT_EQ(g.currentLabel(), "end");

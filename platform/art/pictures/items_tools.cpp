@@ -442,7 +442,7 @@ void plunger(const Context& c) {
 void bow(const Context& c) {
   Pen p = pen(c, 0.6);
   Colour wood = tint(c, palette::kWoodLight);
-  p.stroke({{0.3, 0.02}, {0.72, 0.25}, {0.8, 0.5}, {0.72, 0.75}, {0.3, 0.98}}, wood, 0.1);
+  p.stroke({{0.3, 0.04}, {0.72, 0.25}, {0.84, 0.5}, {0.72, 0.75}, {0.3, 0.96}}, wood, 0.2);
   p.dot(0.3, 0.02, 0.08, darker(wood, 0.4));
   p.dot(0.3, 0.98, 0.08, darker(wood, 0.4));
 }
@@ -457,10 +457,10 @@ void strungBow(const Context& c) {
 }
 
 void arrow(const Context& c) {
-  Pen p = tilted(c, 5.0, kAcross);
-  p.stroke({{0.08, 0.5}, {0.86, 0.5}}, tint(c, palette::kWoodLight), 0.12);
-  p.poly({{0.84, 0.2}, {1.0, 0.5}, {0.84, 0.8}}, kSteel);
-  p.poly({{0.0, 0.2}, {0.16, 0.5}, {0.0, 0.8}, {0.1, 0.5}}, kRed);
+  Pen p = tilted(c, 3.0, kAcross);
+  p.stroke({{0.08, 0.5}, {0.84, 0.5}}, tint(c, palette::kWoodLight), 0.22);
+  p.poly({{0.76, 0.1}, {1.0, 0.5}, {0.76, 0.9}}, kSteel);
+  p.poly({{0.0, 0.05}, {0.26, 0.5}, {0.0, 0.95}, {0.12, 0.5}}, kRed);
 }
 
 // A curved horn, wide at its mouth.
