@@ -223,12 +223,14 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
     int n = static_cast<int>(r.targets.size());
     double w = n > 5 ? 54 : 60;
     PropArt art = lockArt(r.caption, n, r.picture, w, 230);
+    if (r.mark) art.look.fill = r.mark;
     int rest = r.release + 1;
     if (!r.shows.empty())
       art.extra.push_back(
           codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));
     addDialLock(lib, r.symbol,
-                {.targets = r.targets,
+                {.letter = r.letter,
+                 .targets = r.targets,
                  .dialFrames = r.dialFrames,
                  .gates = r.gates,
                  .usesItem = r.usesItem,
@@ -238,7 +240,8 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
                  .item = r.reward.item,
                  .itemFlag = r.reward.flag,
                  .moreItems = r.more,
-                 .dialW = w},
+                 .dialW = w,
+                 .silent = r.silent},
                 art);
   }
 }

@@ -273,6 +273,9 @@ struct CaptionedLock {
   std::vector<Reward> more = {};
   std::vector<std::string> shows = {};
   int dialFrames = 0;
+  char letter = 'N';          // the dials' names: letter + 1..
+  bool silent = false;        // taps without the "click"
+  platform::Colour mark = 0;  // the lock's colour, shared with its clue (0: the picture's own)
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 
