@@ -94,6 +94,9 @@ const std::vector<Row>& rows() {
       played("Level16PuzzleBoard", "level16.drive", 205),
       // Level 17, the button board with its four buttons in and its dials part-way through the code.
       played("Level17ButtonBoard", "level17.drive", 170),
+      // Level 18, the switch panel of room 3 with its cover open and twelve switches, part-way through its
+      // pattern.
+      played("Level18SwitchPanel", "level18.drive", 365),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
       // Level 22, the sliding puzzle in a move: tile 3 slides up to the empty
@@ -105,6 +108,19 @@ const std::vector<Row>& rows() {
                auto* tiles = board->getChildByName("puz1");
                bench::press(runtime, tiles ? tiles->getChildByName(up ? "i3" : "i19") : nullptr);
                up = !up;
+             }),
+      // Level 25, the ground's last stage: the plant grows, with the column
+      // holding what the route gathers; the growth starts again at its end.
+      played("Level25GroundGrowing", "level25.drive", 123,
+             [](Clip& game, Runtime&) {
+               auto* ground = dynamic_cast<Clip*>(game.getChildByName("ground"));
+               if (ground && ground->currentFrame() >= 296) ground->gotoAndPlay(225);
+             }),
+      // Level 25, the finale of "main1" rowing home, kept short of its end.
+      played("Level25Finale", "level25.drive", 313,
+             [](Clip& game, Runtime&) {
+               auto* finale = dynamic_cast<Clip*>(game.getChildByName("finale_boatpart_hit1"));
+               if (finale && finale->currentFrame() >= 148) finale->gotoAndPlay(2);
              }),
       // Level 23, the finale of "main1": the gate opening under the input lock,
       // started again before its last frame would end the level.

@@ -143,12 +143,12 @@ void GameMc::titleScene() {
     p->buttonMode = true;
     p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
   }
-  if (DisplayObject* i = at("instbtn")) {
-    i->buttonMode = true;
-    i->on(Ev::Click, "instfn", [this](Event&) { instfn(); });
-  }
-  if (!tables_.form.titleResets) {
-    // Nothing is ever continued: a game left in progress is dropped, and the flags wait for Play.
+  if (tables_.form.freshStart) {
+    if (DisplayObject* i = at("instbtn")) {
+      i->buttonMode = true;
+      i->on(Ev::Click, "instfn", [this](Event&) { instfn(); });
+    }
+    // Nothing is read back: a game left in progress is simply forgotten.
     if (sharedobj->has("saved")) sharedobj->clear();
     return;
   }
@@ -177,14 +177,13 @@ void GameMc::playfn() {
     goScene("inst");
     return;
   }
-  // (The fresh-start title has dropped any game in progress already; its Play resets nothing.)
-  if (tables_.form.titleResets && sharedobj && sharedobj->has("saved")) {
+  if (sharedobj && sharedobj->has("saved") && !tables_.form.freshStart) {
     Data::resets();
     sharedobj->clear();
   }
   Data::langvar = Dummy;
   if (sharedobj) sharedobj->set("langvar", Data::langvar);
-  goScene(tables_.form.instructionsButton ? "game" : "inst");
+  goScene(tables_.form.freshStart ? "game" : "inst");
 }
 
 void GameMc::instfn() { goScene("inst"); }
@@ -194,7 +193,7 @@ void GameMc::continuefun() {
   if (!tables_.form.titleRestores) sharedfun();
   goScene("game");
 }
-void GameMc::backfn() { goScene(tables_.form.instructionsButton ? "start" : "game"); }
+void GameMc::backfn() { goScene(tables_.form.freshStart ? "start" : "game"); }
 
 void GameMc::instructionsScene() {
   if (DisplayObject* b = at("backbtn")) {

@@ -28,12 +28,10 @@ Form leanForm() {
 }
 
 Form freshStartForm() {
-  return {.titleRestores = false,
-          .titleFlyIn = false,
-          .effectsButton = false,
-          .continueButton = false,
-          .instructionsButton = true,
-          .titleResets = false};
+  Form f = leanForm();
+  f.playStoresLangvar = true;
+  f.freshStart = true;
+  return f;
 }
 
 std::vector<Scene> openingScenes(const std::string& title) {

@@ -119,6 +119,9 @@ struct UseRule {
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
+  // Items a full set takes from the inventory with its `after` step, in this
+  // order; these run also when the target has left the scene by then.
+  std::vector<int> afterRemoves;
   // Further flags that must all be set, and other clips of the game clip
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;
@@ -167,20 +170,15 @@ struct Form {
   bool playStoresLangvar = true;  // Play writes "langvar"; else it always resets and clears the record
   bool effectsButton = true;      // `effectsoundbtn` on the bar
   bool playAgainAtRoot = false;   // play again sends the level root to its frame 2
-  // The title holds `continuebtn`; else only Play and, with `instructionsButton`, `instbtn`.
-  bool continueButton = true;
-  // `instbtn` on the title opens "inst", whose back button returns to the title;
-  // Play goes straight to "game" (else Play shows "inst", whose button starts the game).
-  bool instructionsButton = false;
-  // A title without "saved" resets the flags; else it leaves them and the record alone.
-  bool titleResets = true;
+  // The title offers Play and Instructions (`instbtn`) only and clears a
+  // record holding "saved" without resetting; Play stores "langvar" and goes
+  // to "game"; the instructions' back button returns to the title.
+  bool freshStart = false;
 };
 // The lean form: a title that reads nothing, Play always afresh, no effects
 // button, play again through the level root.
 Form leanForm();
-// The fresh-start form: a title with Play and Instructions that clears a
-// record holding "saved" without resetting, Play writing "langvar" and going
-// to "game", no effects button, play again back to the title.
+// The fresh-start form: never continues; the record is written but never read.
 Form freshStartForm();
 
 // The play area and inventory column of the screen.

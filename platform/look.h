@@ -167,6 +167,10 @@ enum class LookKind {
   X(Dress) \
   X(DressStriped) \
   X(DressDotted) \
+  X(TShirt) \
+  X(Shirt) \
+  X(Tie) \
+  X(Trousers) \
   X(Umbrella) \
   X(Watch) \
   X(Glasses) \
@@ -222,6 +226,11 @@ enum class LookKind {
   X(Balloon) \
   X(Needle) \
   X(Suitcase) \
+  X(Nut) \
+  X(Frog) \
+  X(Bug) \
+  X(Worm) \
+  X(Boat) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -24,6 +24,7 @@ void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolder
 // taken elsewhere leaves in its place), deciding on every showing.
 struct MirrorRow {
   std::string flag;
+  bool whileUnset = false;  // shown exactly while the flag is unset (a picture of what is still there)
 };
 void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row, PropArt art);
 
@@ -47,8 +48,9 @@ struct OpenableRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  bool offerItem = true;  // false: the picture shows but is taken elsewhere
-  std::string onlyIn;     // taps act only while the game clip shows this scene
+  bool offerItem = true;          // false: the picture shows but is taken elsewhere
+  std::vector<Reward> moreItems;  // offered beside `item`, each wired on its own
+  std::string onlyIn;             // taps act only while the game clip shows this scene
   std::vector<OpenStage> stages;
   // No guard: every tap replays it and its last frame goes back to frame 1.
   bool replay = false;
@@ -98,6 +100,9 @@ struct TargetRow {
   // The rest frame gives `item` at once, without a pickup, a tap or a sound,
   // whenever it is shown while the item's taken flag is unset.
   bool giveAtRest = false;
+  // A clue reveal: the rest frame sets this flag, storing it or not.
+  std::string clue;
+  bool clueStored = true;
   // The release frame turns the input lock off, then sends the game clip to this scene.
   std::string sceneAtRelease;
   std::string restLabel;  // the stage label of the rest frame ("s3"), where a level names it
@@ -205,6 +210,7 @@ struct TakenPictureRow {
   int item = 0;
   std::string flag;
   int total = 12;
+  std::string picture;  // the child's symbol; "" the item's pickup picture (with its name)
 };
 void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
 
@@ -252,6 +258,7 @@ struct DialLockRow {
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
   bool silent = false;       // a tap turns a dial without the "click"
+  bool wrap = false;         // a tap on the last symbol turns the dial back to its first
   double openDelayMs = 400;  // from the answer to the opening
   DialCover cover;
 };
@@ -273,9 +280,10 @@ struct CaptionedLock {
   std::vector<Reward> more = {};
   std::vector<std::string> shows = {};
   int dialFrames = 0;
-  char letter = 'N';          // the dials' names: letter + 1..
-  bool silent = false;        // taps without the "click"
-  platform::Colour mark = 0;  // the lock's colour, shared with its clue (0: the picture's own)
+  std::vector<int> usesItems = {};  // more items taken back, in this order after `usesItem`
+  char letter = 'N';                // the dials' names: letter + 1..
+  bool silent = false;              // taps without the "click"
+  platform::Colour mark = 0;        // the lock's colour, shared with its clue (0: the picture's own)
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 

@@ -69,6 +69,7 @@ class Openable : public Prop {
           return;
         }
         if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
+        offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)
           offer(row_.item, row_.itemFlag);
@@ -117,6 +118,7 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
   addPropSymbol(

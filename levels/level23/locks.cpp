@@ -7,74 +7,26 @@
 namespace level23 {
 
 void addLocks(platform::Library& lib) {
-  using P = platform::Picture;
-  auto reward = [](int n) {
-    return engine::Reward{n, tables().items[static_cast<std::size_t>(n)].takenFlag};
+  auto lock = [](const char* symbol, const char* caption, std::vector<int> code,
+                 std::vector<std::string> gates, const char* solved, int reward, platform::Colour mark) {
+    engine::CaptionedLock r{symbol,          caption,          platform::Picture::Box,
+                            std::move(code), std::move(gates), solved};
+    r.release = 15;
+    r.reward = {reward, tables().items[static_cast<std::size_t>(reward)].takenFlag};
+    r.dialFrames = 9;
+    r.letter = 'B';
+    r.silent = true;
+    r.mark = mark;
+    return r;
   };
-  // symbol, caption, picture, code, gates, solved flag, (no item taken back), release, reward,
-  // (no more rewards, nothing shown inside), faces, wheel letter, silent, colour.
-  engine::addCaptionedLocks(lib, {
-                                     {"Lock_red",
-                                      "RED lock: the code is in room 2",
-                                      P::Box,
-                                      {8, 4, 1, 6},
-                                      {"Clue1_Saw"},
-                                      "num1_Corrected",
-                                      0,
-                                      15,
-                                      reward(5),
-                                      {},
-                                      {},
-                                      9,
-                                      'B',
-                                      true,
-                                      kRed},
-                                     {"Lock_blue",
-                                      "BLUE lock: a wheel in each room",
-                                      P::Box,
-                                      {6, 8, 4},
-                                      {"Clue2_Saw", "Clue3_Saw", "Clue4_Saw"},
-                                      "num2_Corrected",
-                                      0,
-                                      15,
-                                      reward(9),
-                                      {},
-                                      {},
-                                      9,
-                                      'B',
-                                      true,
-                                      kBlue},
-                                     {"Lock_green",
-                                      "GREEN lock: the code is in room 1",
-                                      P::Box,
-                                      {3, 1, 4, 1, 2, 3},
-                                      {"Clue5_Saw"},
-                                      "num3_Corrected",
-                                      0,
-                                      15,
-                                      reward(12),
-                                      {},
-                                      {},
-                                      9,
-                                      'B',
-                                      true,
-                                      kGreen},
-                                     {"Lock_yellow",
-                                      "YELLOW lock: the code is in a chest",
-                                      P::Box,
-                                      {2, 9, 4, 6},
-                                      {"Clue6_Saw"},
-                                      "num4_Corrected",
-                                      0,
-                                      15,
-                                      reward(16),
-                                      {},
-                                      {},
-                                      9,
-                                      'B',
-                                      true,
-                                      kYellow},
-                                 });
+  engine::addCaptionedLocks(lib, {lock("Lock_red", "RED lock: the code is in room 2", {8, 4, 1, 6},
+                                       {"Clue1_Saw"}, "num1_Corrected", 5, kRed),
+                                  lock("Lock_blue", "BLUE lock: a wheel in each room", {6, 8, 4},
+                                       {"Clue2_Saw", "Clue3_Saw", "Clue4_Saw"}, "num2_Corrected", 9, kBlue),
+                                  lock("Lock_green", "GREEN lock: the code is in room 1", {3, 1, 4, 1, 2, 3},
+                                       {"Clue5_Saw"}, "num3_Corrected", 12, kGreen),
+                                  lock("Lock_yellow", "YELLOW lock: the code is in a chest", {2, 9, 4, 6},
+                                       {"Clue6_Saw"}, "num4_Corrected", 16, kYellow)});
 }
 
 }  // namespace level23

@@ -22,6 +22,7 @@ const LevelTables& tables() {
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.form = freshStartForm();
+    l.form.playAgainAtRoot = false;  // play again: the title of the same game clip
     l.flags = flags();
     l.instructions = howToPlay("Three rooms, four dial locks and a statue that opens the way out.",
                                "tap the Bow, the Shoe or the Pot in the column to look at it.");

@@ -11,6 +11,7 @@ const LevelTables& freshTables() {
   static const LevelTables t = [] {
     LevelTables l = miniTables();
     l.form = freshStartForm();
+    l.form.playAgainAtRoot = false;   // as level 23 has it: play again on the same title
     l.scenes[4].storesSaved = false;  // "main2": rooms record their label only
     l.scenes[5].clue = "solved3";     // "zoom1" stores its clue
     l.scenes[7].clue = "lost";        // "zoom2" sets its clue without storing it
