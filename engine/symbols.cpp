@@ -161,7 +161,7 @@ Timeline gameTimeline(const LevelTables& t) {
         break;
       }
       case SceneKind::Instructions:
-        tl.placements.push_back(place(t.form.instructionsButton ? "BackButton" : "StartButton", "backbtn",
+        tl.placements.push_back(place(t.form.freshStart ? "BackButton" : "StartButton", "backbtn",
                                       kStageWidth / 2, 420, s.frame, s.frame, 2));
         break;
       case SceneKind::End:
