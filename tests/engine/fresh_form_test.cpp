@@ -23,6 +23,11 @@ const LevelTables& freshTables() {
 
 class FreshForm : public EngineTest {
  protected:
+  // Nothing in this form resets on the title: leave the flag table as a freshly loaded level has it.
+  void TearDown() override {
+    Data::resets();
+    EngineTest::TearDown();
+  }
   GameMc& open() { return load(freshTables()); }
 };
 

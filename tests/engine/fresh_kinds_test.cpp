@@ -9,6 +9,11 @@ namespace {
 
 class FreshKinds : public EngineTest {
  protected:
+  // Leave the flag table as a freshly loaded level has it (a fresh-start title resets nothing).
+  void TearDown() override {
+    Data::resets();
+    EngineTest::TearDown();
+  }
   PropArt box() {
     PropArt a;
     a.look = panel(120, 120, "box", {}, kPanelFace);
