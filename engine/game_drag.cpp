@@ -97,6 +97,8 @@ bool onRest(Clip& target, const UseRule& rule) {
 // The step a full set takes on its target.
 void afterSet(Clip& target, AfterSet step) {
   switch (step) {
+    case AfterSet::GoScene:  // taken by the game clip itself
+      break;
     case AfterSet::PlayFrom2:
       target.gotoAndPlay(2);
       break;
@@ -150,9 +152,13 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
-  if (rule.target.empty()) return applyShowRule(rule, held, slot);
-  auto* target = as<Clip>(rule.target);
-  if (!target || !onRest(*target, rule)) return false;
+  // Without a target the game clip's own children serve: a set fills its parts
+  // on the game clip; any other rule only shows a child. No rest is tested.
+  bool own = rule.target.empty();
+  if (own && rule.effect != Effect::Counter && rule.effect != Effect::Set)
+    return applyShowRule(rule, held, slot);
+  Clip* target = own ? this : as<Clip>(rule.target);
+  if (!target || (!own && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
   auto s = static_cast<std::size_t>(slot);
   auto freeSlot = [&] {
@@ -220,9 +226,13 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
         AfterSet step = rule.after;
         std::vector<int> removes = rule.afterRemoves;
-        later(rule.delayMs, [this, weak, step, removes] {
+        later(rule.delayMs, [this, weak, step, removes, to = rule.afterScene] {
           // Not the target's own steps: they run wherever the game is by then.
           for (int item : removes) visiblefalse(item);
+          if (step == AfterSet::GoScene) {
+            goScene(to);
+            return;
+          }
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
           // Gone from the scene: its guard shows it complete on the next
           // visit; the lift of the input lock is the game's, not the clip's.

@@ -92,13 +92,14 @@ enum class AfterSet {
   GoTo2,        // goes to frame 2 and stops there
   UnlockPlay2,  // turns the input lock off, then plays from frame 2
   Nothing,
+  GoScene,  // the game clip goes to the rule's `afterScene`
 };
 
 struct UseRule {
   std::vector<std::string> items;
   std::string scene;
   std::string guard;       // must be unset ("" none)
-  std::string target;      // child of the game clip
+  std::string target;      // child of the game clip; "" the game clip itself (no rest test)
   std::string hit = "mc";  // child of the target whose box is tested; "" the target
   int onFrame = 1;         // where the target must rest...
   std::string onLabel;     // ... or this stage label
@@ -119,6 +120,7 @@ struct UseRule {
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
+  std::string afterScene;  // GoScene: the scene the game clip goes to
   // Items a full set takes from the inventory with its `after` step, in this
   // order; these run also when the target has left the scene by then.
   std::vector<int> afterRemoves;

@@ -222,6 +222,13 @@ enum class LookKind {
   X(Arrow) \
   X(Horn) \
   X(Chain) \
+  X(Shark) \
+  X(Gun) \
+  X(Bullet) \
+  X(Bomb) \
+  X(Meat) \
+  X(Paddle) \
+  X(Mud) \
   X(Badge) \
   X(Balloon) \
   X(Needle) \

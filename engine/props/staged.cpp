@@ -83,6 +83,7 @@ class ItemSet : public Prop {
     addFrameScript(row_.rest, [this] {
       stop();
       fillParts();
+      if (!row_.sets.empty()) store(row_.sets);
       if (row_.item) offer(row_.item, row_.itemFlag);
       offer(row_.moreItems);
     });
@@ -93,7 +94,7 @@ class ItemSet : public Prop {
     for (std::size_t k = 0; k < row_.parts.size(); ++k) {
       bool in = Data::flag(row_.partFlags + std::to_string(k + 1));
       DisplayObject* part = getChildByName(row_.letter + std::to_string(k + 1));
-      if (!part) continue;
+      if (!part || row_.partFull == kPartsGuardThemselves) continue;
       // Parts either show a filled frame or are only shown once filled.
       if (row_.partFull == 0)
         part->visible = in;
