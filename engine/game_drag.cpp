@@ -97,6 +97,7 @@ bool onRest(Clip& target, const UseRule& rule) {
 // The step a full set takes on its target.
 void afterSet(Clip& target, AfterSet step) {
   switch (step) {
+    case AfterSet::GoScene:  // the game clip's step, taken by applyRule
     case AfterSet::PlayFrom2:
       target.gotoAndPlay(2);
       break;
@@ -138,8 +139,9 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
-  auto* target = as<Clip>(rule.target);
-  if (!target || !onRest(*target, rule)) return false;
+  // The game clip's own parts wait on its scene label, not on a frame.
+  Clip* target = rule.target.empty() ? this : as<Clip>(rule.target);
+  if (!target || (target != this && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
   auto s = static_cast<std::size_t>(slot);
   auto freeSlot = [&] {
@@ -155,7 +157,7 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       else
         held.visible = false;
       if (!rule.used.empty()) storeFlag(rule.used);
-      playOn(*target, rule);
+      if (Clip* player = rule.part.empty() ? target : target->child<Clip>(rule.part)) playOn(*player, rule);
       if (rule.effect == Effect::Use) rearrange();
       return true;
     }
@@ -206,10 +208,15 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         if (!rule.complete.empty()) storeFlag(rule.complete);
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
         AfterSet step = rule.after;
-        later(rule.delayMs, [weak, step] {
+        std::string scene = rule.afterScene, at = currentLabel();
+        later(rule.delayMs, [this, weak, step, scene, at] {
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
           // Gone from the scene: its guard shows it complete on the next visit.
-          if (t && t->onStage()) afterSet(*t, step);
+          if (!t || !t->onStage() || (t.get() == this && currentLabel() != at)) return;
+          if (step == AfterSet::GoScene)
+            goScene(scene);
+          else
+            afterSet(*t, step);
         });
       }
       return true;

@@ -89,6 +89,7 @@ enum class AfterSet {
   PlayOn,       // plays on from where it rests
   GoTo2,        // goes to frame 2 and stops there
   UnlockPlay2,  // turns the input lock off, then plays from frame 2
+  GoScene,      // sends the game clip to the rule's `afterScene`
   Nothing,
 };
 
@@ -96,7 +97,8 @@ struct UseRule {
   std::vector<std::string> items;
   std::string scene;
   std::string guard;       // must be unset ("" none)
-  std::string target;      // child of the game clip
+  std::string target;      // child of the game clip; "" the game clip itself (its parts and hit child)
+  std::string part;        // Use, KeepSlot: this child of the target plays in its place ("p1")
   std::string hit = "mc";  // child of the target whose box is tested; "" the target
   int onFrame = 1;         // where the target must rest...
   std::string onLabel;     // ... or this stage label
@@ -117,6 +119,7 @@ struct UseRule {
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
+  std::string afterScene;  // GoScene: where the full set sends the game clip
   // Further flags that must all be set, and other clips of the game clip
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;

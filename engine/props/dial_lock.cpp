@@ -6,6 +6,7 @@
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
 #include "engine/props/stages.h"
+#include "platform/runtime.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ class DialStage : public Stage {
 
   void atRest() {
     h_->stop();
+    if (!row_.jumpUntil.empty() && !Data::flag(row_.jumpUntil))
+      if (GameMc* g = h_->game()) g->goScene(row_.jumpTo);
     if (row_.laterFrame && Data::flag(row_.laterFlag)) {
       h_->gotoAndStop(row_.laterFrame);
       return;
@@ -94,6 +97,16 @@ class DialStage : public Stage {
     }
     h_->store(row_.solved);
     for (int i = 1; i <= count(); ++i) h_->unwire(tapName(i), "clickFun2");
+    if (!row_.jumpTo.empty()) {
+      // Kept by the game clip, not by this clip: leaving the view now still makes the jump.
+      GameMc* g = h_->game();
+      std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
+      std::string to = row_.jumpTo;
+      rt().loop().setTimeout(400, [weak, to] {
+        if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->goScene(to);
+      });
+      return;
+    }
     h_->after(400, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
   }
 

@@ -189,6 +189,10 @@ struct DialLockRow {
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
   DialCover cover;
+  // Solving sends the game clip to `jumpTo` 400 ms later in place of the
+  // opening (kept by the game clip: leaving the view does not cancel it); the
+  // last frame sends it there again while `jumpUntil` ("" never) is unset.
+  std::string jumpTo, jumpUntil;
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
@@ -211,6 +215,10 @@ struct TileSwapRow {
   std::string entry;            // before `tileFrame`: frame 1 waits for this flag
   int tileFrame = 1;            // the tiles stand on this frame; the opening plays from the next one
   double openDelayMs = 400;
+  bool dropUnmarks = false;  // a tile picked twice loses its mark with the pick (nothing stays marked)
+  int usesItem = 0;          // taken back from the inventory on solving
+  // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
+  std::string sceneAtRest, sceneUnless;
   std::string solved;
   int release = 0, rest = 0;
   int item = 0;
