@@ -74,25 +74,25 @@ void addPanel(platform::Library& lib) {
   const char* sockets[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};
   const std::pair<int, int> frames[] = {{10, 11}, {10, 11}, {9, 10}, {10, 11}};
   const char* digits[] = {"4", "3", "2", "1"};
-  PropArt art = lockArt("Button panel: four red buttons, then its dials", 4, P::Keypad, 50, 300);
+  PropArt art = lockArt("Four red buttons, then the dials", 4, P::None, 50, 300);
   for (int k = 0; k < 4; ++k) {
     addSlot(lib, sockets[k], "dbut_hitted" + std::to_string(k + 1), frames[k].first, frames[k].second,
             tables().items[static_cast<std::size_t>(16 + k)]);
     double x = -87 + 58.0 * k;
     // The sockets stand on every frame, so that one still playing runs to its release.
-    art.extra.push_back(platform::place(sockets[k], "v" + std::to_string(k + 1), x, -90, 1, INT_MAX, 2));
+    art.extra.push_back(platform::place(sockets[k], "v" + std::to_string(k + 1), x, -50, 1, INT_MAX, 2));
     std::string digit = std::string("Symbol49copy_275.digit") + digits[k];
     lib.add(digit, platform::shapeSymbol(platform::label(40, 30, digits[k], 24)));
-    art.extra.push_back(platform::place(digit, std::string("digit") + digits[k], x, -138, 2, INT_MAX, 3));
+    art.extra.push_back(platform::place(digit, std::string("digit") + digits[k], x, -103, 2, INT_MAX, 3));
   }
   lib.add("Symbol49copy_275.vhit", platform::shapeSymbol(platform::hotspot(260, 80, "Drop a button")));
-  art.extra.push_back(platform::place("Symbol49copy_275.vhit", "vhit", 0, -90, 1, 1, 1));
+  art.extra.push_back(platform::place("Symbol49copy_275.vhit", "vhit", 0, -50, 1, 1, 1));
   DialLockRow row{.targets = {4, 3, 2, 1}, .dialFrames = 10, .solved = "puzzlesolved5"};
   row.release = 10;
   row.rest = 11;
   row.item = 20;
   row.itemFlag = "key_taken5";
-  row.dialY = 40;
+  row.dialY = 70;
   row.dialFrame = 2;
   row.cover = {.flag = "alldbut_hitted", .tap = false};
   addDialLock(lib, "Symbol49copy_275", row, art);

@@ -124,8 +124,8 @@ void addSwitches(Library& lib) {
     lib.add(sym, clipSymbol(look, tl, {.make = [k] { return make<Socket>(k); }}));
     // The switch: off on frame 1 (tap `mc` to switch on), on on frame 2 (tap `mc1` to switch off).
     std::string sw = b.switchSymbol;
-    lib.add(sw + ".mc", shapeSymbol(hotspot(80, 90, "Off")));
-    lib.add(sw + ".mc1", shapeSymbol(hotspot(80, 90, "On")));
+    lib.add(sw + ".mc", shapeSymbol(label(80, 90, "")));
+    lib.add(sw + ".mc1", shapeSymbol(label(80, 90, "")));
     Timeline st =
         frames(2, {place(sw + ".mc", "mc", 0, 0, 1, 1, 2), place(sw + ".mc1", "mc1", 0, 0, 2, 2, 2)});
     lib.add(sw, clipSymbol(pictured(panel(80, 90, ""), Picture::Switch), st,

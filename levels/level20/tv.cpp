@@ -40,12 +40,10 @@ class Tv : public Prop {
 
 void addTv(Library& lib) {
   std::vector<Placement> kids;
-  Look screen = pictured(panel(200, 140, "", {}), Picture::Tv);
-  screen.texts = {
-      "No signal", "Channel 2: a sunny beach", "", "", "Channel 5: the news", "Channel 6: a cartoon", "",
-      "",          "Channel 9: the weather"};
-  lib.add("Symbol12_957.tvMc", clipSymbol(screen, frames(9)));
-  kids.push_back(place("Symbol12_957.tvMc", "tvMc", 0, -40, 1, INT_MAX, 2));
+  // Channels 2, 5, 6 and 9 show their own number; every other channel the first frame.
+  Look screen = button(150, 90, "", {"No signal", "2", "", "", "5", "6", "", "", "9"}, {.size = 30});
+  lib.add("Symbol12_957.screen", clipSymbol(screen, frames(9)));
+  kids.push_back(place("Symbol12_957.screen", "tvMc", 0, -45, 1, INT_MAX, 2));
   lib.add("Symbol12_957.rhit", shapeSymbol(hotspot(220, 160, "")));
   kids.push_back(place("Symbol12_957.rhit", "rhit", 0, -40, 1, 1, 1));
   for (int n = 0; n <= 9; ++n) {
@@ -53,7 +51,7 @@ void addTv(Library& lib) {
     lib.add(sym, shapeSymbol(button(34, 30, std::to_string(n), {}, kButtonFace), {.hand = true}));
     kids.push_back(place(sym, "n" + std::to_string(n), -81 + 36.0 * (n % 5), 60 + 34.0 * (n / 5), 2, 2, 3));
   }
-  PropArt art = told(lib, "Symbol12_957", "TV", Picture::None, 2,
+  PropArt art = told(lib, "Symbol12_957", "TV", Picture::Tv, 2,
                      {{1, 1, "No remote, no picture."}, {2, 2, "Tap a channel."}}, 240, 240);
   addPropSymbol(
       lib, "Symbol12_957", 2, art, [] { return make<Tv>(); }, kids, true);
