@@ -113,17 +113,18 @@ const std::vector<View>& views() {
   return rows;
 }
 
-// The bulb sockets b1..b4, their drop area `bhit` and their switches, on the game clip itself.
+// The bulb sockets b1..b4, their drop area `bhit` and their switches, on the
+// game clip itself. The switches stand first, so that a socket's own frame 1
+// runs after its switch has lit it.
 std::vector<Child> zoom45() {
   std::vector<Child> c{childAt("Zoom45_bhit", "bhit", kMidX, 160)};
   const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
                             "Symbol36copy8_913"};
   const char* sockets[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
-  for (int k = 0; k < 4; ++k) {
-    double x = 160 + 120.0 * k;
-    c.push_back(childAt(sockets[k], "b" + std::to_string(k + 1), x, 160));
-    c.push_back(childAt(switches[k], "switch" + std::to_string(k + 1), x, 340));
-  }
+  for (int k = 0; k < 4; ++k)
+    c.push_back(childAt(switches[k], "switch" + std::to_string(k + 1), 160 + 120.0 * k, 340));
+  for (int k = 0; k < 4; ++k)
+    c.push_back(childAt(sockets[k], "b" + std::to_string(k + 1), 160 + 120.0 * k, 160));
   return c;
 }
 
