@@ -123,4 +123,35 @@ TEST_F(Level20, TheDoorLockSendsTheGameToItsDoorUntilTheDoorHasOpened) {
   resume("zoom46", {"puzzlesolved10", "anim_over2"}, {});
 }
 
+TEST_F(Level20, ATapOnAnOpenedDoorOrLidPlaysNothingPastItsStage) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> flags;
+    const char* prop;
+    int rest;
+  };
+  const Case cases[] = {{"main1", {"key_hitted2"}, "doorMc1", 34},
+                        {"zoom5", {"button_taken3"}, "cupboard", 11},
+                        {"zoom15", {"knife_taken"}, "lid5", 12}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.prop);
+    resume(c.scene, c.flags, {});
+    platform::Clip* prop = clip(c.prop);
+    ASSERT_NE(prop, nullptr);
+    // Opened by a tap, then tapped again where its tap area was: near its
+    // corner, clear of the pickup or the scene button it shows.
+    for (int tapNo = 1; tapNo <= 2; ++tapNo) {
+      platform::Rect b = at(std::string(c.prop) + ".mc")->bounds();
+      auto& st = runtime_->stage();
+      st.pointerMove(b.x + 12, b.y + 12);
+      st.pointerDown(b.x + 12, b.y + 12);
+      st.pointerUp(b.x + 12, b.y + 12);
+      advance(1800);
+      EXPECT_EQ(prop->currentFrame(), c.rest);
+      EXPECT_FALSE(flag("locked"));
+      EXPECT_EQ(probe_->sceneLabel(), c.scene);
+    }
+  }
+}
+
 }  // namespace
