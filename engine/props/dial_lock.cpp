@@ -79,7 +79,7 @@ class DialStage : public Stage {
 
   void clickFun2(DisplayObject* tapped) {
     if (!tapped) return;
-    h_->playsound("click");
+    if (!row_.silent) h_->playsound("click");
     Clip* dial = dynamic_cast<Clip*>(tapped);
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
@@ -102,12 +102,12 @@ class DialStage : public Stage {
       GameMc* g = h_->game();
       std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
       std::string to = row_.jumpTo;
-      rt().loop().setTimeout(400, [weak, to] {
+      rt().loop().setTimeout(row_.openDelayMs, [weak, to] {
         if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->goScene(to);
       });
       return;
     }
-    h_->after(400, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
+    h_->after(row_.openDelayMs, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
   }
 
  private:

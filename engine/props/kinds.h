@@ -37,6 +37,8 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
+  std::vector<Reward> moreItems;  // offered on the last frame beside `item`
+  bool wholeClip = false;         // the clip itself takes the tap (no `mc`): silent, its handler removed
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -193,6 +195,8 @@ struct DialLockRow {
   // opening (kept by the game clip: leaving the view does not cancel it); the
   // last frame sends it there again while `jumpUntil` ("" never) is unset.
   std::string jumpTo, jumpUntil;
+  bool silent = false;       // a dial tap plays no "click"
+  double openDelayMs = 400;  // from the solving tap to the opening
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 

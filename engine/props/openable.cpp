@@ -52,6 +52,7 @@ class Openable : public Prop {
           return;
         }
         if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
+        offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)
           offer(row_.item, row_.itemFlag);
@@ -69,6 +70,18 @@ class Openable : public Prop {
     int still = row_.stages[i].release ? 0 : row_.stages[i].rest;
     std::string sets = row_.stages[i].sets;
     bool exitTap = !row_.endScene.empty() && i + 1 == row_.stages.size();
+    if (row_.wholeClip) {
+      // puzfun: the whole clip takes the tap, silently, once.
+      wire("", "puzfun", [this, from, still, sets](Event&) {
+        unwire("", "puzfun");
+        if (!sets.empty()) store(sets);
+        if (still)
+          gotoAndStop(still);
+        else
+          gotoAndPlay(from);
+      });
+      return;
+    }
     wire("mc", "movefun", [this, from, still, sets, exitTap](Event&) {
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
@@ -96,9 +109,10 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  placeRewards(own, row.moreItems, art.rewardAt, total);
   if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
   addPropSymbol(
-      lib, symbol, total, art, [row] { return make<Openable>(row); }, own);
+      lib, symbol, total, art, [row] { return make<Openable>(row); }, own, row.wholeClip);
 }
 
 void addToldOpenables(Library& lib, const std::vector<ToldOpenable>& rows) {

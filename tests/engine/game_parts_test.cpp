@@ -158,5 +158,60 @@ TEST_F(GameParts, APartStillPlayingWhenItsSetCompletesRunsToItsRelease) {
   EXPECT_FALSE(Data::locked());
 }
 
+TEST_F(GameParts, AWholeClipOpenableTakesOneSilentTapAndOffersSeveralRewards) {
+  auto lib = library();
+  addOpenable(*lib, "Lock2",
+              {.flag = "solved1",
+               .release = 3,
+               .rest = 4,
+               .item = 5,
+               .itemFlag = "taken5",
+               .moreItems = {{6, "taken6"}},
+               .wholeClip = true},
+              box());
+  GameMc& g = playLibrary(lib);
+  g.goScene("zoom1");
+  Clip* lid = g.as<Clip>("lock");
+  EXPECT_EQ(lid->getChildByName("mc"), nullptr);
+  tap(lid);
+  EXPECT_TRUE(Data::flag("solved1"));
+  advance(500);
+  EXPECT_EQ(lid->currentFrame(), 4);
+  tap(g.at("lock.pt5"));
+  advance(800);
+  tap(g.at("lock.pt6"));
+  advance(800);
+  EXPECT_EQ(shownItems(), (std::vector<int>{5, 6}));
+  tap(lid);  // its handler is gone
+  advance(300);
+  EXPECT_EQ(lid->currentFrame(), 4);
+}
+
+TEST_F(GameParts, ASilentDialLockPlaysNoClickAndOpensAfterItsOwnDelay) {
+  for (bool silent : {false, true}) {
+    SCOPED_TRACE(silent ? "silent, 300 ms" : "clicks, 400 ms");
+    auto lib = library();
+    double delay = silent ? 300 : 400;
+    addDialLock(*lib, "Lock2",
+                {.targets = {2},
+                 .solved = "solved1",
+                 .release = 4,
+                 .rest = 5,
+                 .silent = silent,
+                 .openDelayMs = delay},
+                box());
+    GameMc& g = playLibrary(lib);
+    g.goScene("zoom1");
+    std::size_t before = runtime_->sound().current().size();
+    tap(g.at("lock.N1"));
+    EXPECT_EQ(runtime_->sound().current().size() > before, !silent);
+    EXPECT_TRUE(Data::flag("solved1"));
+    advance(delay - 50);
+    EXPECT_EQ(g.as<Clip>("lock")->currentFrame(), 1);
+    advance(100);
+    EXPECT_GT(g.as<Clip>("lock")->currentFrame(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
