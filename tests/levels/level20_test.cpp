@@ -62,6 +62,25 @@ TEST_F(Level20, AGaugeStopsOnlyOnItsBandAndAVisitStartsTheCountAgain) {
   EXPECT_TRUE(flag("puzzlesolved13"));
 }
 
+TEST_F(Level20, EachBoxSocketShowsItsOwnButtonOnARevisit) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::vector<int> frames;  // of b1, b2, b3
+  };
+  const Case cases[] = {{{"key_hitted1", "button_hitted1"}, {15, 1, 1}},
+                        {{"key_hitted1", "button_hitted1", "button_hitted2"}, {15, 15, 1}}};
+  for (auto& c : cases) {
+    resume("zoom6", c.flags, {2});
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(clip("hmc.b" + std::to_string(k))->currentFrame(), c.frames[k - 1]);
+    // The next button goes into the first empty socket.
+    drag(2, "hmc.bhit");
+    int next = c.flags.size() == 2 ? 2 : 3;
+    EXPECT_TRUE(flag("button_hitted" + std::to_string(next)));
+    EXPECT_GT(clip("hmc.b" + std::to_string(next))->currentFrame(), 1);
+  }
+}
+
 TEST_F(Level20, TheTileSwapDropsATilePickedTwiceAndIgnoresPicksDuringItsPause) {
   resume("zoom36", {"magnifier_hitted"}, {23});
   platform::Clip* m1 = clip("tiles.M1");
