@@ -44,7 +44,7 @@ void addDoors(platform::Library& lib) {
     PropArt art = withHit(doorArt(lib, d.symbol, d.rest,
                                   {{1, 1, "Locked. It needs a key."},
                                    {2, 11, "Unlocking..."},
-                                   {12, 12, "Unlocked. Tap it to open it."},
+                                   {12, 12, "Unlocked: tap to open."},
                                    {13, d.release, "Opening..."},
                                    {d.rest, d.rest, "Open: go through."}}),
                           "khit");
@@ -55,20 +55,18 @@ void addDoors(platform::Library& lib) {
               art);
   }
   // Opens whenever its room shows once the bulb lock is solved, until it has opened once.
-  addOneShot(
-      lib, "ARhetcopy_873",
-      {.played = "anim_over2",
-       .trigger = "puzzlesolved10",
-       .release = 21,
-       .rest = 22,
-       .sceneButton = "main8",
-       .playedAtRest = true},
-      doorArt(lib, "ARhetcopy_873", 22,
-              {{1, 1, "Shut. The bulb lock (room 7) opens it."}, {2, 21, "Opening..."}, {22, 22, "Open."}}));
+  addOneShot(lib, "ARhetcopy_873",
+             {.played = "anim_over2",
+              .trigger = "puzzlesolved10",
+              .release = 21,
+              .rest = 22,
+              .sceneButton = "main8",
+              .playedAtRest = true},
+             doorArt(lib, "ARhetcopy_873", 22,
+                     {{1, 1, "Shut: the bulb lock."}, {2, 21, "Opening..."}, {22, 22, "Open."}}));
   // The exit: its lock stands behind it; solved, it opens and the level ends.
-  PropArt exit = doorArt(
-      lib, "ARhet_944", 70,
-      {{1, 1, "The way out. Its lock is behind the button."}, {2, 69, "Opening..."}, {70, 70, "Open!"}});
+  PropArt exit =
+      doorArt(lib, "ARhet_944", 70, {{1, 1, "The way out."}, {2, 69, "Opening..."}, {70, 70, "Open!"}});
   addSceneButton(lib, "ExitDoor_zoom54",
                  platform::pictured(platform::hotspot(110, 70, "Exit lock"), P::Padlock));
   exit.extra.push_back(platform::place("ExitDoor_zoom54", "zoom54", 0, 40, 1, 1, 4));

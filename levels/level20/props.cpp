@@ -65,8 +65,11 @@ void addTargets(platform::Library& lib) {
         {{22, 23}, {22, 23}, {22, 23}, {22, 23}}, 6);
   PropArt holder = told(lib, "aehst_201", "Weight holder", P::Scales, 2,
                         {{1, 1, "Four places for weights."}, {2, 2, "Full. It shows a code."}}, 400, 240);
-  holder.extra.push_back(
-      codeCard(lib, "Code_weights", "Four-dial safe (room 2)", {"4 5 2 3"}, 2, 2, {0, -80}));
+  // Full, each place shows its digit of the safe's code.
+  const char* digits[] = {"4", "5", "2", "3"};
+  for (int k = 0; k < 4; ++k)
+    holder.extra.push_back(codeCard(lib, std::string("Code_weight") + digits[k], "", {digits[k]}, 2, 2,
+                                    {-135 + 90.0 * k, -50}, 60, 50));
   addItemSet(lib, "aehst_201",
              {.letter = 'w',
               .partSymbols = {"aehstcopy4_206", "aehstcopy_202", "aehstcopy3_205", "aehstcopy2_204"},
@@ -117,11 +120,11 @@ void addBoard(platform::Library& lib) {
   kids.push_back(platform::place("pmc.phit", "phit", 0, 120, 1, 1, 1));
   for (int k = 1; k <= 4; ++k) {
     const Drawing& d = drawings[k - 1];
-    PropArt art =
-        told(lib, d.symbol, "Drawing " + std::to_string(k), P::Pencil, d.rest,
-             {{1, 1, "Blank."}, {2, d.rest - 1, "Drawing..."}, {d.rest, d.rest, d.number}}, 90, 110);
+    // A sheet, blank until its pencil has drawn its number on it.
+    PropArt art;
+    art.look = panelPicture(90, 110, "", P::Note);
     art.extra.push_back(
-        codeCard(lib, std::string("Code_") + d.symbol, "", {d.number}, d.rest, d.rest, {0, -10}, 70, 60));
+        codeCard(lib, std::string("Code_") + d.symbol, "", {d.number}, d.rest, d.rest, {0, 0}, 70, 60));
     addTarget(lib, d.symbol,
               {.flag = "pencil_hitted" + std::to_string(k),
                .release = d.release,
@@ -131,8 +134,7 @@ void addBoard(platform::Library& lib) {
               art);
     kids.push_back(platform::place(d.symbol, "p" + std::to_string(k), -165 + 110.0 * (k - 1), -20, 1, 1, 2));
   }
-  lib.add("pmc", platform::clipSymbol(panelPicture(480, 300, "Drawing board: drop a pencil below", P::Easel),
-                                      platform::frames(1, kids)));
+  lib.add("pmc", platform::clipSymbol(panelPicture(480, 300, "", P::Board), platform::frames(1, kids)));
 }
 
 void addViews(platform::Library& lib) {
