@@ -73,7 +73,7 @@ class DialStage : public Stage {
     }
     showAnswer();
     if (!row_.sets.empty()) h_->store(row_.sets);
-    if (row_.item) h_->offer(row_.item, row_.itemFlag);
+    if (row_.item) h_->offerAs(row_.rewardChild, row_.item, row_.itemFlag);
     h_->offer(row_.moreItems);
   }
 
@@ -212,7 +212,7 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     lib.add(coverSym, shapeSymbol(area));
     own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
   }
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, row.rest);
   Point button{art.rewardAt.x + (row.item ? 120 : 0), art.rewardAt.y};
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, std::max(row.rest, row.laterFrame), button))

@@ -38,6 +38,7 @@ struct OpenableRow {
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
   std::vector<Reward> moreItems;  // offered on the last frame beside `item`
+  std::string rewardChild;        // the pickup's instance name ("mc1"; "" "pt" + item)
   bool wholeClip = false;         // the clip itself takes the tap (no `mc`): silent, its handler removed
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
@@ -195,6 +196,7 @@ struct DialLockRow {
   // opening (kept by the game clip: leaving the view does not cancel it); the
   // last frame sends it there again while `jumpUntil` ("" never) is unset.
   std::string jumpTo, jumpUntil;
+  std::string rewardChild;   // the reward pickup's instance name ("mc", "mc1"; "" "pt" + item)
   bool silent = false;       // a dial tap plays no "click"
   double openDelayMs = 400;  // from the solving tap to the opening
 };

@@ -55,7 +55,7 @@ class Openable : public Prop {
         offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)
-          offer(row_.item, row_.itemFlag);
+          offerAs(row_.rewardChild, row_.item, row_.itemFlag);
         else
           showOnly(row_.item, row_.itemFlag);
       });
@@ -108,7 +108,7 @@ void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, P
 void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, total);
   if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
   addPropSymbol(

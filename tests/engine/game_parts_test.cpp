@@ -213,5 +213,37 @@ TEST_F(GameParts, ASilentDialLockPlaysNoClickAndOpensAfterItsOwnDelay) {
   }
 }
 
+TEST_F(GameParts, ARewardMayStandUnderAChildNameOfItsOwn) {
+  for (bool lock : {true, false}) {
+    SCOPED_TRACE(lock ? "dial lock" : "openable");
+    auto lib = library();
+    if (lock)
+      addDialLock(*lib, "Lock2",
+                  {.targets = {2},
+                   .solved = "solved1",
+                   .release = 4,
+                   .rest = 5,
+                   .item = 5,
+                   .itemFlag = "taken5",
+                   .rewardChild = "mc1"},
+                  box());
+    else
+      addOpenable(
+          *lib, "Lock2",
+          {.flag = "solved1", .release = 3, .rest = 4, .item = 5, .itemFlag = "taken5", .rewardChild = "mc1"},
+          box());
+    GameMc& g = playLibrary(lib);
+    g.goScene("zoom1");
+    tap(g.at(lock ? "lock.N1" : "lock.mc"));
+    advance(1000);
+    EXPECT_EQ(g.at("lock.pt5"), nullptr);
+    tap(g.at("lock.mc1"));
+    advance(800);
+    EXPECT_TRUE(Data::flag("taken5"));
+    EXPECT_EQ(shownItems(), std::vector<int>{5});
+    EXPECT_FALSE(g.at("lock.mc1")->visible);
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
