@@ -90,6 +90,8 @@ const std::vector<Row>& rows() {
       played("Level14DollPicture", "level14.drive", 141),
       // Level 15, the button panel of room 3 with its twelve dials and buttons, part-way through its code.
       played("Level15ButtonPanel", "level15.drive", 312),
+      // Level 17, the button board with its four buttons in and its dials part-way through the code.
+      played("Level17ButtonBoard", "level17.drive", 170),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
       // Level 20, the two clue reveals of "zoom32" playing; each starts again whenever it ends.
@@ -99,6 +101,16 @@ const std::vector<Row>& rows() {
                  if (auto* reveal = dynamic_cast<Clip*>(game.getChildByName(name));
                      reveal && reveal->currentFrame() >= reveal->totalFrames())
                    reveal->gotoAndPlay(2);
+             }),
+      // Level 22, the sliding puzzle in a move: tile 3 slides up to the empty
+      // place and back, glowing, whenever the last move has ended.
+      played("Level22SlidingMove", "level22.drive", 308,
+             [up = true](Clip& game, Runtime& runtime) mutable {
+               auto* board = game.getChildByName("sliding_puzzlesolved10");
+               if (!board || !board->mouseChildren) return;
+               auto* tiles = board->getChildByName("puz1");
+               bench::press(runtime, tiles ? tiles->getChildByName(up ? "i3" : "i19") : nullptr);
+               up = !up;
              }),
   };
   return all;

@@ -211,8 +211,12 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         std::string scene = rule.afterScene, at = currentLabel();
         later(rule.delayMs, [this, weak, step, scene, at] {
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
-          // Gone from the scene: its guard shows it complete on the next visit.
-          if (!t || !t->onStage() || (t.get() == this && currentLabel() != at)) return;
+          // Gone from the scene: its guard shows it complete on the next
+          // visit; the lift of the input lock is the game's, not the clip's.
+          if (!t || !t->onStage() || (t.get() == this && currentLabel() != at)) {
+            if (step == AfterSet::UnlockPlay2) Data::enabletrue();
+            return;
+          }
           if (step == AfterSet::GoScene)
             goScene(scene);
           else

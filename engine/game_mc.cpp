@@ -2,6 +2,7 @@
 #include "engine/game_mc.h"
 
 #include "engine/format.h"
+#include "engine/level_root.h"
 #include "engine/scrollbar.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
@@ -127,11 +128,12 @@ void GameMc::titleScene() {
   ending_ = false;
   Dummy = 1;
   sharedobj = &rt().sharedObject("abcd");
-  later(tables_.title.delayMs, [this] {
-    tweenTitleButton("playbtn", tables_.title.play);
-    tweenTitleButton("continuebtn", tables_.title.cont);
-    tweenTitleButton("mbut", tables_.title.more);
-  });
+  if (tables_.form.titleFlyIn)
+    later(tables_.title.delayMs, [this] {
+      tweenTitleButton("playbtn", tables_.title.play);
+      tweenTitleButton("continuebtn", tables_.title.cont);
+      tweenTitleButton("mbut", tables_.title.more);
+    });
   if (DisplayObject* c = at("continuebtn")) {
     c->buttonMode = true;
     c->visible = false;
@@ -143,8 +145,10 @@ void GameMc::titleScene() {
   }
   if (!sharedobj->has("saved")) {
     Data::resets();
+    // The lean title starts every visit without a game in progress afresh.
+    if (!tables_.form.titleRestores) sharedobj->clear();
   } else {
-    sharedfun();
+    if (tables_.form.titleRestores) sharedfun();
     if (DisplayObject* c = at("continuebtn")) c->visible = true;
   }
 }
@@ -157,6 +161,13 @@ void GameMc::tweenTitleButton(const std::string& name, Point to) {
 }
 
 void GameMc::playfn() {
+  if (!tables_.form.playStoresLangvar) {
+    // Play always starts afresh, wiping a save without asking.
+    Data::resets();
+    if (sharedobj) sharedobj->clear();
+    goScene("inst");
+    return;
+  }
   if (sharedobj && sharedobj->has("saved")) {
     Data::resets();
     sharedobj->clear();
@@ -166,7 +177,11 @@ void GameMc::playfn() {
   goScene("inst");
 }
 
-void GameMc::continuefun() { goScene("game"); }
+void GameMc::continuefun() {
+  // A title that restored nothing leaves the record to Continue.
+  if (!tables_.form.titleRestores) sharedfun();
+  goScene("game");
+}
 void GameMc::backfn() { goScene("game"); }
 
 void GameMc::instructionsScene() {
@@ -301,6 +316,10 @@ void GameMc::scoreScene() {
 void GameMc::playagnfn() {
   Data::resets();
   if (sharedobj) sharedobj->clear();
+  if (auto* root = dynamic_cast<LevelRoot*>(parent()); root && tables_.form.playAgainAtRoot) {
+    root->playAgain();
+    return;
+  }
   goScene("start");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The outermost clip of a level module: it holds the game clip as "gameMc"
-// and hides the shell's loading animation once it is on the display.
+// on both its frames and hides the shell's loading animation once it is on
+// the display. Frame 1 is the whole game; frame 2, where play again sends
+// the lean form, sends the game clip back to its title.
 #include <memory>
 
 #include "platform/clip.h"
@@ -11,10 +13,13 @@ class LevelRoot : public platform::Clip {
  public:
   explicit LevelRoot(std::shared_ptr<platform::Library> lib) : lib_(std::move(lib)) {}
   void init() override;
+  // Play again: frame 2 keeps the game clip and sends it to its title.
+  void playAgain();
   platform::DisplayObject* theParent = nullptr;
 
  private:
   void onAdded();
+  void gameToTitle();
   std::shared_ptr<platform::Library> lib_;  // the level's symbols live as long as its root
 };
 

@@ -142,13 +142,16 @@ Timeline gameTimeline(const LevelTables& t) {
     double midX = a.x + a.w / 2, bottom = a.y + a.h;
     switch (s.kind) {
       case SceneKind::Title: {
-        // Below the stage until they fly in.
+        // Below the stage until they fly in; the lean title's stand placed.
+        bool fly = t.form.titleFlyIn;
+        double playY = fly ? kStageHeight + 80 : t.title.play.y,
+               contY = fly ? kStageHeight + 80 : t.title.cont.y;
+        tl.placements.push_back(place("PlayButton", "playbtn", t.title.play.x, playY, s.frame, s.frame, 2));
         tl.placements.push_back(
-            place("PlayButton", "playbtn", t.title.play.x, kStageHeight + 80, s.frame, s.frame, 2));
-        tl.placements.push_back(
-            place("ContinueButton", "continuebtn", t.title.cont.x, kStageHeight + 80, s.frame, s.frame, 2));
-        tl.placements.push_back(
-            place(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));
+            place("ContinueButton", "continuebtn", t.title.cont.x, contY, s.frame, s.frame, 2));
+        if (fly)
+          tl.placements.push_back(
+              place(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));
         break;
       }
       case SceneKind::Instructions:
@@ -186,7 +189,7 @@ Timeline gameTimeline(const LevelTables& t) {
     };
     bar("TimeText", "timeText", 40, 22);
     bar("MusicButton", "btnMute", 125, 22);
-    bar("EffectsButton", "effectsoundbtn", 232, 22);
+    if (t.form.effectsButton) bar("EffectsButton", "effectsoundbtn", 232, 22);
     bar("PauseButton", "pausebut", 320, 22);
     bar("ItemName", "txtObject", 408, 22);
     bar("InventoryPanel", "mcContent", l.inventoryX, l.inventoryY);

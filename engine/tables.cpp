@@ -19,6 +19,14 @@ std::vector<std::string> howToPlay(const std::string& goal, const std::string& i
           "what it fits; " + inspect, "Dials turn when tapped. Clues show the codes."};
 }
 
+Form leanForm() {
+  return {.titleRestores = false,
+          .titleFlyIn = false,
+          .playStoresLangvar = false,
+          .effectsButton = false,
+          .playAgainAtRoot = true};
+}
+
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children) {
   Scene s;

@@ -157,6 +157,19 @@ struct Title {
   std::string moreSymbol = "MoreButton";  // the third button, a clip of the level
 };
 
+// The game clip's form at the edges of play. The default is the resumable
+// form; `leanForm()` the lean one, whose record only Continue reads.
+struct Form {
+  bool titleRestores = true;      // the title copies a saved record into the flags; else Continue does
+  bool titleFlyIn = true;         // the three title buttons fly in; else Play and Continue stand placed
+  bool playStoresLangvar = true;  // Play writes "langvar"; else it always resets and clears the record
+  bool effectsButton = true;      // `effectsoundbtn` on the bar
+  bool playAgainAtRoot = false;   // play again sends the level root to its frame 2
+};
+// The lean form: a title that reads nothing, Play always afresh, no effects
+// button, play again through the level root.
+Form leanForm();
+
 // The play area and inventory column of the screen.
 struct Layout {
   platform::Rect scene{0, 45, 680, 435};
@@ -187,6 +200,7 @@ struct LevelTables {
   // anywhere tests the rules, a click acts only inside the level movie.
   bool stageListeners = false;
   Title title;
+  Form form;
   TapEffect tapEffect;
   Layout layout;
   int slots = 49;

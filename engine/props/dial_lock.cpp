@@ -231,4 +231,29 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
       true, labels);
 }
 
+void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
+  for (auto& r : rows) {
+    int n = static_cast<int>(r.targets.size());
+    double w = n > 5 ? 54 : 60;
+    PropArt art = lockArt(r.caption, n, r.picture, w, 230);
+    int rest = r.release + 1;
+    if (!r.shows.empty())
+      art.extra.push_back(
+          codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));
+    addDialLock(lib, r.symbol,
+                {.targets = r.targets,
+                 .dialFrames = r.dialFrames,
+                 .gates = r.gates,
+                 .usesItem = r.usesItem,
+                 .solved = r.solved,
+                 .release = r.release,
+                 .rest = rest,
+                 .item = r.reward.item,
+                 .itemFlag = r.reward.flag,
+                 .moreItems = r.more,
+                 .dialW = w},
+                art);
+  }
+}
+
 }  // namespace engine

@@ -15,8 +15,25 @@ namespace engine {
 struct ItemHolderRow {
   int item = 0;
   std::string flag;
+  // The whole clip is the pickup (drawn as the item, hidden once taken), its tap silent.
+  bool whole = false;
 };
 void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
+
+// A clip without taps that shows exactly while `flag` is set (what an item
+// taken elsewhere leaves in its place), deciding on every showing.
+struct MirrorRow {
+  std::string flag;
+};
+void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row, PropArt art);
+
+// A clue shown without animation: frame 1 rests until every flag of `needs`
+// is set, then the clip stands on frame 2, which stores `sets`.
+struct StillRevealRow {
+  std::vector<std::string> needs;
+  std::string sets;
+};
+void addStillReveal(platform::Library& lib, const std::string& symbol, StillRevealRow row, PropArt art);
 
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
 // taps in turn (`stages`, no guard: every visit shows it closed). A stage
@@ -145,8 +162,18 @@ struct OneShotRow {
   std::string sceneButton;
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
+  int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
+
+// A picture of what a holder elsewhere offers: it loops, and its `pt` + item
+// child takes no tap and is hidden on frame 1 once the taken flag is set.
+struct TakenPictureRow {
+  int item = 0;
+  std::string flag;
+  int total = 12;
+};
+void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
 
 // What stands before a lock's dials: frame 1 waits until `flag` is set, by a
 // tap on the cover `mc` (animated: plays frames 2..release, else jumps
@@ -191,16 +218,35 @@ struct DialLockRow {
   char display = 0;
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
+  bool silent = false;       // a tap turns a dial without the "click"
+  double openDelayMs = 400;  // from the answer to the opening
   DialCover cover;
   // Solving sends the game clip to `jumpTo` 400 ms later in place of the
   // opening (kept by the game clip: leaving the view does not cancel it); the
   // last frame sends it there again while `jumpUntil` ("" never) is unset.
   std::string jumpTo, jumpUntil;
-  std::string rewardChild;   // the reward pickup's instance name ("mc", "mc1"; "" "pt" + item)
-  bool silent = false;       // a dial tap plays no "click"
-  double openDelayMs = 400;  // from the solving tap to the opening
+  std::string rewardChild;  // the reward pickup's instance name ("mc", "mc1"; "" "pt" + item)
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
+
+// A plain dial lock drawn as `picture` with `caption` on its front (where its
+// code is), its dials sized to their number; it opens on its last frame, which
+// offers its rewards and shows `shows` (the next link's clue) if any.
+struct CaptionedLock {
+  const char* symbol;
+  const char* caption;
+  platform::Picture picture;
+  std::vector<int> targets;
+  std::vector<std::string> gates;
+  const char* solved;
+  int usesItem = 0;
+  int release = 0;  // the last frame is the next one
+  Reward reward = {};
+  std::vector<Reward> more = {};
+  std::vector<std::string> shows = {};
+  int dialFrames = 0;
+};
+void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle

@@ -15,11 +15,28 @@ class ItemHolder : public Prop {
   void init() override {
     addFrameScript(1, [this] {
       stop();
-      offer(row_.item, row_.flag);
+      if (row_.whole)
+        offerSelf();
+      else
+        offer(row_.item, row_.flag);
     });
   }
 
  private:
+  // The clip is the item: a silent tap sends it on its flight, whose landing
+  // sets and stores the taken flag.
+  void offerSelf() {
+    if (Data::flag(row_.flag)) {
+      visible = false;
+      return;
+    }
+    wire("", "takeFun", [this](Event&) {
+      GameMc* g = game();
+      if (!g || Data::flag(row_.flag) || !g->clickFunction(row_.item, row_.flag)) return;
+      visible = false;
+      unwire("", "takeFun");
+    });
+  }
   ItemHolderRow row_;
 };
 
@@ -100,7 +117,8 @@ class Openable : public Prop {
 }  // namespace
 
 void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art) {
-  std::vector<Placement> own{pickupAt(row.item, art.rewardAt, 1, 1)};
+  std::vector<Placement> own;
+  if (!row.whole) own.push_back(pickupAt(row.item, art.rewardAt, 1, 1));
   addPropSymbol(
       lib, symbol, 1, art, [row] { return make<ItemHolder>(row); }, own, true);
 }

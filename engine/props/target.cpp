@@ -60,12 +60,12 @@ class OneShot : public Prop {
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
       if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
-      gotoAndPlay(2);
+      gotoAndPlay(row_.from);
     });
     if (row_.release)
-      lockDuring(2, row_.release);
+      lockDuring(row_.from, row_.release);
     else
-      addFrameScript(2, [this] { lockOn(); });
+      addFrameScript(row_.from, [this] { lockOn(); });
     if (row_.rest != row_.release)
       addFrameScript(row_.rest, [this] {
         stop();
@@ -96,8 +96,10 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {
   std::vector<Placement> own = sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt);
   if (!row.played.empty()) setDoneFlag(symbol, row.played);
+  std::map<int, std::string> labels;
+  if (row.from > 2) labels[row.from] = "a2";
   addPropSymbol(
-      lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true);
+      lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true, labels);
 }
 
 }  // namespace engine

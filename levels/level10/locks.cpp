@@ -11,78 +11,52 @@ namespace {
 
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  const char* gate;
-  const char* solved;
-  int release, rest;
-  Reward first;
-  std::vector<Reward> more;
-};
-
 }  // namespace
 
 void addLocks(platform::Library& lib) {
-  const LockRow rows[] = {
+  const std::vector<CaptionedLock> rows = {
       {"rhstjsr_142",
        "Five-dial box: the code is on room 3's poster",
        P::Box,
        {2, 4, 5, 4, 3},
-       "clue_seen2",
+       {"clue_seen2"},
        "puzzlesolved2",
+       0,
        14,
-       15,
        {8, "battery_taken2"},
        {{9, "bulb_taken1"}}},
       {"rhstjsrcopy_24",
        "Four-dial chest: the code shows in the opened holes",
        P::Chest,
        {8, 6, 9, 10},
-       "open7",
+       {"open7"},
        "puzzlesolved3",
+       0,
        14,
-       15,
        {17, "bulb_taken2"},
        {{16, "clue_taken1"}}},
       {"sjsrtkcopy_224",
        "Four-dial safe: the code is on room 1's wall",
        P::Safe,
        {2, 4, 1, 3},
-       "clue_seen4",
+       {"clue_seen4"},
        "puzzlesolved4",
+       0,
        15,
-       16,
        {18, "bulb_taken3"},
        {}},
       {"sdfkcopy_159",
        "Eight-dial lock: the code shows with the fuse in",
        P::Safe,
        {3, 6, 8, 11, 5, 2, 7, 4},
-       "fuse_hitted",
+       {"fuse_hitted"},
        "puzzlesolved5",
+       0,
        14,
-       15,
        {21, "lever_taken2"},
        {}},
   };
-  for (auto& r : rows) {
-    int n = static_cast<int>(r.targets.size());
-    PropArt art = lockArt(r.caption, n, r.picture, n > 5 ? 54 : 60, 230);
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .gate = r.gate,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.rest,
-                 .item = r.first.item,
-                 .itemFlag = r.first.flag,
-                 .moreItems = r.more,
-                 .dialW = n > 5 ? 54 : 60},
-                art);
-  }
+  addCaptionedLocks(lib, rows);
 }
 
 }  // namespace level10

@@ -11,22 +11,10 @@ namespace {
 
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  std::vector<std::string> gates;
-  const char* solved;
-  int usesItem;
-  int release;
-  Reward reward;
-};
-
 }  // namespace
 
 void addLocks(platform::Library& lib) {
-  const LockRow rows[] = {
+  const std::vector<CaptionedLock> rows = {
       {"VYH_23",
        "Doll safe: the lit lamp shows the code",
        P::Safe,
@@ -44,7 +32,10 @@ void addLocks(platform::Library& lib) {
        "puzzlesolved1",
        3,
        13,
-       {5, "plug_taken"}},
+       {5, "plug_taken"},
+       {},
+       {},
+       10},
       {"raetj_344",
        "Six-dial chest: the blue clue paper",
        P::Chest,
@@ -73,22 +64,7 @@ void addLocks(platform::Library& lib) {
        13,
        {16, "clue_taken2"}},
   };
-  for (auto& r : rows) {
-    int n = static_cast<int>(r.targets.size());
-    double w = n > 5 ? 54 : 60;
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .dialFrames = r.symbol == std::string("aetyr_305") ? 10 : 0,
-                 .gates = r.gates,
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.release + 1,
-                 .item = r.reward.item,
-                 .itemFlag = r.reward.flag,
-                 .dialW = w},
-                lockArt(r.caption, n, r.picture, w, 230));
-  }
+  addCaptionedLocks(lib, rows);
   // Twelve dials B1..B12, each turned by the button N below it; its open
   // face shows the third digit of the three-dial box, and tells it again on
   // every showing.

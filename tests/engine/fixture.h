@@ -130,7 +130,8 @@ inline const LevelTables& miniTables() {
   return t;
 }
 
-inline std::shared_ptr<Library> miniLibrary() {
+// The mini level's library, its game clip made from `t` (the mini tables or a variant of them).
+inline std::shared_ptr<Library> miniLibrary(const LevelTables& t = miniTables()) {
   auto lib = std::make_shared<Library>();
   PropArt box;
   box.look = panel(120, 120, "box", {}, kPanelFace);
@@ -159,7 +160,7 @@ inline std::shared_ptr<Library> miniLibrary() {
   lib->add("Slot", clipSymbol(shape(60, 60, 0x333333, true), frames(2)));
   lib->add("Slots", clipSymbol(panel(160, 80, "", {}, kPanelFace),
                                frames(1, {place("Slot", "b1", -40, 0), place("Slot", "b2", 40, 0)})));
-  addEngineSymbols(*lib, miniTables(), [] { return make<GameMc>(miniTables()); });
+  addEngineSymbols(*lib, t, [&t] { return make<GameMc>(t); });
   return lib;
 }
 
@@ -208,9 +209,9 @@ class EngineTest : public ::testing::Test {
     stage().pointerUp(to.x, to.y);
   }
   // The level's root on the stage: its title scene runs.
-  GameMc& load() {
+  GameMc& load(const LevelTables& t = miniTables()) {
     if (root_) host_->removeChild(root_.get());
-    lib_ = miniLibrary();
+    lib_ = miniLibrary(t);
     root_ = makeLevelRoot(lib_);
     host_->addChild(root_);
     runtime_->advance(50);

@@ -89,6 +89,13 @@ TEST_F(OrderTest, OnlyTheExactOrderWithTheGateSetSolvesIt) {
       {"S10S2", 10, "S1 S2", true, "", false},
       {"S10S2", 10, "S1 S2 S10 S2", true, "", true},
       {"S1S2S2S3S1S3", 3, "S1 S2 S2 S3 S1 S3", true, "", true},
+      // Ten buttons and the order 1 2 3 4: S10 is always refused, and an
+      // order entered before the gate must be entered again, after a tap
+      // that runs past the end.
+      {"S1S2S3S4", 10, "S1 S10 S2 S3 S4", true, "", false},
+      {"S1S2S3S4", 10, "S10 S1 S2 S3 S4", true, "", true},
+      {"S1S2S3S4", 10, "S1 S2 S3 S4", false, "S1 S2 S3 S4", false},
+      {"S1S2S3S4", 10, "S1 S2 S3 S4", false, "S1 S1 S2 S3 S4", true},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " / " + c.after);

@@ -24,8 +24,12 @@ const LevelTables& setTables(AfterSet after) {
                {{"SetBox", "set", 200, 200}, {"Plain", "t1", 450, 200}, {"Plain2", "t2", 450, 200}}),
       sceneRow(13, "main2", SceneKind::Room,
                {{"Gated", "panel", 200, 220}, {"Covered", "box", 470, 220}, {"Spot", "zoom1", 600, 420}}),
-      sceneRow(14, "main3", SceneKind::Room, {{"Exit", "exit", 200, 200}, {"Tapped", "sim", 450, 200}}),
-      sceneRow(15, "zoom1", SceneKind::Zoom, {}, "main2"),
+      sceneRow(14, "main3", SceneKind::Room,
+               {{"Exit", "exit", 200, 200},
+                {"Tapped", "sim", 450, 200},
+                {"LateExit", "late", 200, 400},
+                {"TakenPic", "pic", 450, 400}}),
+      sceneRow(15, "zoom1", SceneKind::Zoom, {{"Captioned", "cap", 300, 250}}, "main2"),
       sceneRow(20, "end", SceneKind::End)};
   l.rooms = {"main1", "main2", "main3"};
   l.sounds = {{"soundBg", Voice::Music}, {"click", Voice::Click}};
@@ -62,7 +66,16 @@ const LevelTables& setTables(AfterSet after) {
   add(family("part", 2));
   add(family("used", 2));
   add(family("g", 2));
-  add({{"allin"}, {"open1"}, {"open2"}, {"solved1"}, {"solved2"}, {"lit"}, {"tapped"}, {"go"}});
+  add({{"allin"},
+       {"open1"},
+       {"open2"},
+       {"solved1"},
+       {"solved2"},
+       {"lit"},
+       {"tapped"},
+       {"go"},
+       {"go2"},
+       {"solved3"}});
   return l;
 }
 
@@ -103,6 +116,20 @@ std::shared_ptr<Library> setLibrary(AfterSet after) {
                        {.flag = "tapped", .lockOn = 5, .lockOff = 6, .rest = 7, .tap = true}}},
             box);
   addOneShot(*lib, "Exit", {.trigger = "go", .rest = 4, .exit = true}, box);
+  // An exit that plays from its frame 5 ("a2") on every showing while go2 is set.
+  addOneShot(*lib, "LateExit", {.trigger = "go2", .rest = 8, .exit = true, .from = 5}, box);
+  addTakenPicture(*lib, "TakenPic", {.item = 4, .flag = "taken4", .total = 6}, box);
+  addCaptionedLocks(*lib, {{"Captioned",
+                            "Safe: the code is elsewhere",
+                            Picture::Safe,
+                            {3},
+                            {"g1"},
+                            "solved3",
+                            0,
+                            4,
+                            {5, "taken5"},
+                            {},
+                            {"next: 7"}}});
   lib->add("Pic", shapeSymbol(label(60, 40, "pic")));
   addSceneButton(*lib, "Spot", hotspot(80, 60, "look"), {place("Pic", "pic", 0, 0)});
   addEngineSymbols(*lib, setTables(after), [after] { return make<GameMc>(setTables(after)); });
@@ -265,6 +292,89 @@ TEST_F(SetTest, AnExitStartedByAFlagEndsTheLevelWithTheLockHeld) {
     EXPECT_EQ(g.currentLabel(), c.trigger ? "end" : "main3");
     EXPECT_FALSE(Data::locked());
   }
+}
+
+TEST_F(SetTest, AnExitFromALabelPlaysOnEveryShowingWithTheLockFromThere) {
+  GameMc& g = playWith();
+  g.goScene("main3");
+  EXPECT_EQ(clip("late").currentFrame(), 1);
+  EXPECT_FALSE(Data::locked());
+  g.goScene("main1");
+  g.storeFlag("go2");
+  for (int showing = 0; showing < 2; ++showing) {
+    g.goScene("main3");
+    EXPECT_EQ(clip("late").currentFrame(), 5);
+    EXPECT_EQ(clip("late").currentLabel(), "a2");
+    EXPECT_TRUE(Data::locked());
+    // Left before its end (as a continue would), it plays from "a2" again.
+    if (showing == 0) g.goScene("main1");
+  }
+  advance(200);
+  EXPECT_EQ(clip("late").currentFrame(), 8);
+  advance(600);
+  EXPECT_EQ(g.currentLabel(), "end");
+  EXPECT_FALSE(Data::locked());
+}
+
+TEST_F(SetTest, ATakenPictureLoopsAndHidesItsItemOnceTaken) {
+  GameMc& g = playWith();
+  g.goScene("main3");
+  EXPECT_TRUE(g.at("pic.pt4")->visible);
+  // A picture only: a tap takes nothing.
+  tap(g.at("pic.pt4"));
+  EXPECT_FALSE(Data::flag("taken4"));
+  advance(100);
+  EXPECT_TRUE(clip("pic").isPlaying());
+  g.storeFlag("taken4");
+  EXPECT_TRUE(g.at("pic.pt4")->visible);
+  // Its next pass over frame 1 hides it.
+  advance(300);
+  EXPECT_FALSE(g.at("pic.pt4")->visible);
+  EXPECT_TRUE(clip("pic").isPlaying());
+}
+
+TEST_F(SetTest, AFullSetLeftInItsDelayStillLiftsTheLockItsRowLifts) {
+  struct Case {
+    AfterSet after;
+    bool lockedAfter;
+  };
+  for (auto c : {Case{AfterSet::UnlockPlay2, false}, Case{AfterSet::PlayFrom2, true}}) {
+    GameMc& g = playWith(c.after);
+    pick(1);
+    pick(2);
+    drop(1, "set.bhit");
+    advance(500);
+    drop(2, "set.bhit");
+    g.goScene("main2");
+    Data::enablefalse(&g);
+    advance(400);
+    // The set is gone and plays nothing; the lift of the lock is the game's own step.
+    EXPECT_EQ(Data::locked(), c.lockedAfter);
+    Data::enabletrue();
+    g.goScene("main1");
+    EXPECT_EQ(clip("set").currentFrame(), 1);
+  }
+}
+
+TEST_F(SetTest, ACaptionedLockShowsTheNextClueOnceOpen) {
+  GameMc& g = playWith();
+  g.goScene("zoom1");
+  tap(g.at("cap.N1"));
+  tap(g.at("cap.N1"));
+  // On target, but its gate is unset: the next tap that leaves it on target opens it.
+  EXPECT_FALSE(Data::flag("solved3"));
+  EXPECT_EQ(g.at("cap.clue"), nullptr);
+  g.goScene("main2");
+  g.storeFlag("g1");
+  g.goScene("zoom1");
+  tap(g.at("cap.N1"));
+  tap(g.at("cap.N1"));
+  EXPECT_TRUE(Data::flag("solved3"));
+  advance(800);
+  EXPECT_EQ(clip("cap").currentFrame(), 5);
+  ASSERT_NE(g.at("cap.clue"), nullptr);
+  EXPECT_TRUE(g.at("cap.clue")->visible);
+  EXPECT_TRUE(g.at("cap.pt5")->visible);
 }
 
 TEST_F(SetTest, ASceneButtonClipAnswersForItsChildren) {

@@ -88,6 +88,19 @@ const DeepSave kSaves[] = {
              family("clue_taken", 1, 4),
              family("coin_taken", 1, 5)}),
      {18, 6, 15, 13, 17}},
+    // At the bulb board with the four bulbs in hand; the board, the last safe and the door still to do.
+    {17,
+     "zoom25",
+     joined({family("puzzlesolved", 1, 7),
+             {"clue_seen1", "clue_seen5", "clue1", "clue2", "clue3", "aclue1", "aclue2"},
+             family("open", 1, 3),
+             family("button_taken", 1, 4),
+             {"star_taken", "key_taken1", "hammer_taken", "clue_taken1", "clue_taken2", "remote_taken",
+              "lever_taken", "star_hitted", "key_hitted1", "lever_hitted", "hammer_hitted", "remote_hitted",
+              "allbutton_hitted"},
+             family("bulb_taken", 1, 4),
+             family("button_hitted", 1, 4)}),
+     {10, 12, 14, 15}},
 };
 
 class DeepSaveSoak : public testsupport::ResumedLevel, public ::testing::WithParamInterface<DeepSave> {

@@ -1,0 +1,37 @@
+#pragma once
+// Level 22: fifteen rooms behind one door, twenty-three zoom views and four
+// close-ups on the lean form of the room-escape engine (the title reads
+// nothing, Play always starts afresh, play again goes through the level
+// root). Six dial locks, one of them nine switches, four clue pieces that make
+// the last code and a sliding puzzle that ends the level on "cong".
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level22 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addSlidingPuzzle(platform::Library& lib);
+// The sliding puzzle's goal, drawn small for the Card's close-up.
+void addSlidingGoal(platform::Library& lib, const std::string& symbol);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level22::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level22

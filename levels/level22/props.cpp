@@ -1,0 +1,135 @@
+// Level 22's props: the two whole-clip pickups, the nine targets of the
+// item-use rules (one a door, one staged), the three openables, the four
+// clue-piece displays and the assembled clue.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level22/level22.h"
+#include "platform/symbols.h"
+
+namespace level22 {
+
+using namespace engine;
+
+namespace {
+
+using P = platform::Picture;
+
+const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
+
+void addPickups(platform::Library& lib) {
+  const std::pair<const char*, int> rows[] = {{"Axe_pickup", 1}, {"Lighter_pickup", 13}};
+  for (auto& [symbol, n] : rows) {
+    PropArt art;
+    art.look = itemPicture(item(n), 64);
+    addItemHolder(lib, symbol, {.item = n, .flag = item(n).takenFlag, .whole = true}, art);
+  }
+}
+
+// A target that gives the next item: what it shows before, while and after.
+struct TargetArt {
+  const char* symbol;
+  const char* caption;
+  P picture;
+  int uses;  // the item its rule takes
+  int release;
+  int reward;
+  const char* before;
+  const char* during;
+  const char* after;
+};
+
+void addTargets(platform::Library& lib) {
+  const TargetArt rows[] = {
+      {"Log_aanim", "Log pile", P::Tree, 1, 21, 2, "A thick log. Something grows inside.", "Chopping...",
+       "A mushroom was inside."},
+      {"Pot_manim", "Soup pot", P::Pot, 2, 14, 3, "The soup wants a mushroom.", "Stirring...",
+       "A key lay at the bottom."},
+      {"Chest_kanim", "Chest", P::Chest, 4, 19, 5, "A locked chest: a silver keyhole.", "Unlocking...",
+       "A letter was inside."},
+      {"Hatch_sanim", "Screwed hatch", P::Hatch, 7, 15, 8, "Four screws hold it shut.", "Unscrewing...",
+       "A bucket stood behind it."},
+      {"Sink_banim", "Sink", P::Sink, 8, 28, 9, "A running tap.", "Filling the bucket...",
+       "A bucket of water."},
+      {"Plant_wanim", "Dry plant", P::FlowerPot, 9, 13, 10, "A dry plant in a deep pot.", "Watering...",
+       "A ball floated up."},
+      {"Candle_lanim", "Big candle", P::Candle, 13, 20, 14, "A wax candle with something inside.",
+       "Melting...", "A magnet was in the wax."},
+  };
+  for (auto& r : rows) {
+    int rest = r.release + 1;
+    std::string used = "i" + std::to_string(r.uses) + "_hit";
+    addTarget(lib, r.symbol,
+              {.flag = used,
+               .release = r.release,
+               .rest = rest,
+               .item = r.reward,
+               .itemFlag = item(r.reward).takenFlag},
+              told(lib, r.symbol, r.caption, P(r.picture), rest,
+                   {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
+  }
+  // The door of "zoom4": no animation; open, it shows the way into "main3".
+  PropArt door = withHit(told(lib, "Door_kanim", "Locked door", P::Door, 3,
+                              {{1, 1, "Locked: a brass keyhole."}, {2, 3, "Open: go through."}}, 260, 230),
+                         "hit");
+  addTarget(lib, "Door_kanim", {.flag = "i3_hit", .release = 2, .rest = 3, .sceneButton = "main3"}, door);
+  // The sand pit: the Magnet pulls the iron out first, then the Shovel digs.
+  addStaged(
+      lib, "Pit_sanim",
+      {.steps = {{"i14_hit", 2, 18, 19, "a1"}, {"i15_hit", 20, 75, 76}}, .item = 16, .itemFlag = "i16_taken"},
+      told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
+           {{1, 1, "Iron scraps lie on the sand."},
+            {2, 18, "The magnet pulls the scraps away..."},
+            {19, 19, "Clean sand: something is buried. Dig."},
+            {20, 75, "Digging..."},
+            {76, 76, "A clue piece was buried."}}));
+}
+
+void addOpenables(platform::Library& lib) {
+  addOpenable(lib, "Cupboard_ps1",
+              {.flag = "puzzlesolved1", .release = 0, .rest = 2, .item = 4, .itemFlag = "i4_taken"},
+              told(lib, "Cupboard_ps1", "Small cupboard", P::Cupboard, 2,
+                   {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
+  addOpenable(lib, "Cover_ps9", {.flag = "puzzlesolved9", .release = 0, .rest = 3},
+              told(lib, "Cover_ps9", "Switch cover", P::Cabinet, 3,
+                   {{1, 1, "A cover over the switches' wires. Tap it."},
+                    {2, 3, "Open: the nine switches have power."}}));
+  // The lid over the picture tiles: open, it shows the way in.
+  addStaged(lib, "Lid_ps6",
+            {.steps = {{.flag = "puzzlesolved6", .lockOn = 2, .lockOff = 25, .rest = 26, .tap = true}},
+             .sceneButton = "zoom17"},
+            told(lib, "Lid_ps6", "Lid", P::Hatch, 26,
+                 {{1, 1, "A lid in the wall. Tap to lift it."},
+                  {2, 25, "Lifting..."},
+                  {26, 26, "Open: look closer."}},
+                 240, 120, {0, 0}));
+}
+
+// The four clue-piece displays and the assembled clue of "iner2".
+void addCluePieces(platform::Library& lib) {
+  const std::pair<int, const char*> pieces[] = {{6, "10"}, {11, "8"}, {12, "4"}, {16, "4"}};
+  std::vector<std::string> all;
+  for (auto& [n, text] : pieces) {
+    PropArt art;
+    art.look = platform::pictured(platform::clue(90, 90, "", {text}), P::Piece);
+    addMirror(lib, "Piece_i" + std::to_string(n), {item(n).takenFlag}, art);
+    all.push_back(item(n).takenFlag);
+  }
+  PropArt whole;
+  whole.look = platform::label(380, 40, "", 16);
+  addCard(lib, "Clue_whole.wait", "", {"Find all four clue pieces."}, 360, 60);
+  addCard(lib, "Clue_whole.code", "Four-dial chest (room 15)", {"10 8 4 4"}, 360, 90);
+  whole.extra.push_back(platform::place("Clue_whole.wait", "wait", 0, 0, 1, 1, 2));
+  whole.extra.push_back(platform::place("Clue_whole.code", "code", 0, 0, 2, 2, 2));
+  addStillReveal(lib, "Clue_whole", {.needs = all, .sets = "Clue6_Saw"}, whole);
+}
+
+}  // namespace
+
+void addProps(platform::Library& lib) {
+  addPickups(lib);
+  addTargets(lib);
+  addOpenables(lib);
+  addCluePieces(lib);
+}
+
+}  // namespace level22
