@@ -12,61 +12,138 @@ namespace {
 
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  DialLockRow row;
+// The locks that open on their last frame and give an item.
+const std::vector<CaptionedLock> kLocks = {
+    {"sthsryjyj_32",
+     "Four-dial lock: its code is on the note",
+     P::Padlock,
+     {2, 5, 8, 10},
+     {"clue_seen1"},
+     "puzzlesolved1",
+     0,
+     12,
+     {1, "key_taken1"},
+     {},
+     {},
+     10},
+    {"rhatj_238",
+     "Apple lock: cut the apple to see its code",
+     P::Padlock,
+     {7, 4, 6, 9},
+     {"knife_hitted"},
+     "puzzlesolved3",
+     12,
+     10,
+     {13, "sdriver_taken"},
+     {},
+     {},
+     10},
+    {"rhatjcopy_256",
+     "Four-dial chest: its code is on the poster",
+     P::Chest,
+     {3, 2, 4, 1},
+     {"clue_seen4"},
+     "puzzlesolved4",
+     0,
+     11,
+     {14, "sdriver_taken2"},
+     {},
+     {},
+     10},
+    {"Symbol70_196",
+     "Four-dial safe: the full weight holder shows its code",
+     P::Safe,
+     {4, 5, 2, 3},
+     {"allweight_hitted"},
+     "puzzlesolved2",
+     0,
+     11,
+     {10, "key_taken3"},
+     {},
+     {},
+     10},
+    {"Symbol69copy3_302",
+     "Eight dials: sun, moon, star and tree, two dials each",
+     P::Safe,
+     {2, 6, 5, 9, 2, 1, 4, 3},
+     {"clue_seen6", "clue1", "clue2", "clue3", "clue4"},
+     "puzzlesolved6",
+     0,
+     10,
+     {22, "key_taken6"},
+     {},
+     {},
+     10},
+    {"Symbol4copy12_867",
+     "Three-dial lock: the tile panel shows its code",
+     P::Padlock,
+     {7, 5, 9},
+     {"puzzlesolved7"},
+     "puzzlesolved8",
+     0,
+     9,
+     {24, "key_taken7"},
+     {},
+     {},
+     10},
+    {"Symbol11copy3_904",
+     "Four-dial box: its code is under the cover",
+     P::Box,
+     {4, 6, 8, 10},
+     {"open17"},
+     "puzzlesolved9",
+     0,
+     9,
+     {28, "bulb_taken4"},
+     {},
+     {},
+     10},
+    {"Symbol1copy10_921",
+     "Four-dial drawer: its code is on the note",
+     P::Drawer,
+     {2, 5, 3, 4},
+     {"clue_seen11"},
+     "puzzlesolved11",
+     0,
+     10,
+     {32, "pencil_taken4"},
+     {},
+     {},
+     10},
 };
 
-std::vector<LockRow> locks() {
-  auto lock = [](std::vector<int> targets, std::vector<std::string> gates, const char* solved, int release,
-                 int item, const char* itemFlag) {
-    DialLockRow r{.targets = std::move(targets), .dialFrames = 10, .solved = solved};
-    r.gates = std::move(gates);
-    r.release = release;
-    r.rest = release + 1;
-    r.item = item;
-    r.itemFlag = itemFlag;
-    return r;
-  };
-  std::vector<LockRow> rows = {
-      {"sthsryjyj_32", "Four-dial lock: its code is on the note", P::Padlock,
-       lock({2, 5, 8, 10}, {"clue_seen1"}, "puzzlesolved1", 12, 1, "key_taken1")},
-      {"rhatj_238", "Apple lock: cut the apple to see its code", P::Padlock,
-       lock({7, 4, 6, 9}, {"knife_hitted"}, "puzzlesolved3", 10, 13, "sdriver_taken")},
-      {"rhatjcopy_256", "Four-dial chest: its code is on the poster", P::Chest,
-       lock({3, 2, 4, 1}, {"clue_seen4"}, "puzzlesolved4", 11, 14, "sdriver_taken2")},
-      {"Symbol70_196", "Four-dial safe: the full weight holder shows its code", P::Safe,
-       lock({4, 5, 2, 3}, {"allweight_hitted"}, "puzzlesolved2", 11, 10, "key_taken3")},
-      {"Symbol69copy3_302", "Eight dials: sun, moon, star and tree, two dials each", P::Safe,
-       lock({2, 6, 5, 9, 2, 1, 4, 3}, {"clue_seen6", "clue1", "clue2", "clue3", "clue4"}, "puzzlesolved6", 10,
-            22, "key_taken6")},
-      {"Symbol4copy12_867", "Three-dial lock: the tile panel shows its code", P::Padlock,
-       lock({7, 5, 9}, {"puzzlesolved7"}, "puzzlesolved8", 9, 24, "key_taken7")},
-      {"Symbol11copy3_904", "Four-dial box: its code is under the cover", P::Box,
-       lock({4, 6, 8, 10}, {"open17"}, "puzzlesolved9", 9, 28, "bulb_taken4")},
-      {"Symbol1copy10_921", "Four-dial drawer: its code is on the note", P::Drawer,
-       lock({2, 5, 3, 4}, {"clue_seen11"}, "puzzlesolved11", 10, 32, "pencil_taken4")},
-  };
-  // The door locks: solved, they send the game to the door they open.
-  DialLockRow bulb = lock({5, 2, 3, 4}, {"bclue1", "bclue2", "bclue3", "bclue4"}, "puzzlesolved10", 4, 0, "");
-  bulb.rest = 4;
-  bulb.jumpTo = "main7";
-  bulb.jumpUntil = "anim_over2";
-  rows.push_back({"Symbol13copy3_874", "Door lock: the lit bulbs show its code", P::Padlock, bulb});
-  DialLockRow pencil =
-      lock({2, 4, 6, 8}, {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3", "pencil_hitted4"},
-           "puzzlesolved12", 4, 0, "");
-  pencil.rest = 4;
-  pencil.jumpTo = "main8";
-  DialLockRow second = pencil;  // the same lock, placed nowhere: it takes no pencils and jumps once
+// The door locks: solved, they send the game to the door they open, and
+// again from their last frame until that door has opened. The second exit
+// lock is placed nowhere: it takes no pencils and jumps once.
+void addDoorLocks(platform::Library& lib) {
+  DialLockRow bulb{.targets = {5, 2, 3, 4},
+                   .dialFrames = 10,
+                   .gates = {"bclue1", "bclue2", "bclue3", "bclue4"},
+                   .solved = "puzzlesolved10",
+                   .release = 4,
+                   .rest = 4,
+                   .dialW = 60,
+                   .jumpTo = "main7",
+                   .jumpUntil = "anim_over2"};
+  DialLockRow second{.targets = {2, 4, 6, 8},
+                     .dialFrames = 10,
+                     .gates = {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3", "pencil_hitted4"},
+                     .solved = "puzzlesolved12",
+                     .release = 4,
+                     .rest = 4,
+                     .dialW = 60,
+                     .jumpTo = "main8"};
+  DialLockRow pencil = second;
   pencil.jumpUntil = "anim_over3";
   pencil.usesItem = 29;
   pencil.usesItems = {30, 31, 32};
-  rows.push_back({"Symbol13copy2_961", "Exit lock: the drawings show its code", P::Padlock, pencil});
-  rows.push_back({"Symbol13copy6_945", "Exit lock: the drawings show its code", P::Padlock, second});
-  return rows;
+  const std::pair<const char*, const DialLockRow*> rows[] = {
+      {"Symbol13copy3_874", &bulb}, {"Symbol13copy2_961", &pencil}, {"Symbol13copy6_945", &second}};
+  for (auto& [symbol, row] : rows)
+    addDialLock(lib, symbol, *row,
+                lockArt(row == &bulb ? "Door lock: the lit bulbs show its code"
+                                     : "Exit lock: the drawings show its code",
+                        4, P::Padlock, 60, 230));
 }
 
 // The button panel: four red buttons into their sockets, then its dials.
@@ -120,12 +197,8 @@ void addTiles(platform::Library& lib) {
 }  // namespace
 
 void addLocks(platform::Library& lib) {
-  for (auto& l : locks()) {
-    int n = static_cast<int>(l.row.targets.size());
-    DialLockRow row = l.row;
-    row.dialW = n > 5 ? 54 : 60;
-    addDialLock(lib, l.symbol, row, lockArt(l.caption, n, l.picture, row.dialW, 230));
-  }
+  addCaptionedLocks(lib, kLocks);
+  addDoorLocks(lib);
   addPanel(lib);
   addTiles(lib);
 }
