@@ -116,23 +116,23 @@ const std::vector<CaptionedLock> kLocks = {
 // again from their last frame until that door has opened. The second exit
 // lock is placed nowhere: it takes no pencils and jumps once.
 void addDoorLocks(platform::Library& lib) {
-  DialLockRow bulb{.targets = {5, 2, 3, 4},
-                   .dialFrames = 10,
-                   .gates = {"bclue1", "bclue2", "bclue3", "bclue4"},
-                   .solved = "puzzlesolved10",
-                   .release = 4,
-                   .rest = 4,
-                   .dialW = 60,
-                   .jumpTo = "main7",
-                   .jumpUntil = "anim_over2"};
-  DialLockRow second{.targets = {2, 4, 6, 8},
-                     .dialFrames = 10,
-                     .gates = {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3", "pencil_hitted4"},
-                     .solved = "puzzlesolved12",
-                     .release = 4,
-                     .rest = 4,
-                     .dialW = 60,
-                     .jumpTo = "main8"};
+  auto doorLock = [](std::vector<int> targets, std::vector<std::string> gates, const char* solved,
+                     const char* to, const char* until) {
+    return DialLockRow{.targets = std::move(targets),
+                       .dialFrames = 10,
+                       .gates = std::move(gates),
+                       .solved = solved,
+                       .release = 4,
+                       .rest = 4,
+                       .dialW = 60,
+                       .jumpTo = to,
+                       .jumpUntil = until};
+  };
+  DialLockRow bulb = doorLock({5, 2, 3, 4}, {"bclue1", "bclue2", "bclue3", "bclue4"}, "puzzlesolved10",
+                              "main7", "anim_over2");
+  DialLockRow second =
+      doorLock({2, 4, 6, 8}, {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3", "pencil_hitted4"},
+               "puzzlesolved12", "main8", "");
   DialLockRow pencil = second;
   pencil.jumpUntil = "anim_over3";
   pencil.usesItem = 29;
