@@ -90,6 +90,8 @@ const std::vector<Row>& rows() {
       played("Level14DollPicture", "level14.drive", 141),
       // Level 15, the button panel of room 3 with its twelve dials and buttons, part-way through its code.
       played("Level15ButtonPanel", "level15.drive", 312),
+      // Level 16, the puzzle board in "zoom15" with three of its four pieces in.
+      played("Level16PuzzleBoard", "level16.drive", 205),
       // Level 17, the button board with its four buttons in and its dials part-way through the code.
       played("Level17ButtonBoard", "level17.drive", 170),
       // Level 19, the picture frame with its pieces and lock box, the strip full.

@@ -129,6 +129,18 @@ void playOn(Clip& target, const UseRule& rule) {
 }
 }  // namespace
 
+bool GameMc::applyShowRule(const UseRule& rule, containermc& held, int slot) {
+  DisplayObject* hit = at(rule.hit);
+  if (!hit || !meets(*hit, held, rule.exact)) return false;
+  held.visible = false;
+  auto s = static_cast<std::size_t>(slot);
+  if (s < placed.size()) placed[s] = false;
+  if (!rule.used.empty()) storeFlag(rule.used);
+  if (DisplayObject* shown = at(rule.shows)) shown->visible = true;
+  rearrange();
+  return true;
+}
+
 bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot) {
   if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) return false;
   if (currentLabel() != rule.scene) return false;
@@ -139,7 +151,9 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
-  // The game clip's own parts wait on its scene label, not on a frame.
+  // Without a target: a picture the rule shows, or the game clip's own parts,
+  // which wait on its scene label rather than on a frame.
+  if (rule.target.empty() && !rule.shows.empty()) return applyShowRule(rule, held, slot);
   Clip* target = rule.target.empty() ? this : as<Clip>(rule.target);
   if (!target || (target != this && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);

@@ -72,7 +72,9 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
   auto flight = std::dynamic_pointer_cast<Clip>(library()->make("tweenMc"));
   if (!flight) return false;
   Data::enablefalse(flight.get());
-  Point here = hasRuntime() ? globalToLocal(rt().stage().pointer()) : Point{};
+  Point here = tables_.flightFrom ? *tables_.flightFrom
+               : hasRuntime()     ? globalToLocal(rt().stage().pointer())
+                                  : Point{};
   flight->x = here.x;
   flight->y = here.y;
   addChild(flight);

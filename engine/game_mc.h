@@ -151,6 +151,8 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
  private:
   void applyRules(containermc& held, const std::string& id, int slot);
   bool applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot);
+  // A rule on a child of the game clip itself, which only shows `rule.shows`.
+  bool applyShowRule(const UseRule& rule, containermc& held, int slot);
   void OncompleteFunction(int slot, int frame, platform::DisplayObject* flight, const std::string& flag);
   void wirePickup(int item);
   void sendHome(containermc& h);
@@ -160,6 +162,8 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   // Ends the listeners this clip put on the stage.
   void offStage(platform::Stage& s);
   bool isNavName(const std::string& name) const;
+  // False for a scene button whose gate flag is unset.
+  bool navOpen(const std::string& name) const;
   std::string navTarget(const std::string& name, const Scene& scene) const;
   void setText(const std::string& path, const std::string& text);
   void setFrame(const std::string& path, int frame);

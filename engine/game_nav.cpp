@@ -53,6 +53,11 @@ void GameMc::wirePickup(int item) {
   });
 }
 
+bool GameMc::navOpen(const std::string& name) const {
+  auto gate = tables_.navGates.find(name);
+  return gate == tables_.navGates.end() || Data::flag(gate->second);
+}
+
 bool GameMc::isNavName(const std::string& name) const {
   if (name == "downbtn" || name == "closeBtn" || name == "closeBtn1" || name == "main") return true;
   for (auto& r : tables_.rooms)
@@ -90,6 +95,7 @@ void GameMc::zoomFun(const std::string& name) {
     goScene(prevsFrame);
     return;
   }
+  if (!navOpen(name)) return;  // a gated button: no scene change, no sound
   bool room = name == "main";
   for (auto& r : tables_.rooms) room = room || name == r;
   if (room) {

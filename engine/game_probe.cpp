@@ -33,7 +33,7 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
   };
   auto add = [&](const std::string& path, const std::string& name) {
     std::string to = navTarget(name, *s);
-    if (!to.empty() && to != scene && shown(path)) out.push_back({path, to});
+    if (!to.empty() && to != scene && navOpen(name) && shown(path)) out.push_back({path, to});
   };
   for (auto& c : s->children) {
     if (isNavName(c.name)) add(c.name, c.name);

@@ -3,6 +3,7 @@
 // The game clip's timeline, its navigation map and its rules all come from here.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,9 @@ struct UseRule {
   std::vector<std::string> hits;
   // The hit child must meet the holder in drawn pixels (HitTest), not only in its box.
   bool exact = false;
+  // A game-clip child shown when the rule fires; nothing plays. With no
+  // `target` the hit child is the game clip's own and no frame is tested.
+  std::string shows;
 };
 
 // The revision with the tap effect: `effect_mc` (a `spark_30`) on every
@@ -205,6 +209,11 @@ struct LevelTables {
   Layout layout;
   int slots = 49;
   std::vector<Data::Flag> flags;
+  // Scene buttons that act only while a flag is set: unset, a tap does
+  // nothing (no scene change, no sound) and the navigation map leaves them out.
+  std::map<std::string, std::string> navGates;
+  // Where every pick-up flight starts, in the game clip's units; none: at the pointer.
+  std::optional<platform::Point> flightFrom;
   std::map<std::string, platform::Voice> sounds = {{"soundBg", platform::Voice::Music},
                                                    {"arrowsnd", platform::Voice::Slide},
                                                    {"itemcollect", platform::Voice::Pick},

@@ -213,6 +213,10 @@ enum class LookKind {
   X(Paste) \
   X(Tessaloop) \
   X(Rocket) \
+  X(Badge) \
+  X(Balloon) \
+  X(Needle) \
+  X(Suitcase) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

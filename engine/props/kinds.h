@@ -57,6 +57,7 @@ struct OpenableRow {
   std::vector<Reward> moreItems;  // offered on the last frame beside `item`
   std::string rewardChild;        // the pickup's instance name ("mc1"; "" "pt" + item)
   bool wholeClip = false;         // the clip itself takes the tap (no `mc`): silent, its handler removed
+  std::string sceneButton;        // a scene button on the last frame: a door into that scene
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -96,6 +97,9 @@ struct TargetRow {
   std::string sceneAtRest;
   bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
   std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
+  // The rest frame gives `item` at once, without a pickup, a tap or a sound,
+  // whenever it is shown while the item's taken flag is unset.
+  bool giveAtRest = false;
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -130,8 +134,31 @@ struct StagedRow {
   bool exit = false;                    // the level ends 500 ms after the last frame
   bool twin = false;                    // a view twin: shows the stages by the flags; nothing plays it
   std::function<void(GameMc&)> atLast;  // what else the last frame does
+  // The last frame sends the game clip to this scene, the input lock kept on,
+  // unless `sceneUnless` is set.
+  std::string sceneAtLast, sceneUnless;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
+
+// An exit door whose frame 1 chooses its state by flags: with `played` set it
+// stands on its last frame (and the level ends), else the first state whose
+// flag is set is shown or played from its frame, else it waits on frame 1.
+// A played state holds the input lock to the end; the last frame stores
+// `played` and ends the level 500 ms later.
+struct DoorState {
+  std::string flag;
+  int frame = 1;
+  bool plays = false;  // plays on from `frame`; else shows it and stops
+};
+struct ExitDoorRow {
+  std::string played;
+  std::vector<DoorState> states;  // tested in order
+  int rest = 0;                   // the last frame
+  std::string sceneButton;        // a scene button on frames 1 .. `buttonTo`
+  int buttonTo = 1;
+  std::map<int, std::string> labels;  // the states' labels ("a2", "a3")
+};
+void addExitDoor(platform::Library& lib, const std::string& symbol, ExitDoorRow row, PropArt art);
 
 // Numbered parts filled one by one (the counter rule plays or shows each
 // part); once all are in, the set plays to its rest frame and offers its reward.

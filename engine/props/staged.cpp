@@ -42,6 +42,8 @@ class Staged : public Prop {
         if (row_.item) offer(row_.item, row_.itemFlag);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
+        if (GameMc* g = game(); g && !row_.sceneAtLast.empty() && !Data::flag(row_.sceneUnless))
+          g->goSceneLocked(row_.sceneAtLast);
         if (row_.exit) endLevelSoon();
       });
     }

@@ -38,7 +38,13 @@ class Target : public Prop {
  private:
   void rest() {
     stop();
-    if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
+    if (row_.giveAtRest) {
+      // Handed over at once, no tap and no sound; the flight stores the flag.
+      if (GameMc* g = game(); g && row_.item && !Data::flag(row_.itemFlag))
+        g->clickFunction(row_.item, row_.itemFlag);
+    } else if (row_.item) {
+      offer(row_.item, row_.itemFlag, row_.companions);
+    }
     if (row_.exit) {
       // Held by the game clip, the lock outlasts this clip until the end scene.
       if (GameMc* g = game(); g && row_.holdLock) g->keepLock();
@@ -84,7 +90,7 @@ class OneShot : public Prop {
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.item && !row.giveAtRest) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);

@@ -233,7 +233,9 @@ void puzzle(const Context& c) {
 }
 
 void piece(const Context& c) {
-  Pen p = pen(c, 1.0);
+  // The variant turns the piece by quarter turns: pieces of one puzzle differ by outline.
+  int turn = c.look.variant % 4;
+  Pen p = turn ? tilted(c, 1.0, 90.0 * turn) : pen(c, 1.0);
   jigsaw(p, 0.02, 0.02, 0.96);
   p.merge(tint(c, 0x5B8DD6));
   p.mark(c.look.texts.empty() ? "" : c.frameText(), 0.1, 0.34, 0.6, 0.5, kInk);
@@ -559,6 +561,51 @@ void numberPlate(const Context& c) {
   if (!c.look.texts.empty()) p.mark(c.frameText(), 0.18, 0.24, 0.64, 0.52, 0x2B2118);
 }
 
+void badge(const Context& c) {
+  Pen p = pen(c, 0.8);
+  Colour gold = tint(c, kGold);
+  // Two ribbon tails under a round medal with a star on it.
+  p.poly({{0.22, 0.48}, {0.42, 0.5}, {0.34, 1.0}, {0.24, 0.9}, {0.1, 0.96}}, kRed);
+  p.poly({{0.58, 0.5}, {0.78, 0.48}, {0.9, 0.96}, {0.76, 0.9}, {0.66, 1.0}}, kRed);
+  p.oval(0.08, 0.0, 0.84, 0.66);
+  p.fill(gold);
+  p.rim(0.2, 0.1, 0.6, 0.46, darker(gold, 0.3));
+  p.poly({{0.5, 0.14},
+          {0.57, 0.28},
+          {0.72, 0.3},
+          {0.61, 0.4},
+          {0.64, 0.54},
+          {0.5, 0.47},
+          {0.36, 0.54},
+          {0.39, 0.4},
+          {0.28, 0.3},
+          {0.43, 0.28}},
+         lighter(gold, 0.3));
+}
+
+void balloon(const Context& c) {
+  Pen p = pen(c, 0.7);
+  Colour skin = tint(c, kRed);
+  // A round balloon, its knot and a string hanging from it.
+  p.line({{0.5, 0.76}, {0.42, 0.86}, {0.56, 0.94}, {0.48, 1.0}}, kInk);
+  p.poly({{0.44, 0.8}, {0.56, 0.8}, {0.5, 0.72}}, darker(skin, 0.2));
+  p.oval(0.06, 0.0, 0.88, 0.76);
+  p.fill(skin);
+  p.shine(0.2, 0.1, 0.22, 0.2, 0.7);
+}
+
+void suitcase(const Context& c) {
+  Pen p = pen(c, 1.3);
+  Colour hide = tint(c, 0x7A4A2A);
+  // A handle on top, the case with two straps and a lock in the middle.
+  p.arch(0.5, 0.2, 0.14, darker(hide, 0.3), 3);
+  p.box(0.02, 0.2, 0.96, 0.78, 0.12);
+  p.fill(hide);
+  for (double x : {0.24, 0.7}) p.box(p.at(x, 0.2, 0.06, 0.78), darker(hide, 0.25));
+  p.box(p.at(0.43, 0.44, 0.14, 0.14), kGold);
+  p.dot(0.5, 0.52, 0.03, kInk);
+}
+
 constexpr PictureEntry kThings[] = {
     {Picture::PiggyBank, piggyBank},
     {Picture::Plug, plug},
@@ -598,6 +645,9 @@ constexpr PictureEntry kThings[] = {
     {Picture::Cloth, cloth},
     {Picture::Figure, figure},
     {Picture::Hand, hand},
+    {Picture::Badge, badge},
+    {Picture::Balloon, balloon},
+    {Picture::Suitcase, suitcase},
 };
 
 }  // namespace

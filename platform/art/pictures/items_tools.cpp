@@ -309,6 +309,15 @@ void pin(const Context& c) {
   p.shine(0.04, 0.2, 0.08, 0.25, 0.6);
 }
 
+void needle(const Context& c) {
+  Pen p = tilted(c, 8, kAcross);
+  Colour steel = tint(c, kSteel);
+  // A long thin shank to a sharp point, with its eye at the blunt end.
+  p.poly({{0.0, 0.36}, {0.86, 0.4}, {1.0, 0.5}, {0.86, 0.6}, {0.0, 0.64}});
+  p.fill(steel);
+  p.oval(p.at(0.04, 0.42, 0.12, 0.16), darker(steel, 0.5));
+}
+
 void hook(const Context& c) {
   Pen p = pen(c, 0.6);
   Colour metal = tint(c, kSteel);
@@ -430,6 +439,7 @@ void plunger(const Context& c) {
 }
 
 constexpr PictureEntry kTools[] = {
+    {Picture::Needle, needle},
     {Picture::Key, key},
     {Picture::Axe, axe},
     {Picture::Hammer, hammer},
