@@ -114,6 +114,19 @@ const std::vector<Row>& rows() {
                bench::press(runtime, tiles ? tiles->getChildByName(up ? "i3" : "i19") : nullptr);
                up = !up;
              }),
+      // Level 25, the ground's last stage: the plant grows, with the column
+      // holding what the route gathers; the growth starts again at its end.
+      played("Level25GroundGrowing", "level25.drive", 123,
+             [](Clip& game, Runtime&) {
+               auto* ground = dynamic_cast<Clip*>(game.getChildByName("ground"));
+               if (ground && ground->currentFrame() >= 296) ground->gotoAndPlay(225);
+             }),
+      // Level 25, the finale of "main1" rowing home, kept short of its end.
+      played("Level25Finale", "level25.drive", 313,
+             [](Clip& game, Runtime&) {
+               auto* finale = dynamic_cast<Clip*>(game.getChildByName("finale_boatpart_hit1"));
+               if (finale && finale->currentFrame() >= 148) finale->gotoAndPlay(2);
+             }),
   };
   return all;
 }

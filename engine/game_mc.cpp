@@ -143,6 +143,15 @@ void GameMc::titleScene() {
     p->buttonMode = true;
     p->on(Ev::Click, "playfn", [this](Event&) { playfn(); });
   }
+  if (tables_.form.freshStart) {
+    if (DisplayObject* i = at("instbtn")) {
+      i->buttonMode = true;
+      i->on(Ev::Click, "instfn", [this](Event&) { goScene("inst"); });
+    }
+    // Nothing is read back: a game left in progress is simply forgotten.
+    if (sharedobj->has("saved")) sharedobj->clear();
+    return;
+  }
   if (!sharedobj->has("saved")) {
     Data::resets();
     // The lean title starts every visit without a game in progress afresh.
@@ -168,13 +177,13 @@ void GameMc::playfn() {
     goScene("inst");
     return;
   }
-  if (sharedobj && sharedobj->has("saved")) {
+  if (sharedobj && sharedobj->has("saved") && !tables_.form.freshStart) {
     Data::resets();
     sharedobj->clear();
   }
   Data::langvar = Dummy;
   if (sharedobj) sharedobj->set("langvar", Data::langvar);
-  goScene("inst");
+  goScene(tables_.form.freshStart ? "game" : "inst");
 }
 
 void GameMc::continuefun() {
@@ -182,7 +191,7 @@ void GameMc::continuefun() {
   if (!tables_.form.titleRestores) sharedfun();
   goScene("game");
 }
-void GameMc::backfn() { goScene("game"); }
+void GameMc::backfn() { goScene(tables_.form.freshStart ? "start" : "game"); }
 
 void GameMc::instructionsScene() {
   if (DisplayObject* b = at("backbtn")) {

@@ -96,6 +96,7 @@ void addBar(Library& lib) {
 void addScreens(Library& lib, const LevelTables& t) {
   lib.add("PlayButton", handButton(160, 56, "Play"));
   lib.add("ContinueButton", handButton(160, 56, "Continue"));
+  lib.add("InstructionsButton", handButton(200, 56, "Instructions"));
   if (!lib.has(t.title.moreSymbol)) lib.add(t.title.moreSymbol, handButton(160, 56, "More games"));
   lib.add("StartButton", handButton(180, 56, "Start"));
   lib.add("PlayAgainButton", handButton(180, 56, "Play again"));
@@ -147,8 +148,12 @@ Timeline gameTimeline(const LevelTables& t) {
         double playY = fly ? kStageHeight + 80 : t.title.play.y,
                contY = fly ? kStageHeight + 80 : t.title.cont.y;
         tl.placements.push_back(place("PlayButton", "playbtn", t.title.play.x, playY, s.frame, s.frame, 2));
-        tl.placements.push_back(
-            place("ContinueButton", "continuebtn", t.title.cont.x, contY, s.frame, s.frame, 2));
+        if (t.form.freshStart)
+          tl.placements.push_back(
+              place("InstructionsButton", "instbtn", t.title.cont.x, contY, s.frame, s.frame, 2));
+        else
+          tl.placements.push_back(
+              place("ContinueButton", "continuebtn", t.title.cont.x, contY, s.frame, s.frame, 2));
         if (fly)
           tl.placements.push_back(
               place(t.title.moreSymbol, "mbut", t.title.more.x, kStageHeight + 80, s.frame, s.frame, 2));

@@ -27,6 +27,13 @@ Form leanForm() {
           .playAgainAtRoot = true};
 }
 
+Form freshStartForm() {
+  Form f = leanForm();
+  f.playStoresLangvar = true;
+  f.freshStart = true;
+  return f;
+}
+
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children) {
   Scene s;

@@ -169,10 +169,16 @@ struct Form {
   bool playStoresLangvar = true;  // Play writes "langvar"; else it always resets and clears the record
   bool effectsButton = true;      // `effectsoundbtn` on the bar
   bool playAgainAtRoot = false;   // play again sends the level root to its frame 2
+  // The title offers Play and Instructions (`instbtn`) only and clears a
+  // record holding "saved" without resetting; Play stores "langvar" and goes
+  // to "game"; the instructions' back button returns to the title.
+  bool freshStart = false;
 };
 // The lean form: a title that reads nothing, Play always afresh, no effects
 // button, play again through the level root.
 Form leanForm();
+// The fresh-start form: never continues; the record is written but never read.
+Form freshStartForm();
 
 // The play area and inventory column of the screen.
 struct Layout {

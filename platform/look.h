@@ -217,6 +217,11 @@ enum class LookKind {
   X(Balloon) \
   X(Needle) \
   X(Suitcase) \
+  X(Nut) \
+  X(Frog) \
+  X(Bug) \
+  X(Worm) \
+  X(Boat) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

@@ -84,8 +84,11 @@ class DialStage : public Stage {
     char shows = row_.display ? row_.display : row_.letter;
     if ((row_.byName || row_.display) && tapped->name.size() > 1)
       dial = h_->child<Clip>(std::string(1, shows) + tapped->name.substr(1));
-    // A dial stays on its last symbol: nothing turns it back to the first.
-    if (dial) dial->nextFrame();
+    // A dial stays on its last symbol unless its lock wraps back to the first.
+    if (dial && row_.wrap && dial->currentFrame() == dial->totalFrames())
+      dial->gotoAndStop(1);
+    else if (dial)
+      dial->nextFrame();
     if (!row_.okBut) clickFun21();
   }
 

@@ -24,6 +24,7 @@ void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolder
 // taken elsewhere leaves in its place), deciding on every showing.
 struct MirrorRow {
   std::string flag;
+  bool whileUnset = false;  // shown exactly while the flag is unset (a picture of what is still there)
 };
 void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row, PropArt art);
 
@@ -100,6 +101,9 @@ struct TargetRow {
   // The rest frame gives `item` at once, without a pickup, a tap or a sound,
   // whenever it is shown while the item's taken flag is unset.
   bool giveAtRest = false;
+  // A clue reveal: the rest frame sets this flag, storing it or not.
+  std::string clue;
+  bool clueStored = true;
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -190,6 +194,7 @@ struct OneShotRow {
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
   int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
+  std::string endScene = "end";  // the exit's score scene
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
@@ -246,6 +251,7 @@ struct DialLockRow {
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
   int dialFrame = 1;
   bool silent = false;       // a tap turns a dial without the "click"
+  bool wrap = false;         // a tap on the last symbol turns the dial back to its first
   double openDelayMs = 400;  // from the answer to the opening
   DialCover cover;
   // Solving sends the game clip to `jumpTo` 400 ms later in place of the

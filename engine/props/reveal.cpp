@@ -16,7 +16,7 @@ class Mirror : public Prop {
   void init() override {
     addFrameScript(1, [this] {
       stop();
-      visible = Data::flag(row_.flag);
+      visible = Data::flag(row_.flag) != row_.whileUnset;
     });
   }
 

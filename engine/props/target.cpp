@@ -45,6 +45,12 @@ class Target : public Prop {
     } else if (row_.item) {
       offer(row_.item, row_.itemFlag, row_.companions);
     }
+    if (!row_.clue.empty()) {
+      if (row_.clueStored)
+        store(row_.clue);
+      else
+        Data::set(row_.clue, true);
+    }
     if (row_.exit) {
       // Held by the game clip, the lock outlasts this clip until the end scene.
       if (GameMc* g = game(); g && row_.holdLock) g->keepLock();
@@ -77,7 +83,7 @@ class OneShot : public Prop {
         stop();
         if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.exit) endLevelSoon();
+        if (row_.exit) endLevelSoon(row_.endScene);
       });
   }
 

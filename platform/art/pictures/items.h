@@ -7,9 +7,10 @@
 
 namespace platform::art {
 
-std::span<const PictureEntry> toolPictures();    // tools and hardware
-std::span<const PictureEntry> gadgetPictures();  // lights, fire, small gadgets
-std::span<const PictureEntry> naturePictures();  // food, plants, creatures, vessels
-std::span<const PictureEntry> thingPictures();   // papers, tokens, clothes, toys
+std::span<const PictureEntry> toolPictures();      // tools and hardware
+std::span<const PictureEntry> gadgetPictures();    // lights, fire, small gadgets
+std::span<const PictureEntry> naturePictures();    // food, plants, creatures, vessels
+std::span<const PictureEntry> thingPictures();     // papers, tokens, clothes, toys
+std::span<const PictureEntry> creaturePictures();  // small creatures, a nut, a boat
 
 }  // namespace platform::art

@@ -1,0 +1,34 @@
+#pragma once
+// Level 25: three rooms by a lake, thirty-two zoom views and five close-ups
+// on the fresh-start form of the room-escape engine (every game starts in
+// "main1" with an empty column; the record is written, never read). Two
+// boxes filled three items each, a ground planted in seven stages, a path of
+// three planks, two wheel locks and a boat that ends the level on "cong".
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level25 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level25::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level25

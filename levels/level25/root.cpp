@@ -1,0 +1,47 @@
+// Level 25's tables put together in the fresh-start form, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level25/level25.h"
+#include "platform/loader.h"
+
+namespace level25 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 25";
+    l.totalFrames = 66;
+    l.scenes = scenes();
+    for (int n = 1; n <= 3; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Closing a close-up once what it gave is taken uses the item up.
+    l.closeRemovals = {{"i8", "nut_taken3", 8},
+                       {"i14", "nut_taken4", 14},
+                       {"i25", "hook_taken2", 25},
+                       {"i26", "cluepiece_taken2", 26}};
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.flags = flags();
+    l.instructions = howToPlay("Three rooms by a lake, and a boat to mend.",
+                               "tap a Nut, the Rope, the Shoe or a Clue piece in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level25::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level25.html", "Escape the Rooms: Level 25");
+}
+
+}  // namespace level25
+
+ROOMESCAPE_LEVEL(level25::makeRoot)

@@ -1,0 +1,137 @@
+// The fresh-start form of the game clip: a title with Play and Instructions
+// that forgets a game in progress, Play storing "langvar" and going straight
+// to "game", and the kinds its levels add: wheels that wrap, a mirror of
+// what is still there, a clue reveal stored or not, an exit on "cong".
+#include "tests/engine/fixture.h"
+
+namespace enginetest {
+namespace {
+
+const LevelTables& freshTables() {
+  static const LevelTables t = [] {
+    LevelTables l = miniTables();
+    l.form = freshStartForm();
+    return l;
+  }();
+  return t;
+}
+
+class FreshStart : public EngineTest {
+ protected:
+  GameMc& open() { return load(freshTables()); }
+  GameMc& playWith(const std::function<void(Library&)>& add) {
+    auto lib = miniLibrary();
+    add(*lib);
+    return playLibrary(lib);
+  }
+  static PropArt box() {
+    PropArt a;
+    a.look = panel(120, 120, "box", {}, kPanelFace);
+    return a;
+  }
+};
+
+TEST_F(FreshStart, TheTitleClearsOnlyARecordHoldingSavedAndResetsNothing) {
+  GameMc& g = open();
+  for (bool saved : {false, true}) {
+    record().clear();
+    record().set("gate", true);
+    if (saved) record().set("saved", "saved");
+    g.storeFlag("used3");  // a flag of the game before
+    g.goScene("inst");
+    g.goScene("start");
+    advance(50);
+    EXPECT_EQ(g.at("continuebtn"), nullptr);
+    EXPECT_EQ(g.at("mbut"), nullptr);
+    ASSERT_NE(g.at("instbtn"), nullptr);
+    EXPECT_EQ(record().has("gate"), !saved);
+    EXPECT_FALSE(record().has("saved"));
+    EXPECT_TRUE(Data::flag("used3"));  // no resets on the title
+  }
+}
+
+TEST_F(FreshStart, InstructionsGoAndComeBackAndPlayGoesToTheGame) {
+  record().clear();
+  GameMc& g = open();
+  tap(g.at("instbtn"));
+  EXPECT_EQ(g.currentLabel(), "inst");
+  g.backfn();
+  EXPECT_EQ(g.currentLabel(), "start");
+  g.playfn();
+  EXPECT_EQ(record().get("langvar").value_or(Json()), Json(1));
+  advance(300);
+  EXPECT_EQ(g.currentLabel(), "main1");
+  EXPECT_EQ(g.at("effectsoundbtn"), nullptr);
+}
+
+TEST_F(FreshStart, AWrappingWheelStepsFromItsLastFaceBackToTheFirst) {
+  for (bool wrap : {false, true}) {
+    GameMc& g = playWith([wrap](Library& lib) {
+      addDialLock(lib, "Lock2",
+                  {.letter = 'L',
+                   .targets = {1, 2},
+                   .dialFrames = 9,
+                   .solved = "solved1",
+                   .release = 4,
+                   .rest = 5,
+                   .silent = true,
+                   .wrap = wrap},
+                  box());
+    });
+    g.goScene("zoom1");
+    for (int k = 0; k < 8; ++k) tap(g.at("lock.L1"));
+    EXPECT_EQ(g.as<Clip>("lock.L1")->currentFrame(), 9);
+    tap(g.at("lock.L1"));
+    EXPECT_EQ(g.as<Clip>("lock.L1")->currentFrame(), wrap ? 1 : 9);
+    // Only the wrapped wheel can come back to its target of 1.
+    tap(g.at("lock.L2"));
+    EXPECT_EQ(Data::flag("solved1"), wrap);
+  }
+}
+
+TEST_F(FreshStart, AMirrorOfWhatIsThereHidesOnceTaken) {
+  for (bool taken : {false, true}) {
+    GameMc& g = playWith(
+        [](Library& lib) { addMirror(lib, "Tool1", {.flag = "taken5", .whileUnset = true}, box()); });
+    if (taken) g.storeFlag("taken5");
+    g.goScene("main2");
+    g.goScene("main1");
+    EXPECT_EQ(g.at("tool")->visible, !taken);
+  }
+}
+
+TEST_F(FreshStart, ATargetsLastFrameSetsItsClueStoredOrNot) {
+  for (bool stored : {true, false}) {
+    record().clear();
+    GameMc& g = playWith([stored](Library& lib) {
+      addTarget(lib, "Target1",
+                {.flag = "used3", .release = 5, .rest = 6, .clue = "gate", .clueStored = stored}, box());
+    });
+    g.storeFlag("used3");
+    g.goScene("main2");
+    g.goScene("main1");
+    EXPECT_EQ(g.as<Clip>("tgt")->currentFrame(), 6);
+    EXPECT_TRUE(Data::flag("gate"));
+    EXPECT_EQ(record().has("gate"), stored);
+  }
+}
+
+TEST_F(FreshStart, AFinaleEndsOnItsOwnScoreSceneWithTheRecordCleared) {
+  GameMc& g = playWith([](Library& lib) {
+    addOneShot(lib, "Tool1", {.trigger = "used4", .rest = 6, .exit = true, .endScene = "end"}, box());
+  });
+  g.storeFlag("used4");
+  g.goScene("main2");
+  g.goScene("main1");
+  EXPECT_TRUE(Data::locked());
+  advance(400);  // frames 2 to 6, the lock held to the end
+  EXPECT_TRUE(Data::locked());
+  EXPECT_TRUE(record().has("used4"));
+  advance(600);
+  EXPECT_EQ(g.currentLabel(), "end");
+  EXPECT_FALSE(Data::locked());
+  EXPECT_FALSE(record().has("used4"));
+}
+
+}  // namespace
+}  // namespace enginetest
