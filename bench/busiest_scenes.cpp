@@ -94,6 +94,9 @@ const std::vector<Row>& rows() {
       played("Level16PuzzleBoard", "level16.drive", 205),
       // Level 17, the button board with its four buttons in and its dials part-way through the code.
       played("Level17ButtonBoard", "level17.drive", 170),
+      // Level 18, the switch panel of room 3 with its cover open and twelve switches, part-way through its
+      // pattern.
+      played("Level18SwitchPanel", "level18.drive", 365),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
       // Level 20, the two clue reveals of "zoom32" playing; each starts again whenever it ends.

@@ -223,7 +223,10 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
         AfterSet step = rule.after;
         std::string scene = rule.afterScene, at = currentLabel();
-        later(rule.delayMs, [this, weak, step, scene, at] {
+        std::vector<int> removes = rule.afterRemoves;
+        later(rule.delayMs, [this, weak, step, scene, at, removes] {
+          // Not the target's own steps: they run wherever the game is by then.
+          for (int item : removes) visiblefalse(item);
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
           // Gone from the scene: its guard shows it complete on the next
           // visit; the lift of the input lock is the game's, not the clip's.

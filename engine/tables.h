@@ -121,6 +121,9 @@ struct UseRule {
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
   std::string afterScene;  // GoScene: where the full set sends the game clip
+  // Items a full set takes from the inventory with its `after` step, in this
+  // order; these run also when the target has left the scene by then.
+  std::vector<int> afterRemoves;
   // Further flags that must all be set, and other clips of the game clip
   // (paths such as "bmc1") that must rest on the given frames.
   std::vector<std::string> needs;

@@ -167,6 +167,10 @@ enum class LookKind {
   X(Dress) \
   X(DressStriped) \
   X(DressDotted) \
+  X(TShirt) \
+  X(Shirt) \
+  X(Tie) \
+  X(Trousers) \
   X(Umbrella) \
   X(Watch) \
   X(Glasses) \

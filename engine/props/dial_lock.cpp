@@ -248,6 +248,7 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
                  .dialFrames = r.dialFrames,
                  .gates = r.gates,
                  .usesItem = r.usesItem,
+                 .usesItems = r.usesItems,
                  .solved = r.solved,
                  .release = r.release,
                  .rest = rest,

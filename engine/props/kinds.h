@@ -48,17 +48,17 @@ struct OpenableRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  bool offerItem = true;  // false: the picture shows but is taken elsewhere
-  std::string onlyIn;     // taps act only while the game clip shows this scene
+  bool offerItem = true;          // false: the picture shows but is taken elsewhere
+  std::vector<Reward> moreItems;  // offered beside `item`, each wired on its own
+  std::string onlyIn;             // taps act only while the game clip shows this scene
   std::vector<OpenStage> stages;
   // No guard: every tap replays it and its last frame goes back to frame 1.
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
-  std::vector<Reward> moreItems;  // offered on the last frame beside `item`
-  std::string rewardChild;        // the pickup's instance name ("mc1"; "" "pt" + item)
-  bool wholeClip = false;         // the clip itself takes the tap (no `mc`): silent, its handler removed
-  std::string sceneButton;        // a scene button on the last frame: a door into that scene
+  std::string rewardChild;  // the pickup's instance name ("mc1"; "" "pt" + item)
+  bool wholeClip = false;   // the clip itself takes the tap (no `mc`): silent, its handler removed
+  std::string sceneButton;  // a scene button on the last frame: a door into that scene
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -204,6 +204,7 @@ struct TakenPictureRow {
   int item = 0;
   std::string flag;
   int total = 12;
+  std::string picture;  // the child's symbol; "" the item's pickup picture (with its name)
 };
 void addTakenPicture(platform::Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art);
 
@@ -278,6 +279,7 @@ struct CaptionedLock {
   std::vector<Reward> more = {};
   std::vector<std::string> shows = {};
   int dialFrames = 0;
+  std::vector<int> usesItems = {};  // more items taken back, in this order after `usesItem`
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 

@@ -182,6 +182,12 @@ Placement codeCard(Library& lib, const std::string& symbol, const std::string& c
   return place(symbol, "clue", at.x, at.y, from, to, 4);
 }
 
+std::string itemPart(Library& lib, const std::vector<Item>& items, int n, double size) {
+  std::string sym = "Part_i" + std::to_string(n);
+  if (!lib.has(sym)) lib.add(sym, stillShape(itemPicture(items[static_cast<std::size_t>(n)], size)));
+  return sym;
+}
+
 void addSlot(Library& lib, const std::string& symbol, const std::string& used, int release, int rest,
              const Item& item) {
   PropArt a;

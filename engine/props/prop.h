@@ -134,6 +134,9 @@ PropArt withHits(platform::Library& lib, PropArt a, const std::string& symbol,
                  const std::vector<std::string>& names);
 
 struct Item;
+// Item `n`'s picture, `size` square, as a still part symbol "Part_i" + n,
+// added to `lib` the first time: what an item set shows in a filled part.
+std::string itemPart(platform::Library& lib, const std::vector<Item>& items, int n, double size);
 // A slot clip of an item set: empty on frame 1, showing `item` from frame 2,
 // when its rule plays it, to its rest frame.
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,

@@ -29,6 +29,7 @@ class TakenPicture : public Prop {
 
 void addTakenPicture(Library& lib, const std::string& symbol, TakenPictureRow row, PropArt art) {
   std::vector<Placement> own = {pickupAt(row.item, art.rewardAt, 1, row.total)};
+  if (!row.picture.empty()) own.front().symbol = row.picture;
   addPropSymbol(
       lib, symbol, row.total, art, [row] { return make<TakenPicture>(row); }, own, true);
 }

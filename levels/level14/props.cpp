@@ -17,12 +17,8 @@ namespace {
 using P = platform::Picture;
 
 const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
-// The picture of item `n` as a still part symbol.
 std::string partPicture(platform::Library& lib, int n, double size) {
-  std::string sym = "Part_i" + std::to_string(n);
-  if (!lib.has(sym)) lib.add(sym, stillShape(itemPicture(item(n), size)));
-  return sym;
+  return itemPart(lib, tables().items, n, size);
 }
 
 void addWardrobes(platform::Library& lib) {

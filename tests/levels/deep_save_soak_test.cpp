@@ -119,6 +119,23 @@ const DeepSave kSaves[] = {
              family("bulb_taken", 1, 4),
              family("button_hitted", 1, 4)}),
      {10, 12, 14, 15}},
+    // At the switch panel with its clue paper in hand; the panel and the way out still to do.
+    {18,
+     "zoom22",
+     joined({family("puzzlesolved", 1, 6),
+             {"clue_seen5", "clue_seen7", "clue_seen2", "clue1", "clue2", "hint_seen"},
+             family("dress_hitted", 1, 4),
+             family("coin_hitted", 1, 6),
+             {"alldress_hitted", "allcoin_hitted", "magnifier_hitted", "blade_hitted"},
+             family("open", 1, 5),
+             {"open8"},
+             family("tshirt_taken", 1, 4),
+             family("clue_taken", 1, 3),
+             family("dress_taken", 1, 4),
+             family("coin_taken", 1, 6),
+             {"shoe_taken", "box_taken", "magnifier_taken", "picture_taken", "blade_taken", "puzzle_taken",
+              "bag_taken"}}),
+     {19}},
 };
 
 class DeepSaveSoak : public testsupport::ResumedLevel, public ::testing::WithParamInterface<DeepSave> {

@@ -8,8 +8,8 @@ namespace platform::art {
 std::span<const PictureEntry> itemPictures() {
   static const std::vector<PictureEntry> all = [] {
     std::vector<PictureEntry> v;
-    for (auto group :
-         {toolPictures(), gadgetPictures(), naturePictures(), thingPictures(), creaturePictures()})
+    for (auto group : {toolPictures(), gadgetPictures(), naturePictures(), thingPictures(),
+                       creaturePictures(), clothesPictures()})
       v.insert(v.end(), group.begin(), group.end());
     return v;
   }();

@@ -12,5 +12,6 @@ std::span<const PictureEntry> gadgetPictures();    // lights, fire, small gadget
 std::span<const PictureEntry> naturePictures();    // food, plants, creatures, vessels
 std::span<const PictureEntry> thingPictures();     // papers, tokens, clothes, toys
 std::span<const PictureEntry> creaturePictures();  // small creatures, a nut, a boat
+std::span<const PictureEntry> clothesPictures();   // shirts, ties, trousers
 
 }  // namespace platform::art

@@ -1,0 +1,156 @@
+// Level 18's props: the three openables whose fronts tell the safe's digits,
+// the wardrobe with two T-shirts, the hand bag and the shoe that open in
+// their close-ups, the pot read through the magnifier, the box the blade
+// cuts, the figure dressed piece by piece, the coin cup, the Pant's picture
+// in room 2 and the way out.
+#include "engine/game_mc.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level18/level18.h"
+#include "platform/symbols.h"
+
+namespace level18 {
+
+using namespace engine;
+
+namespace {
+
+using P = platform::Picture;
+
+PropArt opening(platform::Library& lib, const char* symbol, const char* caption, P picture, int release,
+                const char* open, double w = 300, double h = 200) {
+  return told(
+      lib, symbol, caption, picture, release + 1,
+      {{1, 1, "Closed. Tap to open it."}, {2, release, "Opening..."}, {release + 1, release + 1, open}}, w,
+      h);
+}
+
+void addOpenables(platform::Library& lib) {
+  // Each opened front gives one digit of the three-dial safe, with its place.
+  struct Digit {
+    const char* symbol;
+    const char* caption;
+    P picture;
+    const char* flag;
+    int release;
+    const char* place;
+  };
+  const Digit digits[] = {{"_4AWcopy_58", "Cupboard", P::Cupboard, "open1", 22, "1st: 4"},
+                          {"SRT_402", "Drawer", P::Drawer, "open2", 14, "2nd: 2"},
+                          {"_4AW_410", "Chest", P::Chest, "open3", 18, "3rd: 3"}};
+  for (auto& d : digits) {
+    PropArt art = opening(lib, d.symbol, d.caption, d.picture, d.release, "Open: a digit is painted inside.");
+    art.extra.push_back(codeCard(lib, std::string(d.symbol) + ".code", "Three-dial safe (room 1)", {d.place},
+                                 d.release + 1, d.release + 1, {0, 0}, 220, 80));
+    addOpenable(lib, d.symbol, {.flag = d.flag, .release = d.release, .rest = d.release + 1}, art);
+  }
+  PropArt wardrobe = opening(lib, "AEWHr_64", "Wardrobe", P::Wardrobe, 26, "Open: two T-shirts hang inside.");
+  wardrobe.rewardAt = {-60, -20};
+  addOpenable(lib, "AEWHr_64",
+              {.flag = "open4",
+               .release = 26,
+               .rest = 27,
+               .item = 2,
+               .itemFlag = "tshirt_taken2",
+               .moreItems = {{25, "tshirt_taken4"}}},
+              wardrobe);
+  addOpenable(lib, "sdjasd_478",
+              {.flag = "open5", .release = 20, .rest = 21, .item = 23, .itemFlag = "puzzle_taken"},
+              opening(lib, "sdjasd_478", "Hand bag", P::Handbag, 20, "Open."));
+  addOpenable(lib, "Symbol17copy2_471",
+              {.flag = "open8", .release = 54, .rest = 55, .item = 21, .itemFlag = "blade_taken"},
+              opening(lib, "Symbol17copy2_471", "Shoe", P::Shoe, 54, "The sole is open."));
+}
+
+// The pot: each drop of the magnifier plays it, shows the code at its
+// bottom and hands the magnifier back.
+void addPot(platform::Library& lib) {
+  PropArt pot = withHit(told(lib, "Symbol48_258", "Pot", P::Pot, 107,
+                             {{1, 1, "Murky water; something is written at the bottom."},
+                              {2, 106, "Through the magnifier the bottom reads 1 3 4 2."},
+                              {107, 107, "Murky water."}}),
+                        "mhit");
+  pot.extra.push_back(
+      codeCard(lib, "Symbol48_258.code", "Four-dial cabinet (room 3)", {"1 3 4 2"}, 3, 105, {0, 0}, 220, 80));
+  addTarget(lib, "Symbol48_258",
+            {.release = 106, .rest = 106, .total = 107, .giveBackFrame = 106, .giveBackItem = 8}, pot);
+}
+
+void addTargets(platform::Library& lib) {
+  addTarget(
+      lib, "arejcopy3_377",
+      {.flag = "blade_hitted", .release = 45, .rest = 46, .item = 22, .itemFlag = "tshirt_taken3"},
+      withHit(told(lib, "arejcopy3_377", "Box", P::Box, 46,
+                   {{1, 1, "Taped shut all round."}, {2, 45, "Cutting the tape..."}, {46, 46, "Open."}}),
+              "bhit"));
+  // The figure: each piece of clothing shows where it is worn once put on.
+  ItemSetRow man{.letter = 'd',
+                 .partFlags = "dress_hitted",
+                 .complete = "alldress_hitted",
+                 .release = 23,
+                 .rest = 24,
+                 .item = 24,
+                 .itemFlag = "coin_taken6",
+                 .hit = {-110, -130, 220, 260}};
+  // Where each piece is worn and its size: the tie at the collar, above the shirt.
+  const double worn[][2] = {{-140, 60}, {-45, 40}, {15, 80}, {100, 90}};
+  for (int k = 0; k < 4; ++k) {
+    man.partSymbols.push_back(itemPart(lib, tables().items, 10 + k, worn[k][1]));
+    man.parts.push_back({0, worn[k][0]});
+  }
+  addItemSet(lib, "haercopy3_480", man,
+             told(lib, "haercopy3_480",
+                  {"Man",
+                   P::Figure,
+                   24,
+                   {{1, 1, "Dress him: cap, tie, shirt and pant."},
+                    {2, 23, "He turns round..."},
+                    {24, 24, "A coin!"}},
+                   300,
+                   300,
+                   {120, -80}}));
+  ItemSetRow cup{.letter = 'c',
+                 .partSymbol = itemPart(lib, tables().items, 14, 40),
+                 .partFlags = "coin_hitted",
+                 .complete = "allcoin_hitted",
+                 .release = 18,
+                 .rest = 19,
+                 .item = 19,
+                 .itemFlag = "clue_taken3",
+                 .hit = {-150, -60, 300, 120}};
+  for (int k = 0; k < 6; ++k) cup.parts.push_back({-125.0 + 50 * k, 30});
+  addItemSet(
+      lib, "raeh_450", cup,
+      told(lib, "raeh_450",
+           {"Coin cup",
+            P::Cup,
+            19,
+            {{1, 1, "Six places for six coins."}, {2, 18, "The cup tips over..."}, {19, 19, "A clue paper!"}},
+            340,
+            220,
+            {0, -60}}));
+}
+
+void addPantAndDoor(platform::Library& lib) {
+  PropArt pant;
+  pant.look = platform::look(platform::LookKind::None, 40, 40, "", true);
+  pant.rewardAt = {0, 0};
+  addTakenPicture(lib, "Symbol5copy4_240", {.item = 13, .flag = "dress_taken4", .picture = "pic13"}, pant);
+  addOpenable(
+      lib, "sdfedf_493", {.flag = "open7", .release = 70, .rest = 71, .endScene = "end"},
+      told(
+          lib, "sdfedf_493", "The way out", P::Door, 71,
+          {{1, 1, "The Document shows a door. Tap it to open it."}, {2, 70, "Opening..."}, {71, 71, "Open!"}},
+          220, 280));
+}
+
+}  // namespace
+
+void addProps(platform::Library& lib) {
+  addOpenables(lib);
+  addPot(lib);
+  addTargets(lib);
+  addPantAndDoor(lib);
+}
+
+}  // namespace level18
