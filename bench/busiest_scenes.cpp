@@ -107,6 +107,8 @@ const std::vector<Row>& rows() {
                      reveal && reveal->currentFrame() >= reveal->totalFrames())
                    reveal->gotoAndPlay(2);
              }),
+      // Level 21, the shark pool of "zoom3a" with the gun laid in, the shark swimming its loop.
+      played("Level21SharkPool", "level21.drive", 379),
       // Level 22, the sliding puzzle in a move: tile 3 slides up to the empty
       // place and back, glowing, whenever the last move has ended.
       played("Level22SlidingMove", "level22.drive", 308,

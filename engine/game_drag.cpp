@@ -97,7 +97,8 @@ bool onRest(Clip& target, const UseRule& rule) {
 // The step a full set takes on its target.
 void afterSet(Clip& target, AfterSet step) {
   switch (step) {
-    case AfterSet::GoScene:  // the game clip's step, taken by applyRule
+    case AfterSet::GoScene:  // taken by the game clip itself
+      break;
     case AfterSet::PlayFrom2:
       target.gotoAndPlay(2);
       break;
@@ -153,9 +154,10 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
   }
   // Without a target: a picture the rule shows, or the game clip's own parts,
   // which wait on its scene label rather than on a frame.
-  if (rule.target.empty() && !rule.shows.empty()) return applyShowRule(rule, held, slot);
-  Clip* target = rule.target.empty() ? this : as<Clip>(rule.target);
-  if (!target || (target != this && !onRest(*target, rule))) return false;
+  bool own = rule.target.empty();
+  if (own && !rule.shows.empty()) return applyShowRule(rule, held, slot);
+  Clip* target = own ? this : as<Clip>(rule.target);
+  if (!target || (!own && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
   auto s = static_cast<std::size_t>(slot);
   auto freeSlot = [&] {
@@ -222,11 +224,15 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         if (!rule.complete.empty()) storeFlag(rule.complete);
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
         AfterSet step = rule.after;
-        std::string scene = rule.afterScene, at = currentLabel();
         std::vector<int> removes = rule.afterRemoves;
-        later(rule.delayMs, [this, weak, step, scene, at, removes] {
+        later(rule.delayMs, [this, weak, step, at = currentLabel(), removes, to = rule.afterScene] {
           // Not the target's own steps: they run wherever the game is by then.
           for (int item : removes) visiblefalse(item);
+          // The game's own step: it goes on wherever the player has gone.
+          if (step == AfterSet::GoScene) {
+            goScene(to);
+            return;
+          }
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
           // Gone from the scene: its guard shows it complete on the next
           // visit; the lift of the input lock is the game's, not the clip's.
@@ -234,10 +240,7 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
             if (step == AfterSet::UnlockPlay2) Data::enabletrue();
             return;
           }
-          if (step == AfterSet::GoScene)
-            goScene(scene);
-          else
-            afterSet(*t, step);
+          afterSet(*t, step);
         });
       }
       return true;

@@ -90,8 +90,8 @@ enum class AfterSet {
   PlayOn,       // plays on from where it rests
   GoTo2,        // goes to frame 2 and stops there
   UnlockPlay2,  // turns the input lock off, then plays from frame 2
-  GoScene,      // sends the game clip to the rule's `afterScene`
   Nothing,
+  GoScene,  // the game clip goes to the rule's `afterScene`, wherever the player has gone
 };
 
 struct UseRule {
@@ -120,7 +120,7 @@ struct UseRule {
   std::string complete;
   double delayMs = 300;
   AfterSet after = AfterSet::PlayFrom2;
-  std::string afterScene;  // GoScene: where the full set sends the game clip
+  std::string afterScene;  // GoScene: the scene the game clip goes to
   // Items a full set takes from the inventory with its `after` step, in this
   // order; these run also when the target has left the scene by then.
   std::vector<int> afterRemoves;

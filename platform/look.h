@@ -217,6 +217,13 @@ enum class LookKind {
   X(Paste) \
   X(Tessaloop) \
   X(Rocket) \
+  X(Shark) \
+  X(Gun) \
+  X(Bullet) \
+  X(Bomb) \
+  X(Meat) \
+  X(Paddle) \
+  X(Mud) \
   X(Badge) \
   X(Balloon) \
   X(Needle) \

@@ -58,6 +58,10 @@ struct OpenableRow {
   std::string endScene;
   std::string rewardChild;  // the pickup's instance name ("mc1"; "" "pt" + item)
   bool wholeClip = false;   // the clip itself takes the tap (no `mc`): silent, its handler removed
+  // The tap is live only while this flag is set, as frame 1 finds it ("" always).
+  std::string liveWhile;
+  // A child shown on frame 1 exactly when the tap is live (a mark that says so).
+  std::string mark;
   std::string sceneButton;  // a scene button on the last frame: a door into that scene
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
@@ -144,6 +148,7 @@ struct StagedRow {
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
+inline constexpr int kPartsGuardThemselves = -1;
 // An exit door whose frame 1 chooses its state by flags: with `played` set it
 // stands on its last frame (and the level ends), else the first state whose
 // flag is set is shown or played from its frame, else it waits on frame 1.
@@ -172,12 +177,16 @@ struct ItemSetRow {
   std::vector<std::string> partSymbols;  // a symbol of its own for each part (in place of `partSymbol`)
   std::vector<platform::Point> parts;    // b1, b2 ... at these places
   std::string partFlags;                 // "coin_hitted" -> coin_hitted1 ...
-  int partFull = 0;                      // a filled part's frame; 0: a part shows only once filled
+  // A filled part's frame; 0: a part shows only once filled; kPartsGuardThemselves:
+  // each part is a clip with its own guard on its flag (addSlot), always shown.
+  int partFull = 0;
   std::string complete;
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  platform::Rect hit;  // the hit child `bhit`, in the clip's units
+  platform::Rect hit;             // the hit child `bhit`, in the clip's units
+  std::vector<Reward> moreItems;  // offered beside `item`
+  std::string sets;               // stored on every arrival at the rest frame ("" none)
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 

@@ -48,7 +48,10 @@ class Openable : public Prop {
   void init() override {
     bool guarded = !row_.replay && !row_.flag.empty() && row_.stages.size() == 1;
     addFrameScript(1, [this, guarded] {
-      if (!stopOrSkip(guarded ? row_.flag : "", row_.stages[0].rest)) arm(0);
+      if (stopOrSkip(guarded ? row_.flag : "", row_.stages[0].rest)) return;
+      bool live = row_.liveWhile.empty() || Data::flag(row_.liveWhile);
+      if (DisplayObject* m = row_.mark.empty() ? nullptr : getChildByName(row_.mark)) m->visible = live;
+      if (live) arm(0);
     });
     for (std::size_t i = 0; i < row_.stages.size(); ++i) {
       const OpenStage& st = row_.stages[i];
@@ -99,7 +102,11 @@ class Openable : public Prop {
       });
       return;
     }
-    wire("mc", "movefun", [this, from, still, sets, exitTap](Event&) {
+    // The frame this tap belongs to: the handler stays, but acts only there,
+    // so a tap on a later rest frame cannot play a stage again.
+    int waits = i == 0 ? 1 : row_.stages[i - 1].rest;
+    wire("mc", "movefun", [this, from, still, sets, exitTap, waits](Event&) {
+      if (currentFrame() != waits) return;
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
       if (g && exitTap) g->exitTapped();

@@ -73,7 +73,8 @@ class OrderPuzzle : public Prop {
 void addOrderPuzzle(Library& lib, const std::string& symbol, OrderPuzzleRow row, PropArt art) {
   std::vector<Placement> own;
   const double step = row.buttonSize + 14;
-  const double x0 = -(row.buttons - 1) * step / 2;
+  const int perRow = row.perRow > 0 ? row.perRow : row.buttons;
+  const double x0 = -(perRow - 1) * step / 2;
   for (int i = 1; i <= row.buttons; ++i) {
     auto k = static_cast<std::size_t>(i - 1);
     std::string name = "S" + std::to_string(i);
@@ -84,7 +85,8 @@ void addOrderPuzzle(Library& lib, const std::string& symbol, OrderPuzzleRow row,
     face.centred = true;
     std::string sym = symbol + "." + name;
     lib.add(sym, clipSymbol(face, frames(2), {.hand = true}));
-    own.push_back(place(sym, name, x0 + (i - 1) * step, row.buttonY, 1, 1, 3));
+    double x = x0 + ((i - 1) % perRow) * step, y = row.buttonY + ((i - 1) / perRow) * (row.buttonSize + 8);
+    own.push_back(place(sym, name, x, y, 1, 1, 3));
   }
   int last = row.release + 1;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, last, last));

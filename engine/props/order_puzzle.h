@@ -27,6 +27,7 @@ struct OrderPuzzleRow {
   // What each button shows ("" its name); the clue elsewhere shows the same marks.
   std::vector<std::string> marks;
   double buttonY = 10, buttonSize = 64;
+  int perRow = 0;  // buttons to a row, rows going down from buttonY; 0: all in one row
 };
 void addOrderPuzzle(platform::Library& lib, const std::string& symbol, OrderPuzzleRow row, PropArt art);
 

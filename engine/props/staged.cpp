@@ -83,7 +83,9 @@ class ItemSet : public Prop {
     addFrameScript(row_.rest, [this] {
       stop();
       fillParts();
+      if (!row_.sets.empty()) store(row_.sets);
       if (row_.item) offer(row_.item, row_.itemFlag);
+      offer(row_.moreItems);
     });
   }
 
@@ -92,7 +94,7 @@ class ItemSet : public Prop {
     for (std::size_t k = 0; k < row_.parts.size(); ++k) {
       bool in = Data::flag(row_.partFlags + std::to_string(k + 1));
       DisplayObject* part = getChildByName(row_.letter + std::to_string(k + 1));
-      if (!part) continue;
+      if (!part || row_.partFull == kPartsGuardThemselves) continue;
       // Parts either show a filled frame or are only shown once filled.
       if (row_.partFull == 0)
         part->visible = in;
@@ -131,6 +133,7 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   own.push_back(
       place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  placeRewards(own, row.moreItems, art.rewardAt, row.rest);
   setDoneFlag(symbol, row.complete);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<ItemSet>(row); }, own, true);

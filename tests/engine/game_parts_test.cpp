@@ -45,7 +45,7 @@ class GameParts : public EngineTest {
   }
 };
 
-TEST_F(GameParts, TheGameClipsOwnPartsFillAndTheFullSetSendsItOnUnlessLeft) {
+TEST_F(GameParts, TheGameClipsOwnPartsFillAndTheFullSetSendsItOnAlsoWhenLeft) {
   for (bool leave : {false, true}) {
     SCOPED_TRACE(leave ? "left at once" : "stays");
     GameMc& g = playLibrary(library());
@@ -61,7 +61,7 @@ TEST_F(GameParts, TheGameClipsOwnPartsFillAndTheFullSetSendsItOnUnlessLeft) {
     EXPECT_TRUE(Data::flag("allcoins"));
     if (leave) g.goScene("main1");
     advance(400);
-    EXPECT_EQ(g.currentLabel(), leave ? "main1" : "main2");
+    EXPECT_EQ(g.currentLabel(), "main2");  // the game's own step, not a clip's
   }
 }
 

@@ -9,7 +9,7 @@ std::span<const PictureEntry> itemPictures() {
   static const std::vector<PictureEntry> all = [] {
     std::vector<PictureEntry> v;
     for (auto group : {toolPictures(), gadgetPictures(), naturePictures(), thingPictures(),
-                       creaturePictures(), clothesPictures()})
+                       creaturePictures(), clothesPictures(), huntPictures()})
       v.insert(v.end(), group.begin(), group.end());
     return v;
   }();

@@ -13,5 +13,6 @@ std::span<const PictureEntry> naturePictures();    // food, plants, creatures, v
 std::span<const PictureEntry> thingPictures();     // papers, tokens, clothes, toys
 std::span<const PictureEntry> creaturePictures();  // small creatures, a nut, a boat
 std::span<const PictureEntry> clothesPictures();   // shirts, ties, trousers
+std::span<const PictureEntry> huntPictures();      // a shark and what deals with it, a paddle, mud
 
 }  // namespace platform::art

@@ -1,0 +1,44 @@
+#pragma once
+// Level 21: three rooms, twenty-nine zoom views and five close-ups on the
+// room-escape engine; a garden of item chains, five dial locks, a 26-button
+// order puzzle, a gun loaded in its close-up and a shark in its pool that is
+// shot (or, after two misses, bombed) before the last two objects go in.
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level21 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addShark(platform::Library& lib);
+
+// The shark's window: a shot counts while the swimming shark shows these frames.
+constexpr int kWindowFirst = 80, kWindowLast = 110;
+constexpr int kSwimFrames = 120;
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level21::tables()) {}
+  // Shots fired in the shark pool since play started (never stored).
+  int bulletCount = 0;
+  void startgame() override;
+
+ protected:
+  void setUpScene() override;
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level21

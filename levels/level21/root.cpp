@@ -1,0 +1,77 @@
+// Level 21's tables put together, its library, its game clip's own steps and
+// the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level21/level21.h"
+#include "platform/loader.h"
+
+namespace level21 {
+
+using namespace engine;
+
+void GameMc::setUpScene() {
+  bulletCount = 0;  // two fresh shots at every start and every continue
+  engine::GameMc::setUpScene();
+}
+
+void GameMc::startgame() {
+  engine::GameMc::startgame();
+  // Once the last object is in, play resumes where the final animation plays.
+  if (Data::flag("allobject_hitted")) goScene("zoom31");
+}
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 21";
+    l.totalFrames = 67;
+    l.scenes = scenes();
+    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.navGates = {{"zoom29", "failure"}};
+    l.items = items();
+    // Items that are used up leave when their close-up closes and at every
+    // start of play, in this order.
+    struct UsedUp {
+      int item;
+      const char* flag;
+      std::vector<std::string> also;
+    };
+    const UsedUp usedUp[] = {{21, "puzzlesolved3", {}},
+                             {23, "puzzlesolved5", {}},
+                             {25, "bullet_taken1", {"bullet_taken2"}},
+                             {24, "key_taken2", {}},
+                             {22, "readygun_taken", {}}};
+    for (auto& u : usedUp) {
+      l.closeRemovals.push_back({"i" + std::to_string(u.item), u.flag, u.item, u.also});
+      l.resumeRemovals.push_back({u.flag, u.item, u.also});
+    }
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.title.delayMs = 500;
+    l.title.play = {290, 410};
+    l.title.cont = {510, 410};
+    l.title.more = {705.05, 410};
+    l.flags = flags();
+    l.instructions = howToPlay("Three rooms, a garden and a shark pool; a boat waits for its paddle.",
+                               "tap a Scroll, the Pot, the Box or the Gun in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addShark(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level21::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level21.html", "Escape the Rooms: Level 21");
+}
+
+}  // namespace level21
+
+ROOMESCAPE_LEVEL(level21::makeRoot)
