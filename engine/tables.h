@@ -92,14 +92,15 @@ enum class AfterSet {
   GoTo2,        // goes to frame 2 and stops there
   UnlockPlay2,  // turns the input lock off, then plays from frame 2
   Nothing,
-  GoScene,  // the game clip goes to the rule's `afterScene`
+  GoScene,  // the game clip goes to the rule's `afterScene`, wherever the player has gone
 };
 
 struct UseRule {
   std::vector<std::string> items;
   std::string scene;
   std::string guard;       // must be unset ("" none)
-  std::string target;      // child of the game clip; "" the game clip itself (no rest test)
+  std::string target;      // child of the game clip; "" the game clip itself (its parts and hit child)
+  std::string part;        // Use, KeepSlot: this child of the target plays in its place ("p1")
   std::string hit = "mc";  // child of the target whose box is tested; "" the target
   int onFrame = 1;         // where the target must rest...
   std::string onLabel;     // ... or this stage label

@@ -250,6 +250,7 @@ enum class LookKind {
   X(Slot) \
   X(Handle) \
   X(Gauge) /* a needle dial: the needle sweeps across the frames */ \
+  X(TimingGauge) /* the same with a green band where the needle stands on frame 2 */ \
   X(Joystick)
 // clang-format on
 

@@ -56,6 +56,8 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
+  std::string rewardChild;  // the pickup's instance name ("mc1"; "" "pt" + item)
+  bool wholeClip = false;   // the clip itself takes the tap (no `mc`): silent, its handler removed
   // The tap is live only while this flag is set, as frame 1 finds it ("" always).
   std::string liveWhile;
   // A child shown on frame 1 exactly when the tap is live (a mark that says so).
@@ -269,6 +271,11 @@ struct DialLockRow {
   bool wrap = false;         // a tap on the last symbol turns the dial back to its first
   double openDelayMs = 400;  // from the answer to the opening
   DialCover cover;
+  // Solving sends the game clip to `jumpTo` 400 ms later in place of the
+  // opening (kept by the game clip: leaving the view does not cancel it); the
+  // last frame sends it there again while `jumpUntil` ("" never) is unset.
+  std::string jumpTo, jumpUntil;
+  std::string rewardChild;  // the reward pickup's instance name ("mc", "mc1"; "" "pt" + item)
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
@@ -314,6 +321,10 @@ struct TileSwapRow {
   std::string entry;            // before `tileFrame`: frame 1 waits for this flag
   int tileFrame = 1;            // the tiles stand on this frame; the opening plays from the next one
   double openDelayMs = 400;
+  bool dropUnmarks = false;  // a tile picked twice loses its mark with the pick (nothing stays marked)
+  int usesItem = 0;          // taken back from the inventory on solving
+  // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
+  std::string sceneAtRest, sceneUnless;
   std::string solved;
   int release = 0, rest = 0;
   int item = 0;

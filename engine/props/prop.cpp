@@ -59,8 +59,17 @@ void Prop::endLevelSoon(const std::string& scene, double ms) {
   });
 }
 
+void Prop::offerAs(const std::string& child, int item, const std::string& flag) {
+  offerChild(child.empty() ? "pt" + std::to_string(item) : child, item, flag, {});
+}
+
 void Prop::offer(int item, const std::string& flag, std::vector<std::string> companions) {
-  DisplayObject* pt = getChildByName("pt" + std::to_string(item));
+  offerChild("pt" + std::to_string(item), item, flag, std::move(companions));
+}
+
+void Prop::offerChild(const std::string& child, int item, const std::string& flag,
+                      std::vector<std::string> companions) {
+  DisplayObject* pt = getChildByName(child);
   if (!pt) return;
   auto hideAll = [this, companions](DisplayObject* p) {
     p->visible = false;
@@ -194,8 +203,8 @@ void addSlot(Library& lib, const std::string& symbol, const std::string& used, i
   addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
 }
 
-Placement pickupAt(int item, Point at, int from, int to) {
-  return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
+Placement pickupAt(int item, Point at, int from, int to, const std::string& name) {
+  return place(itemSymbol(item), name.empty() ? "pt" + std::to_string(item) : name, at.x, at.y, from, to, 5);
 }
 
 void placeRewards(std::vector<Placement>& own, const std::vector<Reward>& rewards, Point at, int frame) {

@@ -98,8 +98,8 @@ class ItemSet : public Prop {
       // Parts either show a filled frame or are only shown once filled.
       if (row_.partFull == 0)
         part->visible = in;
-      else if (auto* clip = dynamic_cast<Clip*>(part); clip && in)
-        clip->gotoAndStop(row_.partFull);
+      else if (auto* clip = dynamic_cast<Clip*>(part); clip && in && clip->currentFrame() == 1)
+        clip->gotoAndStop(row_.partFull);  // one still playing runs on to its release
     }
   }
   ItemSetRow row_;
