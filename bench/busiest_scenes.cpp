@@ -99,6 +99,14 @@ const std::vector<Row>& rows() {
       played("Level18SwitchPanel", "level18.drive", 365),
       // Level 19, the picture frame with its pieces and lock box, the strip full.
       played("Level19PictureFrame", "level19.drive", 307),
+      // Level 20, the two clue reveals of "zoom32" playing; each starts again whenever it ends.
+      jumped("Level20ClueReveals", 20, "zoom32", {},
+             [](Clip& game, Runtime&) {
+               for (const char* name : {"reveal1", "reveal2"})
+                 if (auto* reveal = dynamic_cast<Clip*>(game.getChildByName(name));
+                     reveal && reveal->currentFrame() >= reveal->totalFrames())
+                   reveal->gotoAndPlay(2);
+             }),
       // Level 21, the shark pool of "zoom3a" with the gun laid in, the shark swimming its loop.
       played("Level21SharkPool", "level21.drive", 379),
       // Level 22, the sliding puzzle in a move: tile 3 slides up to the empty
@@ -130,6 +138,13 @@ const std::vector<Row>& rows() {
              [](Clip& game, Runtime&) {
                auto* finale = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (finale && finale->currentFrame() >= 60) finale->gotoAndPlay(2);
+             }),
+      // Level 23, the finale of "main1": the gate opening under the input lock,
+      // started again before its last frame would end the level.
+      played("Level23Finale", "level23.drive", 303,
+             [](Clip& game, Runtime&) {
+               auto* gate = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
+               if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
              }),
   };
   return all;

@@ -152,11 +152,10 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     auto* other = as<Clip>(path);
     if (!other || other->currentFrame() != frame) return false;
   }
-  // Without a target the game clip's own children serve: a set fills its parts
-  // on the game clip; any other rule only shows a child. No rest is tested.
+  // Without a target: a picture the rule shows, or the game clip's own parts,
+  // which wait on its scene label rather than on a frame.
   bool own = rule.target.empty();
-  if (own && rule.effect != Effect::Counter && rule.effect != Effect::Set)
-    return applyShowRule(rule, held, slot);
+  if (own && !rule.shows.empty()) return applyShowRule(rule, held, slot);
   Clip* target = own ? this : as<Clip>(rule.target);
   if (!target || (!own && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
@@ -174,7 +173,7 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       else
         held.visible = false;
       if (!rule.used.empty()) storeFlag(rule.used);
-      playOn(*target, rule);
+      if (Clip* player = rule.part.empty() ? target : target->child<Clip>(rule.part)) playOn(*player, rule);
       if (rule.effect == Effect::Use) rearrange();
       return true;
     }
@@ -226,9 +225,10 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
         std::weak_ptr<DisplayObject> weak = target->weak_from_this();
         AfterSet step = rule.after;
         std::vector<int> removes = rule.afterRemoves;
-        later(rule.delayMs, [this, weak, step, removes, to = rule.afterScene] {
+        later(rule.delayMs, [this, weak, step, at = currentLabel(), removes, to = rule.afterScene] {
           // Not the target's own steps: they run wherever the game is by then.
           for (int item : removes) visiblefalse(item);
+          // The game's own step: it goes on wherever the player has gone.
           if (step == AfterSet::GoScene) {
             goScene(to);
             return;
@@ -236,10 +236,11 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
           auto t = std::dynamic_pointer_cast<Clip>(weak.lock());
           // Gone from the scene: its guard shows it complete on the next
           // visit; the lift of the input lock is the game's, not the clip's.
-          if (t && t->onStage())
-            afterSet(*t, step);
-          else if (step == AfterSet::UnlockPlay2)
-            Data::enabletrue();
+          if (!t || !t->onStage() || (t.get() == this && currentLabel() != at)) {
+            if (step == AfterSet::UnlockPlay2) Data::enabletrue();
+            return;
+          }
+          afterSet(*t, step);
         });
       }
       return true;

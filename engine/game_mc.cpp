@@ -146,7 +146,7 @@ void GameMc::titleScene() {
   if (tables_.form.freshStart) {
     if (DisplayObject* i = at("instbtn")) {
       i->buttonMode = true;
-      i->on(Ev::Click, "instfn", [this](Event&) { goScene("inst"); });
+      i->on(Ev::Click, "instfn", [this](Event&) { instfn(); });
     }
     // Nothing is read back: a game left in progress is simply forgotten.
     if (sharedobj->has("saved")) sharedobj->clear();
@@ -185,6 +185,8 @@ void GameMc::playfn() {
   if (sharedobj) sharedobj->set("langvar", Data::langvar);
   goScene(tables_.form.freshStart ? "game" : "inst");
 }
+
+void GameMc::instfn() { goScene("inst"); }
 
 void GameMc::continuefun() {
   // A title that restored nothing leaves the record to Continue.

@@ -53,6 +53,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   virtual void playfn();
   virtual void continuefun();
   virtual void backfn();
+  virtual void instfn();
   virtual void startgame();
   virtual void interaction();
   void timerfun();

@@ -31,7 +31,12 @@ void GameMc::sceneScript(const Scene& s) {
     if (DisplayObject* pt = at((s.hidesIn.empty() ? "" : s.hidesIn + ".") + "pt" + std::to_string(n)))
       if (Data::flag(tables_.items[static_cast<std::size_t>(n)].takenFlag)) pt->visible = false;
   for (int n : s.pickups) wirePickup(n);
-  if (!s.clue.empty() && (s.clueIf.empty() || Data::flag(s.clueIf))) storeFlag(s.clue);
+  if (!s.clue.empty() && (s.clueIf.empty() || Data::flag(s.clueIf))) {
+    if (s.clueStored)
+      storeFlag(s.clue);
+    else
+      Data::set(s.clue, true);
+  }
   if (s.script) s.script(*this);
 }
 

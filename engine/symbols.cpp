@@ -99,6 +99,7 @@ void addScreens(Library& lib, const LevelTables& t) {
   lib.add("InstructionsButton", handButton(200, 56, "Instructions"));
   if (!lib.has(t.title.moreSymbol)) lib.add(t.title.moreSymbol, handButton(160, 56, "More games"));
   lib.add("StartButton", handButton(180, 56, "Start"));
+  lib.add("BackButton", handButton(180, 56, "Back"));
   lib.add("PlayAgainButton", handButton(180, 56, "Play again"));
   lib.add("ScoreText", textSymbol(field(300, 60, 36)));
   lib.add("BackArrow", shapeSymbol(arrow(64, 40, 3, "Back"), {.hand = true}));
@@ -160,7 +161,8 @@ Timeline gameTimeline(const LevelTables& t) {
         break;
       }
       case SceneKind::Instructions:
-        tl.placements.push_back(place("StartButton", "backbtn", kStageWidth / 2, 420, s.frame, s.frame, 2));
+        tl.placements.push_back(place(t.form.freshStart ? "BackButton" : "StartButton", "backbtn",
+                                      kStageWidth / 2, 420, s.frame, s.frame, 2));
         break;
       case SceneKind::End:
         tl.placements.push_back(place("ScoreText", "score", kStageWidth / 2, 230, s.frame, s.frame, 2));

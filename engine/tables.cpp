@@ -34,6 +34,12 @@ Form freshStartForm() {
   return f;
 }
 
+std::vector<Scene> openingScenes(const std::string& title) {
+  return {makeScene(1, "start", SceneKind::Title, title),
+          makeScene(11, "inst", SceneKind::Instructions, "How to play"),
+          makeScene(21, "game", SceneKind::SetUp, "Getting ready...")};
+}
+
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children) {
   Scene s;

@@ -40,6 +40,7 @@ struct Scene {
   std::string hidesIn;                  // ... inside this child ("pj", "pl.pl"); "" the game clip's own
   std::string clue;                     // clue-seen flag set and stored on entry
   std::string clueIf;                   // ... only while this flag is set
+  bool clueStored = true;               // false: the clue flag is set but not written into the record
   std::function<void(GameMc&)> script;  // what else the frame does
 };
 
@@ -91,14 +92,15 @@ enum class AfterSet {
   GoTo2,        // goes to frame 2 and stops there
   UnlockPlay2,  // turns the input lock off, then plays from frame 2
   Nothing,
-  GoScene,  // the game clip goes to the rule's `afterScene`
+  GoScene,  // the game clip goes to the rule's `afterScene`, wherever the player has gone
 };
 
 struct UseRule {
   std::vector<std::string> items;
   std::string scene;
   std::string guard;       // must be unset ("" none)
-  std::string target;      // child of the game clip; "" the game clip itself (no rest test)
+  std::string target;      // child of the game clip; "" the game clip itself (its parts and hit child)
+  std::string part;        // Use, KeepSlot: this child of the target plays in its place ("p1")
   std::string hit = "mc";  // child of the target whose box is tested; "" the target
   int onFrame = 1;         // where the target must rest...
   std::string onLabel;     // ... or this stage label
@@ -199,6 +201,9 @@ std::vector<std::string> howToPlay(const std::string& goal, const std::string& i
 // A scene row by its frame, label, kind, caption and children.
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children = {});
+
+// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open with.
+std::vector<Scene> openingScenes(const std::string& title);
 
 struct LevelTables {
   std::string name = "Level";

@@ -218,6 +218,11 @@ enum class LookKind {
   X(Paste) \
   X(Tessaloop) \
   X(Rocket) \
+  X(Bow) \
+  X(StrungBow) \
+  X(Arrow) \
+  X(Horn) \
+  X(Chain) \
   X(Shark) \
   X(Gun) \
   X(Bullet) \
@@ -246,6 +251,7 @@ enum class LookKind {
   X(Slot) \
   X(Handle) \
   X(Gauge) /* a needle dial: the needle sweeps across the frames */ \
+  X(TimingGauge) /* the same with a green band where the needle stands on frame 2 */ \
   X(Joystick)
 // clang-format on
 
@@ -253,7 +259,7 @@ enum class Picture {
 #define ROOMESCAPE_PICTURE_NAME(name) name,
   ROOMESCAPE_PICTURES(ROOMESCAPE_PICTURE_NAME)
 #undef ROOMESCAPE_PICTURE_NAME
-  Count  // not a picture: the number of names above
+      Count  // not a picture: the number of names above
 };
 
 struct Look {

@@ -6,6 +6,7 @@
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
 #include "engine/props/stages.h"
+#include "platform/runtime.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ class DialStage : public Stage {
 
   void atRest() {
     h_->stop();
+    if (!row_.jumpUntil.empty() && !Data::flag(row_.jumpUntil))
+      if (GameMc* g = h_->game()) g->goScene(row_.jumpTo);
     if (row_.laterFrame && Data::flag(row_.laterFlag)) {
       h_->gotoAndStop(row_.laterFrame);
       return;
@@ -72,7 +75,7 @@ class DialStage : public Stage {
     if (row_.removesAtRest)
       if (GameMc* g = h_->game()) g->visiblefalse(row_.removesAtRest);
     if (!row_.sets.empty()) h_->store(row_.sets);
-    if (row_.item) h_->offer(row_.item, row_.itemFlag);
+    if (row_.item) h_->offerAs(row_.rewardChild, row_.item, row_.itemFlag);
     h_->offer(row_.moreItems);
   }
 
@@ -99,6 +102,16 @@ class DialStage : public Stage {
     }
     h_->store(row_.solved);
     for (int i = 1; i <= count(); ++i) h_->unwire(tapName(i), "clickFun2");
+    if (!row_.jumpTo.empty()) {
+      // Kept by the game clip, not by this clip: leaving the view now still makes the jump.
+      GameMc* g = h_->game();
+      std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
+      std::string to = row_.jumpTo;
+      rt().loop().setTimeout(row_.openDelayMs, [weak, to] {
+        if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->goScene(to);
+      });
+      return;
+    }
     h_->after(row_.openDelayMs, [this] { h_->gotoAndPlay(row_.dialFrame + 1); });
   }
 
@@ -204,7 +217,7 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     lib.add(coverSym, shapeSymbol(area));
     own.push_back(place(coverSym, "mc", 0, 0, 1, row.dialFrame - 1, 1));
   }
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, row.rest);
   Point button{art.rewardAt.x + (row.item ? 120 : 0), art.rewardAt.y};
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, std::max(row.rest, row.laterFrame), button))
@@ -228,12 +241,14 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
     int n = static_cast<int>(r.targets.size());
     double w = n > 5 ? 54 : 60;
     PropArt art = lockArt(r.caption, n, r.picture, w, 230);
+    if (r.mark) art.look.fill = r.mark;
     int rest = r.release + 1;
     if (!r.shows.empty())
       art.extra.push_back(
           codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));
     addDialLock(lib, r.symbol,
-                {.targets = r.targets,
+                {.letter = r.letter,
+                 .targets = r.targets,
                  .dialFrames = r.dialFrames,
                  .gates = r.gates,
                  .usesItem = r.usesItem,
@@ -244,7 +259,8 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
                  .item = r.reward.item,
                  .itemFlag = r.reward.flag,
                  .moreItems = r.more,
-                 .dialW = w},
+                 .dialW = w,
+                 .silent = r.silent},
                 art);
   }
 }

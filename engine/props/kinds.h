@@ -56,6 +56,8 @@ struct OpenableRow {
   bool replay = false;
   // The last frame ends the level 500 ms later, on this scene ("end", "cong").
   std::string endScene;
+  std::string rewardChild;  // the pickup's instance name ("mc1"; "" "pt" + item)
+  bool wholeClip = false;   // the clip itself takes the tap (no `mc`): silent, its handler removed
   // The tap is live only while this flag is set, as frame 1 finds it ("" always).
   std::string liveWhile;
   // A child shown on frame 1 exactly when the tap is live (a mark that says so).
@@ -64,6 +66,7 @@ struct OpenableRow {
   // A tap that makes no sound, sets the flag without writing it to the
   // record and takes its handler away (the closed prop's one tap).
   bool quietTap = false;
+  bool silent = false;      // a tap opens it without the "click"
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -109,6 +112,9 @@ struct TargetRow {
   // A clue reveal: the rest frame sets this flag, storing it or not.
   std::string clue;
   bool clueStored = true;
+  // The release frame turns the input lock off, then sends the game clip to this scene.
+  std::string sceneAtRelease;
+  std::string restLabel;  // the stage label of the rest frame ("s3"), where a level names it
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -146,6 +152,8 @@ struct StagedRow {
   // The last frame sends the game clip to this scene, the input lock kept on,
   // unless `sceneUnless` is set.
   std::string sceneAtLast, sceneUnless;
+  // Stage labels "s1" on frame 1, then "s2", "s3" ... on each stage's start and rest frames.
+  bool sLabels = false;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
@@ -204,6 +212,7 @@ struct OneShotRow {
   bool exit = false;          // the level ends 500 ms after the rest frame
   bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
   int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
+  double exitDelayMs = 500;   // from the rest frame to the end of the level (0: at once)
   std::string endScene = "end";  // the exit's score scene
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
@@ -266,6 +275,11 @@ struct DialLockRow {
   double openDelayMs = 400;  // from the answer to the opening
   int removesAtRest = 0;     // an item taken out of the column whenever the last frame shows
   DialCover cover;
+  // Solving sends the game clip to `jumpTo` 400 ms later in place of the
+  // opening (kept by the game clip: leaving the view does not cancel it); the
+  // last frame sends it there again while `jumpUntil` ("" never) is unset.
+  std::string jumpTo, jumpUntil;
+  std::string rewardChild;  // the reward pickup's instance name ("mc", "mc1"; "" "pt" + item)
 };
 void addDialLock(platform::Library& lib, const std::string& symbol, DialLockRow row, PropArt art);
 
@@ -286,6 +300,9 @@ struct CaptionedLock {
   std::vector<std::string> shows = {};
   int dialFrames = 0;
   std::vector<int> usesItems = {};  // more items taken back, in this order after `usesItem`
+  char letter = 'N';                // the dials' names: letter + 1..
+  bool silent = false;              // taps without the "click"
+  platform::Colour mark = 0;        // the lock's colour, shared with its clue (0: the picture's own)
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 
@@ -308,6 +325,10 @@ struct TileSwapRow {
   std::string entry;            // before `tileFrame`: frame 1 waits for this flag
   int tileFrame = 1;            // the tiles stand on this frame; the opening plays from the next one
   double openDelayMs = 400;
+  bool dropUnmarks = false;  // a tile picked twice loses its mark with the pick (nothing stays marked)
+  int usesItem = 0;          // taken back from the inventory on solving
+  // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
+  std::string sceneAtRest, sceneUnless;
   std::string solved;
   int release = 0, rest = 0;
   int item = 0;

@@ -75,7 +75,7 @@ class Openable : public Prop {
         offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)
-          offer(row_.item, row_.itemFlag);
+          offerAs(row_.rewardChild, row_.item, row_.itemFlag);
         else
           showOnly(row_.item, row_.itemFlag);
       });
@@ -90,6 +90,18 @@ class Openable : public Prop {
     int still = row_.stages[i].release ? 0 : row_.stages[i].rest;
     std::string sets = row_.stages[i].sets;
     bool exitTap = !row_.endScene.empty() && i + 1 == row_.stages.size();
+    if (row_.wholeClip) {
+      // puzfun: the whole clip takes the tap, silently, once.
+      wire("", "puzfun", [this, from, still, sets](Event&) {
+        unwire("", "puzfun");
+        if (!sets.empty()) store(sets);
+        if (still)
+          gotoAndStop(still);
+        else
+          gotoAndPlay(from);
+      });
+      return;
+    }
     // The frame this tap belongs to: the handler stays, but acts only there,
     // so a tap on a later rest frame cannot play a stage again.
     int waits = i == 0 ? 1 : row_.stages[i - 1].rest;
@@ -102,7 +114,7 @@ class Openable : public Prop {
         unwire("mc", "movefun");
         if (!sets.empty()) Data::set(sets, true);
       } else {
-        playsound("click");
+        if (!row_.silent) playsound("click");
         if (!sets.empty()) store(sets);
       }
       if (still)
@@ -126,12 +138,12 @@ void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, P
 void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
   addPropSymbol(
-      lib, symbol, total, art, [row] { return make<Openable>(row); }, own);
+      lib, symbol, total, art, [row] { return make<Openable>(row); }, own, row.wholeClip);
 }
 
 void addToldOpenables(Library& lib, const std::vector<ToldOpenable>& rows) {

@@ -46,17 +46,30 @@ std::vector<Placement> sceneButtonAt(Library& lib, const std::string& symbol, co
   return {place(sym, to, at.x, at.y, frame, frame, 6)};
 }
 
-void Prop::endLevelSoon(const std::string& scene) {
+void Prop::endLevelSoon(const std::string& scene, double ms) {
   // Kept by the game clip, not by this clip: leaving the view now still ends the level.
   GameMc* g = game();
+  if (g && ms <= 0) {
+    g->endLevel(scene);
+    return;
+  }
   std::weak_ptr<DisplayObject> weak = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>{};
-  rt().loop().setTimeout(500, [weak, scene] {
+  rt().loop().setTimeout(ms, [weak, scene] {
     if (auto game = std::dynamic_pointer_cast<GameMc>(weak.lock())) game->endLevel(scene);
   });
 }
 
+void Prop::offerAs(const std::string& child, int item, const std::string& flag) {
+  offerChild(child.empty() ? "pt" + std::to_string(item) : child, item, flag, {});
+}
+
 void Prop::offer(int item, const std::string& flag, std::vector<std::string> companions) {
-  DisplayObject* pt = getChildByName("pt" + std::to_string(item));
+  offerChild("pt" + std::to_string(item), item, flag, std::move(companions));
+}
+
+void Prop::offerChild(const std::string& child, int item, const std::string& flag,
+                      std::vector<std::string> companions) {
+  DisplayObject* pt = getChildByName(child);
   if (!pt) return;
   auto hideAll = [this, companions](DisplayObject* p) {
     p->visible = false;
@@ -190,8 +203,8 @@ void addSlot(Library& lib, const std::string& symbol, const std::string& used, i
   addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
 }
 
-Placement pickupAt(int item, Point at, int from, int to) {
-  return place(itemSymbol(item), "pt" + std::to_string(item), at.x, at.y, from, to, 5);
+Placement pickupAt(int item, Point at, int from, int to, const std::string& name) {
+  return place(itemSymbol(item), name.empty() ? "pt" + std::to_string(item) : name, at.x, at.y, from, to, 5);
 }
 
 void placeRewards(std::vector<Placement>& own, const std::vector<Reward>& rewards, Point at, int frame) {

@@ -39,6 +39,10 @@ class Prop : public platform::Clip {
   void store(const std::string& flag, Json value = true);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
   void offer(int item, const std::string& flag, std::vector<std::string> companions = {});
+  // The same for a pickup child of another name ("mc1"; "" the usual "pt" + item).
+  void offerAs(const std::string& child, int item, const std::string& flag);
+  void offerChild(const std::string& child, int item, const std::string& flag,
+                  std::vector<std::string> companions);
   void offer(const std::vector<Reward>& rewards) {
     for (auto& r : rewards) offer(r.item, r.flag);
   }
@@ -52,7 +56,7 @@ class Prop : public platform::Clip {
   void after(double ms, std::function<void()> task);
   void playsound(const std::string& linkage);
   // The exit's last step, 500 ms on: the game clip ends the level on `scene`.
-  void endLevelSoon(const std::string& scene = "end");
+  void endLevelSoon(const std::string& scene = "end", double ms = 500);
 };
 
 // What a kind draws: the clip's own look, its size and extra children (clues,
@@ -91,7 +95,7 @@ platform::Placement codeCard(platform::Library& lib, const std::string& symbol, 
                              double w = 220, double h = 80);
 
 // A pickup child placed on frames [from, to].
-platform::Placement pickupAt(int item, platform::Point at, int from, int to);
+platform::Placement pickupAt(int item, platform::Point at, int from, int to, const std::string& name = "");
 // The further rewards' pickups, in a row to the right of `at` on `frame`.
 void placeRewards(std::vector<platform::Placement>& own, const std::vector<Reward>& rewards,
                   platform::Point at, int frame);

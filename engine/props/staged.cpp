@@ -98,8 +98,8 @@ class ItemSet : public Prop {
       // Parts either show a filled frame or are only shown once filled.
       if (row_.partFull == 0)
         part->visible = in;
-      else if (auto* clip = dynamic_cast<Clip*>(part); clip && in)
-        clip->gotoAndStop(row_.partFull);
+      else if (auto* clip = dynamic_cast<Clip*>(part); clip && in && clip->currentFrame() == 1)
+        clip->gotoAndStop(row_.partFull);  // one still playing runs on to its release
     }
   }
   ItemSetRow row_;
@@ -117,6 +117,14 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   std::map<int, std::string> labels;
   for (auto& s : row.steps)
     if (!s.label.empty()) labels[s.rest] = s.label;
+  if (row.sLabels) {
+    labels[1] = "s1";
+    int n = 1;
+    for (auto& s : row.steps) {
+      if (s.lockOn) labels[s.lockOn] = "s" + std::to_string(++n);
+      labels[s.rest] = "s" + std::to_string(++n);
+    }
+  }
   bool twin = row.twin;
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Staged>(row); }, own, twin, labels);

@@ -30,7 +30,11 @@ class Target : public Prop {
         }
       });
     }
-    if (row_.release != row_.giveBackFrame) addFrameScript(row_.release, [this] { lockOff(); });
+    if (row_.release != row_.giveBackFrame)
+      addFrameScript(row_.release, [this] {
+        lockOff();
+        if (GameMc* g = game(); g && !row_.sceneAtRelease.empty()) g->goScene(row_.sceneAtRelease);
+      });
     if (row_.rest > 1 && row_.rest != row_.giveBackFrame && row_.rest != row_.release)
       addFrameScript(row_.rest, [this] { rest(); });
   }
@@ -83,7 +87,7 @@ class OneShot : public Prop {
         stop();
         if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.exit) endLevelSoon(row_.endScene);
+        if (row_.exit) endLevelSoon(row_.endScene, row_.exitDelayMs);
       });
   }
 
@@ -100,9 +104,11 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
+  std::map<int, std::string> labels;
+  if (!row.waitLabel.empty()) labels[1] = row.waitLabel;
+  if (!row.restLabel.empty()) labels[row.rest] = row.restLabel;
   addPropSymbol(
-      lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin,
-      row.waitLabel.empty() ? std::map<int, std::string>{} : std::map<int, std::string>{{1, row.waitLabel}});
+      lib, symbol, total, art, [row] { return make<Target>(row); }, own, row.twin, labels);
 }
 
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {

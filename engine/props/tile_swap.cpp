@@ -30,6 +30,8 @@ class TileStage : public Stage {
         h_->stop();
         showGoal();
         if (row_.item) h_->offer(row_.item, row_.itemFlag);
+        if (!row_.sceneAtRest.empty() && !Data::flag(row_.sceneUnless))
+          if (GameMc* g = h_->game()) g->goScene(row_.sceneAtRest);
       });
   }
 
@@ -41,6 +43,7 @@ class TileStage : public Stage {
     if (!tile) return;
     if (marked_ == k && !row_.sameTwiceSwaps) {
       marked_ = 0;  // dropped; the tile stays marked until it next takes part in a swap
+      if (row_.dropUnmarks) setMark(*tile, false);
       return;
     }
     setMark(*tile, true);
@@ -103,6 +106,8 @@ class TileStage : public Stage {
     setMark(*ta, false);
     setMark(*tb, false);
     if (!solvedNow()) return;
+    if (row_.usesItem)
+      if (GameMc* g = h_->game()) g->visiblefalse(row_.usesItem);
     h_->store(row_.solved);
     Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
     for (int k = 1; k <= count(); ++k) h_->unwire(tileName(k), "swapfun", type);

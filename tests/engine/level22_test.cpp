@@ -1,14 +1,6 @@
 // Level 22 in the built module: the sliding puzzle's taps and a known
 // solution, and a pickup left in mid-flight.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "platform/clip.h"
-#include "platform/loader.h"
-#include "platform/probe.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "tests/engine/built_level.h"
 
 namespace {
 
@@ -20,31 +12,12 @@ const int kSolution[] = {4,  5,  6,  12, 11, 10, 9,  3,  4,  5, 11, 10, 16, 15, 
                          3,  4,  5,  6,  12, 11, 17, 16, 10, 4, 5,  11, 17, 18, 12, 11, 10, 16, 17, 11, 10,
                          16, 15, 14, 8,  9,  10, 16, 15, 9,  8, 14, 15, 9,  8,  7,  13, 14, 8,  9,  3,  19};
 
-class Level22 : public ::testing::Test {
+class Level22 : public enginetest::BuiltLevel {
  protected:
+  Level22() : BuiltLevel(22) {}
   void SetUp() override {
-    std::string folder = ROOMESCAPE_LEVEL_DIR;
-    if (!std::filesystem::exists(folder + "/level-22.so")) GTEST_SKIP() << "level 22 is not built";
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{
-        .headless = true,
-        .virtualClock = true,
-        .overrides = {{"levelFolder", folder}, {"dataFolder", ::testing::TempDir() + "/level22-test"}}});
-    host_ = make<Clip>();
-    runtime_->stage().setRoot(host_);
-    fresh();
-  }
-  void TearDown() override {
-    if (runtime_) runtime_->loader().unload();
-  }
-  void open() {
-    runtime_->loader().unload();
-    DisplayObject* root = nullptr;
-    runtime_->loader().load(22, *host_, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime_->advance(500);
-    ASSERT_NE(root, nullptr);
-    game_ = dynamic_cast<Clip*>(root->getChildByName("gameMc"));
-    probe_ = dynamic_cast<LevelProbe*>(game_);
-    ASSERT_NE(probe_, nullptr);
+    BuiltLevel::SetUp();
+    if (!IsSkipped()) fresh();
   }
   void fresh() {
     open();
@@ -53,31 +26,13 @@ class Level22 : public ::testing::Test {
     runtime_->advance(300);
     ASSERT_EQ(probe_->sceneLabel(), "main1");
   }
-  void tap(const std::string& path) {
-    DisplayObject* d = game_->at(path);
-    ASSERT_NE(d, nullptr) << path;
-    Point p = d->bounds().centre();
-    runtime_->stage().pointerMove(p.x, p.y);
-    runtime_->stage().pointerDown(p.x, p.y);
-    runtime_->stage().pointerUp(p.x, p.y);
-  }
-  void go(const std::string& scene) {
-    game_->gotoAndStop(scene);
-    runtime_->advance(50);
-  }
   std::string tile(int place) { return "sliding_puzzlesolved10.puz1.i" + std::to_string(place); }
-  int face(int place) { return dynamic_cast<Clip*>(game_->at(tile(place)))->currentFrame(); }
+  int face(int place) { return frame(tile(place)); }
   std::vector<int> faces() {
     std::vector<int> f;
     for (int p = 1; p <= 19; ++p) f.push_back(face(p));
     return f;
   }
-  std::string flag(const std::string& name) const { return probe_->flag(name).value_or("(none)"); }
-
-  std::unique_ptr<Runtime> runtime_;
-  DisplayPtr host_;
-  Clip* game_ = nullptr;
-  LevelProbe* probe_ = nullptr;
 };
 
 const std::vector<int> kStart = {1, 2, 3, 1, 2, 3, 4, 6, 5, 5, 6, 4, 4, 5, 6, 2, 3, 1, 7};

@@ -253,13 +253,28 @@ void gauge(const Context& c) {
   p.fill(kIron);
 }
 
+// A gauge whose second frame is the one to catch: a green band marks where
+// the needle stands then.
+void timingGauge(const Context& c) {
+  gauge(c);
+  Pen p = pen(c, 1.0);
+  const double cx = 0.5, cy = 0.55;
+  double at = c.total > 1 ? 1.0 / double(c.total - 1) : 0;
+  for (double d : {-0.06, 0.0, 0.06}) {
+    double a = std::numbers::pi * (1.1 - 1.2 * (at + d / 1.2));
+    p.stroke({{cx + 0.37 * std::cos(a), cy - 0.37 * std::sin(a)},
+              {cx + 0.44 * std::cos(a), cy - 0.44 * std::sin(a)}},
+             0x2ECC40, 0.05);
+  }
+}
+
 constexpr PictureEntry kControls[] = {
     {Picture::Dial, dial},          {Picture::Lever, lever, 2},
     {Picture::Switch, switch_, 2},  {Picture::PushButton, pushButton, 2},
     {Picture::Wheel, wheel, 2},     {Picture::Keypad, keypad},
     {Picture::Padlock, padlock, 2}, {Picture::Keyhole, keyhole},
     {Picture::Slot, slot, 2},       {Picture::Handle, handle},
-    {Picture::Gauge, gauge, 2},
+    {Picture::Gauge, gauge, 2},     {Picture::TimingGauge, timingGauge, 2},
     {Picture::Joystick, joystick},
 };
 

@@ -438,6 +438,58 @@ void plunger(const Context& c) {
   p.rim(0.08, 0.88, 0.84, 0.1, darker(kRed, 0.35));
 }
 
+// A bare bow: the wooden arc with its two tips, no string.
+void bow(const Context& c) {
+  Pen p = pen(c, 0.6);
+  Colour wood = tint(c, palette::kWoodLight);
+  p.stroke({{0.3, 0.04}, {0.72, 0.25}, {0.84, 0.5}, {0.72, 0.75}, {0.3, 0.96}}, wood, 0.2);
+  p.dot(0.3, 0.02, 0.08, darker(wood, 0.4));
+  p.dot(0.3, 0.98, 0.08, darker(wood, 0.4));
+}
+
+// The bow strung, an arrow on the string.
+void strungBow(const Context& c) {
+  bow(c);
+  Pen p = pen(c, 0.6);
+  p.stroke({{0.3, 0.02}, {0.3, 0.98}}, 0xEFE6D2, 0.03);
+  p.stroke({{0.05, 0.5}, {0.95, 0.5}}, darker(tint(c, palette::kWoodLight), 0.3), 0.04);
+  p.poly({{0.95, 0.44}, {1.0, 0.5}, {0.95, 0.56}}, kSteel);
+}
+
+void arrow(const Context& c) {
+  Pen p = tilted(c, 3.0, kAcross);
+  p.stroke({{0.08, 0.5}, {0.84, 0.5}}, tint(c, palette::kWoodLight), 0.22);
+  p.poly({{0.76, 0.1}, {1.0, 0.5}, {0.76, 0.9}}, kSteel);
+  p.poly({{0.0, 0.05}, {0.26, 0.5}, {0.0, 0.95}, {0.12, 0.5}}, kRed);
+}
+
+// A curved horn, wide at its mouth.
+void horn(const Context& c) {
+  Pen p = pen(c, 1.0);
+  Colour bone = tint(c, kBone);
+  p.poly({{0.05, 0.3},
+          {0.3, 0.05},
+          {0.55, 0.3},
+          {0.7, 0.6},
+          {0.95, 0.95},
+          {0.6, 0.75},
+          {0.35, 0.55},
+          {0.15, 0.5}},
+         bone);
+  p.stroke({{0.3, 0.2}, {0.2, 0.42}}, darker(bone, 0.3), 0.03);
+  p.stroke({{0.5, 0.38}, {0.38, 0.52}}, darker(bone, 0.3), 0.03);
+}
+
+// Four links of iron chain.
+void chain(const Context& c) {
+  Pen p = tilted(c, 2.4, kAcross);
+  for (int k = 0; k < 4; ++k) {
+    p.oval(0.02 + k * 0.24, k % 2 ? 0.3 : 0.15, 0.3, k % 2 ? 0.4 : 0.7);
+    p.oval(0.08 + k * 0.24, k % 2 ? 0.4 : 0.3, 0.18, k % 2 ? 0.2 : 0.4);
+    p.fill(tint(c, kIron), true);
+  }
+}
+
 constexpr PictureEntry kTools[] = {
     {Picture::Needle, needle},
     {Picture::Key, key},
@@ -472,6 +524,11 @@ constexpr PictureEntry kTools[] = {
     {Picture::Plunger, plunger},
     {Picture::Wire, wire},
     {Picture::Paste, paste},
+    {Picture::Bow, bow},
+    {Picture::StrungBow, strungBow},
+    {Picture::Arrow, arrow},
+    {Picture::Horn, horn},
+    {Picture::Chain, chain},
 };
 
 }  // namespace

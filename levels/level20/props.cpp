@@ -1,0 +1,189 @@
+// Level 20's tapped props and item targets: lids that offer an item, two item
+// holders, the cover of a lock, two link buttons, the weight holder, the screw
+// panel, the apple, the drawing board, the magnifier's glass case, the panel
+// the tile swap opens, and the four clue reveals.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level20/level20.h"
+#include "platform/symbols.h"
+
+namespace level20 {
+
+using namespace engine;
+using platform::Placement;
+
+namespace {
+
+using P = platform::Picture;
+
+const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
+
+void addLids(platform::Library& lib) {
+  addToldOpenables(lib,
+                   {
+                       {"flower2copy2_200", "open1", 10, 11, 7, "weight_taken2", "Planter", P::Plant},
+                       {"darecopy_208", "open2", 12, 13, 8, "weight_taken3", "Drawer", P::Drawer},
+                       {"Symbol6copy6_269", "open7", 11, 12, 16, "dbut_taken1", "Cupboard", P::Cupboard},
+                       {"Symbol6copy5_71", "open11", 10, 11, 4, "button_taken3", "Cupboard", P::Cupboard},
+                       {"Symbol69copy_309", "open12", 8, 9, 21, "remote_taken", "Drawer", P::Drawer},
+                       {"Symbol3_894", "open15", 10, 11, 26, "bulb_taken2", "Crate", P::Crate},
+                       {"Symbol4copy13_895", "open16", 10, 11, 27, "bulb_taken3", "Basket", P::Basket},
+                       {"Symbol46_915", "open18", 10, 11, 30, "pencil_taken2", "Pencil box", P::Box},
+                       {"Symbol46copy_924", "open19", 10, 11, 31, "pencil_taken3", "Pencil case", P::Box},
+                       {"rejrs_262", "open8", 11, 12, 17, "dbut_taken2", "Chest", P::Chest},
+                       {"srh_232", "open5", 11, 12, 11, "knife_taken", "Small box", P::Box},
+                       {"tsjsrt_265", "open9", 8, 9, 18, "dbut_taken3", "Box", P::Box},
+                   });
+  PropArt cover = told(lib, "Symbol10copy3_896", "Cover", P::Hatch, 5,
+                       {{1, 1, "A cover. Tap it to open it."}, {2, 4, "Opening..."}, {5, 5, "Open."}});
+  cover.extra.push_back(codeCard(lib, "Code_cover", "Four-dial box (room 7)", {"4 6 8 10"}, 5, 5, {0, -30}));
+  addOpenable(lib, "Symbol10copy3_896", {.flag = "open17", .release = 4, .rest = 5}, cover);
+  addItemHolder(
+      lib, "flower2copy_191", {6, "weight_taken1"},
+      told(lib, "flower2copy_191", "Flower pot", P::FlowerPot, 1, {{1, 1, "A weight in the soil."}}));
+  addItemHolder(lib, "rhest_27", {3, "button_taken2"},
+                told(lib, "rhest_27", "Tray", P::Plate, 1, {{1, 1, "A button on a tray."}}, 220, 160));
+  for (int k = 1; k <= 2; ++k)
+    addLinkButton(
+        lib, k == 1 ? "BVBNcopy_2" : "XCVVcopy_3",
+        platform::pictured(platform::button(150, 56, "Game portal " + std::to_string(k), {}, kButtonFace),
+                           P::Computer),
+        "portalPage" + std::to_string(k), "walkthroughs/developer.html#portal-" + std::to_string(k));
+}
+
+// A slot clip of a panel, guarded by its own used flag.
+void slots(platform::Library& lib, const std::vector<const char*>& symbols, const std::string& family,
+           std::vector<std::pair<int, int>> frames, int firstItem) {
+  for (std::size_t k = 0; k < symbols.size(); ++k)
+    addSlot(lib, symbols[k], family + std::to_string(k + 1), frames[k].first, frames[k].second,
+            item(firstItem + static_cast<int>(k)));
+}
+
+void addTargets(platform::Library& lib) {
+  // The weight holder: each weight into its own place; full, it shows its code.
+  slots(lib, {"aehstcopy4_206", "aehstcopy_202", "aehstcopy3_205", "aehstcopy2_204"}, "weight_hitted",
+        {{22, 23}, {22, 23}, {22, 23}, {22, 23}}, 6);
+  PropArt holder = told(lib, "aehst_201", "Weight holder", P::Scales, 2,
+                        {{1, 1, "Four places for weights."}, {2, 2, "Full. It shows a code."}}, 400, 240);
+  // Full, each place shows its digit of the safe's code.
+  const char* digits[] = {"4", "5", "2", "3"};
+  for (int k = 0; k < 4; ++k)
+    holder.extra.push_back(codeCard(lib, std::string("Code_weight") + digits[k], "", {digits[k]}, 2, 2,
+                                    {-135 + 90.0 * k, -50}, 60, 50));
+  addItemSet(lib, "aehst_201",
+             {.letter = 'w',
+              .partSymbols = {"aehstcopy4_206", "aehstcopy_202", "aehstcopy3_205", "aehstcopy2_204"},
+              .parts = {{-135, 20}, {-45, 20}, {45, 20}, {135, 20}},
+              .partFlags = "weight_hitted",
+              .partFull = 23,
+              .complete = "allweight_hitted",
+              .release = 2,
+              .rest = 2,
+              .hit = {-180, -20, 360, 80}},
+             holder);
+  // The screw panel: the blue screw driver first, then the orange one.
+  PropArt panel = withHit(told(lib, "arhsretjcopy2_213", "Screwed panel", P::Cabinet, 151,
+                               {{1, 1, "Four blue screws hold it."},
+                                {2, 77, "Unscrewing..."},
+                                {78, 78, "Four orange screws are left."},
+                                {79, 150, "Unscrewing..."},
+                                {151, 151, "Open."}}),
+                          "shit");
+  addStaged(lib, "arhsretjcopy2_213",
+            {.steps = {{.flag = "sdriver_hitted", .lockOn = 2, .lockOff = 77, .rest = 78, .label = "a2"},
+                       {.flag = "sdriver_hitted2", .lockOn = 79, .lockOff = 150, .rest = 151}},
+             .item = 15,
+             .itemFlag = "key_taken4"},
+            panel);
+  PropArt apple =
+      withHit(told(lib, "ewhsetkm_963", "Apple", P::Fruit, 25,
+                   {{1, 1, "A whole apple."}, {2, 24, "Cutting..."}, {25, 25, "Cut open."}}, 240, 200),
+              "khit");
+  apple.extra.push_back(
+      codeCard(lib, "Code_apple", "Lock beside it", {"7 4 6 9"}, 25, 25, {0, -40}, 180, 70));
+  addTarget(lib, "ewhsetkm_963", {.flag = "knife_hitted", .release = 24, .rest = 25}, apple);
+}
+
+// The drawing board: each pencil draws its number and comes back.
+void addBoard(platform::Library& lib) {
+  struct Drawing {
+    const char* symbol;
+    int giveBack, release, rest;
+    const char* number;
+  };
+  const Drawing drawings[] = {{"ASA_935", 27, 41, 42, "2"},
+                              {"JUHGFDS_941", 25, 54, 55, "4"},
+                              {"FGB_937", 25, 44, 45, "6"},
+                              {"FFFGR_939", 23, 54, 55, "8"}};
+  std::vector<Placement> kids;
+  lib.add("pmc.phit", platform::shapeSymbol(platform::hotspot(440, 90, "Draw here")));
+  kids.push_back(platform::place("pmc.phit", "phit", 0, 120, 1, 1, 1));
+  for (int k = 1; k <= 4; ++k) {
+    const Drawing& d = drawings[k - 1];
+    // A sheet, blank until its pencil has drawn its number on it.
+    PropArt art;
+    art.look = panelPicture(90, 110, "", P::Note);
+    art.extra.push_back(
+        codeCard(lib, std::string("Code_") + d.symbol, "", {d.number}, d.rest, d.rest, {0, 0}, 70, 60));
+    addTarget(lib, d.symbol,
+              {.flag = "pencil_hitted" + std::to_string(k),
+               .release = d.release,
+               .rest = d.rest,
+               .giveBackFrame = d.giveBack,
+               .giveBackItem = 28 + k},
+              art);
+    kids.push_back(platform::place(d.symbol, "p" + std::to_string(k), -165 + 110.0 * (k - 1), -20, 1, 1, 2));
+  }
+  lib.add("pmc", platform::clipSymbol(panelPicture(480, 300, "", P::Board), platform::frames(1, kids)));
+}
+
+void addViews(platform::Library& lib) {
+  // The glass case: the magnifier shows the tiles' order and comes back.
+  PropArt glass = withHit(told(lib, "Symbol5copy8_864", "Glass case", P::DisplayCase, 35,
+                               {{1, 1, "Something small behind the glass."},
+                                {2, 34, "Tiles, left to right: star heart leaf fish bird"},
+                                {35, 35, ""}},
+                               360, 220),
+                          "mhit");
+  addTarget(lib, "Symbol5copy8_864",
+            {.release = 34, .rest = 34, .total = 35, .giveBackFrame = 34, .giveBackItem = 23}, glass);
+  PropArt opened =
+      told(lib, "Symbol35copy2_959", "Tile panel", P::Hatch, 12,
+           {{1, 1, "Closed. The tile puzzle opens it."}, {2, 11, "Opening..."}, {12, 12, "Open."}});
+  opened.extra.push_back(
+      codeCard(lib, "Code_panel", "Three-dial lock (room 6)", {"7 5 9"}, 12, 12, {0, -30}));
+  addOneShot(
+      lib, "Symbol35copy2_959",
+      {.played = "anim_over1", .trigger = "puzzlesolved7", .release = 11, .rest = 12, .playedAtRest = true},
+      opened);
+  // The clue reveals: each plays on every showing and ends on a symbol and its two dials.
+  struct Reveal {
+    const char* symbol;
+    const char* clue;
+    int release, rest;
+    const char* sign;
+    const char* code;
+  };
+  const Reveal reveals[] = {{"sxssdc_339", "clue2", 15, 16, "sun", "2 6"},
+                            {"erewrr_330", "clue1", 16, 17, "star", "2 1"},
+                            {"cccv_348", "clue3", 16, 17, "tree", "4 3"},
+                            {"WAE_852", "clue4", 16, 17, "moon", "5 9"}};
+  for (auto& r : reveals) {
+    PropArt art = told(lib, r.symbol, "Picture", P::Painting, r.rest,
+                       {{1, r.rest - 1, "Look..."}, {r.rest, r.rest, ""}}, 220, 200);
+    art.extra.push_back(
+        codeCard(lib, std::string("Code_") + r.symbol, r.sign, {r.code}, r.rest, r.rest, {0, 0}, 160, 80));
+    addOneShot(lib, r.symbol, {.release = r.release, .rest = r.rest, .sets = r.clue}, art);
+  }
+}
+
+}  // namespace
+
+void addProps(platform::Library& lib) {
+  addLids(lib);
+  addTargets(lib);
+  addBoard(lib);
+  addViews(lib);
+}
+
+}  // namespace level20

@@ -1,0 +1,54 @@
+// Level 20's tables put together, its library, and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/sound_mc.h"
+#include "engine/symbols.h"
+#include "levels/level20/level20.h"
+#include "platform/loader.h"
+
+namespace level20 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 20";
+    l.totalFrames = 98;
+    l.scenes = scenes();
+    for (int n = 1; n <= 8; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // The Apple leaves once its lock is open: when its close-up closes and at every start of play.
+    l.closeRemovals.push_back({"i12", "puzzlesolved3", 12});
+    l.resumeRemovals.push_back({"puzzlesolved3", 12});
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.title.delayMs = 500;
+    l.title.play = {270, 430};
+    l.title.cont = {500, 430};
+    l.title.more = {700.05, 430};
+    l.flags = flags();
+    l.instructions = howToPlay("Eight rooms, each door opening the next; the last one leads out.",
+                               "tap the Apple in the column to look at it closely.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addDoors(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addBox(*lib);
+  addTv(*lib);
+  addSwitches(*lib);
+  addSoundPanel(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level20::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level20.html", "Escape the Rooms: Level 20");
+}
+
+}  // namespace level20
+
+ROOMESCAPE_LEVEL(level20::makeRoot)

@@ -1,0 +1,210 @@
+// Level 23's props: five item holders, the targets of the item-use rules (two
+// staged, the weighing machine's counter, the two-state bow, the clue chest,
+// the pot and the statue that send the game clip on), the second pot clip with
+// its view buttons, the two openables and the finale.
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level23/level23.h"
+#include "platform/symbols.h"
+
+namespace level23 {
+
+using namespace engine;
+
+namespace {
+
+using P = platform::Picture;
+
+const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
+
+void addHolders(platform::Library& lib) {
+  struct Row {
+    const char* symbol;
+    int item;
+    const char* caption;
+    P picture;
+  };
+  const Row rows[] = {
+      {"Holder_rope", 1, "A coil of rope on a hook", P::Shelf},
+      {"Holder_bow", 2, "A bow without its string", P::Rack},
+      {"Holder_arrow", 3, "An arrow on a stand", P::Rack},
+      {"Holder_hammer", 4, "A hammer on the bench", P::Bench},
+      {"Holder_shoe", 6, "An old shoe", P::Rug},
+  };
+  for (auto& r : rows)
+    addItemHolder(lib, r.symbol, {.item = r.item, .flag = item(r.item).takenFlag},
+                  told(lib, r.symbol, r.caption, r.picture, 1, {{1, 1, "Tap it to take it."}}, 260, 160));
+}
+
+// A target that gives the next item, with what it shows before, while and after.
+struct TargetArt {
+  const char* symbol;
+  const char* caption;
+  P picture;
+  const char* flag;
+  int release;
+  int reward;
+  const char* before;
+  const char* during;
+  const char* after;
+};
+
+void addTargets(platform::Library& lib) {
+  const TargetArt rows[] = {
+      {"Barrel", "Barrel", P::Barrel, "key_hit1", 19, 7, "Locked: a BRASS keyhole.", "Unlocking...",
+       "A red star symbol was inside."},
+      {"Box1", "Small box", P::Box, "key_hit2", 14, 8, "Locked: a SILVER keyhole.", "Unlocking...",
+       "A blue heart symbol was inside."},
+      {"BigStone", "Big stone", P::Stone, "hammer_hit1", 36, 11, "A big stone: it would break with a hammer.",
+       "Smashing...", "A stone was left over."},
+  };
+  for (auto& r : rows) {
+    int rest = r.release + 1;
+    addTarget(lib, r.symbol,
+              {.flag = r.flag,
+               .release = r.release,
+               .rest = rest,
+               .item = r.reward,
+               .itemFlag = item(r.reward).takenFlag,
+               .restLabel = "s3"},
+              told(lib, r.symbol, r.caption, r.picture, rest,
+                   {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
+  }
+  // The pot shot down with the strung bow: the game clip goes into the opened pot.
+  auto pot = [&lib](const std::string& symbol, double w) {
+    return told(
+        lib, symbol, "Clay pot", P::Pot, 37,
+        {{1, 1, "Sealed: shoot it with a strung bow."}, {2, 36, "The arrow flies..."}, {37, 37, "Open."}}, w,
+        w * 2 / 3);
+  };
+  addTarget(lib, "Pot",
+            {.flag = "bow_hit1", .release = 36, .rest = 37, .sceneAtRelease = "zoom5", .restLabel = "s3"},
+            pot("Pot", 300));
+  // Its twin in the room, the way to the pot's views: "zoom4" always, "zoom5" once it is open.
+  PropArt twin = pot("PotTwin", 150);
+  addSceneButton(lib, "PotTwin.zoom4", platform::hotspot(110, 60, "Look closer"));
+  addSceneButton(lib, "PotTwin.zoom5", platform::hotspot(110, 60, "Look inside"));
+  twin.extra.push_back(platform::place("PotTwin.zoom4", "zoom4", -70, 40, 1, 37, 6));
+  twin.extra.push_back(platform::place("PotTwin.zoom5", "zoom5", 70, 40, 37, 37, 6));
+  addTarget(lib, "PotTwin",
+            {.flag = "bow_hit1", .release = 36, .rest = 37, .sceneAtRelease = "zoom5", .restLabel = "s3"},
+            twin);
+  // The chain on the statue: its last frame sends the game clip to the first
+  // room with the input lock still on, for the finale there to take over.
+  addTarget(lib, "Statue", {.flag = "chain_hit1", .rest = 12, .sceneAtRest = "main1", .restLabel = "s3"},
+            told(lib, "Statue", "Statue", P::Statue, 12,
+                 {{1, 1, "Its hands hold an empty ring: a chain would fit."},
+                  {2, 12, "The statue pulls the chain..."}}));
+}
+
+void addStagedTargets(platform::Library& lib) {
+  addStaged(lib, "Box2",
+            {.steps = {{"ball_hit1", 2, 7, 8}, {"ball_hit2", 9, 15, 16}, {"ball_hit3", 17, 37, 38}},
+             .item = 10,
+             .itemFlag = "stone_taken1",
+             .sLabels = true},
+            told(lib, "Box2", "Box of hollows", P::Box, 38,
+                 {{1, 1, "Three empty hollows: a symbol fits each. Next: the first symbol."},
+                  {2, 7, "The symbol sinks in..."},
+                  {8, 8, "One symbol in. Next: the second symbol."},
+                  {9, 15, "The symbol sinks in..."},
+                  {16, 16, "Two symbols in. Next: the third symbol."},
+                  {17, 37, "The box opens..."},
+                  {38, 38, "A stone was inside."}},
+                 340));
+  addStaged(lib, "Skull",
+            {.steps = {{"horn_hit1", 2, 8, 9}, {"horn_hit2", 10, 26, 27}},
+             .item = 15,
+             .itemFlag = "key_taken3",
+             .sLabels = true},
+            told(lib, "Skull", "Skull", P::Skull, 27,
+                 {{1, 1, "A skull without its horns. Next: a horn."},
+                  {2, 8, "The horn fits..."},
+                  {9, 9, "One horn on. Next: the other horn."},
+                  {10, 26, "The jaw drops open..."},
+                  {27, 27, "A BLACK key was in its mouth."}}));
+  // The chest opened with the black key shows the yellow lock's code.
+  PropArt chest = told(lib, "Box3", "Chest", P::Chest, 14,
+                       {{1, 1, "Locked: a BLACK keyhole."}, {2, 13, "Unlocking..."}, {14, 14, "Open."}});
+  addMarkedCard(lib, "Box3.code", "YELLOW lock (room 3)", "2 9 4 6", kYellow);
+  chest.extra.push_back(platform::place("Box3.code", "clue", 0, -30, 14, 14, 4));
+  addStaged(lib, "Box3", {.steps = {{"key_hit3", 2, 13, 14}}, .sets = "Clue6_Saw", .sLabels = true}, chest);
+  // The bow takes the rope at once, then the arrow strings it.
+  addStaged(
+      lib, "Bow",
+      {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}}, .item = 17, .itemFlag = "bow_taken2"},
+      told(lib, "Bow", "Bow", P::Bow, 11,
+           {{1, 1, "No string. Next: the rope."},
+            {2, 2, "The rope is on. Next: the arrow."},
+            {3, 10, "Stringing the bow..."},
+            {11, 11, "A strung bow, arrow ready."}}));
+}
+
+// Three pans, each showing its stone once one is on it.
+void addWeighingMachine(platform::Library& lib) {
+  lib.add("Machine.stone", stillShape(itemPicture(item(10), 48)));
+  PropArt art = told(lib, "Machine", "Weighing machine", P::Scales, 28,
+                     {{1, 1, "Three pans: put a stone on each."},
+                      {2, 27, "The scales tip..."},
+                      {28, 28, "Two horns fell out."}},
+                     360, 200);
+  addItemSet(lib, "Machine",
+             {.letter = 'c',
+              .partSymbol = "Machine.stone",
+              .parts = {{-110, -10}, {0, -10}, {110, -10}},
+              .partFlags = "stone_hit",
+              .complete = "stonesolved",
+              .release = 27,
+              .rest = 28,
+              .item = 13,
+              .itemFlag = "horn_taken1",
+              .hit = {-180, -100, 360, 200},
+              .moreItems = {{14, "horn_taken2"}}},
+             art);
+}
+
+void addOpenables(platform::Library& lib) {
+  const std::pair<const char*, int> rows[] = {{"open1", 18}, {"open2", 19}};
+  const char* captions[] = {"Inside the shoe", "Inside the pot"};
+  const P pictures[] = {P::Shoe, P::Pot};
+  for (std::size_t k = 0; k < 2; ++k) {
+    auto [flag, reward] = rows[k];
+    std::string symbol = std::string("Open_") + flag;
+    addOpenable(lib, symbol,
+                {.flag = flag,
+                 .release = 25,
+                 .rest = 26,
+                 .item = reward,
+                 .itemFlag = item(reward).takenFlag,
+                 .silent = true},
+                told(lib, symbol, captions[k], pictures[k], 26,
+                     {{1, 1, "Something is stuck inside. Tap it."},
+                      {2, 25, "Working it loose..."},
+                      {26, 26, "Out!"}}));
+  }
+}
+
+// The gate of the first room: once the chain is on the statue it opens at
+// once, whenever the room shows, and the level ends on its last frame.
+void addFinale(platform::Library& lib) {
+  addOneShot(lib, "Finale",
+             {.trigger = "chain_hit1", .rest = 230, .exit = true, .exitDelayMs = 0, .endScene = "cong"},
+             told(lib, "Finale", "Gate", P::Door, 230,
+                  {{1, 1, "A heavy gate, shut fast. The statue holds it."},
+                   {2, 229, "The statue's chain drags the gate open..."},
+                   {230, 230, "Out!"}},
+                  150, 200));
+}
+
+}  // namespace
+
+void addProps(platform::Library& lib) {
+  addHolders(lib);
+  addTargets(lib);
+  addStagedTargets(lib);
+  addWeighingMachine(lib);
+  addOpenables(lib);
+  addFinale(lib);
+}
+
+}  // namespace level23

@@ -1,0 +1,45 @@
+// Level 23's tables put together on the fresh-start form, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level23/level23.h"
+#include "platform/loader.h"
+
+namespace level23 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 23";
+    l.totalFrames = 57;
+    l.scenes = scenes();
+    l.rooms = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
+    l.items = items();
+    // Closing a close-up once its content is taken removes what was inspected.
+    l.closeRemovals = {{"i2", "bow_taken2", 2}, {"i6", "key_taken2", 6}, {"i16", "chain_taken1", 16}};
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.form.playAgainAtRoot = false;  // play again: the title of the same game clip
+    l.flags = flags();
+    l.instructions = howToPlay("Three rooms, four dial locks and a statue that opens the way out.",
+                               "tap the Bow, the Shoe or the Pot in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level23::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level23.html", "Escape the Rooms: Level 23");
+}
+
+}  // namespace level23
+
+ROOMESCAPE_LEVEL(level23::makeRoot)
