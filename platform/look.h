@@ -211,7 +211,6 @@ enum class LookKind {
   X(OilCan) \
   X(Cigarette) \
   X(Snake) \
-  X(Chain) \
   X(Plunger) \
   X(Camera) \
   X(Wire) \

@@ -335,18 +335,6 @@ void snake(const Context& c) {
 }
 
 // Four oval links hooked into one another, from corner to corner.
-void chain(const Context& c) {
-  Pen p = pen(c, 1.2);
-  Colour metal = tint(c, 0x8C8C8C);
-  for (int k = 0; k < 4; ++k) {
-    double x = 0.06 + k * 0.2, y = 0.06 + k * 0.2;
-    p.box(x, y, 0.3, 0.28, 0.9);
-    p.fill(metal, true);
-    p.box(x + 0.08, y + 0.08, 0.14, 0.12, 0.9);
-    p.fill(lighter(metal, 0.6));
-  }
-}
-
 constexpr PictureEntry kNature[] = {
     {Picture::Stone, stone},     {Picture::Tomato, tomato},
     {Picture::Fruit, fruit},     {Picture::Leaf, leaf},
@@ -360,7 +348,7 @@ constexpr PictureEntry kNature[] = {
     {Picture::Pot, pot},         {Picture::Cup, cup},
     {Picture::Bottle, bottle},   {Picture::Butterfly, butterfly},
     {Picture::Plate, plate},     {Picture::Snake, snake},
-    {Picture::Bowl, bowl},       {Picture::Chain, chain},
+    {Picture::Bowl, bowl},
 };
 
 }  // namespace
