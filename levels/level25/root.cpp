@@ -25,6 +25,8 @@ const LevelTables& tables() {
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.form = freshStartForm();
+    l.form.playAgainAtRoot = true;
+    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
     l.flags = flags();
     l.instructions = howToPlay("Three rooms by a lake, and a boat to mend.",
                                "tap a Nut, the Rope, the Shoe or a Clue piece in the column to look at it.");
@@ -39,7 +41,8 @@ platform::DisplayPtr makeRoot() {
   addProps(*lib);
   addLocks(*lib);
   addEngineSymbols(*lib, tables(), [] { return platform::make<level25::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level25.html", "Escape the Rooms: Level 25");
+  return makeLevelRoot(lib, "walkthroughs/level25.html", "Escape the Rooms: Level 25",
+                       tables().form.newGameAtRoot);
 }
 
 }  // namespace level25
