@@ -96,7 +96,8 @@ void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Ground",
             {.steps = {{"water_hit1", 2, 42, 43, "s3"}, {"spade_hit1", 44, 63, 64}},
              .item = 3,
-             .itemFlag = item(3).takenFlag},
+             .itemFlag = item(3).takenFlag,
+             .sLabels = true},
             told(lib, "Ground", "Dry ground", P::Crate, 64,
                  {{1, 1, "Hard, dry ground. Next: water."},
                   {2, 42, "Watering..."},
@@ -108,7 +109,8 @@ void addStagedTargets(platform::Library& lib) {
                        {"symbol_hit2", 6, 21, 22, "s5"},
                        {"screwdriver_hit1", 23, 39, 40}},
              .item = 5,
-             .itemFlag = item(5).takenFlag},
+             .itemFlag = item(5).takenFlag,
+             .sLabels = true},
             told(lib, "Tree_symbols", "Old tree", P::Tree, 40,
                  {{1, 1, "Two empty holes for blue symbols. Next: a symbol."},
                   {2, 4, "..."},
@@ -145,7 +147,8 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"yellowsymbolhitsolved", 2, 6, 7, "s3"}, {"cloth_hit1", 8, 116, 117}},
              .item = 14,
              .itemFlag = item(14).takenFlag,
-             .marks = marks},
+             .marks = marks,
+             .sLabels = true},
             yellow);
   // The frog in its close-up shows the dial box's code once it drinks the red water.
   PropArt frog =

@@ -157,7 +157,8 @@ void addStagedTargets(platform::Library& lib) {
                        {"stone_hit1", 181, 223, 224, "s13"},
                        {"nut_hit1", 225, 297, 298}},
              .item = 14,
-             .itemFlag = item(14).takenFlag},
+             .itemFlag = item(14).takenFlag,
+             .sLabels = true},
             told(lib, "Ground_target", "Garden bed", P::FlowerPot, 298,
                  {{1, 1, "Hard ground. Next: dig it with the SPADE."},
                   {2, 125, "Digging..."},
@@ -195,7 +196,8 @@ void addStagedTargets(platform::Library& lib) {
   path.buttonSymbol.clear();
   addStaged(
       lib, "Path_target",
-      {.steps = {{"wood_hit1", 2, 13, 14, "s3"}, {"wood_hit2", 15, 29, 30, "s5"}, {"wood_hit3", 31, 50, 51}}},
+      {.steps = {{"wood_hit1", 2, 13, 14, "s3"}, {"wood_hit2", 15, 29, 30, "s5"}, {"wood_hit3", 31, 50, 51}},
+       .sLabels = true},
       path);
 }
 
