@@ -19,6 +19,18 @@ struct ItemHolderRow {
   bool whole = false;
 };
 void addItemHolder(platform::Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art);
+// Item holders from a table: each holds one item of `items`, guarded by its
+// taken flag, and is drawn as `style` (size, lines, reward place) with the
+// row's caption and picture.
+struct Item;
+struct ToldHolder {
+  const char* symbol;
+  int item;
+  const char* caption;
+  platform::Picture picture;
+};
+void addToldHolders(platform::Library& lib, const std::vector<Item>& items,
+                    const std::vector<ToldHolder>& rows, const Told& style);
 
 // A clip without taps that shows exactly while `flag` is set (what an item
 // taken elsewhere leaves in its place), deciding on every showing.
@@ -66,7 +78,7 @@ struct OpenableRow {
   // A tap that makes no sound, sets the flag without writing it to the
   // record and takes its handler away (the closed prop's one tap).
   bool quietTap = false;
-  bool silent = false;      // a tap opens it without the "click"
+  bool silent = false;  // a tap opens it without the "click"
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -120,7 +132,6 @@ void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row,
 
 // A slot clip of a panel: empty on frame 1, showing `item` once a rule plays
 // it, held by `used` on its last frame.
-struct Item;
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
              int rest, const Item& item);
 

@@ -135,6 +135,17 @@ void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, P
       lib, symbol, 1, art, [row] { return make<ItemHolder>(row); }, own, true);
 }
 
+void addToldHolders(Library& lib, const std::vector<Item>& items, const std::vector<ToldHolder>& rows,
+                    const Told& style) {
+  for (auto& r : rows) {
+    Told t = style;
+    t.caption = r.caption;
+    t.picture = r.picture;
+    addItemHolder(lib, r.symbol, {.item = r.item, .flag = items[static_cast<std::size_t>(r.item)].takenFlag},
+                  told(lib, r.symbol, t));
+  }
+}
+
 void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropArt art) {
   int total = row.stages.empty() ? row.rest : row.stages.back().rest;
   std::vector<Placement> own;

@@ -18,22 +18,14 @@ using P = platform::Picture;
 const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    int item;
-    const char* caption;
-    P picture;
-  };
-  const Row rows[] = {
+  const std::vector<ToldHolder> rows = {
       {"Holder_rope", 1, "A coil of rope on a hook", P::Shelf},
       {"Holder_bow", 2, "A bow without its string", P::Rack},
       {"Holder_arrow", 3, "An arrow on a stand", P::Rack},
       {"Holder_hammer", 4, "A hammer on the bench", P::Bench},
       {"Holder_shoe", 6, "An old shoe", P::Rug},
   };
-  for (auto& r : rows)
-    addItemHolder(lib, r.symbol, {.item = r.item, .flag = item(r.item).takenFlag},
-                  told(lib, r.symbol, r.caption, r.picture, 1, {{1, 1, "Tap it to take it."}}, 260, 160));
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160});
 }
 
 // A target that gives the next item, with what it shows before, while and after.

@@ -18,13 +18,7 @@ using P = platform::Picture;
 const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    int item;
-    const char* caption;
-    P picture;
-  };
-  const Row rows[] = {
+  const std::vector<ToldHolder> rows = {
       {"Holder_water", 1, "By the well", P::Bucket},
       {"Holder_spade", 2, "In the shed", P::Toolbox},
       {"Holder_bag", 4, "On the bench", P::Bench},
@@ -36,12 +30,7 @@ void addHolders(platform::Library& lib) {
       {"Holder_leaf", 16, "In the bed", P::Plant},
       {"Holder_stick", 17, "By the bed", P::Plant},
   };
-  for (auto& r : rows) {
-    PropArt art;
-    art.look = panelPicture(180, 140, r.caption, r.picture);
-    art.rewardAt = {0, 10};
-    addItemHolder(lib, r.symbol, {.item = r.item, .flag = item(r.item).takenFlag}, art);
-  }
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 180, 140, {0, 10}});
 }
 
 // A one-step target that gives the next item: what it shows before, while and after.

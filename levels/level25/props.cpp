@@ -19,13 +19,7 @@ using P = platform::Picture;
 const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    int item;
-    const char* caption;
-    P picture;
-  };
-  const Row rows[] = {
+  const std::vector<ToldHolder> rows = {
       {"Hammer_holder", 1, "A tool stump", P::Bench},
       {"Flower1_holder", 2, "A red flower", P::Plant},
       {"Flower2_holder", 3, "A yellow flower", P::Plant},
@@ -45,9 +39,7 @@ void addHolders(platform::Library& lib) {
       {"Knife_holder", 27, "A bench", P::Table},
       {"Inner_nut_holder", 31, "Inside the nut", P::Bowl},
   };
-  for (auto& r : rows)
-    addItemHolder(lib, r.symbol, {.item = r.item, .flag = item(r.item).takenFlag},
-                  told(lib, r.symbol, {r.caption, r.picture, 1, {}, 200, 150, {0, 10}}));
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
   // The rope hanging in room 3 until it is taken.
   PropArt rope;
   rope.look = itemPicture(item(25), 56);
