@@ -96,6 +96,22 @@ struct ToldOpenable {
 };
 void addToldOpenables(platform::Library& lib, const std::vector<ToldOpenable>& rows);
 
+// One-stage targets from a table: an item rule plays one from frame 2 to
+// `release`; it rests on release + 1 (labelled `restLabel`, "" none) offering
+// item `reward` of `items`, with a line for before, during and after.
+struct ToldTarget {
+  const char* symbol;
+  const char* caption;
+  platform::Picture picture;
+  const char* flag;
+  int release, reward;
+  const char* before;
+  const char* during;
+  const char* after;
+};
+void addToldTargets(platform::Library& lib, const std::vector<Item>& items,
+                    const std::vector<ToldTarget>& rows, const std::string& restLabel = "");
+
 // Played by an item-use rule; also doors (a scene button on the rest frame),
 // the exit door (the level ends 500 ms after its rest frame) and the parts of
 // an item set (no flag).

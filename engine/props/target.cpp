@@ -120,4 +120,20 @@ void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt
       lib, symbol, row.rest, art, [row] { return make<OneShot>(row); }, own, true, labels);
 }
 
+void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vector<ToldTarget>& rows,
+                    const std::string& restLabel) {
+  for (auto& r : rows) {
+    int rest = r.release + 1;
+    addTarget(lib, r.symbol,
+              {.flag = r.flag,
+               .release = r.release,
+               .rest = rest,
+               .item = r.reward,
+               .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
+               .restLabel = restLabel},
+              told(lib, r.symbol, r.caption, r.picture, rest,
+                   {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
+  }
+}
+
 }  // namespace engine

@@ -28,21 +28,8 @@ void addHolders(platform::Library& lib) {
   addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160});
 }
 
-// A target that gives the next item, with what it shows before, while and after.
-struct TargetArt {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  const char* flag;
-  int release;
-  int reward;
-  const char* before;
-  const char* during;
-  const char* after;
-};
-
 void addTargets(platform::Library& lib) {
-  const TargetArt rows[] = {
+  const std::vector<ToldTarget> rows = {
       {"Barrel", "Barrel", P::Barrel, "key_hit1", 19, 7, "Locked: a BRASS keyhole.", "Unlocking...",
        "A red star symbol was inside."},
       {"Box1", "Small box", P::Box, "key_hit2", 14, 8, "Locked: a SILVER keyhole.", "Unlocking...",
@@ -50,18 +37,7 @@ void addTargets(platform::Library& lib) {
       {"BigStone", "Big stone", P::Stone, "hammer_hit1", 36, 11, "A big stone: it would break with a hammer.",
        "Smashing...", "A stone was left over."},
   };
-  for (auto& r : rows) {
-    int rest = r.release + 1;
-    addTarget(lib, r.symbol,
-              {.flag = r.flag,
-               .release = r.release,
-               .rest = rest,
-               .item = r.reward,
-               .itemFlag = item(r.reward).takenFlag,
-               .restLabel = "s3"},
-              told(lib, r.symbol, r.caption, r.picture, rest,
-                   {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
-  }
+  addToldTargets(lib, tables().items, rows, "s3");
   // The pot shot down with the strung bow: the game clip goes into the opened pot.
   auto pot = [&lib](const std::string& symbol, double w) {
     return told(

@@ -33,48 +33,26 @@ void addHolders(platform::Library& lib) {
   addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 180, 140, {0, 10}});
 }
 
-// A one-step target that gives the next item: what it shows before, while and after.
-struct TargetArt {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  const char* flag;
-  int release;
-  int reward;
-  const char* before;
-  const char* after;
-};
-
 void addTargets(platform::Library& lib) {
-  const TargetArt rows[] = {
+  const std::vector<ToldTarget> rows = {
       {"Statue_arrow", "Small statue", P::Statue, "arrow_hit1", 45, 10, "Its empty hand wants a stick.",
-       "It holds the stick and drops a symbol."},
+       "...", "It holds the stick and drops a symbol."},
       {"Magic_well", "Magic well", P::Aquarium, "pot_hit1", 43, 18,
-       "A dark well. Pour purple magic water in.", "The well gave green magic water."},
+       "A dark well. Pour purple magic water in.", "...", "The well gave green magic water."},
       {"Frog_pond", "Pond", P::Water, "egg_hit1", 25, 19, "An empty nest by the water. An egg would fit.",
-       "The egg hatched: a frog."},
-      {"Box_chain", "Chest", P::Chest, "key_hit2", 33, 20, "Locked: a silver keyhole.",
+       "...", "The egg hatched: a frog."},
+      {"Box_chain", "Chest", P::Chest, "key_hit2", 33, 20, "Locked: a silver keyhole.", "...",
        "A chain lay inside."},
-      {"Bag_knife", "Bag", P::Bag, "knife_hit1", 32, 22, "Sewn shut. Cut it open with a knife.",
+      {"Bag_knife", "Bag", P::Bag, "knife_hit1", 32, 22, "Sewn shut. Cut it open with a knife.", "...",
        "A screwdriver was inside."},
-      {"Leaf_bug", "Leaf", P::Leaf, "bug_hit1", 42, 23, "A big leaf. A bug would lay eggs on it.",
+      {"Leaf_bug", "Leaf", P::Leaf, "bug_hit1", 42, 23, "A big leaf. A bug would lay eggs on it.", "...",
        "The bug laid an egg."},
       {"Pot_stick", "Blue magic water", P::Bottle, "stick_hit1", 16, 24, "Stir it with the pale stick.",
-       "It turned purple."},
-      {"Pot_bugegg", "Green magic water", P::Bottle, "bugegg_hit1", 16, 25, "Drop the bug egg in.",
+       "...", "It turned purple."},
+      {"Pot_bugegg", "Green magic water", P::Bottle, "bugegg_hit1", 16, 25, "Drop the bug egg in.", "...",
        "It turned red."},
   };
-  for (auto& r : rows) {
-    int rest = r.release + 1;
-    addTarget(lib, r.symbol,
-              {.flag = r.flag,
-               .release = r.release,
-               .rest = rest,
-               .item = r.reward,
-               .itemFlag = item(r.reward).takenFlag},
-              told(lib, r.symbol, r.caption, r.picture, rest,
-                   {{1, 1, r.before}, {2, r.release, "..."}, {rest, rest, r.after}}));
-  }
+  addToldTargets(lib, tables().items, rows);
   // The great statue takes the chain and sends the game to "main3", the lock kept on.
   addTarget(lib, "Statue_chain", {.flag = "chain_hit1", .rest = 35, .sceneAtRest = "main3"},
             told(lib, "Statue_chain", "Great statue", P::Statue, 35,

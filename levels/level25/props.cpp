@@ -46,51 +46,30 @@ void addHolders(platform::Library& lib) {
   addMirror(lib, "Rope_mirror", {.flag = item(25).takenFlag, .whileUnset = true}, rope);
 }
 
-// A target that gives the next item: what it shows before, while and after.
-struct TargetArt {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  const char* used;
-  int last;
-  int reward;
-  const char* before;
-  const char* during;
-  const char* after;
-};
-
 void addTargets(platform::Library& lib) {
-  const TargetArt rows[] = {
-      {"Bug_target", "Frog pond", P::Bug, "frog_hit1", 31, 17,
+  const std::vector<ToldTarget> rows = {
+      {"Bug_target", "Frog pond", P::Bug, "frog_hit1", 30, 17,
        "A bug hides on a lily pad. A frog would catch it.", "The frog jumps...", "The frog caught a bug."},
-      {"Bird_bug", "Big bird", P::Bird, "bug_hit1", 53, 18, "A hungry big bird. It eats bugs.", "Eating...",
+      {"Bird_bug", "Big bird", P::Bird, "bug_hit1", 52, 18, "A hungry big bird. It eats bugs.", "Eating...",
        "It dropped a white feather."},
-      {"Bird_worm", "Small bird", P::Bird, "worm_hit1", 27, 20, "A small bird looks for worms.", "Eating...",
+      {"Bird_worm", "Small bird", P::Bird, "worm_hit1", 26, 20, "A small bird looks for worms.", "Eating...",
        "It dropped a blue feather."},
-      {"Wood_target", "Tree stump", P::Tree, "nut_hit2", 31, 15,
+      {"Wood_target", "Tree stump", P::Tree, "nut_hit2", 30, 15,
        "A stump with a hole. Plant the dark red nut.", "A sapling grows...", "A plank of wood lies here."},
-      {"Grass_target", "Tall grass", P::Plant, "cutter_hit1", 32, 24, "Tall grass. Cut it.", "Cutting...",
+      {"Grass_target", "Tall grass", P::Plant, "cutter_hit1", 31, 24, "Tall grass. Cut it.", "Cutting...",
        "A hook lay in the grass."},
-      {"Water_target", "Deep water", P::Water, "hook_hit1", 33, 26, "Something lies deep down. Fish it out.",
+      {"Water_target", "Deep water", P::Water, "hook_hit1", 32, 26, "Something lies deep down. Fish it out.",
        "Fishing...", "A shoe came up."},
-      {"Pot_target", "Clay pot", P::Pot, "hammer_hit1", 34, 28, "A sealed clay pot. Break it.", "Smash!",
+      {"Pot_target", "Clay pot", P::Pot, "hammer_hit1", 33, 28, "A sealed clay pot. Break it.", "Smash!",
        "A yellow clue piece was inside."},
-      {"Nut_target", "Nut", P::Nut, "stick_hit1", 19, 30, "A hard nut. Crack it with the brown stick.",
+      {"Nut_target", "Nut", P::Nut, "stick_hit1", 18, 30, "A hard nut. Crack it with the brown stick.",
        "Cracking...", "A pale kernel."},
-      {"Hook_target", "Rope", P::Rope, "hook_hit2", 15, 32, "A rope. Tie the grey hook to it.", "Tying...",
+      {"Hook_target", "Rope", P::Rope, "hook_hit2", 14, 32, "A rope. Tie the grey hook to it.", "Tying...",
        "A fishing hook."},
-      {"Shoe_target", "Shoe", P::Shoe, "knife_hit1", 40, 33, "Something is sewn into the sole. Cut it open.",
+      {"Shoe_target", "Shoe", P::Shoe, "knife_hit1", 39, 33, "Something is sewn into the sole. Cut it open.",
        "Cutting...", "A blue clue piece."},
   };
-  for (auto& r : rows)
-    addTarget(lib, r.symbol,
-              {.flag = r.used,
-               .release = r.last - 1,
-               .rest = r.last,
-               .item = r.reward,
-               .itemFlag = item(r.reward).takenFlag},
-              told(lib, r.symbol, r.caption, r.picture, r.last,
-                   {{1, 1, r.before}, {2, r.last - 1, r.during}, {r.last, r.last, r.after}}));
+  addToldTargets(lib, tables().items, rows);
   // The clue paper in clue piece 28's close-up: with piece 33 it reads the
   // second wheel's code. Seeing it is not stored.
   PropArt paper = told(lib, "Clue_paper", "Clue piece", P::Piece, 16,
