@@ -98,7 +98,9 @@ TEST_F(FreshForm, TheRecordGetsItsKeysAtTheirMoments) {
     advance(20);
     EXPECT_EQ(record().get("labelname"), Json(s.scene)) << s.scene;
     EXPECT_EQ(record().has("saved"), s.saved) << s.scene;
-    if (*s.stored) EXPECT_EQ(record().get(s.stored), Json(true)) << s.scene;
+    if (*s.stored) {
+      EXPECT_EQ(record().get(s.stored), Json(true)) << s.scene;
+    }
     if (*s.unstored) {
       EXPECT_TRUE(Data::flag(s.unstored)) << s.scene;
       EXPECT_FALSE(record().has(s.unstored)) << s.scene;

@@ -55,7 +55,9 @@ TEST_F(FreshRows, PlayAgainStartsANewGameClipOnItsTitle) {
     EXPECT_EQ(root->currentFrame(), 2);
     GameMc& now = game();
     // A new clip on the first play again; the second sends that one back to its title.
-    if (round == 1) EXPECT_NE(&now, first);
+    if (round == 1) {
+      EXPECT_NE(&now, first);
+    }
     EXPECT_EQ(now.currentLabel(), "start");
     EXPECT_FALSE(Data::flag("gate"));
     EXPECT_FALSE(record().has("gate"));

@@ -160,7 +160,9 @@ TEST_F(RevisionTest, TheSparkPlaysAtEveryPressOnTheScenesOfPlay) {
     Point p{150, 300};
     pressAt(p);
     EXPECT_EQ(sparkPlayedAt(p), c.shows);
-    if (c.shows) EXPECT_EQ(g.presses, 1);
+    if (c.shows) {
+      EXPECT_EQ(g.presses, 1);
+    }
   }
 }
 

@@ -185,7 +185,9 @@ TEST_F(SetTest, AFullSetTakesTheStepItsRowNames) {
     advance(kFramePeriodMs / 2 + 1);
     EXPECT_EQ(clip("set").currentFrame() > 1, c.moved);
     EXPECT_EQ(clip("set").isPlaying(), c.playing);
-    if (c.moved && !c.playing) EXPECT_EQ(clip("set").currentFrame(), 2);
+    if (c.moved && !c.playing) {
+      EXPECT_EQ(clip("set").currentFrame(), 2);
+    }
     // The parts that left the set before their unlock frame leave no lock behind.
     advance(1000);
     EXPECT_FALSE(Data::locked());
