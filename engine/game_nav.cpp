@@ -21,7 +21,9 @@ void GameMc::sceneScript(const Scene& s) {
     Data::currentlabel = s.label;
     if (sharedobj) {
       sharedobj->set("labelname", s.label);
-      if (s.storesSaved) sharedobj->set("saved", "saved");
+      // The fresh-start form's rooms record their label only.
+      bool saved = s.storesSaved && !(s.kind == SceneKind::Room && tables_.form.freshStart);
+      if (saved) sharedobj->set("saved", "saved");
     }
   }
   if ((s.kind == SceneKind::Zoom || s.kind == SceneKind::Room) && !s.room.empty()) backFrame = s.room;

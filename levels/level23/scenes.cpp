@@ -72,7 +72,6 @@ const std::vector<engine::ZoomView>& zoomViews() {
 // A room records its label without "saved"; the third records nothing.
 Scene room(int n) {
   Scene s = engine::viewRoom(21 + n, n, zoomViews());
-  s.storesSaved = false;
   if (n == 1) {
     s.children.push_back(at("PotTwin", "jump_bow_hit1", 150, 330));
     s.children.push_back(at("Finale", "finale_chain_hit1", 470, 300));

@@ -71,7 +71,6 @@ const std::vector<engine::ZoomView>& zoomViews() {
 Scene room(int n) {
   Scene s = engine::viewSpots(21 + n, n, zoomViews(), 6);
   s.stores = true;
-  s.storesSaved = false;
   double x = 340;
   for (int other = 1; other <= kRooms; ++other)
     if (other != n) {

@@ -95,7 +95,6 @@ const std::vector<engine::ZoomView>& zoomViews() {
 Scene room(int n) {
   Scene s = engine::viewRoom(21 + n, n, zoomViews());
   // Rooms record their label, never "saved"; the third records nothing.
-  s.storesSaved = false;
   if (n == 3) s.children.push_back(at("Rope_mirror", "mirror_rope_taken1", 600, 300));
   if (n == 1) s.children.push_back(at("Finale_boat", "finale_boatpart_hit1", 450, 345));
   return s;
