@@ -107,7 +107,7 @@ void addTwoStageProps(platform::Library& lib) {
   addStaged(
       lib, "YUY_300",
       {.steps = {{"key_hitted2", 2, 15, 16, "a2"}, {.flag = "open4", .lockOn = 0, .rest = 17, .tap = true}},
-       .atLast = [](engine::GameMc& g) { g.goSceneLocked("main1"); }},
+       .sceneAtLast = "main1"},
       withHit(told(lib, "YUY_300", "The way out", P::Door, 17,
                    {{1, 1, "Locked. A silver key would fit."},
                     {2, 15, "The key turns..."},
