@@ -79,6 +79,7 @@ struct OpenableRow {
   // record and takes its handler away (the closed prop's one tap).
   bool quietTap = false;
   bool silent = false;  // a tap opens it without the "click"
+  std::string clue;     // a clue-seen flag the last frame sets, not stored, on every showing
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -226,6 +227,20 @@ struct ItemSetRow {
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 
+// Parts `letter`1.. on frame 1, each shown exactly while its taken flag of
+// `flags` is set; once all are, frame 2 offers the joined item on
+// `rewardChild`, hidden once taken. No tap but the pickup's, no input lock.
+struct AssemblyRow {
+  std::vector<std::string> flags;        // part k shows while flags[k - 1] is set
+  std::vector<std::string> partSymbols;  // what each part shows
+  std::vector<platform::Point> parts;    // where each part stands
+  char letter = 'c';
+  int item = 0;
+  std::string itemFlag;
+  std::string rewardChild = "ob";
+};
+void addAssembly(platform::Library& lib, const std::string& symbol, AssemblyRow row, PropArt art);
+
 // Plays once when its trigger flag is set (or on every showing), storing its
 // played flag; afterwards it shows its last frame. Without a played flag it
 // plays on every showing while its trigger is set.
@@ -336,7 +351,7 @@ void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>&
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle
 // opens when every tile shows its goal face and every gate flag is set.
-enum class TileMark { Glow, Fade };  // a red glow, or 0.8 opacity
+enum class TileMark { Glow, Fade, None };  // a red glow, 0.8 opacity, or nothing shown
 struct TileSwapRow {
   char letter = 'M';
   std::vector<int> start, goal;          // faces by tile, set anew on every showing
@@ -345,7 +360,7 @@ struct TileSwapRow {
   bool armOnlyWithGates = false;  // tiles stay inert for a showing that finds a gate unset
   TileMark mark = TileMark::Glow;
   bool onPress = false;         // a tile answers the press, not the click
-  double pauseMs = 200;         // from the second pick to the swap and test
+  double pauseMs = 200;         // from the second pick to the swap and test (0: at once)
   bool lockGame = false;        // the pause holds the game's input lock; else the puzzle alone ignores input
   bool sameTwiceSwaps = false;  // the marked tile picked again swaps with itself; else the pick is dropped
   bool click = true;            // a pick plays "click"
@@ -391,6 +406,9 @@ struct PressRow {
 // lands on the stage after it. Rows keep their own frame numbers.
 struct WaitRow {
   std::string flag;  // stops on its frame; with the flag set goes on to the next stage
+  // Children shown exactly while their flags are set, as its frame finds them
+  // (the parts of an item set whose next stage is a puzzle).
+  std::vector<Mark> marks;
 };
 struct ClipStage {
   int from = 1, to = INT_MAX;

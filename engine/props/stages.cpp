@@ -15,7 +15,11 @@ class WaitStage : public Stage {
  public:
   WaitStage(WaitRow row, int frame, int next) : row_(std::move(row)), frame_(frame), next_(next) {}
   void attach(StageHost& host) override {
-    host.script(frame_, [this, &host] { host.stopOrSkip(row_.flag, next_); });
+    host.script(frame_, [this, &host] {
+      for (auto& m : row_.marks)
+        if (platform::DisplayObject* d = host.getChildByName(m.child)) d->visible = Data::flag(m.flag);
+      host.stopOrSkip(row_.flag, next_);
+    });
   }
 
  private:

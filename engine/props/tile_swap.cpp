@@ -53,6 +53,10 @@ class TileStage : public Stage {
     }
     int first = marked_;
     marked_ = 0;
+    if (row_.pauseMs <= 0) {
+      exchange(first, k);
+      return;
+    }
     if (row_.lockGame)
       h_->lockOn();
     else
@@ -87,6 +91,7 @@ class TileStage : public Stage {
   }
 
   void setMark(Clip& tile, bool on) {
+    if (row_.mark == TileMark::None) return;
     if (row_.mark == TileMark::Glow)
       tile.glow = on ? std::optional<Glow>(Glow{0xFF0000, 1}) : std::nullopt;
     else
@@ -98,6 +103,10 @@ class TileStage : public Stage {
       h_->lockOff();
     else
       h_->mouseChildren = true;
+    exchange(a, b);
+  }
+
+  void exchange(int a, int b) {
     Clip *ta = tileAt(a), *tb = tileAt(b);
     if (!ta || !tb) return;
     int fa = ta->currentFrame();

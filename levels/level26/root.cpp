@@ -1,0 +1,55 @@
+// Level 26's tables put together in the fresh-start form, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level26/level26.h"
+#include "platform/loader.h"
+
+namespace level26 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 26";
+    l.totalFrames = 53;
+    l.scenes = scenes();
+    for (int n = 1; n <= 5; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Closing "iner1" once all four door symbols are taken uses the eight
+    // halves up, whichever half opened it.
+    for (int half = 1; half <= 8; ++half)
+      l.closeRemovals.push_back({"i" + std::to_string(half),
+                                 "doorsymbol_taken1",
+                                 1,
+                                 {"doorsymbol_taken2", "doorsymbol_taken3", "doorsymbol_taken4"},
+                                 {2, 3, 4, 5, 6, 7, 8}});
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.form.playAgainAtRoot = true;
+    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
+    l.navGates = {{"zoom14", "clickNum2_Corrected"}};
+    l.flags = flags();
+    l.instructions = howToPlay("Five rooms, four dial locks, a star box and two doors.",
+                               "tap a Symbol half in the column to look at the halves together.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addDoors(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level26::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level26.html", "Escape the Rooms: Level 26",
+                       tables().form.newGameAtRoot);
+}
+
+}  // namespace level26
+
+ROOMESCAPE_LEVEL(level26::makeRoot)
