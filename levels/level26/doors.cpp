@@ -22,7 +22,7 @@ constexpr double kTile = 56, kStep = kTile + 6;
 void addSymbolDoor(platform::Library& lib) {
   PropArt art = told(lib, "Symbol_door", "Symbol door", P::Door, 17,
                      {{1, 1, "Four slots: put the four door symbols in."},
-                      {2, 2, "Swap tiles: tap two to swap them. Each tile must match the symbol above it."},
+                      {2, 2, "Tap two tiles to swap them: match each symbol above."},
                       {3, 16, "The door opens..."},
                       {17, 17, "Open: go to room 5."}},
                      440, 300, {0, 0});

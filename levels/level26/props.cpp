@@ -70,8 +70,8 @@ void addOpenings(platform::Library& lib) {
              to4);
   // Over the zoom14 button until the zoom14 lock is solved.
   PropArt cover;
-  cover.look = panelPicture(112, 88, "Covered", P::Curtain);
-  cover.look.centred = false;
+  cover.look = panelPicture(116, 92, "Covered", P::Curtain);
+  cover.look.centred = true;
   addMirror(lib, "Cover", {.flag = "clickNum2_Corrected", .whileUnset = true}, cover);
 }
 
@@ -127,7 +127,7 @@ void addAssemblies(platform::Library& lib) {
     static const char* const kColours[] = {"Green", "Blue", "Red", "Yellow"};
     PropArt art =
         told(lib, symbol, std::string(kColours[k - 1]) + " symbol", P::Piece, 2,
-             {{1, 1, "Two halves join here."}, {2, 2, "Joined: a door symbol."}}, 150, 180, {0, 10});
+             {{1, 1, "Two halves"}, {2, 2, "Joined"}}, 150, 180, {0, 10});
     addAssembly(lib, symbol, row, art);
   }
 }

@@ -87,7 +87,7 @@ Scene room(int n) {
     }
   if (n == 2) {
     // The cover stands over the zoom14 button until the zoom14 lock is solved.
-    s.children.push_back(at("Cover", "mirror_clickNum2_Corrected", 463, 148));
+    s.children.push_back(at("Cover", "mirror_clickNum2_Corrected", 411, 108));
     s.children.push_back(at("Opening_main3", "oneshot_puzzlesolved1", 470, 300));
     s.script = [](engine::GameMc& g) {
       if (auto* b = g.at("zoom14")) b->visible = engine::Data::flag("clickNum2_Corrected");
