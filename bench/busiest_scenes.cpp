@@ -146,6 +146,9 @@ const std::vector<Row>& rows() {
                auto* gate = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
              }),
+      // Level 26, the symbol door's swap panel under its four door symbols,
+      // with the key and the symbols in the column.
+      played("Level26SwapPanel", "level26.drive", 218),
   };
   return all;
 }
