@@ -177,7 +177,7 @@ struct StagedRow {
   int item = 0;
   std::string itemFlag;
   std::string rewardChild;  // the pickup's instance name ("ob"; "" "pt" + item)
-  std::string sets;  // stored on every arrival at the last rest ("" none)
+  std::string sets;         // stored on every arrival at the last rest ("" none)
   std::vector<Reward> moreItems;
   std::vector<Mark> marks;              // set on frame 1 and on every rest frame
   std::string sceneButton;              // on the last frame: a door into that scene
@@ -259,10 +259,11 @@ struct OneShotRow {
   int release = 0, rest = 0;          // release 0: the lock stays on to the end
   std::string sets;                   // stored on the rest frame
   std::string sceneButton;
-  bool exit = false;          // the level ends 500 ms after the rest frame
-  bool playedAtRest = false;  // the played flag is stored on the rest frame, not when the clip starts
-  int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
-  double exitDelayMs = 500;   // from the rest frame to the end of the level (0: at once)
+  bool exit = false;             // the level ends 500 ms after the rest frame
+  bool playedAtRest = false;     // the played flag is stored on the rest frame, not when the clip starts
+  bool playedAtRelease = false;  // the played flag is set on the release frame, not written to the record
+  int from = 2;              // it plays from this frame, which holds the lock; later than 2: labelled "a2"
+  double exitDelayMs = 500;  // from the rest frame to the end of the level (0: at once)
   std::string endScene = "end";  // the exit's score scene
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
@@ -380,6 +381,7 @@ struct TileSwapRow {
   // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
   std::string sceneAtRest, sceneUnless;
   std::string solved;
+  bool solvedStored = true;  // false: the solved flag is set without writing it to the record
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;

@@ -75,11 +75,15 @@ class OneShot : public Prop {
       auto unset = [](const std::string& f) { return !f.empty() && !Data::flag(f); };
       if (unset(row_.trigger) || std::any_of(row_.triggers.begin(), row_.triggers.end(), unset))
         return;  // waits for its triggers
-      if (!row_.played.empty() && !row_.playedAtRest) store(row_.played);
+      if (!row_.played.empty() && !row_.playedAtRest && !row_.playedAtRelease) store(row_.played);
       gotoAndPlay(row_.from);
     });
-    if (row_.release)
-      lockDuring(row_.from, row_.release);
+    if (row_.release) lockDuring(row_.from, row_.release);
+    if (row_.release && row_.playedAtRelease)
+      addFrameScript(row_.release, [this] {
+        lockOff();
+        Data::set(row_.played, true);
+      });
     else
       addFrameScript(row_.from, [this] { lockOn(); });
     if (row_.rest != row_.release)
@@ -100,7 +104,8 @@ class OneShot : public Prop {
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
-  if (row.item && !row.giveAtRest) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
+  if (row.item && !row.giveAtRest)
+    own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);

@@ -117,7 +117,10 @@ class TileStage : public Stage {
     if (!solvedNow()) return;
     if (row_.usesItem)
       if (GameMc* g = h_->game()) g->visiblefalse(row_.usesItem);
-    h_->store(row_.solved);
+    if (row_.solvedStored)
+      h_->store(row_.solved);
+    else
+      Data::set(row_.solved, true);
     Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
     for (int k = 1; k <= count(); ++k) h_->unwire(tileName(k), "swapfun", type);
     if (row_.openDelayMs > 0)

@@ -46,6 +46,7 @@ void addSymbolDoor(platform::Library& lib) {
                     .tileFrame = 2,
                     .openDelayMs = 200,
                     .solved = "swap_puzdone",
+                    .solvedStored = false,
                     .release = 16,
                     .rest = 17,
                     .tileY = 10,

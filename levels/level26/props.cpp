@@ -25,7 +25,7 @@ void addHolders(platform::Library& lib) {
       {"Star2_holder", 10, "A star", P::Basket},      {"Star3_holder", 11, "A star", P::Rack},
       {"Hook_holder", 12, "A hook", P::Rack},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
 }
 
 void addClueProp(platform::Library& lib) {
@@ -52,7 +52,7 @@ void addOpenings(platform::Library& lib) {
               .release = 39,
               .rest = 40,
               .sceneButton = "main3",
-              .playedAtRest = true},
+              .playedAtRelease = true},
              to3);
   PropArt to4 = told(lib, "Opening_main4", "Passage to room 4", P::Door, 35,
                      {{1, 1, "A closed passage. Its lock is in room 2."},
@@ -66,7 +66,7 @@ void addOpenings(platform::Library& lib) {
               .release = 34,
               .rest = 35,
               .sceneButton = "main4",
-              .playedAtRest = true},
+              .playedAtRelease = true},
              to4);
   // Over the zoom14 button until the zoom14 lock is solved.
   PropArt cover;
@@ -82,6 +82,7 @@ void addGroundAndBox(platform::Library& lib) {
              .rest = 28,
              .item = 13,
              .itemFlag = item(13).takenFlag,
+             .rewardChild = "ob",
              .waitLabel = "s1"},
             told(lib, "Ground", "Soft ground", P::Stone, 28,
                  {{1, 1, "Something glints deep in the ground. A HOOK would reach it."},
@@ -95,6 +96,7 @@ void addGroundAndBox(platform::Library& lib) {
                  .rest = 16,
                  .item = 14,
                  .itemFlag = item(14).takenFlag,
+                 .rewardChild = "ob",
                  .hit = {-170, -100, 340, 200}};
   for (int k = 0; k < 4; ++k) {
     box.partSymbols.push_back(itemPart(lib, tables().items, 9, 48));
@@ -125,9 +127,8 @@ void addAssemblies(platform::Library& lib) {
         .itemFlag = item(whole).takenFlag};
     std::string symbol = "Assembly" + std::to_string(k);
     static const char* const kColours[] = {"Green", "Blue", "Red", "Yellow"};
-    PropArt art =
-        told(lib, symbol, std::string(kColours[k - 1]) + " symbol", P::Piece, 2,
-             {{1, 1, "Two halves"}, {2, 2, "Joined"}}, 150, 180, {0, 10});
+    PropArt art = told(lib, symbol, std::string(kColours[k - 1]) + " symbol", P::Piece, 2,
+                       {{1, 1, "Two halves"}, {2, 2, "Joined"}}, 150, 180, {0, 10});
     addAssembly(lib, symbol, row, art);
   }
 }

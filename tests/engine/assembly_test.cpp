@@ -1,7 +1,8 @@
-// Kinds of the fresh-start levels built from parts: the assembly that shows a
+// Kinds of the fresh-start levels and their options: the assembly that shows a
 // part per item taken and offers the joined item, an item set whose second
-// stage is a swap panel that answers presses at once and marks nothing, and
-// an openable whose open frame sets a clue without storing it.
+// stage is a swap panel that answers presses at once and marks nothing, a
+// one-shot whose played flag is set on its release frame, and an openable
+// whose open frame sets a clue without storing it.
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
@@ -96,6 +97,7 @@ TEST_F(PartKinds, AnItemSetWhoseSecondStageIsASwapPanel) {
                     .tileFrame = 2,
                     .openDelayMs = 200,
                     .solved = "solved3",
+                    .solvedStored = false,
                     .release = 5,
                     .rest = 6,
                     .tileSize = 40};
@@ -130,10 +132,36 @@ TEST_F(PartKinds, AnItemSetWhoseSecondStageIsASwapPanel) {
   EXPECT_EQ(faces(), (std::vector<int>{3, 2, 1}));
   release();
   EXPECT_TRUE(Data::flag("solved3"));
+  EXPECT_FALSE(record().has("solved3"));
   advance(150);
   EXPECT_EQ(frameOf("tgt"), 2);
   advance(300);
   EXPECT_EQ(frameOf("tgt"), 6);
+  EXPECT_FALSE(Data::locked());
+}
+
+// A one-shot that records its played flag as it lets go, without writing it:
+// shown again before its release it would play again, after it stands open.
+TEST_F(PartKinds, AOneShotSetsItsPlayedFlagUnstoredOnItsReleaseFrame) {
+  auto lib = miniLibrary();
+  addOneShot(*lib, "Target1",
+             {.played = "solved2", .trigger = "gate", .release = 4, .rest = 5, .playedAtRelease = true},
+             box());
+  GameMc& g = playLibrary(lib);
+  Data::set("gate", true);
+  g.goScene("main2");
+  g.goScene("main1");
+  advance(20);
+  EXPECT_TRUE(Data::locked());
+  EXPECT_FALSE(Data::flag("solved2"));
+  advance(300);
+  EXPECT_EQ(frameOf("tgt"), 5);
+  EXPECT_TRUE(Data::flag("solved2"));
+  EXPECT_FALSE(record().has("solved2"));
+  EXPECT_FALSE(Data::locked());
+  g.goScene("main2");
+  g.goScene("main1");
+  EXPECT_EQ(frameOf("tgt"), 5);
   EXPECT_FALSE(Data::locked());
 }
 

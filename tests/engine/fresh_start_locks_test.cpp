@@ -37,6 +37,8 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
       {25, "zoom24", "dial_clickNum1_Corrected", 'L', {"zoom16"}, {4, 8, 2}, false, 16, 9, true},
       {25, "zoom24", "dial_clickNum1_Corrected", 'L', {"zoom16"}, {14, 8, 2}, true, 16, 9, true},
       {25, "zoom27", "dial_clickNum2_Corrected", 'L', {}, {1, 9, 2}, false, 16, 9, true},
+      // Level 26's chest, on its code before its niche is open; its dials have ten faces.
+      {26, "zoom15", "dial_clickNum1_Corrected", 'L', {}, {3, 9, 6, 4}, false, 15, 10, true},
   };
   for (auto& c : cases) {
     std::string lock = c.lock;

@@ -16,34 +16,12 @@ class Level26 : public BuiltLevel {
     BuiltLevel::SetUp();
     if (!IsSkipped()) fresh();
   }
-  // The module loaded afresh and played from its title.
-  void fresh() {
-    open();
-    tap("playbtn");
-    runtime_->advance(300);
-    ASSERT_EQ(probe_->sceneLabel(), "main1");
-  }
-  void drag(const std::string& item, const std::string& target) {
-    press(probe_->itemHolder(item), game_->at(target));
-  }
-  void tapItem(const std::string& item) { press(probe_->itemHolder(item), probe_->itemHolder(item)); }
-  void press(DisplayObject* from, DisplayObject* to) {
-    ASSERT_NE(from, nullptr);
-    ASSERT_NE(to, nullptr);
-    Point a = from->bounds().centre(), b = to->bounds().centre();
-    runtime_->stage().pointerMove(a.x, a.y);
-    runtime_->stage().pointerDown(a.x, a.y);
-    runtime_->stage().pointerMove(b.x, b.y);
-    runtime_->stage().pointerUp(b.x, b.y);
-  }
+  void fresh() { play(); }
+  void tapItem(const std::string& item) { pointer(probe_->itemHolder(item), probe_->itemHolder(item)); }
   void take(const std::string& scene, const std::string& pickup) {
     go(scene);
     tap(pickup);
     runtime_->advance(800);
-  }
-  bool shown(const std::string& path) {
-    DisplayObject* d = game_->at(path);
-    return d && d->visible;
   }
   void taps(const std::string& path, int n) {
     for (int k = 0; k < n; ++k) tap(path);
@@ -63,8 +41,7 @@ class Level26 : public BuiltLevel {
   void takeHalves() {
     const std::pair<const char*, int> at[] = {{"zoom1", 1},  {"zoom2", 2},  {"zoom6", 3}, {"zoom13", 4},
                                               {"zoom17", 5}, {"zoom19", 6}, {"zoom9", 8}};
-    for (auto& [scene, k] : at)
-      take(scene, "holder_symbol_taken" + std::to_string(k) + ".pt" + std::to_string(k));
+    for (auto& [scene, k] : at) take(scene, "holder_symbol_taken" + std::to_string(k) + ".ob");
     takeHalf7();
   }
   // Every half taken and joined, the four door symbols in the door: its swap panel.
@@ -149,13 +126,13 @@ TEST_F(Level26, TheDialLocksWantTheirCodeAndTheirClueAndWrapFromTenToOne) {
 
 // Nothing else hands out the door symbols: each joins in "iner1" from its two halves.
 TEST_F(Level26, ADoorSymbolJoinsOnceBothItsHalvesAreTaken) {
-  take("zoom1", "holder_symbol_taken1.pt1");
+  take("zoom1", "holder_symbol_taken1.ob");
   go("iner1");
   EXPECT_EQ(frame("assembly_symbol_taken1"), 1);
   EXPECT_TRUE(shown("assembly_symbol_taken1.c1"));
   EXPECT_FALSE(shown("assembly_symbol_taken1.c2"));
   EXPECT_FALSE(shown("assembly_symbol_taken3.c1"));
-  take("zoom2", "holder_symbol_taken2.pt2");
+  take("zoom2", "holder_symbol_taken2.ob");
   go("iner1");
   ASSERT_EQ(frame("assembly_symbol_taken1"), 2);
   EXPECT_TRUE(shown("assembly_symbol_taken1.ob"));
