@@ -41,33 +41,33 @@ void addClueProp(platform::Library& lib) {
 // The openings of the passages to "main3" and "main4": each plays once, by
 // itself, the first time its room is shown after its lock is solved.
 void addOpenings(platform::Library& lib) {
-  PropArt to3 = told(lib, "Opening_main3", "Passage to room 3", P::Door, 40,
-                     {{1, 1, "A closed passage. Its lock is in room 1."},
-                      {2, 39, "The passage opens..."},
-                      {40, 40, "Open: go to room 3."}},
-                     300, 160, {0, 0});
-  addOneShot(lib, "Opening_main3",
-             {.played = "puzzlesolved1",
-              .trigger = "clickNum3_Corrected",
-              .release = 39,
-              .rest = 40,
-              .sceneButton = "main3",
-              .playedAtRelease = true},
-             to3);
-  PropArt to4 = told(lib, "Opening_main4", "Passage to room 4", P::Door, 35,
-                     {{1, 1, "A closed passage. Its lock is in room 2."},
-                      {2, 34, "The passage opens..."},
-                      {35, 35, "Open: room 4, or the chest in the wall."}},
-                     300, 160, {-70, 0});
-  for (auto& p : sceneButtonAt(lib, "Opening_main4", "zoom15", to4, 35, {70, 0})) to4.extra.push_back(p);
-  addOneShot(lib, "Opening_main4",
-             {.played = "puzzlesolved2",
-              .trigger = "clickNum4_Corrected",
-              .release = 34,
-              .rest = 35,
-              .sceneButton = "main4",
-              .playedAtRelease = true},
-             to4);
+  struct Row {
+    const char *symbol, *caption, *closed, *open, *played, *trigger;
+    int rest;
+    const char *to, *also;  // its scene buttons ("" none)
+  };
+  const Row rows[] = {
+      {"Opening_main3", "Passage to room 3", "A closed passage. Its lock is in room 1.",
+       "Open: go to room 3.", "puzzlesolved1", "clickNum3_Corrected", 40, "main3", ""},
+      {"Opening_main4", "Passage to room 4", "A closed passage. Its lock is in room 2.",
+       "Open: room 4, or the chest in the wall.", "puzzlesolved2", "clickNum4_Corrected", 35, "main4",
+       "zoom15"},
+  };
+  for (auto& r : rows) {
+    double x = *r.also ? -70 : 0;
+    PropArt art = told(lib, r.symbol, r.caption, P::Door, r.rest,
+                       {{1, 1, r.closed}, {2, r.rest - 1, "The passage opens..."}, {r.rest, r.rest, r.open}},
+                       300, 160, {x, 0});
+    for (auto& p : sceneButtonAt(lib, r.symbol, r.also, art, r.rest, {-x, 0})) art.extra.push_back(p);
+    addOneShot(lib, r.symbol,
+               {.played = r.played,
+                .trigger = r.trigger,
+                .release = r.rest - 1,
+                .rest = r.rest,
+                .sceneButton = r.to,
+                .playedAtRelease = true},
+               art);
+  }
   // Over the zoom14 button until the zoom14 lock is solved.
   PropArt cover;
   cover.look = panelPicture(116, 92, "Covered", P::Curtain);
