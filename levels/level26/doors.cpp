@@ -27,8 +27,12 @@ void addSymbolDoor(platform::Library& lib) {
                       {17, 17, "Open: go to room 5."}},
                      440, 300, {0, 0});
   WaitRow slots{.flag = "symbolhitsolved"};
+  // An empty slot shows its frame; a placed symbol stands in it.
+  lib.add("Symbol_door.slot", stillShape(platform::shape(54, 54, 0xCBB38A, false, {.centred = true})));
   for (int k = 1; k <= 4; ++k) {
     std::string c = "c" + std::to_string(k);
+    art.extra.push_back(
+        platform::place("Symbol_door.slot", "slot" + std::to_string(k), (k - 2.5) * kStep, -60, 1, 2, 2));
     slots.marks.push_back({c, "symbol_hit" + std::to_string(k)});
     art.extra.push_back(
         platform::place(itemPart(lib, tables().items, 14 + k, 48), c, (k - 2.5) * kStep, -60, 1, 2, 3));

@@ -58,7 +58,15 @@ void addOpenings(platform::Library& lib) {
     PropArt art = told(lib, r.symbol, r.caption, P::Door, r.rest,
                        {{1, 1, r.closed}, {2, r.rest - 1, "The passage opens..."}, {r.rest, r.rest, r.open}},
                        300, 160, {x, 0});
-    for (auto& p : sceneButtonAt(lib, r.symbol, r.also, art, r.rest, {-x, 0})) art.extra.push_back(p);
+    if (*r.also) {
+      // The chest's way stands beside the passage, drawn as the chest.
+      PropArt chest = art;
+      chest.buttonSymbol = std::string(r.symbol) + ".chest";
+      addSceneButton(lib, chest.buttonSymbol,
+                     platform::pictured(platform::hotspot(104, 80, "Four-dial chest"), P::Chest));
+      for (auto& p : sceneButtonAt(lib, r.symbol, r.also, chest, r.rest, {-x + 40, 0}))
+        art.extra.push_back(p);
+    }
     addOneShot(lib, r.symbol,
                {.played = r.played,
                 .trigger = r.trigger,
