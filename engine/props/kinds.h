@@ -79,6 +79,8 @@ struct OpenableRow {
   // record and takes its handler away (the closed prop's one tap).
   bool quietTap = false;
   bool silent = false;  // a tap opens it without the "click"
+  // A clue reveal: the last frame sets this flag, unstored, on every showing.
+  std::string clue;
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -143,6 +145,9 @@ struct TargetRow {
   // The release frame turns the input lock off, then sends the game clip to this scene.
   std::string sceneAtRelease;
   std::string restLabel;  // the stage label of the rest frame ("s3"), where a level names it
+  // Shown with its flag set, frame 1 plays the animation again from frame 2
+  // (a door whose last frame sends the game clip on) in place of standing at rest.
+  bool replays = false;
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -181,6 +186,9 @@ struct StagedRow {
   std::string sceneAtLast, sceneUnless;
   // Stage labels "s1" on frame 1, then "s2", "s3" ... on each stage's start and rest frames.
   bool sLabels = false;
+  // Children of the last frame that picture the reward too: hidden with its
+  // pickup once taken, never tappable.
+  std::vector<std::string> companions;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 

@@ -39,7 +39,7 @@ class Staged : public Prop {
         }
         stop();
         if (!row_.sets.empty()) store(row_.sets);
-        if (row_.item) offer(row_.item, row_.itemFlag);
+        if (row_.item) offer(row_.item, row_.itemFlag, row_.companions);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
         if (GameMc* g = game(); g && !row_.sceneAtLast.empty() && !Data::flag(row_.sceneUnless))
@@ -114,6 +114,7 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
+  for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
   std::map<int, std::string> labels;
   for (auto& s : row.steps)
     if (!s.label.empty()) labels[s.rest] = s.label;
