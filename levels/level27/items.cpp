@@ -8,7 +8,7 @@ namespace {
 using P = platform::Picture;
 
 // Like-named items that serve apart look apart: the coconut 6 (a brown nut)
-// and the golden reed pipe 7; the plain grey hook 12 and the red hook on its
+// and the golden reed 7; the plain grey hook 12 and the red hook on its
 // rope 23; the empty grey cage 15 and the green cage with the snake 24; the
 // small red and blue balls 10, 11 and the big gold Ball 22; the plank 9 and
 // the dark carved wood 20.
@@ -20,7 +20,7 @@ const std::vector<engine::ItemRow> kItems = {
     {"Tool", "player_taken1", "", 0xC0392B, P::Cutter},
     {"Stick", "stick_taken1", "iner1", 0x8E5B34, P::Stick},
     {"Magudi part", "coconut_taken1", "", 0x6E4B2A, P::Nut},
-    {"Magudi part", "magudipart_taken1", "", 0xD4AC0D, P::Pipe},
+    {"Magudi part", "magudipart_taken1", "", 0xD4AC0D, P::Stick},
     {"Steel", "steel_taken1", "iner4", 0x95A5A6, P::Stick},
     {"Wood", "wood_taken1", "iner3", 0xA0522D, P::Plank},
     {"ball", "ball_taken1", "", 0xE74C3C, P::Ball},
