@@ -49,7 +49,8 @@ void addLocks(platform::Library& lib) {
                  .itemFlag = tables().items[static_cast<std::size_t>(r.reward)].takenFlag,
                  .silent = true,
                  .wrap = true,
-                 .removesAtRest = r.removes},
+                 .removesAtRest = r.removes,
+                 .rewardChild = "ob"},
                 art);
   }
 }

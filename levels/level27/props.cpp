@@ -24,7 +24,7 @@ void addHolders(platform::Library& lib) {
       {"Ball1_holder", 10, "A red pot", P::Pot},       {"Ball2_holder", 11, "A blue pot", P::Pot},
       {"Rope_holder", 13, "A tent pole", P::Pillar},   {"Knife_holder", 14, "A camp table", P::Table},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
 }
 
 void addTargets(platform::Library& lib) {
@@ -43,7 +43,7 @@ void addTargets(platform::Library& lib) {
       {"House_target", "Cage", P::Cage, "snake_hit1", 29, 24, "An empty cage. Put the SNAKE in.",
        "The snake goes in...", "A cage with a snake."},
   };
-  addToldTargets(lib, tables().items, rows);
+  addToldTargets(lib, tables().items, rows, "", "ob");
   // The door of "zoom24": its last frame takes the game clip to "main1" with
   // the lock kept on, and shown with the key in it, it opens again.
   addTarget(lib, "Door_target",
@@ -62,6 +62,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"coconut_hit1", 2, 9, 10}, {"magudipart_hit1", 11, 38, 39}},
              .item = 21,
              .itemFlag = item(21).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Magudi_target", "Wood", P::Horn, 39,
                  {{1, 1, "A hollow wood. Next: the brown COCONUT part."},
@@ -73,6 +74,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"rope_hit1", 2, 11, 12}, {"hook_hit2", 13, 23, 24}},
              .item = 23,
              .itemFlag = item(23).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Hook_target", "Steel", P::Stick, 24,
                  {{1, 1, "A steel bar. Next: tie the ROPE to it."},
@@ -94,6 +96,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"magudi_hit1", 2, 46, 47}, {"hook_hit1", 48, 88, 89}},
              .item = 16,
              .itemFlag = item(16).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true,
              .companions = {"ob1"}},
             snake);
@@ -109,6 +112,7 @@ void addBox(platform::Library& lib, const char* symbol, const char* caption, con
                  .rest = last,
                  .item = reward,
                  .itemFlag = item(reward).takenFlag,
+                 .rewardChild = "ob",
                  .hit = {-150, -100, 300, 200}};
   for (std::size_t k = 0; k < parts.size(); ++k) {
     row.partSymbols.push_back(itemPart(lib, tables().items, parts[k], 56));
@@ -133,6 +137,7 @@ void addOpenings(platform::Library& lib) {
                .rest = 28,
                .item = 22,
                .itemFlag = item(22).takenFlag,
+               .rewardChild = "ob",
                .quietTap = true},
               told(lib, "Ball_opening", "Wood", P::Plank, 28,
                    {{1, 1, "A knot in the wood. Tap it."},
