@@ -181,7 +181,7 @@ struct StagedRow {
   int item = 0;
   std::string itemFlag;
   std::string rewardChild;  // the pickup's instance name ("ob"; "" "pt" + item)
-  std::string sets;  // stored on every arrival at the last rest ("" none)
+  std::string sets;         // stored on every arrival at the last rest ("" none)
   std::vector<Reward> moreItems;
   std::vector<Mark> marks;              // set on frame 1 and on every rest frame
   std::string sceneButton;              // on the last frame: a door into that scene
@@ -241,6 +241,22 @@ struct ItemSetRow {
   std::string sets;               // stored on every arrival at the rest frame ("" none)
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
+// Item sets from a table, each drawn as a box with a place per item of
+// `parts` (parts `letter`1.., each showing its item's picture once in), the
+// used flags `family` + 1.., opening from frame 2 to `last` with a line for
+// before, during and after, and offering item `reward` of `items` there.
+struct ToldSet {
+  const char* symbol;
+  const char* caption;
+  const char* wants;
+  std::vector<int> parts;
+  const char* family;
+  const char* complete;
+  int last, reward;
+  const char* opened = "Open.";
+};
+void addToldSets(platform::Library& lib, const std::vector<Item>& items, const std::vector<ToldSet>& rows,
+                 char letter, const std::string& rewardChild = "");
 
 // Plays once when its trigger flag is set (or on every showing), storing its
 // played flag; afterwards it shows its last frame. Without a played flag it

@@ -2,6 +2,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
+#include "engine/tables.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -146,6 +147,34 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   setDoneFlag(symbol, row.complete);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<ItemSet>(row); }, own, true);
+}
+
+void addToldSets(Library& lib, const std::vector<Item>& items, const std::vector<ToldSet>& rows, char letter,
+                 const std::string& rewardChild) {
+  for (auto& r : rows) {
+    ItemSetRow row{.letter = letter,
+                   .partFlags = r.family,
+                   .complete = r.complete,
+                   .release = r.last - 1,
+                   .rest = r.last,
+                   .item = r.reward,
+                   .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
+                   .rewardChild = rewardChild,
+                   .hit = {-150, -100, 300, 200}};
+    for (std::size_t k = 0; k < r.parts.size(); ++k) {
+      row.partSymbols.push_back(itemPart(lib, items, r.parts[k], 56));
+      row.parts.push_back({-100.0 + 100 * static_cast<double>(k), 55});
+    }
+    addItemSet(lib, r.symbol, row,
+               told(lib, r.symbol,
+                    {r.caption,
+                     Picture::Box,
+                     r.last,
+                     {{1, 1, r.wants}, {2, r.last - 1, "The box opens..."}, {r.last, r.last, r.opened}},
+                     380,
+                     230,
+                     {0, -60}}));
+  }
 }
 
 }  // namespace engine

@@ -102,33 +102,6 @@ void addStagedTargets(platform::Library& lib) {
             snake);
 }
 
-// An item set: a place per item, each showing its item once in.
-void addBox(platform::Library& lib, const char* symbol, const char* caption, const char* wants,
-            std::vector<int> parts, const char* family, const char* complete, int last, int reward) {
-  ItemSetRow row{.letter = 'c',
-                 .partFlags = family,
-                 .complete = complete,
-                 .release = last - 1,
-                 .rest = last,
-                 .item = reward,
-                 .itemFlag = item(reward).takenFlag,
-                 .rewardChild = "ob",
-                 .hit = {-150, -100, 300, 200}};
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    row.partSymbols.push_back(itemPart(lib, tables().items, parts[k], 56));
-    row.parts.push_back({-100.0 + 100 * static_cast<double>(k), 55});
-  }
-  addItemSet(lib, symbol, row,
-             told(lib, symbol,
-                  {caption,
-                   P::Box,
-                   last,
-                   {{1, 1, wants}, {2, last - 1, "The box opens..."}, {last, last, "Open."}},
-                   380,
-                   230,
-                   {0, -60}}));
-}
-
 void addOpenings(platform::Library& lib) {
   // The ball opening of the Wood's close-up.
   addOpenable(lib, "Ball_opening",
@@ -169,10 +142,26 @@ void addProps(platform::Library& lib) {
   addHolders(lib);
   addTargets(lib);
   addStagedTargets(lib);
-  addBox(lib, "Symbol_box", "Symbol box", "Two places: put the two Symbols in.", {1, 3}, "symbol_hit",
-         "symbolhitsolved", 17, 4);
-  addBox(lib, "Ball_box", "Ball box", "Three places: the red ball, the blue ball and the gold Ball.",
-         {10, 11, 22}, "ball_hit", "ballhitsolved", 16, 12);
+  addToldSets(lib, tables().items,
+              {{"Symbol_box",
+                "Symbol box",
+                "Two places: put the two Symbols in.",
+                {1, 3},
+                "symbol_hit",
+                "symbolhitsolved",
+                17,
+                4,
+                "The Tool!"},
+               {"Ball_box",
+                "Ball box",
+                "Three places: the red ball, the blue ball and the gold Ball.",
+                {10, 11, 22},
+                "ball_hit",
+                "ballhitsolved",
+                16,
+                12,
+                "A Hook!"}},
+              'c', "ob");
   addOpenings(lib);
 }
 
