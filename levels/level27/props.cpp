@@ -21,7 +21,7 @@ void addHolders(platform::Library& lib) {
       {"Symbol_holder", 1, "A stone shelf", P::Shelf}, {"Axe_holder", 2, "A chopping block", P::Bench},
       {"Stick_holder", 5, "A tool rack", P::Rack},     {"Coconut_holder", 6, "Under the palm", P::Tree},
       {"Pipe_holder", 7, "A reed basket", P::Basket},  {"Wood_holder", 9, "A wood pile", P::Crate},
-      {"Ball1_holder", 10, "A red pot", P::Pot},       {"Ball2_holder", 11, "A blue pot", P::Pot},
+      {"Ball1_holder", 10, "A clay jar", P::Pot},      {"Ball2_holder", 11, "A clay pot", P::Vase},
       {"Rope_holder", 13, "A tent pole", P::Pillar},   {"Knife_holder", 14, "A camp table", P::Table},
   };
   addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
@@ -36,7 +36,7 @@ void addTargets(platform::Library& lib) {
       {"Birds_target", "Bird nest", P::Bird, "house_hit1", 35, 17,
        "Birds guard their nest. Scare them with a snake in a cage.", "The birds fly off...",
        "They left an Egg."},
-      {"Flower_box", "Flower box", P::Box, "flower_hit1", 31, 19, "A box with a flower-shaped hole.",
+      {"Flower_box", "Flower box", P::Chest, "flower_hit1", 31, 19, "A box with a flower-shaped hole.",
        "The box opens...", "A key!"},
       {"Body_target", "Stick", P::Stick, "player_hit1", 53, 20, "A thick stick. Carve it with the TOOL.",
        "Carving...", "A hollow wood: the body of a wind instrument."},
@@ -48,7 +48,7 @@ void addTargets(platform::Library& lib) {
   // the lock kept on, and shown with the key in it, it opens again.
   addTarget(lib, "Door_target",
             {.flag = "key_hit1", .release = 0, .rest = 20, .sceneAtRest = "main1", .replays = true},
-            told(lib, "Door_target", "Locked door", P::Door, 20,
+            told(lib, "Door_target", "Locked door", P::Hatch, 20,
                  {{1, 1, "A locked door. It needs a key."}, {2, 20, "The door opens..."}}));
   addOneShot(
       lib, "Exit_door", {.trigger = "key_hit1", .rest = 50, .exit = true, .endScene = "cong"},

@@ -49,10 +49,10 @@ const std::vector<ZoomView>& zoomViews() {
       {10, 1, "Carved wheel", P::Poster, {at("Clue_wheel3", "clue")}},
       {11, 4, "Carved wheel", P::Poster, {at("Clue_wheel4", "clue")}},
       {12, 4, "Wood pile", P::Crate, {at("Wood_holder", "holder_wood_taken1")}},
-      {13, 2, "Red pot", P::Pot, {at("Ball1_holder", "holder_ball_taken1")}},
-      {14, 1, "Blue pot", P::Pot, {at("Ball2_holder", "holder_ball_taken2")}},
+      {13, 2, "Clay jar", P::Pot, {at("Ball1_holder", "holder_ball_taken1")}},
+      {14, 1, "Clay pot", P::Vase, {at("Ball2_holder", "holder_ball_taken2")}},
       {15, 4, "Four-wheel lock", P::Safe, {at("Lock_four", "dial_clickNum1_Corrected")}},
-      {16, 1, "Ball box", P::Box, {at("Ball_box", "box")}},
+      {16, 1, "Ball box", P::Crate, {at("Ball_box", "box")}},
       {17, 2, "Tent pole", P::Pillar, {at("Rope_holder", "holder_rope_taken1")}},
       {18, 2, "Camp table", P::Table, {at("Knife_holder", "holder_knife_taken1")}},
       {19, 3, "Parrot's home", P::House, {at("Parrot_home", "parrothome")}},
@@ -63,8 +63,8 @@ const std::vector<ZoomView>& zoomViews() {
        "Two-wheel lock",
        P::Chest,
        {at("Lock_two", "dial_clickNum2_Corrected", 230), at("Clue_opening1", "openable_open2", 500)}},
-      {23, 1, "Flower box", P::Box, {at("Flower_box", "box")}},
-      {24, 1, "Locked door", P::Door, {at("Door_target", "door")}},
+      {23, 1, "Flower box", P::Chest, {at("Flower_box", "box")}},
+      {24, 1, "Locked door", P::Hatch, {at("Door_target", "door")}},
   };
   return rows;
 }
