@@ -97,30 +97,17 @@ void addGroundAndBox(platform::Library& lib) {
                   {2, 27, "Fishing with the hook..."},
                   {28, 28, "A star came up."}},
                  360, 200));
-  ItemSetRow box{.letter = 'c',
-                 .partFlags = "star_hit",
-                 .complete = "starhitsolved",
-                 .release = 15,
-                 .rest = 16,
-                 .item = 14,
-                 .itemFlag = item(14).takenFlag,
-                 .rewardChild = "ob",
-                 .hit = {-170, -100, 340, 200}};
-  for (int k = 0; k < 4; ++k) {
-    box.partSymbols.push_back(itemPart(lib, tables().items, 9, 48));
-    box.parts.push_back({-120.0 + 80 * k, 40});
-  }
-  addItemSet(lib, "Star_box", box,
-             told(lib, "Star_box",
-                  {"Star box",
-                   P::Box,
-                   16,
-                   {{1, 1, "Four star-shaped places: put the four stars in."},
-                    {2, 15, "The box opens..."},
-                    {16, 16, "A key!"}},
-                   380,
-                   230,
-                   {0, -60}}));
+  addToldSets(lib, tables().items,
+              {{"Star_box",
+                "Star box",
+                "Four star places: put the four stars in.",
+                {9, 10, 11, 13},
+                "star_hit",
+                "starhitsolved",
+                16,
+                14,
+                "A key!"}},
+              'c', "ob");
 }
 
 // Door symbol k: its halves 2k - 1 and 2k join once both are taken.

@@ -79,11 +79,14 @@ bool leadsTo(int from, int to) { return from != to && (to <= 2 || (to == 3 && fr
 Scene room(int n) {
   Scene s = engine::viewSpots(21 + n, n, zoomViews());
   s.stores = false;
-  double x = 460;
+  // The last button ends where a three-room level's does, clear of the column.
+  int count = 0;
+  for (int to = 1; to <= kRooms; ++to) count += leadsTo(n, to);
+  double x = 660 - 100.0 * (count - 1);
   for (int to = 1; to <= kRooms; ++to)
     if (leadsTo(n, to)) {
       s.children.push_back(at("RoomButton" + std::to_string(to), "main" + std::to_string(to), x, 440));
-      x += 105;
+      x += 100;
     }
   if (n == 2) {
     // The cover stands over the zoom14 button until the zoom14 lock is solved.

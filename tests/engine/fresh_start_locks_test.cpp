@@ -29,7 +29,16 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
       {23, "zoom7", "dial_num1_Corrected", 'B', {}, {7, 3, 0, 5}, false, 16, 9, false},
       {23, "zoom7", "dial_num1_Corrected", 'B', {"zoom11"}, {7, 3, 0, 5}, true, 16, 9, false},
       {23, "zoom14", "dial_num2_Corrected", 'B', {"zoom2", "zoom12"}, {5, 7, 3}, false, 16, 9, false},
-      {23, "zoom14", "dial_num2_Corrected", 'B', {"zoom2", "zoom12", "zoom18"}, {5, 7, 3}, true, 16, 9, false},
+      {23,
+       "zoom14",
+       "dial_num2_Corrected",
+       'B',
+       {"zoom2", "zoom12", "zoom18"},
+       {5, 7, 3},
+       true,
+       16,
+       9,
+       false},
       {23, "zoom22", "dial_num3_Corrected", 'B', {"zoom3"}, {2, 0, 3, 0, 1, 2}, true, 16, 9, false},
       // Level 24's gate is the frog's code, shown only late in its route.
       {24, "zoom19", "dial_clickNum1_Corrected", 'L', {}, {2, 1, 2, 2}, false, 15, 9, false},
@@ -39,10 +48,55 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
       {25, "zoom27", "dial_clickNum2_Corrected", 'L', {}, {1, 9, 2}, false, 16, 9, true},
       // Level 26's chest, on its code before its niche is open; its dials have ten faces.
       {26, "zoom15", "dial_clickNum1_Corrected", 'L', {}, {3, 9, 6, 4}, false, 15, 10, true},
+      // Level 27's four-wheel lock: a clue view in each room; its third wheel stays on 1.
+      {27, "zoom15", "dial_clickNum1_Corrected", 'L', {}, {3, 2, 0, 1}, false, 17, 10, true},
+      {27,
+       "zoom15",
+       "dial_clickNum1_Corrected",
+       'L',
+       {"zoom8", "zoom9", "zoom10"},
+       {3, 2, 0, 1},
+       false,
+       17,
+       10,
+       true},
+      {27,
+       "zoom15",
+       "dial_clickNum1_Corrected",
+       'L',
+       {"zoom8", "zoom9", "zoom10", "zoom11"},
+       {3, 2, 0, 1},
+       true,
+       17,
+       10,
+       true},
+      {27,
+       "zoom15",
+       "dial_clickNum1_Corrected",
+       'L',
+       {"zoom8", "zoom9", "zoom10", "zoom11"},
+       {13, 2, 10, 1},
+       true,
+       17,
+       10,
+       true},
+      {27,
+       "zoom15",
+       "dial_clickNum1_Corrected",
+       'L',
+       {"zoom8", "zoom9", "zoom10", "zoom11"},
+       {3, 2, 1, 1},
+       false,
+       17,
+       10,
+       true},
+      // Its two-wheel lock's clues are opened by taps, not seen by views.
+      {27, "zoom22", "dial_clickNum2_Corrected", 'L', {}, {2, 3}, false, 17, 10, true},
   };
   for (auto& c : cases) {
     std::string lock = c.lock;
-    SCOPED_TRACE(std::to_string(c.level) + " " + lock + " after " + std::to_string(c.gates.size()) + " clues");
+    SCOPED_TRACE(std::to_string(c.level) + " " + lock + " after " + std::to_string(c.gates.size()) +
+                 " clues");
     if (!use(c.level)) continue;
     play();
     for (auto* g : c.gates) go(g);
