@@ -1,6 +1,7 @@
 #include "engine/views.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
@@ -56,12 +57,16 @@ Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow
   return s;
 }
 
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, int perRow) {
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, int perRow,
+               const std::function<bool(int, int)>& leads) {
   Scene s = viewSpots(frame, n, views, perRow);
-  // The last button ends where a three-room level's does, however many rooms.
-  double x = 560 - 100.0 * std::max(0, rooms - 3);
+  auto shows = [&](int other) { return other != n && (!leads || leads(n, other)); };
+  int count = 0;
+  for (int other = 1; other <= rooms; ++other) count += shows(other);
+  // The last button ends where a three-room level's does, however many there are.
+  double x = count >= 2 ? 660 - 100.0 * (count - 1) : 560;
   for (int other = 1; other <= rooms; ++other)
-    if (other != n) {
+    if (shows(other)) {
       s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));
       x += 100;
     }

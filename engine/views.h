@@ -3,6 +3,7 @@
 // "zoom" + z and close-ups "iner" + n, each on the frame its level gives.
 // Each view has a clip button in its room (unless it has no spot); each room
 // has the buttons of the other rooms.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,10 @@ Child decor(double y = kViewMidY + 110);
 // pictures of what they hold (hidden once taken). The first room stores its
 // label without "saved"; the third stores nothing.
 Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
-// The same with the buttons of the other rooms of `rooms`.
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3, int perRow = 4);
+// The same with the buttons of the other rooms of `rooms` (those that `leads`
+// (from, to) allows, where a level gives it).
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3, int perRow = 4,
+               const std::function<bool(int, int)>& leads = {});
 Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");

@@ -77,17 +77,8 @@ const std::vector<engine::ZoomView>& zoomViews() {
 bool leadsTo(int from, int to) { return from != to && (to <= 2 || (to == 3 && from >= 4)); }
 
 Scene room(int n) {
-  Scene s = engine::viewSpots(21 + n, n, zoomViews());
+  Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms, 4, leadsTo);
   s.stores = false;
-  // The last button ends where a three-room level's does, clear of the column.
-  int count = 0;
-  for (int to = 1; to <= kRooms; ++to) count += leadsTo(n, to);
-  double x = 660 - 100.0 * (count - 1);
-  for (int to = 1; to <= kRooms; ++to)
-    if (leadsTo(n, to)) {
-      s.children.push_back(at("RoomButton" + std::to_string(to), "main" + std::to_string(to), x, 440));
-      x += 100;
-    }
   if (n == 2) {
     // The cover stands over the zoom14 button until the zoom14 lock is solved.
     s.children.push_back(at("Cover", "mirror_clickNum2_Corrected", 411, 108));

@@ -72,6 +72,31 @@ TEST(ViewsTest, TheOtherRoomsButtonsAllStayClearOfTheScrollBar) {
   }
 }
 
+// A level whose rooms open one behind another shows only the ways its rule
+// allows, and those stand clear of the scroll bar too.
+TEST(ViewsTest, ARoomShowsTheButtonsOfTheRoomsItsLevelLeadsTo) {
+  auto leads = [](int from, int to) { return to <= 2 || (to == 3 && from >= 4); };
+  struct Case {
+    int room;
+    std::vector<int> buttons;
+  };
+  const Case cases[] = {{1, {2}}, {2, {1}}, {3, {1, 2}}, {5, {1, 2, 3}}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    Scene room = engine::viewRoom(13, c.room, views(), 5, 4, leads);
+    double last = 0;
+    for (int other = 1; other <= 5; ++other) {
+      const Child* b = named(room, "main" + std::to_string(other));
+      bool wanted = std::find(c.buttons.begin(), c.buttons.end(), other) != c.buttons.end();
+      ASSERT_EQ(b != nullptr, wanted) << other;
+      if (!b) continue;
+      EXPECT_GE(b->x, last + 100);
+      last = b->x;
+    }
+    EXPECT_LE(last + 50, 710);
+  }
+}
+
 TEST(ViewsTest, SpotsOnlyFillRowsOfTheGivenLengthAndLeaveTheRoomButtonsToTheLevel) {
   std::vector<ZoomView> rows;
   for (int z = 1; z <= 6; ++z) rows.push_back({z, 1, "View", P::Box, {}});
