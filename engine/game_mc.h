@@ -56,7 +56,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   virtual void instfn();
   virtual void startgame();
   virtual void interaction();
-  void timerfun();
+  virtual void timerfun();
   virtual void removel();
   virtual void playagnfn();
   // The exit: input lock off, play ended, record cleared, on to the score

@@ -54,13 +54,14 @@ Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow
   return s;
 }
 
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, platform::Point first,
+               double step) {
   Scene s = viewSpots(frame, n, views);
-  double x = 560;
+  double x = first.x;
   for (int other = 1; other <= rooms; ++other)
     if (other != n) {
-      s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));
-      x += 100;
+      s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, first.y));
+      x += step;
     }
   return s;
 }

@@ -25,6 +25,10 @@ class Staged : public Prop {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const StagedStep& st = steps[i];
       if (st.lockOn) addFrameScript(st.lockOn, [this] { lockOn(); });
+      if (st.giveBackFrame && st.atGiveBack)
+        addFrameScript(st.giveBackFrame, [this, i] {
+          if (GameMc* g = game()) row_.steps[i].atGiveBack(*g);
+        });
       if (st.lockOff)
         addFrameScript(st.lockOff, [this, i] {
           lockOff();
@@ -115,8 +119,10 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
   std::map<int, std::string> labels;
-  for (auto& s : row.steps)
+  for (auto& s : row.steps) {
     if (!s.label.empty()) labels[s.rest] = s.label;
+    if (!s.startLabel.empty() && s.lockOn) labels[s.lockOn] = s.startLabel;
+  }
   if (row.sLabels) {
     labels[1] = "s1";
     int n = 1;

@@ -88,6 +88,7 @@ class OneShot : public Prop {
         if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
         if (row_.exit) endLevelSoon(row_.endScene, row_.exitDelayMs);
+        if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) g->goSceneLocked(row_.sceneAtRest);
       });
   }
 
