@@ -15,7 +15,10 @@ class Mirror : public Prop {
   explicit Mirror(MirrorRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
-      if (row_.stops) stop();
+      if (row_.stops)
+        stop();
+      else
+        play();
       visible = Data::flag(row_.flag) != row_.whileUnset;
     });
   }

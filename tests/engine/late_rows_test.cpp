@@ -14,7 +14,10 @@ class LateRows : public EngineTest {
     Data::resets();
     EngineTest::TearDown();
   }
+  // A level afresh: no flag or record of the run before.
   GameMc& playWith(const std::function<void(Library&)>& add) {
+    Data::resets();
+    record().clear();
     auto lib = miniLibrary();
     add(*lib);
     return playLibrary(lib);
@@ -145,6 +148,7 @@ TEST_F(LateRows, ATileSwapThatKeepsItsFirstPickAndHoldsAfterEachSwap) {
       addTileSwap(lib, "Lock2",
                   {.start = {1, 2, 1, 2},
                    .goal = {2, 1, 1, 2},
+                   .faces = {Picture::Star, Picture::Heart},
                    .click = false,
                    .keepFirstPick = c.keep,
                    .holdMs = 400,
@@ -170,7 +174,8 @@ TEST_F(LateRows, ATileSwapThatKeepsItsFirstPickAndHoldsAfterEachSwap) {
 TEST_F(LateRows, AWaitingStagePlayedByARuleHoldsTheLockAndIsSkippedOnceDone) {
   GameMc& g = playWith([](Library& lib) {
     addStages(lib, "Target1",
-              {.stages = {{1, 5, WaitRow{"used3", 2, 5}}, {6, 6, WaitRow{}}}, .labels = {{6, "a"}}}, box());
+              {.stages = {{1, 5, WaitRow{"used3", 2, 5}}, {6, 6, WaitRow{}}}, .labels = {{6, "a"}}},
+              withHit(box(), "mc"));
   });
   pick(3);
   drop(3, "tgt");
@@ -189,10 +194,10 @@ TEST_F(LateRows, AWaitingStagePlayedByARuleHoldsTheLockAndIsSkippedOnceDone) {
 // which comes off when nothing there takes it over.
 TEST_F(LateRows, AOneShotWithoutTriggerSendsTheGameOnFromItsLastFrame) {
   GameMc& g =
-      playWith([](Library& lib) { addOneShot(lib, "Target1", {.rest = 8, .sceneAtRest = "main2"}, box()); });
+      playWith([](Library& lib) { addOneShot(lib, "Target1", {.rest = 30, .sceneAtRest = "main2"}, box()); });
   EXPECT_TRUE(Data::locked());
   bool lockedOnArrival = false;
-  for (int k = 0; k < 40 && g.currentLabel() != "main2"; ++k) {
+  for (int k = 0; k < 100 && g.currentLabel() != "main2"; ++k) {
     advance(20);
     lockedOnArrival = Data::locked();
   }

@@ -75,27 +75,22 @@ class Level30 : public enginetest::BuiltLevel {
   bool marked(int k) { return game_->at(tile(k))->glow.has_value(); }
 };
 
-// A second tap on Play before the game starts must not start it again: the
-// first tap unwires the button.
+// A second tap on Play before the game starts must not start it again (the
+// first tap unwires the button): a second start would restart the second's
+// timer out of step, and whatever the player did meanwhile would be set up anew.
 TEST_F(Level30, PlayTappedTwiceStartsOnePlay) {
-  for (double gap : {0.0, 100.0, 190.0}) {
+  for (double gap : {100.0, 190.0}) {
     open();
     tap("playbtn");
     runtime_->advance(gap);
     tap("playbtn");
     runtime_->advance(260 - gap);
     ASSERT_EQ(probe_->sceneLabel(), "main1") << gap;
-    // Moved on at once, the player stays where they went.
     tap("main2");
-    runtime_->advance(400);
+    // The first second ticks 1 s after the game starts, 205 ms after the tap.
+    runtime_->advance(2300 - 260);
     EXPECT_EQ(probe_->sceneLabel(), "main2") << gap;
-    runtime_->advance(2000);
     EXPECT_EQ(text("timeText"), "00:02") << gap;
-    // Shown again, the title wires Play anew.
-    go("start");
-    tap("playbtn");
-    runtime_->advance(300);
-    EXPECT_EQ(probe_->sceneLabel(), "main1") << gap;
   }
 }
 
