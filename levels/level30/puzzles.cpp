@@ -61,7 +61,8 @@ void addSwapBoard(platform::Library& lib) {
                     .rest = 75,
                     .tileY = 10,
                     .tileSize = 50};
-  PropArt art = withHit(told(lib, symbol, "Swap board", P::Board, 75,
+  // No caption on the board: the tiles stand over it.
+  PropArt art = withHit(told(lib, symbol, "", P::Board, 75,
                              {{1, 1, "A board with a square hole. The SQUARE fits."},
                               {2, 33, "The board lights up..."},
                               {34, 34, "Tap two tiles to swap them. Make each row like the goal."},
@@ -72,10 +73,10 @@ void addSwapBoard(platform::Library& lib) {
   // The goal: four stars, four hearts, four rings, drawn with the tiles' own faces.
   std::string goal = std::string(symbol) + ".goal";
   lib.add(goal, stillShape(platform::label(110, 24, "GOAL", 16)));
-  art.extra.push_back(platform::place(goal, "goalText", 250, -95, 34, 34, 2));
+  art.extra.push_back(platform::place(goal, "goalText", 284, -105, 34, 34, 2));
   for (int k = 0; k < 12; ++k)
     art.extra.push_back(platform::place(std::string(symbol) + ".face" + std::to_string(kGoal[k]),
-                                        "g" + std::to_string(k + 1), 205 + (k % 4) * 30, -60 + (k / 4) * 30,
+                                        "g" + std::to_string(k + 1), 215 + (k % 4) * 46, -62 + (k / 4) * 46,
                                         34, 34, 2));
   addStages(lib, symbol,
             {.stages = {{1, 33, WaitRow{"i3_hit", 2, 33}}, {34, 75, tiles}},

@@ -31,7 +31,7 @@ const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
       {28, {2, 1, "Wall writing", P::Poster, {at("Clue_lock", "clue")}}},
-      {30, {4, 1, "Swap board", P::Board, {at("Swap_board", "Bhit")}}},
+      {30, {4, 1, "Swap board", P::Board, {at("Swap_board", "Bhit", 250)}}},
       {33, {7, 1, "Two-button lock", P::Padlock, {at("Lock_buttons", "dial_num1_Corrected")}}},
       {39, {13, 1, "Empty stand", P::Altar, {at("Caste_target", "ahit")}}},
       // "main2"
