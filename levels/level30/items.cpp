@@ -31,4 +31,6 @@ const std::vector<engine::ItemRow> kItems = {
 
 std::vector<engine::Item> items() { return engine::itemTable(kItems); }
 
+const engine::Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
+
 }  // namespace level30

@@ -16,6 +16,8 @@ std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();
 std::vector<engine::UseRule> rules();
 std::vector<engine::Data::Flag> flags();
+// Item `n` of the level's table.
+const engine::Item& item(int n);
 
 void addSceneSymbols(platform::Library& lib);
 void addProps(platform::Library& lib);

@@ -14,8 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
       {"Screwdriver_holder", 1, "A tool rack", P::Toolbox}, {"Bag_holder", 2, "On the chair", P::Chair},

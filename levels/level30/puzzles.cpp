@@ -14,8 +14,6 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addLock(platform::Library& lib) {
   PropArt art = lockArt("Two-button lock", 2, P::Padlock, 60, 260);
   tellSteps(lib, art, "Lock_buttons",

@@ -26,18 +26,6 @@ class Level30 : public enginetest::BuiltLevel {
     runtime_->advance(300);
     ASSERT_EQ(probe_->sceneLabel(), "main1");
   }
-  void pointer(DisplayObject* from, DisplayObject* to) {
-    ASSERT_NE(from, nullptr);
-    ASSERT_NE(to, nullptr);
-    Point a = from->bounds().centre(), b = to->bounds().centre();
-    runtime_->stage().pointerMove(a.x, a.y);
-    runtime_->stage().pointerDown(a.x, a.y);
-    runtime_->stage().pointerMove(b.x, b.y);
-    runtime_->stage().pointerUp(b.x, b.y);
-  }
-  void drag(const std::string& item, const std::string& target) {
-    pointer(probe_->itemHolder(item), game_->at(target));
-  }
   // Takes the pickup of `holder` in `scene`.
   void take(const std::string& scene, const std::string& holder, int item) {
     go(scene);
