@@ -276,11 +276,13 @@ void GameMc::interaction() {
 void GameMc::timerfun() {
   if (pausevar) return;
   Data::timeCount += 1;
-  if (sharedobj) {
-    sharedobj->set("timeCount", Data::timeCount);
-    sharedobj->set("saved", "saved");
-  }
+  if (sharedobj) sharedobj->set("timeCount", Data::timeCount);
+  markSaved();
   setText("timeText", timerText(Data::timeCount));
+}
+
+void GameMc::markSaved() {
+  if (sharedobj) sharedobj->set("saved", "saved");
 }
 
 void GameMc::removel() {

@@ -1,5 +1,4 @@
 // Level 30's game clip: where it leaves the fresh-start form.
-#include "engine/format.h"
 #include "levels/level30/level30.h"
 #include "platform/runtime.h"
 
@@ -37,13 +36,6 @@ void GameMc::playfn() {
 void GameMc::setUpScene() {
   if (sharedobj) sharedobj->clear();
   engine::GameMc::setUpScene();
-}
-
-void GameMc::timerfun() {
-  if (pausevar) return;
-  Data::timeCount += 1;
-  if (sharedobj) sharedobj->set("timeCount", Data::timeCount);
-  if (auto* t = as<platform::TextField>("timeText")) t->text = engine::timerText(Data::timeCount);
 }
 
 void GameMc::sceneScript(const engine::Scene& scene) {

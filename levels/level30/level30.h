@@ -28,13 +28,13 @@ void addPuzzles(platform::Library& lib);
 void screwDriverBack(engine::GameMc& game);
 
 // Where level 30 leaves the fresh-start form: its title, instructions, Play
-// and set-up clear the record; Play starts afresh after 200 ms; the timer
-// writes no "saved"; "zoom15" ends the level; play again passes "ll".
+// and set-up clear the record; Play starts afresh after 200 ms; nothing
+// writes "saved"; "zoom15" ends the level; play again passes "ll".
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level30::tables()) {}
   void playfn() override;
-  void timerfun() override;
+  void markSaved() override {}  // the timer and the pick-ups write no "saved"
   void playagnfn() override;
 
  protected:
