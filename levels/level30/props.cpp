@@ -16,12 +16,16 @@ using P = platform::Picture;
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Screwdriver_holder", 1, "A tool rack", P::Toolbox}, {"Bag_holder", 2, "On the chair", P::Chair},
-      {"Sword_holder", 4, "A weapon rack", P::Rack},        {"Wood1_holder", 5, "A pale plank", P::Crate},
-      {"Wood2_holder", 6, "A dark plank", P::Crate},        {"Rope_holder", 7, "On the barrel", P::Barrel},
-      {"Woods_holder", 8, "A bundle of wood", P::Basket},   {"Caste_holder", 9, "A shelf", P::Shelf},
+      {"Screwdriver_holder", 1, "A tool rack", P::Toolbox},
+      {"Bag_holder", 2, "On the chair", P::Chair},
+      {"Sword_holder", 4, "A weapon rack", P::Rack},
+      {"Wood1_holder", 5, "A pale plank", P::Crate},
+      {"Wood2_holder", 6, "A dark plank", P::Crate},
+      {"Rope_holder", 7, "On the barrel", P::Barrel},
+      {"Woods_holder", 8, "A bundle of wood", P::Basket, "ob1"},
+      {"Caste_holder", 9, "A shelf", P::Shelf},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
   // What the rooms show of three pickups, until they are taken. Without a
   // stop they loop and decide again on every pass.
   const std::pair<const char*, int> mirrors[] = {{"Sword_mirror", 4}, {"Bag_mirror", 2}, {"Caste_mirror", 9}};
@@ -60,7 +64,8 @@ void addTargets(platform::Library& lib) {
          .release = r.release,
          .rest = r.release + 1,
          .item = r.reward,
-         .itemFlag = r.reward ? item(r.reward).takenFlag : ""},
+         .itemFlag = r.reward ? item(r.reward).takenFlag : "",
+         .rewardChild = "ob"},
         withHit(told(lib, r.symbol, r.caption, r.picture, r.release + 1,
                      {{1, 1, r.before}, {2, r.release, r.during}, {r.release + 1, r.release + 1, r.after}}),
                 "f"));
@@ -78,6 +83,7 @@ void addTargets(platform::Library& lib) {
              .rest = 82,
              .item = 10,
              .itemFlag = item(10).takenFlag,
+             .rewardChild = "ob",
              .giveBackFrame = 73,
              .atGiveBack = screwDriverBack},
             withHit(told(lib, "Box_target", "Box with screws", P::Box, 82,
@@ -89,7 +95,12 @@ void addTargets(platform::Library& lib) {
 
 void addBagCover(platform::Library& lib) {
   addOpenable(lib, "Bag_cover",
-              {.flag = "open1", .rest = 2, .item = 11, .itemFlag = item(11).takenFlag, .silent = true},
+              {.flag = "open1",
+               .rest = 2,
+               .item = 11,
+               .itemFlag = item(11).takenFlag,
+               .rewardChild = "ob",
+               .silent = true},
               told(lib, "Bag_cover", "Bag", P::Bag, 2,
                    {{1, 1, "The bag is closed. Tap it to open it."}, {2, 2, "Open: a cutter inside."}}));
 }

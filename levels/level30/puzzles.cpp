@@ -34,7 +34,8 @@ void addLock(platform::Library& lib) {
                .dialW = 60,
                .display = 'N',
                .silent = true,
-               .wrap = true},
+               .wrap = true,
+               .rewardChild = "ob"},
               art);
 }
 
@@ -91,7 +92,8 @@ void addLadder(platform::Library& lib) {
             {.flag = "i8_hit", .lockOn = 11, .lockOff = 56, .rest = 57, .label = "b", .startLabel = "a1"},
             {.flag = "i7_hit", .lockOn = 58, .lockOff = 99, .rest = 100, .startLabel = "b1"}},
        .item = 13,
-       .itemFlag = item(13).takenFlag},
+       .itemFlag = item(13).takenFlag,
+       .rewardChild = "ob"},
       withHit(told(lib, "Ladder_assembly", "Wooden Piece", P::Ladder, 100,
                    {{1, 1, "Build a ladder on this piece: first the DARK Wooden Piece."},
                     {2, 9, "Fitting..."},

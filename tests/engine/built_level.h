@@ -89,20 +89,6 @@ class BuiltLevel : public ::testing::Test {
     platform::DisplayObject* d = game_->at(path);
     return d && d->visible;
   }
-  // Presses on `from`, moves to `to` and lets go there.
-  void pointer(platform::DisplayObject* from, platform::DisplayObject* to) {
-    ASSERT_NE(from, nullptr);
-    ASSERT_NE(to, nullptr);
-    platform::Point a = from->bounds().centre(), b = to->bounds().centre();
-    runtime_->stage().pointerMove(a.x, a.y);
-    runtime_->stage().pointerDown(a.x, a.y);
-    runtime_->stage().pointerMove(b.x, b.y);
-    runtime_->stage().pointerUp(b.x, b.y);
-  }
-  // Drags the column's holder of `item` ("i3") onto `target`.
-  void drag(const std::string& item, const std::string& target) {
-    pointer(probe_->itemHolder(item), game_->at(target));
-  }
   void go(const std::string& scene) {
     game_->gotoAndStop(scene);
     runtime_->advance(50);

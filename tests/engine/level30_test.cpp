@@ -27,9 +27,9 @@ class Level30 : public enginetest::BuiltLevel {
     ASSERT_EQ(probe_->sceneLabel(), "main1");
   }
   // Takes the pickup of `holder` in `scene`.
-  void take(const std::string& scene, const std::string& holder, int item) {
+  void take(const std::string& scene, const std::string& holder) {
     go(scene);
-    tap(holder + ".pt" + std::to_string(item));
+    tap(holder + ".ob");
     runtime_->advance(800);
   }
   // The items the column holds, slot by slot, by their frames.
@@ -47,7 +47,7 @@ class Level30 : public enginetest::BuiltLevel {
     for (int k = 0; k < 3; ++k) tap("dial_num1_Corrected.B1");
     for (int k = 0; k < 10; ++k) tap("dial_num1_Corrected.B2");
     runtime_->advance(2000);
-    tap("dial_num1_Corrected.pt3");
+    tap("dial_num1_Corrected.ob");
     runtime_->advance(800);
     go("zoom4");
     drag("i3", "Bhit");
@@ -147,8 +147,8 @@ TEST_F(Level30, TheScrewDriverServesBothTargetsInEitherOrder) {
   const Use screw{"main5", "Screwhit", 83}, box{"zoom11", "Chit", 82};
   for (bool screwFirst : {true, false}) {
     fresh();
-    take("zoom1", "holder_screwdriver_taken1", 1);
-    take("zoom3", "holder_bag_taken1", 2);
+    take("zoom1", "holder_screwdriver_taken1");
+    take("zoom3", "holder_bag_taken1");
     const Use& first = screwFirst ? screw : box;
     const Use& second = screwFirst ? box : screw;
     go(first.scene);
@@ -158,7 +158,7 @@ TEST_F(Level30, TheScrewDriverServesBothTargetsInEitherOrder) {
     ASSERT_EQ(frame(first.target), first.rest) << screwFirst;
     EXPECT_EQ(column(), (std::vector<std::string>{"i1", "i2"})) << screwFirst;
     // A pick-up between the two uses goes to the next free slot.
-    take("zoom8", "holder_sword_taken1", 4);
+    take("zoom8", "holder_sword_taken1");
     EXPECT_EQ(column(), (std::vector<std::string>{"i1", "i2", "i4"})) << screwFirst;
     go(second.scene);
     drag("i1", second.target);
