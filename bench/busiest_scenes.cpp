@@ -147,7 +147,7 @@ const std::vector<Row>& rows() {
                if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
              }),
       // Level 30, the swap board's twelve tiles with the goal beside them, one tile picked.
-      played("Level30SwapBoard", "level30.drive", 97),
+      played("Level30SwapBoard", "level30.drive", 98),
   };
   return all;
 }
