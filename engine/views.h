@@ -43,10 +43,8 @@ Child decor(double y = kViewMidY + 110);
 // pictures of what they hold (hidden once taken). The first room stores its
 // label without "saved"; the third stores nothing.
 Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
-// The same with the buttons of the other rooms of `rooms`, in a row from
-// `first`, `step` apart.
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3,
-               platform::Point first = {560, 440}, double step = 100);
+// The same with the buttons of the other rooms of `rooms`.
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3, int perRow = 4);
 Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");

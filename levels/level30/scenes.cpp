@@ -82,7 +82,7 @@ std::vector<Child> roomThings(int n) {
 const char* const kRoomBack[] = {"", "", "main1", "", "main1", "main3"};
 
 Scene room(int n) {
-  Scene s = engine::viewRoom(21 + n, n, zoomViews(), 5, {120, 440}, 110);
+  Scene s = engine::viewRoom(21 + n, n, zoomViews(), 5);
   for (auto& c : roomThings(n)) s.children.push_back(c);
   // "main1" sets the resume scene without recording it; "main3" does nothing.
   s.stores = n != 1 && n != 3;
