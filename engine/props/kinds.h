@@ -119,9 +119,10 @@ struct ToldTarget {
   const char* during;
   const char* after;
 };
+// `hit`: a drop area of that name over each look, for rules that test it ("" none).
 void addToldTargets(platform::Library& lib, const std::vector<Item>& items,
                     const std::vector<ToldTarget>& rows, const std::string& restLabel = "",
-                    const std::string& rewardChild = "");
+                    const std::string& rewardChild = "", const std::string& hit = "");
 
 // Played by an item-use rule; also doors (a scene button on the rest frame),
 // the exit door (the level ends 500 ms after its rest frame) and the parts of

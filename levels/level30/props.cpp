@@ -38,17 +38,7 @@ void addHolders(platform::Library& lib) {
 }
 
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    const char* flag;
-    int release, reward;
-    const char* before;
-    const char* during;
-    const char* after;
-  };
-  const Row rows[] = {
+  const std::vector<ToldTarget> rows = {
       {"Sword_target", "Knight", P::Statue, "i4_hit", 64, 0, "A knight with empty hands. Give him a SWORD.",
        "The knight raises the sword...", "The knight stands guard."},
       {"Furnace_target", "Furnace", P::Fireplace, "i9_hit", 91, 12,
@@ -57,18 +47,7 @@ void addTargets(platform::Library& lib) {
        "A stand with a round hollow: a CASTE fits.", "Placing the caste...",
        "The caste sits on its stand. Something clicked in the cage."},
   };
-  for (auto& r : rows)
-    addTarget(
-        lib, r.symbol,
-        {.flag = r.flag,
-         .release = r.release,
-         .rest = r.release + 1,
-         .item = r.reward,
-         .itemFlag = r.reward ? item(r.reward).takenFlag : "",
-         .rewardChild = "ob"},
-        withHit(told(lib, r.symbol, r.caption, r.picture, r.release + 1,
-                     {{1, 1, r.before}, {2, r.release, r.during}, {r.release + 1, r.release + 1, r.after}}),
-                "f"));
+  addToldTargets(lib, tables().items, rows, "", "ob", "f");
   // The ladder against the high wall leads up to "zoom11".
   addTarget(lib, "Ladder_target", {.flag = "i13_hit", .release = 14, .rest = 15, .sceneButton = "zoom11"},
             withHit(told(lib, "Ladder_target", "High wall", P::Hatch, 15,
