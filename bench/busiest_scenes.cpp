@@ -156,6 +156,8 @@ const std::vector<Row>& rows() {
       // Level 26, the symbol door's swap panel under its four door symbols,
       // with the key and the symbols in the column.
       played("Level26SwapPanel", "level26.drive", 218),
+      // Level 30, the swap board's twelve tiles with the goal beside them, one tile picked.
+      played("Level30SwapBoard", "level30.drive", 98),
   };
   return all;
 }

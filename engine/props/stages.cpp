@@ -20,6 +20,7 @@ class WaitStage : public Stage {
         if (platform::DisplayObject* d = host.getChildByName(m.child)) d->visible = Data::flag(m.flag);
       host.stopOrSkip(row_.flag, next_);
     });
+    if (row_.lockOn) host.lockBetween(row_.lockOn, row_.lockOff);
   }
 
  private:

@@ -96,8 +96,8 @@ TEST_F(PartKinds, AnItemSetWhoseSecondStageIsASwapPanel) {
                     .click = false,
                     .tileFrame = 2,
                     .openDelayMs = 200,
+                    .storeSolved = false,
                     .solved = "solved3",
-                    .solvedStored = false,
                     .release = 5,
                     .rest = 6,
                     .tileSize = 40};
