@@ -63,8 +63,9 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, 
   auto shows = [&](int other) { return other != n && (!leads || leads(n, other)); };
   int count = 0;
   for (int other = 1; other <= rooms; ++other) count += shows(other);
-  // The last button ends where a three-room level's does, however many there are.
-  double x = count >= 2 ? 660 - 100.0 * (count - 1) : 560;
+  // Side by side, the last ending 10 short of the play area's right edge
+  // (x 680), however many there are: none reaches over the inventory column.
+  double x = Layout{}.scene.w - 60 - 100.0 * std::max(0, count - 1);
   for (int other = 1; other <= rooms; ++other)
     if (shows(other)) {
       s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));
