@@ -146,6 +146,14 @@ const std::vector<Row>& rows() {
                auto* gate = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
              }),
+      // Level 29, the ring puzzle of "zoom24": a ring piece slid into the
+      // centre and back, never reaching the goal.
+      jumped("Level29Ring", 29, "zoom24", {},
+             [next = 0](Clip& game, Runtime& runtime) mutable {
+               auto* ring = game.getChildByName("ring_puzzlesolved1");
+               if (ring && game.mouseChildren)
+                 bench::press(runtime, ring->getChildByName(next++ % 2 ? "L1" : "L2"));
+             }),
   };
   return all;
 }

@@ -33,8 +33,15 @@ class Staged : public Prop {
         });
       addFrameScript(st.rest, [this, i] {
         showMarks();
+        // A stage that plays by itself records that it has played.
+        if (!row_.steps[i].startWhen.empty()) Data::set(row_.steps[i].flag, true);
         if (i + 1 < row_.steps.size()) {
-          if (!stopOrSkip(row_.steps[i + 1].flag, row_.steps[i + 1].rest)) arm(i + 1);
+          const StagedStep& next = row_.steps[i + 1];
+          if (stopOrSkip(next.flag, next.rest)) return;
+          if (!next.startWhen.empty() && Data::all(next.startWhen))
+            gotoAndPlay(next.lockOn ? next.lockOn : next.rest);
+          else
+            arm(i + 1);
           return;
         }
         stop();
@@ -86,6 +93,7 @@ class ItemSet : public Prop {
       if (!row_.sets.empty()) store(row_.sets);
       if (row_.item) offer(row_.item, row_.itemFlag);
       offer(row_.moreItems);
+      if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
     });
   }
 
