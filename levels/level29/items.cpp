@@ -13,7 +13,7 @@ using P = platform::Picture;
 // own colour, as each has its own place in the flower box.
 const std::vector<engine::ItemRow> kItems = {
     {"", "", "", 0, P::None},
-    {"Stand", "stand_taken1", "", 0x8E6B3E, P::Rack},
+    {"Stand", "stand_taken1", "", 0x8E6B3E, P::Pillar},
     {"Symbol piece", "doorpiece_taken1", "iner1", 0xD4AC0D, P::Piece},
     {"Chisel", "chisel_taken1", "", 0x7F8C8D, P::Chisel},
     {"Button", "button_taken1", "", 0x5DADE2, P::Button},

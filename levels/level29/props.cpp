@@ -48,7 +48,7 @@ void addTargets(platform::Library& lib) {
             {30, 30, "Open: go through to room 4."}},
            300, 220);
   lib.add("Key_door.F", stillShape(platform::pictured(platform::label(56, 70, ""), P::Keyhole)));
-  door.extra.push_back(platform::place("Key_door.F", "F", 0, 30, 1, 30, 3));
+  door.extra.push_back(platform::place("Key_door.F", "F", 0, 30, 1, 29, 3));
   addTarget(lib, "Key_door",
             {.flag = "key_hit1", .release = 29, .rest = 30, .sceneButton = "main4", .waitLabel = "s1"}, door);
   // The symbol door's frame 19 takes the game to "main2", the input lock kept on
@@ -69,10 +69,10 @@ void addTargets(platform::Library& lib) {
                .atGiveBack = decideChisel,
                .waitLabel = "s1"},
               told(lib, eye, std::string("Stone eye ") + eye[3], P::Gem, 60,
-                   {{1, 1, "A stone eye. Strike it with the CHISEL."},
+                   {{1, 1, "Strike it with the CHISEL."},
                     {2, 59, "Chip, chip..."},
                     {60, 60, "Struck."}},
-                   180, 140));
+                   140, 140));
   }
   addTarget(lib, "Hole_target",
             {.flag = "skull_hit1",
@@ -218,13 +218,13 @@ void addBoxes(platform::Library& lib) {
       .partFlags = "ghostpart_hit",
       .complete = "ghostparthitsolved",
       .rest = 292,
-      .hit = {-150, -110, 300, 220},
+      .hit = {-140, -90, 280, 180},
       .endScene = "cong"};
   addItemSet(lib, "Ghost_target", ghost,
              told(lib, "Ghost_target", "Ghost", P::Ghost, 292,
-                  {{1, 1, "A ghost. Read its wish on the board, then bring the CHAIN and the SCROLL."},
+                  {{1, 1, "A ghost. Its wish is on the board of this room."},
                    {2, 292, "The ghost is free... and so are you."}},
-                  300, 230));
+                  280, 180));
 }
 
 void addOpenables(platform::Library& lib) {

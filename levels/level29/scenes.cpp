@@ -41,7 +41,7 @@ const std::vector<View>& views() {
         {2, 1, "Shelf", P::Shelf, {at("Stand_holder", "holder_stand_taken1")}},
         {3, 1, "Pedestal", P::Altar, {at("Stand_target", "stand")}},
         {4, 2, "Drawer", P::Drawer, {at("Button1_holder", "holder_button_taken1")}},
-        {5, 1, "Statue", P::Statue, {at("Eye1", "eye1", 210, 230), at("Eye2", "eye2", 470, 230)}},
+        {5, 1, "Statue", P::Statue, {at("Eye1", "eye1", 180, 230), at("Eye2", "eye2", 500, 230)}},
         {6, 2, "Vase", P::Vase, {at("Button2_holder", "holder_button_taken2")}},
         {7, 2, "Basket", P::Basket, {at("Button3_holder", "holder_button_taken3")}},
         {8, 1, "Tool rack", P::Toolbox, {at("Chisel_holder", "holder_chisel_taken1")}},
@@ -94,7 +94,7 @@ Scene room(int n) {
   if (n == 2) s.children.push_back(at("Passage", "oneshot_animation_play2", 500, 300));
   if (n == 3) s.children.push_back(at("Lock_cover", "openable_open1", 500, 300));
   if (n == 4) s.children.push_back(at("Skeleton_lock", "dial_clickNum1_Corrected", 470, 260));
-  if (n == 5) s.children.push_back(at("Ghost_target", "ghost", 500, 270));
+  if (n == 5) s.children.push_back(at("Ghost_target", "ghost", 480, 250));
   return s;
 }
 
