@@ -107,5 +107,43 @@ TEST_F(FreshSteps, AnItemSetThatIsTheExitEndsTheLevelFromItsRest) {
   }
 }
 
+// Wheels that wrap, and a combination set before its gate: the lock opens
+// only at a later tap that leaves every wheel on its target, which means
+// taking the tapped wheel once round.
+TEST_F(FreshSteps, AWrappingDialLockSetBeforeItsGateOpensOnlyAfterOnceRound) {
+  auto lib = miniLibrary();
+  addDialLock(*lib, "Lock2",
+              {.letter = 'L',
+               .targets = {2, 3},
+               .dialFrames = 4,
+               .gates = {"gate"},
+               .solved = "solved1",
+               .release = 4,
+               .rest = 5,
+               .silent = true,
+               .wrap = true},
+              box());
+  GameMc& g = showLock(lib);
+  const struct {
+    const char* dial;
+    int taps;
+    int shows;
+    bool solved;
+  } steps[] = {
+      {"L1", 1, 2, false},
+      {"L2", 2, 3, false},  // the combination, no gate
+      {"L1", 3, 1, false},  // the gate now set: 2, 3, 4, then back to 1
+      {"L1", 1, 2, true},
+  };
+  for (auto& st : steps) {
+    if (st.dial == std::string("L1") && st.taps == 3) Data::set("gate", true);
+    for (int t = 0; t < st.taps; ++t) tap(g.at(std::string("lock.") + st.dial));
+    EXPECT_EQ(frameOf(std::string("lock.") + st.dial), st.shows) << st.dial << " " << st.taps;
+    EXPECT_EQ(Data::flag("solved1"), st.solved);
+  }
+  advance(800);
+  EXPECT_EQ(frameOf("lock"), 5);
+}
+
 }  // namespace
 }  // namespace enginetest
