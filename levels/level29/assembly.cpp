@@ -26,7 +26,7 @@ class Assembly : public Prop {
     });
     addFrameScript(2, [this] {
       stop();
-      offer(21, "symbol_taken1");
+      offer("ob", 21, "symbol_taken1");
     });
   }
 };
@@ -41,7 +41,7 @@ void addAssembly(platform::Library& lib) {
   std::vector<platform::Placement> own = {
       platform::place(itemPart(lib, tables().items, 2, 64), "c1", -60, 0, 1, 1, 3),
       platform::place(itemPart(lib, tables().items, 8, 64), "c2", 60, 0, 1, 1, 3),
-      pickupAt(21, art.rewardAt, 2, 2),
+      pickupAt(21, art.rewardAt, 2, 2, "ob"),
   };
   addPropSymbol(
       lib, "Assembly", 2, art, [] { return platform::make<Assembly>(); }, own, true);

@@ -30,7 +30,8 @@ void addLocks(platform::Library& lib) {
                .dialW = 64,
                .silent = true,
                .wrap = true,
-               .removesAtRest = 23},
+               .removesAtRest = 23,
+               .rewardChild = "ob"},
               art);
 }
 

@@ -25,7 +25,7 @@ void addHolders(platform::Library& lib) {
       {"Button3_holder", 6, "A blue button", P::Basket}, {"Button4_holder", 7, "A blue button", P::Crate},
       {"Pot_holder", 15, "A clay pot", P::Table},        {"Candle_holder", 18, "A candle", P::Cabinet},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
 }
 
 // The eye struck second takes the Chisel out and sends the game to "main1";
@@ -69,10 +69,8 @@ void addTargets(platform::Library& lib) {
                .atGiveBack = decideChisel,
                .waitLabel = "s1"},
               told(lib, eye, std::string("Stone eye ") + eye[3], P::Gem, 60,
-                   {{1, 1, "Strike it with the CHISEL."},
-                    {2, 59, "Chip, chip..."},
-                    {60, 60, "Struck."}},
-                   140, 140));
+                   {{1, 1, "Strike it with the CHISEL."}, {2, 59, "Chip, chip..."}, {60, 60, "Struck."}}, 140,
+                   140));
   }
   addTarget(lib, "Hole_target",
             {.flag = "skull_hit1",
@@ -80,6 +78,7 @@ void addTargets(platform::Library& lib) {
              .rest = 38,
              .item = 17,
              .itemFlag = item(17).takenFlag,
+             .rewardChild = "ob",
              .waitLabel = "s1"},
             told(lib, "Hole_target", "Round hole", P::Hatch, 38,
                  {{1, 1, "A round hole, the size of a SKULL."},
@@ -107,6 +106,7 @@ void addStagedTargets(platform::Library& lib) {
                        {"animation_play1", 63, 109, 110, "", false, 0, {"chisel_hit1", "chisel_hit2"}}},
              .item = 2,
              .itemFlag = item(2).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Stand_target", "Pedestal", P::Altar, 110,
                  {{1, 1, "An empty pedestal. Put the STAND on it."},
@@ -130,6 +130,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"skeleton_hit1", 2, 32, 33}, {"puzzlesolved1", 0, 0, 49}},
              .item = 20,
              .itemFlag = item(20).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             wall);
   // Its way in shows from the first stage on, before the puzzle is solved.
@@ -160,7 +161,7 @@ void addBoxes(platform::Library& lib) {
        16,
        17,
        8,
-       {{9, item(9).takenFlag}},
+       {{9, item(9).takenFlag, "ob1"}},
        "A Symbol piece (right half) and a red button."},
       {"Flower_box",
        "Flower box",
@@ -193,6 +194,7 @@ void addBoxes(platform::Library& lib) {
                    .rest = b.rest,
                    .item = b.reward,
                    .itemFlag = item(b.reward).takenFlag,
+                   .rewardChild = "ob",
                    .hit = {-170, -100, 340, 200},
                    .moreItems = b.more};
     double step = 300.0 / static_cast<double>(b.parts.size());
@@ -255,6 +257,7 @@ void addOpenables(platform::Library& lib) {
                  .rest = r.rest,
                  .item = r.reward,
                  .itemFlag = r.reward ? item(r.reward).takenFlag : "",
+                 .rewardChild = r.reward ? "ob" : "",
                  .liveWhile = r.live,
                  .quietTap = true},
                 told(lib, r.symbol,

@@ -68,7 +68,7 @@ class Ring : public Prop {
     lockDuring(2, kRelease);
     addFrameScript(kRest, [this] {
       stop();
-      offer(20, "scroll_taken1");
+      offer("ob", 20, "scroll_taken1");
     });
   }
 
@@ -116,7 +116,7 @@ void addRing(Library& lib) {
   art.extra.push_back(codeCard(lib, "Ring.goal", "Goal",
                                {"Centre: EMPTY", "From the top, clockwise:", "2 3 4 5 6 7 8 9"}, 1, kRest,
                                {300, -40}, 210, 120));
-  own.push_back(pickupAt(20, art.rewardAt, kRest, kRest));
+  own.push_back(pickupAt(20, art.rewardAt, kRest, kRest, "ob"));
   addPropSymbol(
       lib, "Ring", kRest, art, [] { return platform::make<Ring>(); }, own, true);
 }

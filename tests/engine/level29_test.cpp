@@ -25,9 +25,9 @@ class Level29 : public enginetest::BuiltLevel {
     runtime_->stage().pointerMove(b.x, b.y);
     runtime_->stage().pointerUp(b.x, b.y);
   }
-  void take(const std::string& scene, const std::string& holder, int item) {
+  void take(const std::string& scene, const std::string& holder) {
     go(scene);
-    tap(holder + ".pt" + std::to_string(item));
+    tap(holder + ".ob");
     runtime_->advance(800);
   }
   std::vector<int> ring() {
@@ -85,8 +85,8 @@ TEST_F(Level29, TheChiselWorksEitherEyeFirst) {
   for (const char* first : {"eye1", "eye2"}) {
     std::string second = std::string(first) == "eye1" ? "eye2" : "eye1";
     play();
-    take("zoom2", "holder_stand_taken1", 1);
-    take("zoom8", "holder_chisel_taken1", 3);
+    take("zoom2", "holder_stand_taken1");
+    take("zoom8", "holder_chisel_taken1");
     go("zoom5");
     drag("i3", first);
     EXPECT_EQ(flag("chisel_hit1"), "false") << "before the stand";
