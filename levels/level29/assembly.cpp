@@ -35,7 +35,7 @@ class Assembly : public Prop {
 
 void addAssembly(platform::Library& lib) {
   PropArt art = told(lib, "Assembly", "Symbol", platform::Picture::Badge, 2,
-                     {{1, 1, "Two halves make the Symbol: find both Symbol pieces."},
+                     {{1, 1, "The gold left half and the blue right half make the Symbol."},
                       {2, 2, "Both halves fit: take the Symbol."}},
                      320, 200, {0, 0});
   std::vector<platform::Placement> own = {
