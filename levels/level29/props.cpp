@@ -265,8 +265,8 @@ void addOpenables(platform::Library& lib) {
                       r.picture,
                       r.rest,
                       {{1, 1, r.closed}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
-                      300,
-                      200}));
+                      260,
+                      170}));
 }
 
 // The passage clip of "main2": it plays once when the symbol door has

@@ -91,8 +91,8 @@ Scene room(int n) {
     s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
     x += 100;
   }
-  if (n == 2) s.children.push_back(at("Passage", "oneshot_animation_play2", 500, 300));
-  if (n == 3) s.children.push_back(at("Lock_cover", "openable_open1", 500, 300));
+  if (n == 2) s.children.push_back(at("Passage", "oneshot_animation_play2", 480, 260));
+  if (n == 3) s.children.push_back(at("Lock_cover", "openable_open1", 540, 260));
   if (n == 4) s.children.push_back(at("Skeleton_lock", "dial_clickNum1_Corrected", 470, 260));
   if (n == 5) s.children.push_back(at("Ghost_target", "ghost", 480, 250));
   return s;
