@@ -1,4 +1,4 @@
-// Row options of level 29's kinds: a staged stage that plays by itself once
+// Row options of the fresh-start kinds: a staged stage that plays by itself once
 // its flags are set, a door whose jump sits on the frame before its rest,
 // and an item set that is the exit door.
 #include "tests/engine/fixture.h"
