@@ -12,7 +12,7 @@ using namespace engine;
 void addLocks(platform::Library& lib) {
   PropArt art = lockArt("Skeleton lock: skull, ribs, legs", 3, platform::Picture::Coffin, 64, 230);
   tellSteps(lib, art, "Skeleton_lock",
-            {{1, 1, "Turn the three bones as the Clue paper shows them."},
+            {{1, 1, "Set the bones as the Clue paper says."},
              {2, 16, "The lid slides open..."},
              {17, 17, "Open: a skeleton."}},
             240, 140, 17);

@@ -93,7 +93,7 @@ Scene room(int n) {
   }
   if (n == 2) s.children.push_back(at("Passage", "oneshot_animation_play2", 480, 260));
   if (n == 3) s.children.push_back(at("Lock_cover", "openable_open1", 540, 260));
-  if (n == 4) s.children.push_back(at("Skeleton_lock", "dial_clickNum1_Corrected", 470, 260));
+  if (n == 4) s.children.push_back(at("Skeleton_lock", "dial_clickNum1_Corrected", 470, 240));
   if (n == 5) s.children.push_back(at("Ghost_target", "ghost", 480, 250));
   return s;
 }
