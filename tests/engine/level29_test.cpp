@@ -1,6 +1,7 @@
 // Level 29 in the built module: the ring puzzle of "zoom24" (taps that move
 // nothing, the shortest solution, a fresh start at every showing), the
-// Chisel on either eye first, and the skeleton lock's wrapping bones.
+// Chisel on either eye first, the skeleton lock's wrapping bones and the
+// symbol assembly with one piece owned.
 #include "tests/engine/built_level.h"
 
 namespace {
@@ -36,6 +37,14 @@ class Level29 : public enginetest::BuiltLevel {
     return faces;
   }
   bool shown(platform::DisplayObject* d) { return d && d->visible; }
+  void tapItem(const std::string& id) {
+    platform::DisplayObject* h = probe_->itemHolder(id);
+    ASSERT_NE(h, nullptr) << id;
+    platform::Point p = h->bounds().centre();
+    runtime_->stage().pointerMove(p.x, p.y);
+    runtime_->stage().pointerDown(p.x, p.y);
+    runtime_->stage().pointerUp(p.x, p.y);
+  }
 };
 
 TEST_F(Level29, TheRingMovesOnlyAPieceBesideTheEmptyPlaceAndOpensOnItsGoal) {
@@ -141,6 +150,38 @@ TEST_F(Level29, TheSkeletonLockWrapsItsBonesAndWaitsForTheCluePaper) {
     EXPECT_EQ(frame("dial_clickNum1_Corrected"), c.opens ? 17 : 1);
     EXPECT_EQ(flag("locked"), "false");
   }
+}
+
+// With one Symbol piece owned the assembly shows that half only and offers
+// nothing; closing it keeps the piece.
+TEST_F(Level29, TheSymbolAssemblyShowsOnlyThePieceOwned) {
+  play();
+  take("zoom2", "holder_stand_taken1");
+  take("zoom8", "holder_chisel_taken1");
+  go("zoom3");
+  drag("i1", "stand");
+  runtime_->advance(3000);
+  go("zoom5");
+  drag("i3", "eye1");
+  runtime_->advance(3000);
+  drag("i3", "eye2");
+  runtime_->advance(3000);
+  go("zoom3");
+  runtime_->advance(3000);
+  tap("stand.ob");
+  runtime_->advance(800);
+  ASSERT_EQ(flag("doorpiece_taken1"), "true");
+  go("zoom10");
+  tapItem("i2");
+  runtime_->advance(100);
+  ASSERT_EQ(probe_->sceneLabel(), "iner1");
+  EXPECT_EQ(frame("assembly_doorpiece_taken1"), 1);
+  EXPECT_TRUE(shown(game_->at("assembly_doorpiece_taken1.c1")));
+  EXPECT_FALSE(shown(game_->at("assembly_doorpiece_taken1.c2")));
+  tap("closeBtn");
+  runtime_->advance(100);
+  EXPECT_EQ(probe_->sceneLabel(), "zoom10");
+  EXPECT_TRUE(shown(probe_->itemHolder("i2")));
 }
 
 }  // namespace
