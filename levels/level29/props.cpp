@@ -137,81 +137,37 @@ void addStagedTargets(platform::Library& lib) {
   setDoneFlag("Wall_target", "skeleton_hit1");
 }
 
-// A box of `parts.size()` places `c1`.., each showing its item once in.
-struct Box {
-  const char* symbol;
-  const char* caption;
-  const char* wants;
-  std::vector<int> parts;
-  const char* family;
-  const char* complete;
-  int release, rest, reward;
-  std::vector<Reward> more;
-  const char* after;
-};
-
 void addBoxes(platform::Library& lib) {
-  const Box rows[] = {
-      {"Button_box",
-       "Button box",
-       "Four places: put the four BUTTONS in.",
-       {4, 5, 6, 7},
-       "button_hit",
-       "buttonhitsolved",
-       16,
-       17,
-       8,
-       {{9, item(9).takenFlag, "ob1"}},
-       "A Symbol piece (right half) and a red button."},
-      {"Flower_box",
-       "Flower box",
-       "Four places: red, yellow, purple and white FLOWER.",
-       {10, 11, 12, 13},
-       "flower_hit",
-       "flowerhitsolved",
-       46,
-       47,
-       14,
-       {},
-       "A key!"},
-      {"Redbutton_box",
-       "Red button box",
-       "Two places: the dark red and the bright red BUTTON.",
-       {9, 22},
-       "redbutton_hit",
-       "redbuttonhitsolved",
-       14,
-       15,
-       16,
-       {},
-       "A skull."},
-  };
-  for (auto& b : rows) {
-    ItemSetRow row{.letter = 'c',
-                   .partFlags = b.family,
-                   .complete = b.complete,
-                   .release = b.release,
-                   .rest = b.rest,
-                   .item = b.reward,
-                   .itemFlag = item(b.reward).takenFlag,
-                   .rewardChild = "ob",
-                   .hit = {-170, -100, 340, 200},
-                   .moreItems = b.more};
-    double step = 300.0 / static_cast<double>(b.parts.size());
-    for (std::size_t k = 0; k < b.parts.size(); ++k) {
-      row.partSymbols.push_back(itemPart(lib, tables().items, b.parts[k], 56));
-      row.parts.push_back({-150 + step / 2 + step * static_cast<double>(k), 50});
-    }
-    addItemSet(lib, b.symbol, row,
-               told(lib, b.symbol,
-                    {b.caption,
-                     P::Box,
-                     b.rest,
-                     {{1, 1, b.wants}, {2, b.release, "The box opens..."}, {b.rest, b.rest, b.after}},
-                     380,
-                     230,
-                     {-60, -60}}));
-  }
+  addToldSets(lib, tables().items,
+              {{"Button_box",
+                "Button box",
+                "Four places: put the four BUTTONS in.",
+                {4, 5, 6, 7},
+                "button_hit",
+                "buttonhitsolved",
+                17,
+                8,
+                "A Symbol piece (right half) and a red button.",
+                {{9, item(9).takenFlag, "ob1"}}},
+               {"Flower_box",
+                "Flower box",
+                "Four places: red, yellow, purple and white FLOWER.",
+                {10, 11, 12, 13},
+                "flower_hit",
+                "flowerhitsolved",
+                47,
+                14,
+                "A key!"},
+               {"Redbutton_box",
+                "Red button box",
+                "Two places: the dark red and the bright red BUTTON.",
+                {9, 22},
+                "redbutton_hit",
+                "redbuttonhitsolved",
+                15,
+                16,
+                "A skull."}},
+              'c', "ob");
   // The ghost: the Chain and the Scroll in its hands end the level.
   ItemSetRow ghost{
       .letter = 'c',
