@@ -153,6 +153,8 @@ const std::vector<Row>& rows() {
                auto* gate = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
              }),
+      // Level 30, the swap board's twelve tiles with the goal beside them, one tile picked.
+      played("Level30SwapBoard", "level30.drive", 98),
       // Level 29, the ring puzzle of "zoom24": a ring piece slid into the
       // centre and back, never reaching the goal.
       jumped("Level29Ring", 29, "zoom24", {},

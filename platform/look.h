@@ -119,6 +119,7 @@ enum class LookKind {
   X(Screwdriver) \
   X(Chisel) \
   X(Knife) \
+  X(Sword) \
   X(Spade) \
   X(Stick) \
   X(Leaf) \

@@ -103,7 +103,11 @@ void addStagedTargets(platform::Library& lib) {
   // The stand's second stage plays by itself on the first showing after both eyes are struck.
   addStaged(lib, "Stand_target",
             {.steps = {{"stand_hit1", 2, 61, 62},
-                       {"animation_play1", 63, 109, 110, "", false, 0, {"chisel_hit1", "chisel_hit2"}}},
+                       {.flag = "animation_play1",
+                        .lockOn = 63,
+                        .lockOff = 109,
+                        .rest = 110,
+                        .startWhen = {"chisel_hit1", "chisel_hit2"}}},
              .item = 2,
              .itemFlag = item(2).takenFlag,
              .rewardChild = "ob",

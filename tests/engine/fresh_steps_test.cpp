@@ -47,8 +47,12 @@ TEST_F(FreshSteps, AStageStartsByItselfOnceItsFlagsAreSet) {
   for (auto& c : cases) {
     Data::resets();
     auto lib = miniLibrary();
-    addStaged(*lib, "Lock2",
-              {.steps = {{"used5", 2, 3, 4}, {"solved1", 5, 6, 7, "", false, 0, {"used3", "used4"}}}}, box());
+    addStaged(
+        *lib, "Lock2",
+        {.steps =
+             {{"used5", 2, 3, 4},
+              {.flag = "solved1", .lockOn = 5, .lockOff = 6, .rest = 7, .startWhen = {"used3", "used4"}}}},
+        box());
     showLock(lib, c.set);
     EXPECT_GE(frameOf("lock"), c.shown);
     EXPECT_EQ(Data::locked(), c.playing) << c.set.size();
