@@ -1,4 +1,6 @@
 // Staged targets and item sets.
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
@@ -179,11 +181,12 @@ void addToldSets(Library& lib, const std::vector<Item>& items, const std::vector
                    .rewardChild = rewardChild,
                    .hit = {-150, -100, 300, 200},
                    .moreItems = r.more};
-    // The places in a row across the middle of the box.
-    double first = -50.0 * static_cast<double>(r.parts.size() - 1);
+    // The places in a row across the middle of the box, closer when there are more than three.
+    auto n = static_cast<double>(r.parts.size());
+    double step = std::min(100.0, 300.0 / n), first = -step * (n - 1) / 2;
     for (std::size_t k = 0; k < r.parts.size(); ++k) {
       row.partSymbols.push_back(itemPart(lib, items, r.parts[k], 56));
-      row.parts.push_back({first + 100 * static_cast<double>(k), 55});
+      row.parts.push_back({first + step * static_cast<double>(k), 55});
     }
     addItemSet(lib, r.symbol, row,
                told(lib, r.symbol,
