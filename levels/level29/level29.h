@@ -24,7 +24,7 @@ void addLocks(platform::Library& lib);
 // The level's own puzzles: the dig spots and the ring of "zoom24".
 void addDigSpots(platform::Library& lib);
 void addRing(platform::Library& lib);
-void addAssembly(platform::Library& lib);
+void addSymbolAssembly(platform::Library& lib);
 
 // The ring of "zoom24": place 1 is the centre, 2 to 9 the ring in order.
 // `firstarr` gives each place's neighbours in the order they are tried,

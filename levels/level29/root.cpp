@@ -56,7 +56,7 @@ platform::DisplayPtr makeRoot() {
   auto lib = std::make_shared<platform::Library>();
   addSceneSymbols(*lib);
   addProps(*lib);
-  addAssembly(*lib);
+  addSymbolAssembly(*lib);
   addDigSpots(*lib);
   addRing(*lib);
   addLocks(*lib);
