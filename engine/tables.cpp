@@ -31,7 +31,19 @@ Form freshStartForm() {
   Form f = leanForm();
   f.playStoresLangvar = true;
   f.freshStart = true;
+  f.playAgainAtRoot = true;
+  f.newGameAtRoot = true;
   return f;
+}
+
+LevelTables freshStartTables(const std::string& name, int totalFrames, int rooms) {
+  LevelTables l;
+  l.name = name;
+  l.totalFrames = totalFrames;
+  for (int n = 1; n <= rooms; ++n) l.rooms.push_back("main" + std::to_string(n));
+  l.rulesNeedVisible = false;
+  l.form = freshStartForm();
+  return l;
 }
 
 std::vector<Scene> openingScenes(const std::string& title) {

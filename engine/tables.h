@@ -185,6 +185,7 @@ struct Form {
 // button, play again through the level root.
 Form leanForm();
 // The fresh-start form: never continues; the record is written but never read.
+// Play again sends the level root to its frame 2, which holds a new game clip.
 Form freshStartForm();
 
 // The play area and inventory column of the screen.
@@ -241,5 +242,10 @@ struct LevelTables {
   const Scene* sceneAt(int frame) const;
   int frameOf(const std::string& label) const;
 };
+
+// The tables a fresh-start level begins with: its name, frame count and
+// rooms "main1".."main<rooms>", the fresh-start form, and rules that hit
+// their target's whole box without asking whether the holder shows.
+LevelTables freshStartTables(const std::string& name, int totalFrames, int rooms);
 
 }  // namespace engine

@@ -11,18 +11,15 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 23";
-    l.totalFrames = 57;
+    LevelTables l = freshStartTables("Level 23", 57, 0);
     l.scenes = scenes();
     l.rooms = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
     l.items = items();
     // Closing a close-up once its content is taken removes what was inspected.
     l.closeRemovals = {{"i2", "bow_taken2", 2}, {"i6", "key_taken2", 6}, {"i16", "chain_taken1", 16}};
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
     l.form.playAgainAtRoot = false;  // play again: the title of the same game clip
+    l.form.newGameAtRoot = false;
     l.flags = flags();
     l.instructions = howToPlay("Three rooms, four dial locks and a statue that opens the way out.",
                                "tap the Bow, the Shoe or the Pot in the column to look at it.");

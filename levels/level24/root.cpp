@@ -11,21 +11,14 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 24";
-    l.totalFrames = 54;
+    LevelTables l = freshStartTables("Level 24", 54, 4);
     l.scenes = scenes();
-    for (int n = 1; n <= 4; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Each inspected item leaves once what its close-up offers is taken.
     l.closeRemovals = {{"i3", "knife_taken1", 3},    {"i4", "screwdriver_taken1", 4},
                        {"i16", "bugegg_taken1", 16}, {"i9", "pot_taken3", 9},
                        {"i18", "pot_taken4", 18},    {"i26", "key_taken2", 26}};
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
-    l.form.playAgainAtRoot = true;
-    l.form.newGameAtRoot = true;
     l.flags = flags();
     l.instructions =
         howToPlay("A garden of four rooms: find the chain that frees the gate.",

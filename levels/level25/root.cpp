@@ -11,11 +11,8 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 25";
-    l.totalFrames = 66;
+    LevelTables l = freshStartTables("Level 25", 66, 3);
     l.scenes = scenes();
-    for (int n = 1; n <= 3; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up.
     l.closeRemovals = {{"i8", "nut_taken3", 8},
@@ -23,10 +20,6 @@ const LevelTables& tables() {
                        {"i25", "hook_taken2", 25},
                        {"i26", "cluepiece_taken2", 26}};
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
-    l.form.playAgainAtRoot = true;
-    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
     l.flags = flags();
     l.instructions = howToPlay("Three rooms by a lake, and a boat to mend.",
                                "tap a Nut, the Rope, the Shoe or a Clue piece in the column to look at it.");

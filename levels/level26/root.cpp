@@ -11,11 +11,8 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 26";
-    l.totalFrames = 53;
+    LevelTables l = freshStartTables("Level 26", 53, 5);
     l.scenes = scenes();
-    for (int n = 1; n <= 5; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Closing "iner1" once all four door symbols are taken uses the eight
     // halves up, whichever half opened it.
@@ -26,10 +23,6 @@ const LevelTables& tables() {
                                  {"doorsymbol_taken2", "doorsymbol_taken3", "doorsymbol_taken4"},
                                  {2, 3, 4, 5, 6, 7, 8}});
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
-    l.form.playAgainAtRoot = true;
-    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
     l.navGates = {{"zoom14", "clickNum2_Corrected"}};
     l.flags = flags();
     l.instructions = howToPlay("Five rooms, four dial locks, a star box and two doors.",

@@ -11,11 +11,8 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 27";
-    l.totalFrames = 60;
+    LevelTables l = freshStartTables("Level 27", 60, 4);
     l.scenes = scenes();
-    for (int n = 1; n <= 4; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up; the
     // Egg's close-up removes nothing.
@@ -25,10 +22,6 @@ const LevelTables& tables() {
                        {"i8", "hook_taken2", 8},
                        {"i15", "house_taken2", 15}};
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
-    l.form.playAgainAtRoot = true;
-    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
     l.flags = flags();
     l.instructions =
         howToPlay("Four rooms in a jungle camp, and a locked way out.",

@@ -12,21 +12,14 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 29";
-    l.totalFrames = 56;
+    LevelTables l = freshStartTables("Level 29", 56, 5);
     l.scenes = scenes();
-    for (int n = 1; n <= 5; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Closing a close-up once what it gave is taken uses its items up.
     l.closeRemovals = {{"i2", "symbol_taken1", 2, {}, {8}},
                        {"i8", "symbol_taken1", 2, {}, {8}},
                        {"i15", "redbutton_taken2", 15}};
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
-    l.form.playAgainAtRoot = true;
-    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
     l.flags = flags();
     l.instructions = howToPlay("Five rooms, a ghost to set free.",
                                "tap a Symbol piece, the POt or the Clue paper in the column to look at it.");

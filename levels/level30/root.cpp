@@ -11,19 +11,15 @@ using namespace engine;
 
 const LevelTables& tables() {
   static const LevelTables t = [] {
-    LevelTables l;
-    l.name = "Level 30";
+    LevelTables l = freshStartTables("Level 30", 58, 5);
     l.record = "Thimbleroot";
-    l.totalFrames = 58;
     l.scenes = scenes();
-    for (int n = 1; n <= 5; ++n) l.rooms.push_back("main" + std::to_string(n));
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up.
     l.closeRemovals = {{"i2", "bag_taken2", 2}, {"i5", "ladder_taken1", 5}};
     l.rules = rules();
-    l.rulesNeedVisible = false;
-    l.form = freshStartForm();
     l.form.playAgainAtRoot = false;  // play again passes "ll" on to the title
+    l.form.newGameAtRoot = false;
     l.flags = flags();
     l.instructions = howToPlay("Five rooms, and a cage to close behind you.",
                                "tap the Bag or the pale Wooden Piece in the column to look at it.");
