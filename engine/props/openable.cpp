@@ -40,6 +40,8 @@ class ItemHolder : public Prop {
   ItemHolderRow row_;
 };
 
+std::string tapChild(const OpenableRow& row) { return row.quietTap ? "mv" : "mc"; }
+
 class Openable : public Prop {
  public:
   explicit Openable(OpenableRow row) : row_(std::move(row)) {
@@ -106,13 +108,15 @@ class Openable : public Prop {
     // The frame this tap belongs to: the handler stays, but acts only there,
     // so a tap on a later rest frame cannot play a stage again.
     int waits = i == 0 ? 1 : row_.stages[i - 1].rest;
-    wire("mc", "movefun", [this, from, still, sets, exitTap, waits](Event&) {
+    // The quiet form is `mvfunc` on the child `mv`; the others `movefun` on `mc`.
+    const std::string child = tapChild(row_), key = row_.quietTap ? "mvfunc" : "movefun";
+    wire(child, key, [this, from, still, sets, exitTap, waits, child, key](Event&) {
       if (currentFrame() != waits) return;
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
       if (g && exitTap) g->exitTapped();
       if (row_.quietTap) {
-        unwire("mc", "movefun");
+        unwire(child, key);
         if (!sets.empty()) Data::set(sets, true);
       } else {
         if (!row_.silent) playsound("click");
@@ -157,6 +161,7 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
+  art.tapName = tapChild(row);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Openable>(row); }, own, row.wholeClip);
 }

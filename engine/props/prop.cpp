@@ -243,7 +243,7 @@ void addPropSymbol(Library& lib, const std::string& symbol, int total, const Pro
     tl.placements.push_back(place(symbol + "." + name, name, 0, 0, 1, INT_MAX, 1));
   };
   if (!art.hitName.empty()) area(art.hitName, false);
-  if (!noMc) area("mc", true);
+  if (!noMc) area(art.tapName, true);
   for (auto& p : own) tl.placements.push_back(p);
   for (auto& p : art.extra) tl.placements.push_back(p);
   lib.add(symbol, clipSymbol(art.look, std::move(tl), {.make = std::move(make)}));

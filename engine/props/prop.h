@@ -76,10 +76,11 @@ struct PropArt {
   platform::Point rewardAt{0, -60};
   std::string buttonSymbol;  // a door's scene button; default arrow
   std::string hitName;       // a drop area of this name over the look too ("" none)
+  std::string tapName = "mc";  // the hit or tap child covering the look
 };
 
 // Registers `symbol` with a class made by `make`, a timeline of `total`
-// frames, the art, a hit or tap child "mc" covering the look (unless `noMc`)
+// frames, the art, a hit or tap child `art.tapName` covering the look (unless `noMc`)
 // and the given extra placements.
 void addPropSymbol(platform::Library& lib, const std::string& symbol, int total, const PropArt& art,
                    std::function<std::shared_ptr<platform::DisplayObject>()> make,

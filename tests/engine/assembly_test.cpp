@@ -170,7 +170,7 @@ TEST_F(PartKinds, AnOpenablesOpenFrameSetsItsClueUnstoredOnEveryShowing) {
   addOpenable(*lib, "Target1", {.flag = "used3", .release = 4, .rest = 5, .quietTap = true, .clue = "gate"},
               box());
   GameMc& g = playLibrary(lib);
-  tap(g.at("tgt.mc"));
+  tap(g.at("tgt.mv"));
   EXPECT_FALSE(Data::flag("gate"));
   advance(500);
   EXPECT_TRUE(Data::flag("gate"));

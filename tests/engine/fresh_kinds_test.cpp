@@ -217,7 +217,7 @@ TEST_F(FreshKinds, AnOpeningRevealsItsClueOnEveryShowingWithoutStoringIt) {
   g.goScene("zoom1");
   advance(20);
   EXPECT_FALSE(Data::flag("solved2"));
-  tap(g.at("lock.mc"));
+  tap(g.at("lock.mv"));
   EXPECT_TRUE(Data::flag("gate"));
   advance(500);
   ASSERT_EQ(frameOf("lock"), 5);

@@ -108,10 +108,10 @@ TEST_F(FreshRows, AQuietOpenableTapsOnceAndKeepsItsFlagOutOfTheRecord) {
               box);
   GameMc& g = playFresh(lib);
   g.goScene("zoom1");
-  tap(g.at("lock.mc"));
+  tap(g.at("lock.mv"));
   EXPECT_TRUE(Data::flag("solved1"));
   EXPECT_FALSE(record().has("solved1"));
-  EXPECT_FALSE(g.at("lock.mc")->hasListener(Ev::Click, "movefun"));
+  EXPECT_FALSE(g.at("lock.mv")->hasListener(Ev::Click, "mvfunc"));
   advance(500);
   EXPECT_EQ(g.as<Clip>("lock")->currentFrame(), 4);
   EXPECT_FALSE(Data::locked());

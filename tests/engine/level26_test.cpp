@@ -29,7 +29,7 @@ class Level26 : public BuiltLevel {
   // Symbol half 7: the niche's clue, then the chest's 4 10 7 5.
   void takeHalf7() {
     go("zoom14");
-    tap("openable_open1.mc");
+    tap("openable_open1.mv");
     runtime_->advance(1000);
     go("zoom15");
     const int turns[] = {3, 9, 6, 4};
@@ -112,7 +112,7 @@ TEST_F(Level26, TheDialLocksWantTheirCodeAndTheirClueAndWrapFromTenToOne) {
   EXPECT_EQ(frame(chest + ".L2"), 10);
   EXPECT_EQ(flag("clickNum1_Corrected"), "false");
   go("zoom14");
-  tap("openable_open1.mc");
+  tap("openable_open1.mv");
   runtime_->advance(1000);
   EXPECT_EQ(flag("Clue1_Saw"), "true");
   go("zoom15");

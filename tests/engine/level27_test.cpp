@@ -28,7 +28,7 @@ TEST_F(Level27, ACloseupClosedBeforeItsGiftIsTakenGivesItsItemBack) {
   };
   const Case cases[] = {
       {"zoom5", "holder_stick_taken1", 5, "iner1", "", "magudi", 1},
-      {"zoom12", "holder_wood_taken1", 9, "iner3", "openable_open1.mc", "openable_open1", 28},
+      {"zoom12", "holder_wood_taken1", 9, "iner3", "openable_open1.mv", "openable_open1", 28},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.closeup);
