@@ -45,8 +45,15 @@ void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row,
 struct StillRevealRow {
   std::vector<std::string> needs;
   std::string sets;
+  bool stored = true;  // false: `sets` is set but not written into the record
 };
 void addStillReveal(platform::Library& lib, const std::string& symbol, StillRevealRow row, PropArt art);
+
+// A click-through clip: it plays on (frame 1 does not stop it) and neither it
+// nor its children take a tap, so taps reach what lies beneath it. Drawn at
+// `alpha` (a glass pane shows what it covers).
+void addClickThrough(platform::Library& lib, const std::string& symbol, PropArt art, int total = 1,
+                     double alpha = 1);
 
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
 // taps in turn (`stages`, no guard: every visit shows it closed). A stage
@@ -157,9 +164,10 @@ void addSlot(platform::Library& lib, const std::string& symbol, const std::strin
 struct StagedStep {
   std::string flag;  // the stage's used flag
   int lockOn = 2, lockOff = 0, rest = 0;
-  std::string label;  // stage label of its rest frame, where a level names them
-  bool tap = false;   // started by a tap on `mc` (which sets `flag`), not by an item
-  int giveBack = 0;   // the unlock frame shows this item again in its slot
+  std::string label;     // stage label of its rest frame, where a level names them
+  bool tap = false;      // started by a tap on `mc` (which sets `flag`), not by an item
+  int giveBack = 0;      // the unlock frame shows this item again in its slot
+  KeepSlotUse keepSlot;  // the unlock frame decides whether the kept tool goes or shows again
 };
 // A child shown exactly while its flag is set (what is in already).
 struct Mark {
@@ -169,7 +177,8 @@ struct StagedRow {
   std::vector<StagedStep> steps;
   int item = 0;
   std::string itemFlag;
-  std::string sets;  // stored on every arrival at the last rest ("" none)
+  std::string sets;        // stored on every arrival at the last rest ("" none)
+  bool setsStored = true;  // false: `sets` is set but not written into the record
   std::vector<Reward> moreItems;
   std::vector<Mark> marks;              // set on frame 1 and on every rest frame
   std::string sceneButton;              // on the last frame: a door into that scene
@@ -287,8 +296,9 @@ struct DialLockRow {
   // `laterFlag` is set, and from then on on `laterFrame`, its last frame.
   std::string laterFlag;
   int laterFrame = 0;
-  bool byName = false;  // the tapped child names its dial by the part after its first letter
-  std::string sets;     // stored on every arrival at the last frame, also through the guard ("" none)
+  bool byName = false;     // the tapped child names its dial by the part after its first letter
+  std::string sets;        // stored on every arrival at the last frame, also through the guard ("" none)
+  bool setsStored = true;  // false: `sets` is set but not written into the record
   // Checked only by a tap on the button `okBut`, which keeps its handler; no
   // frame-1 guard: every showing starts closed with its dials on frame 1.
   bool okBut = false;

@@ -30,6 +30,7 @@ class Staged : public Prop {
           lockOff();
           if (int item = row_.steps[i].giveBack)
             if (GameMc* g = game()) g->visibletrue(item);
+          keepSlot(row_.steps[i].keepSlot);
         });
       addFrameScript(st.rest, [this, i] {
         showMarks();
@@ -38,7 +39,7 @@ class Staged : public Prop {
           return;
         }
         stop();
-        if (!row_.sets.empty()) store(row_.sets);
+        if (!row_.sets.empty()) mark(row_.sets, row_.setsStored);
         if (row_.item) offer(row_.item, row_.itemFlag);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
