@@ -260,7 +260,8 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
                  .itemFlag = r.reward.flag,
                  .moreItems = r.more,
                  .dialW = w,
-                 .silent = r.silent},
+                 .silent = r.silent,
+                 .rewardChild = r.reward.child},
                 art);
   }
 }

@@ -15,6 +15,7 @@ namespace engine {
 struct ItemHolderRow {
   int item = 0;
   std::string flag;
+  std::string rewardChild;  // the pickup's instance name ("ob", "ob1"; "" "pt" + item)
   // The whole clip is the pickup (drawn as the item, hidden once taken), its tap silent.
   bool whole = false;
 };
@@ -28,9 +29,12 @@ struct ToldHolder {
   int item;
   const char* caption;
   platform::Picture picture;
+  const char* child = nullptr;  // in place of the table's pickup child
 };
+// `rewardChild`: every row's pickup child ("ob"; "" "pt" + item).
 void addToldHolders(platform::Library& lib, const std::vector<Item>& items,
-                    const std::vector<ToldHolder>& rows, const Told& style);
+                    const std::vector<ToldHolder>& rows, const Told& style,
+                    const std::string& rewardChild = "");
 
 // A clip without taps that shows exactly while `flag` is set (what an item
 // taken elsewhere leaves in its place), deciding on every showing.
@@ -117,7 +121,8 @@ struct ToldTarget {
   const char* after;
 };
 void addToldTargets(platform::Library& lib, const std::vector<Item>& items,
-                    const std::vector<ToldTarget>& rows, const std::string& restLabel = "");
+                    const std::vector<ToldTarget>& rows, const std::string& restLabel = "",
+                    const std::string& rewardChild = "");
 
 // Played by an item-use rule; also doors (a scene button on the rest frame),
 // the exit door (the level ends 500 ms after its rest frame) and the parts of
@@ -128,6 +133,7 @@ struct TargetRow {
   int total = 0;  // beyond `rest`: plays on and wraps to frame 1, where it waits again
   int item = 0;
   std::string itemFlag;
+  std::string rewardChild;              // the pickup's instance name ("ob"; "" "pt" + item)
   std::vector<std::string> companions;  // hidden together with the pickup
   int giveBackFrame = 0, giveBackItem = 0;
   // What the give-back frame does in place of giving `giveBackItem` back (a
@@ -177,8 +183,9 @@ struct StagedRow {
   std::vector<StagedStep> steps;
   int item = 0;
   std::string itemFlag;
-  std::string sets;        // stored on every arrival at the last rest ("" none)
-  bool setsStored = true;  // false: `sets` is set but not written into the record
+  std::string rewardChild;  // the pickup's instance name ("ob"; "" "pt" + item)
+  std::string sets;         // stored on every arrival at the last rest ("" none)
+  bool setsStored = true;   // false: `sets` is set but not written into the record
   std::vector<Reward> moreItems;
   std::vector<Mark> marks;              // set on frame 1 and on every rest frame
   std::string sceneButton;              // on the last frame: a door into that scene
@@ -229,6 +236,7 @@ struct ItemSetRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
+  std::string rewardChild;        // the pickup's instance name ("ob"; "" "pt" + item)
   platform::Rect hit;             // the hit child `bhit`, in the clip's units
   std::vector<Reward> moreItems;  // offered beside `item`
   std::string sets;               // stored on every arrival at the rest frame ("" none)

@@ -18,7 +18,7 @@ class ItemHolder : public Prop {
       if (row_.whole)
         offerSelf();
       else
-        offer(row_.item, row_.flag);
+        offer(row_.rewardChild, row_.item, row_.flag);
     });
   }
 
@@ -130,18 +130,21 @@ class Openable : public Prop {
 
 void addItemHolder(Library& lib, const std::string& symbol, ItemHolderRow row, PropArt art) {
   std::vector<Placement> own;
-  if (!row.whole) own.push_back(pickupAt(row.item, art.rewardAt, 1, 1));
+  if (!row.whole) own.push_back(pickupAt(row.item, art.rewardAt, 1, 1, row.rewardChild));
   addPropSymbol(
       lib, symbol, 1, art, [row] { return make<ItemHolder>(row); }, own, true);
 }
 
 void addToldHolders(Library& lib, const std::vector<Item>& items, const std::vector<ToldHolder>& rows,
-                    const Told& style) {
+                    const Told& style, const std::string& rewardChild) {
   for (auto& r : rows) {
     Told t = style;
     t.caption = r.caption;
     t.picture = r.picture;
-    addItemHolder(lib, r.symbol, {.item = r.item, .flag = items[static_cast<std::size_t>(r.item)].takenFlag},
+    addItemHolder(lib, r.symbol,
+                  {.item = r.item,
+                   .flag = items[static_cast<std::size_t>(r.item)].takenFlag,
+                   .rewardChild = r.child ? r.child : rewardChild},
                   told(lib, r.symbol, t));
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/props/prop.h"
 
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -79,6 +81,20 @@ void Prop::endLevelSoon(const std::string& scene, double ms) {
   });
 }
 
+std::string Prop::takeFunFor(const std::string& child, int item) const {
+  // The pickups "ob", "ob1", "ob2" take "takeFun1".. in that order among
+  // those the clip has (a clip may begin at "ob1"); "pt" + item pickups take
+  // "takeFun" + item.
+  static const std::vector<std::string> kOb = {"ob", "ob1", "ob2"};
+  if (std::find(kOb.begin(), kOb.end(), child) == kOb.end()) return "takeFun" + std::to_string(item);
+  int rank = 0;
+  for (auto& name : kOb) {
+    if (getChildByName(name)) ++rank;
+    if (name == child) break;
+  }
+  return "takeFun" + std::to_string(rank);
+}
+
 void Prop::offerAs(const std::string& child, int item, const std::string& flag) {
   offerChild(child.empty() ? "pt" + std::to_string(item) : child, item, flag, {});
 }
@@ -102,7 +118,7 @@ void Prop::offerChild(const std::string& child, int item, const std::string& fla
   }
   pt->buttonMode = true;
   std::weak_ptr<DisplayObject> weak = pt->weak_from_this();
-  std::string key = "takeFun" + std::to_string(item);
+  std::string key = takeFunFor(child, item);
   pt->on(Ev::Click, key, [this, weak, item, flag, key, hideAll](Event&) {
     auto p = weak.lock();
     GameMc* g = game();
@@ -229,7 +245,7 @@ Placement pickupAt(int item, Point at, int from, int to, const std::string& name
 
 void placeRewards(std::vector<Placement>& own, const std::vector<Reward>& rewards, Point at, int frame) {
   double x = at.x;
-  for (auto& r : rewards) own.push_back(pickupAt(r.item, {x += 76, at.y}, frame, frame));
+  for (auto& r : rewards) own.push_back(pickupAt(r.item, {x += 76, at.y}, frame, frame, r.child));
 }
 
 void addPropSymbol(Library& lib, const std::string& symbol, int total, const PropArt& art,

@@ -20,6 +20,7 @@ class GameMc;
 struct Reward {
   int item = 0;
   std::string flag;
+  std::string child;  // the pickup's instance name ("ob1"; "" "pt" + item)
 };
 
 // The keep-slot decision of a tool used on several targets (its rule hides
@@ -53,12 +54,19 @@ class Prop : public platform::Clip {
   bool keepSlot(const KeepSlotUse& use);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
   void offer(int item, const std::string& flag, std::vector<std::string> companions = {});
+  // The same under the row's reward child name ("" the usual "pt" + item).
+  void offer(const std::string& child, int item, const std::string& flag,
+             std::vector<std::string> companions = {}) {
+    offerChild(child.empty() ? "pt" + std::to_string(item) : child, item, flag, std::move(companions));
+  }
   // The same for a pickup child of another name ("mc1"; "" the usual "pt" + item).
   void offerAs(const std::string& child, int item, const std::string& flag);
   void offerChild(const std::string& child, int item, const std::string& flag,
                   std::vector<std::string> companions);
+  // The tap handler's name of a pickup child.
+  std::string takeFunFor(const std::string& child, int item) const;
   void offer(const std::vector<Reward>& rewards) {
-    for (auto& r : rewards) offer(r.item, r.flag);
+    for (auto& r : rewards) offerAs(r.child, r.item, r.flag);
   }
   // Shows the pickup's picture without offering it; hidden once taken.
   void showOnly(int item, const std::string& flag);

@@ -40,7 +40,7 @@ class Staged : public Prop {
         }
         stop();
         if (!row_.sets.empty()) mark(row_.sets, row_.setsStored);
-        if (row_.item) offer(row_.item, row_.itemFlag);
+        if (row_.item) offer(row_.rewardChild, row_.item, row_.itemFlag);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
         if (GameMc* g = game(); g && !row_.sceneAtLast.empty() && !Data::flag(row_.sceneUnless))
@@ -85,7 +85,7 @@ class ItemSet : public Prop {
       stop();
       fillParts();
       if (!row_.sets.empty()) store(row_.sets);
-      if (row_.item) offer(row_.item, row_.itemFlag);
+      if (row_.item) offer(row_.rewardChild, row_.item, row_.itemFlag);
       offer(row_.moreItems);
     });
   }
@@ -111,7 +111,7 @@ class ItemSet : public Prop {
 void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt art) {
   int total = row.steps.empty() ? 1 : row.steps.back().rest;
   std::vector<Placement> own;
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
@@ -141,7 +141,7 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   lib.add(hitSymbol, shapeSymbol(hotspot(row.hit.w, row.hit.h, "Drop here")));
   own.push_back(
       place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
-  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, row.rest);
   setDoneFlag(symbol, row.complete);
   addPropSymbol(

@@ -47,7 +47,7 @@ class Target : public Prop {
       if (GameMc* g = game(); g && row_.item && !Data::flag(row_.itemFlag))
         g->clickFunction(row_.item, row_.itemFlag);
     } else if (row_.item) {
-      offer(row_.item, row_.itemFlag, row_.companions);
+      offer(row_.rewardChild, row_.item, row_.itemFlag, row_.companions);
     }
     if (!row_.clue.empty()) {
       if (row_.clueStored)
@@ -100,7 +100,7 @@ class OneShot : public Prop {
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
-  if (row.item && !row.giveAtRest) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest));
+  if (row.item && !row.giveAtRest) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
@@ -121,7 +121,7 @@ void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt
 }
 
 void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vector<ToldTarget>& rows,
-                    const std::string& restLabel) {
+                    const std::string& restLabel, const std::string& rewardChild) {
   for (auto& r : rows) {
     int rest = r.release + 1;
     addTarget(lib, r.symbol,
@@ -130,6 +130,7 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                .rest = rest,
                .item = r.reward,
                .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
+               .rewardChild = rewardChild,
                .restLabel = restLabel},
               told(lib, r.symbol, r.caption, r.picture, rest,
                    {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));

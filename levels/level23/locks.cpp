@@ -12,7 +12,7 @@ void addLocks(platform::Library& lib) {
     engine::CaptionedLock r{symbol,          caption,          platform::Picture::Box,
                             std::move(code), std::move(gates), solved};
     r.release = 15;
-    r.reward = {reward, tables().items[static_cast<std::size_t>(reward)].takenFlag};
+    r.reward = {reward, tables().items[static_cast<std::size_t>(reward)].takenFlag, "ob"};
     r.dialFrames = 9;
     r.letter = 'B';
     r.silent = true;

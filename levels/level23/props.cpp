@@ -25,7 +25,7 @@ void addHolders(platform::Library& lib) {
       {"Holder_hammer", 4, "A hammer on the bench", P::Bench},
       {"Holder_shoe", 6, "An old shoe", P::Rug},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160}, "ob");
 }
 
 void addTargets(platform::Library& lib) {
@@ -37,7 +37,7 @@ void addTargets(platform::Library& lib) {
       {"BigStone", "Big stone", P::Stone, "hammer_hit1", 36, 11, "A big stone: it would break with a hammer.",
        "Smashing...", "A stone was left over."},
   };
-  addToldTargets(lib, tables().items, rows, "s3");
+  addToldTargets(lib, tables().items, rows, "s3", "ob");
   // The pot shot down with the strung bow: the game clip goes into the opened pot.
   auto pot = [&lib](const std::string& symbol, double w) {
     return told(
@@ -70,6 +70,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"ball_hit1", 2, 7, 8}, {"ball_hit2", 9, 15, 16}, {"ball_hit3", 17, 37, 38}},
              .item = 10,
              .itemFlag = "stone_taken1",
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Box2", "Box of hollows", P::Box, 38,
                  {{1, 1, "Three empty hollows: a symbol fits each. Next: the first symbol."},
@@ -84,6 +85,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"horn_hit1", 2, 8, 9}, {"horn_hit2", 10, 26, 27}},
              .item = 15,
              .itemFlag = "key_taken3",
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Skull", "Skull", P::Skull, 27,
                  {{1, 1, "A skull without its horns. Next: a horn."},
@@ -100,7 +102,7 @@ void addStagedTargets(platform::Library& lib) {
   // The bow takes the rope at once, then the arrow strings it.
   addStaged(
       lib, "Bow",
-      {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}}, .item = 17, .itemFlag = "bow_taken2"},
+      {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}}, .item = 17, .itemFlag = "bow_taken2", .rewardChild = "ob"},
       told(lib, "Bow", "Bow", P::Bow, 11,
            {{1, 1, "No string. Next: the rope."},
             {2, 2, "The rope is on. Next: the arrow."},
@@ -126,8 +128,9 @@ void addWeighingMachine(platform::Library& lib) {
               .rest = 28,
               .item = 13,
               .itemFlag = "horn_taken1",
+              .rewardChild = "ob1",
               .hit = {-180, -100, 360, 200},
-              .moreItems = {{14, "horn_taken2"}}},
+              .moreItems = {{14, "horn_taken2", "ob2"}}},
              art);
 }
 
@@ -144,6 +147,7 @@ void addOpenables(platform::Library& lib) {
                  .rest = 26,
                  .item = reward,
                  .itemFlag = item(reward).takenFlag,
+                 .rewardChild = "ob",
                  .silent = true},
                 told(lib, symbol, captions[k], pictures[k], 26,
                      {{1, 1, "Something is stuck inside. Tap it."},

@@ -20,7 +20,8 @@ void addLocks(platform::Library& lib) {
                .item = 26,
                .itemFlag = tables().items[26].takenFlag,
                .silent = true,
-               .removesAtRest = 19},
+               .removesAtRest = 19,
+               .rewardChild = "ob"},
               lockArt("Green dial box: the frog knows", 4, platform::Picture::Safe));
 }
 

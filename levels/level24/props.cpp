@@ -25,12 +25,12 @@ void addHolders(platform::Library& lib) {
       {"Holder_symbol1", 6, "On the stone", P::Stone},
       {"Holder_symbol2", 7, "On the pillar", P::Pillar},
       {"Holder_yellowsymbol2", 11, "In the basket", P::Basket},
-      {"Holder_yellowsymbol3", 12, "On the shelf", P::Shelf},
+      {"Holder_yellowsymbol3", 12, "On the shelf", P::Shelf, "ob1"},
       {"Holder_bug", 15, "On the log", P::Plank},
       {"Holder_leaf", 16, "In the bed", P::Plant},
       {"Holder_stick", 17, "By the bed", P::Plant},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 180, 140, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 180, 140, {0, 10}}, "ob");
 }
 
 void addTargets(platform::Library& lib) {
@@ -52,7 +52,7 @@ void addTargets(platform::Library& lib) {
       {"Pot_bugegg", "Green magic water", P::Bottle, "bugegg_hit1", 16, 25, "Drop the bug egg in.", "...",
        "It turned red."},
   };
-  addToldTargets(lib, tables().items, rows);
+  addToldTargets(lib, tables().items, rows, "", "ob");
   // The great statue takes the chain and sends the game to "main3", the lock kept on.
   addTarget(lib, "Statue_chain", {.flag = "chain_hit1", .rest = 35, .sceneAtRest = "main3"},
             told(lib, "Statue_chain", "Great statue", P::Statue, 35,
@@ -64,6 +64,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"water_hit1", 2, 42, 43, "s3"}, {"spade_hit1", 44, 63, 64}},
              .item = 3,
              .itemFlag = item(3).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Ground", "Dry ground", P::Crate, 64,
                  {{1, 1, "Hard, dry ground. Next: water."},
@@ -77,6 +78,7 @@ void addStagedTargets(platform::Library& lib) {
                        {"screwdriver_hit1", 23, 39, 40}},
              .item = 5,
              .itemFlag = item(5).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Tree_symbols", "Old tree", P::Tree, 40,
                  {{1, 1, "Two empty holes for blue symbols. Next: a symbol."},
@@ -90,7 +92,8 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"key_hit1", 2, 21, 22}},
              .item = 8,
              .itemFlag = item(8).takenFlag,
-             .moreItems = {{9, item(9).takenFlag}, {13, item(13).takenFlag}}},
+             .rewardChild = "ob",
+             .moreItems = {{9, item(9).takenFlag, "ob1"}, {13, item(13).takenFlag, "ob2"}}},
             told(lib, "Door_key", "Gate", P::Door, 22,
                  {{1, 1, "Locked: a gold keyhole."},
                   {2, 21, "Unlocking..."},
@@ -114,6 +117,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{"yellowsymbolhitsolved", 2, 6, 7, "s3"}, {"cloth_hit1", 8, 116, 117}},
              .item = 14,
              .itemFlag = item(14).takenFlag,
+             .rewardChild = "ob",
              .marks = marks,
              .sLabels = true},
             yellow);
@@ -142,6 +146,7 @@ void addOpenables(platform::Library& lib) {
                  .rest = r.release + 1,
                  .item = r.reward,
                  .itemFlag = item(r.reward).takenFlag,
+                 .rewardChild = "ob",
                  .quietTap = true},
                 told(lib, r.symbol, r.caption, r.picture, r.release + 1,
                      {{1, 1, "Closed. Tap to open it."},

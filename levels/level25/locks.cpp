@@ -47,7 +47,8 @@ void addLocks(platform::Library& lib) {
                  .item = r.reward,
                  .itemFlag = tables().items[static_cast<std::size_t>(r.reward)].takenFlag,
                  .silent = true,
-                 .wrap = true},
+                 .wrap = true,
+                 .rewardChild = "ob"},
                 markedLock(lib, r.symbol, r.caption));
 }
 

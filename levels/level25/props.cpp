@@ -39,7 +39,7 @@ void addHolders(platform::Library& lib) {
       {"Knife_holder", 27, "A bench", P::Table},
       {"Inner_nut_holder", 31, "Inside the nut", P::Bowl},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
   // The rope hanging in room 3 until it is taken.
   PropArt rope;
   rope.look = itemPicture(item(25), 56);
@@ -69,7 +69,7 @@ void addTargets(platform::Library& lib) {
       {"Shoe_target", "Shoe", P::Shoe, "knife_hit1", 39, 33, "Something is sewn into the sole. Cut it open.",
        "Cutting...", "A blue clue piece."},
   };
-  addToldTargets(lib, tables().items, rows);
+  addToldTargets(lib, tables().items, rows, "", "ob");
   // The clue paper in clue piece 28's close-up: with piece 33 it reads the
   // second wheel's code. Seeing it is not stored.
   PropArt paper = told(lib, "Clue_paper", "Clue piece", P::Piece, 16,
@@ -100,6 +100,7 @@ void addBox(platform::Library& lib, const char* symbol, const char* caption, con
                  .rest = last,
                  .item = reward,
                  .itemFlag = item(reward).takenFlag,
+                 .rewardChild = "ob",
                  .hit = {-150, -100, 300, 200}};
   for (std::size_t k = 0; k < parts.size(); ++k) {
     std::string sym = std::string(symbol) + ".part" + std::to_string(k + 1);
@@ -129,6 +130,7 @@ void addStagedTargets(platform::Library& lib) {
                        {"nut_hit1", 225, 297, 298}},
              .item = 14,
              .itemFlag = item(14).takenFlag,
+             .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Ground_target", "Garden bed", P::FlowerPot, 298,
                  {{1, 1, "Hard ground. Next: dig it with the SPADE."},

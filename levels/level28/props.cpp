@@ -21,7 +21,7 @@ void addHolders(platform::Library& lib) {
       {"Button_holder", 21, "A basket", P::Basket},
       {"Hook_holder", 12, "A hook on a nail", P::Hook},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}});
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
   // Over the hook: a pane of glass that never takes a tap.
   PropArt pane;
   pane.look = panelPicture(230, 200, "", P::Window);
@@ -45,7 +45,7 @@ void addTargets(platform::Library& lib) {
       {"Fire_target", "Ice block", P::Fireplace, "fire_hit1", 57, 17,
        "A symbol frozen in ice. Melt it with FIRE.", "Melting...", "A blue HEART symbol."},
   };
-  addToldTargets(lib, tables().items, rows);
+  addToldTargets(lib, tables().items, rows, "", "ob");
 }
 
 // The symbol box: places c1..c3 for the star, the heart and the gem.
@@ -57,6 +57,7 @@ void addSymbolBox(platform::Library& lib) {
                  .rest = 16,
                  .item = 19,
                  .itemFlag = item(19).takenFlag,
+                 .rewardChild = "ob",
                  .hit = {-150, -100, 300, 200}};
   const int symbols[] = {13, 17, 18};
   for (int k = 0; k < 3; ++k) {

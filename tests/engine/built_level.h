@@ -18,18 +18,33 @@ namespace enginetest {
 
 class BuiltLevel : public ::testing::Test {
  protected:
+  // Level 0: a fixture for several levels, each chosen with use().
   explicit BuiltLevel(int level) : level_(level) {}
   void SetUp() override {
-    std::string folder = ROOMESCAPE_LEVEL_DIR, n = std::to_string(level_);
-    if (!std::filesystem::exists(folder + "/level-" + n + ".so"))
-      GTEST_SKIP() << "level " << n << " is not built";
+    if (level_ && !use(level_)) GTEST_SKIP() << "level " << level_ << " is not built";
+  }
+  static bool built(int level) {
+    return std::filesystem::exists(std::string(ROOMESCAPE_LEVEL_DIR) + "/level-" + std::to_string(level) +
+                                   ".so");
+  }
+  // A fresh runtime for `level`; false when its module is not built.
+  bool use(int level) {
+    if (runtime_) runtime_->loader().unload();
+    game_ = nullptr;
+    probe_ = nullptr;
+    host_.reset();
+    runtime_.reset();  // one runtime at a time
+    level_ = level;
+    if (!built(level)) return false;
+    std::string n = std::to_string(level);
     runtime_ = std::make_unique<platform::Runtime>(platform::RuntimeOptions{
         .headless = true,
         .virtualClock = true,
-        .overrides = {{"levelFolder", folder},
+        .overrides = {{"levelFolder", ROOMESCAPE_LEVEL_DIR},
                       {"dataFolder", ::testing::TempDir() + "/level" + n + "-test"}}});
     host_ = platform::make<platform::Clip>();
     runtime_->stage().setRoot(host_);
+    return true;
   }
   void TearDown() override {
     if (runtime_) runtime_->loader().unload();
@@ -45,13 +60,34 @@ class BuiltLevel : public ::testing::Test {
     probe_ = dynamic_cast<platform::LevelProbe*>(game_);
     ASSERT_NE(probe_, nullptr);
   }
+  // The level loaded afresh and played from its title into its first room.
+  void play() {
+    open();
+    tap("playbtn");
+    runtime_->advance(300);
+    ASSERT_EQ(probe_->sceneLabel(), "main1");
+  }
+  // A press on `from` let go over `to`, through the stage's hit testing.
+  void pointer(platform::DisplayObject* from, platform::DisplayObject* to) {
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    platform::Point a = from->bounds().centre(), b = to->bounds().centre();
+    runtime_->stage().pointerMove(a.x, a.y);
+    runtime_->stage().pointerDown(a.x, a.y);
+    runtime_->stage().pointerMove(b.x, b.y);
+    runtime_->stage().pointerUp(b.x, b.y);
+  }
   void tap(const std::string& path) {
     platform::DisplayObject* d = game_->at(path);
     ASSERT_NE(d, nullptr) << path;
-    platform::Point p = d->bounds().centre();
-    runtime_->stage().pointerMove(p.x, p.y);
-    runtime_->stage().pointerDown(p.x, p.y);
-    runtime_->stage().pointerUp(p.x, p.y);
+    pointer(d, d);
+  }
+  void drag(const std::string& item, const std::string& target) {
+    pointer(probe_->itemHolder(item), game_->at(target));
+  }
+  bool shown(const std::string& path) {
+    platform::DisplayObject* d = game_->at(path);
+    return d && d->visible;
   }
   void go(const std::string& scene) {
     game_->gotoAndStop(scene);

@@ -1,24 +1,13 @@
-// The fresh-start form of the game clip: a title with Play and Instructions
-// that forgets a game in progress, Play storing "langvar" and going straight
-// to "game", and the kinds its levels add: wheels that wrap, a mirror of
-// what is still there, a clue reveal stored or not, an exit on "cong".
+// The kinds the fresh-start levels add (its title and record are in
+// fresh_form_test.cpp): wheels that wrap, a mirror of what is still there, a
+// clue reveal stored or not, an exit on "cong".
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
 namespace {
 
-const LevelTables& freshTables() {
-  static const LevelTables t = [] {
-    LevelTables l = miniTables();
-    l.form = freshStartForm();
-    return l;
-  }();
-  return t;
-}
-
 class FreshStart : public EngineTest {
  protected:
-  GameMc& open() { return load(freshTables()); }
   GameMc& playWith(const std::function<void(Library&)>& add) {
     auto lib = miniLibrary();
     add(*lib);
@@ -30,39 +19,6 @@ class FreshStart : public EngineTest {
     return a;
   }
 };
-
-TEST_F(FreshStart, TheTitleClearsOnlyARecordHoldingSavedAndResetsNothing) {
-  GameMc& g = open();
-  for (bool saved : {false, true}) {
-    record().clear();
-    record().set("gate", true);
-    if (saved) record().set("saved", "saved");
-    g.storeFlag("used3");  // a flag of the game before
-    g.goScene("inst");
-    g.goScene("start");
-    advance(50);
-    EXPECT_EQ(g.at("continuebtn"), nullptr);
-    EXPECT_EQ(g.at("mbut"), nullptr);
-    ASSERT_NE(g.at("instbtn"), nullptr);
-    EXPECT_EQ(record().has("gate"), !saved);
-    EXPECT_FALSE(record().has("saved"));
-    EXPECT_TRUE(Data::flag("used3"));  // no resets on the title
-  }
-}
-
-TEST_F(FreshStart, InstructionsGoAndComeBackAndPlayGoesToTheGame) {
-  record().clear();
-  GameMc& g = open();
-  tap(g.at("instbtn"));
-  EXPECT_EQ(g.currentLabel(), "inst");
-  g.backfn();
-  EXPECT_EQ(g.currentLabel(), "start");
-  g.playfn();
-  EXPECT_EQ(record().get("langvar").value_or(Json()), Json(1));
-  advance(300);
-  EXPECT_EQ(g.currentLabel(), "main1");
-  EXPECT_EQ(g.at("effectsoundbtn"), nullptr);
-}
 
 TEST_F(FreshStart, AWrappingWheelStepsFromItsLastFaceBackToTheFirst) {
   for (bool wrap : {false, true}) {

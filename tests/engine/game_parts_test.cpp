@@ -245,5 +245,60 @@ TEST_F(GameParts, ARewardMayStandUnderAChildNameOfItsOwn) {
   }
 }
 
+// Pickups on "ob", "ob1", "ob2" take the handlers takeFun1.. in that order
+// among the children the clip has, whatever order they are offered in.
+TEST_F(GameParts, PickupsOnObChildrenTakeTheirHandlersInOrder) {
+  struct Case {
+    const char* name;
+    std::string first, second;  // the reward's child and the further reward's
+    std::vector<std::pair<std::string, std::string>> handlers;
+  };
+  const Case cases[] = {
+      {"ob and ob1", "ob", "ob1", {{"ob", "takeFun1"}, {"ob1", "takeFun2"}}},
+      {"beginning at ob1", "ob1", "ob2", {{"ob1", "takeFun1"}, {"ob2", "takeFun2"}}},
+      {"ob2 before ob", "ob2", "ob", {{"ob", "takeFun1"}, {"ob2", "takeFun2"}}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lib = library();
+    addOpenable(*lib, "Lock2",
+                {.flag = "solved1",
+                 .release = 3,
+                 .rest = 4,
+                 .item = 5,
+                 .itemFlag = "taken5",
+                 .moreItems = {{6, "taken6", c.second}},
+                 .rewardChild = c.first},
+                box());
+    GameMc& g = playLibrary(lib);
+    g.goScene("zoom1");
+    tap(g.at("lock.mc"));
+    advance(1000);
+    for (auto& [child, key] : c.handlers) EXPECT_TRUE(g.at("lock." + child)->hasListener(Ev::Click, key)) << child;
+    tap(g.at("lock." + c.second));
+    tap(g.at("lock." + c.second));  // a second tap in the flight takes nothing
+    advance(800);
+    EXPECT_TRUE(Data::flag("taken6"));
+    EXPECT_FALSE(Data::flag("taken5"));
+    EXPECT_EQ(shownItems(), std::vector<int>{6});
+    EXPECT_FALSE(g.at("lock." + c.second)->visible);
+  }
+}
+
+// A holder's "ob" is hidden on every showing once its item is taken.
+TEST_F(GameParts, AnObHolderHidesItsPickupOnceTaken) {
+  auto lib = library();
+  addItemHolder(*lib, "Lock2", {.item = 5, .flag = "taken5", .rewardChild = "ob"}, box());
+  GameMc& g = playLibrary(lib);
+  g.goScene("zoom1");
+  EXPECT_EQ(g.at("lock.pt5"), nullptr);
+  tap(g.at("lock.ob"));
+  advance(800);
+  EXPECT_TRUE(Data::flag("taken5"));
+  g.goScene("main1");
+  g.goScene("zoom1");
+  EXPECT_FALSE(g.at("lock.ob")->visible);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -6,7 +6,6 @@
 
 namespace {
 
-using namespace platform;
 namespace colours = level28::colours;
 
 constexpr int R = 1, B = 2, G = 3, Y = 4;
@@ -85,35 +84,13 @@ TEST(Level28Colours, TheShortestSolutionTakesFiftyThreeTaps) {
 class Level28 : public enginetest::BuiltLevel {
  protected:
   Level28() : BuiltLevel(28) {}
-  void SetUp() override {
-    BuiltLevel::SetUp();
-    if (!IsSkipped()) fresh();
-  }
-  // The module loaded afresh and played from its title.
-  void fresh() {
-    open();
-    tap("playbtn");
-    runtime_->advance(300);
-    ASSERT_EQ(probe_->sceneLabel(), "main1");
-  }
-  void drag(const std::string& item, const std::string& target) {
-    DisplayObject* from = probe_->itemHolder(item);
-    DisplayObject* to = game_->at(target);
-    ASSERT_NE(from, nullptr) << item;
-    ASSERT_NE(to, nullptr) << target;
-    Point a = from->bounds().centre(), b = to->bounds().centre();
-    runtime_->stage().pointerMove(a.x, a.y);
-    runtime_->stage().pointerDown(a.x, a.y);
-    runtime_->stage().pointerMove(b.x, b.y);
-    runtime_->stage().pointerUp(b.x, b.y);
-  }
   // Taps each dial of `lock` from 1 on to its target.
   void setDials(const std::string& lock, std::vector<int> targets) {
     for (std::size_t d = 0; d < targets.size(); ++d)
       for (int k = 1; k < targets[d]; ++k) tap(lock + ".L" + std::to_string(d + 1));
   }
   bool holds(const std::string& item) {
-    DisplayObject* h = probe_->itemHolder(item);
+    platform::DisplayObject* h = probe_->itemHolder(item);
     return h && h->visible;
   }
   // The Scroll in the column and its code seen.
@@ -127,7 +104,7 @@ class Level28 : public enginetest::BuiltLevel {
     go("zoom16");
     drag("i7", "box");
     runtime_->advance(2000);
-    tap("box.pt8");
+    tap("box.ob");
     runtime_->advance(800);
     ASSERT_TRUE(holds("i8"));
     go("iner1");
@@ -137,7 +114,7 @@ class Level28 : public enginetest::BuiltLevel {
 
 TEST_F(Level28, TheHammerCabinetUsesTheScrollUpAlsoWhenLeftBeforeItOpens) {
   for (bool leave : {false, true}) {
-    fresh();
+    play();
     scroll();
     go("zoom17");
     setDials("dial_clickNum8_Corrected", {1, 2, 3, 4});
