@@ -134,7 +134,7 @@ const std::vector<Row>& rows() {
              }),
       // Level 28, the button box's panel of 50 tiles: a tile of the current
       // colour lights on every frame, a tile of another colour puts them out.
-      played("Level28TilePanel", "level28.drive", 354,
+      played("Level28TilePanel", "level28.drive", 362,
              [k = 0](Clip& game, Runtime& runtime) mutable {
                auto* box = game.getChildByName("box");
                if (!box) return;

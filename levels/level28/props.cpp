@@ -96,7 +96,10 @@ void addBowBoard(platform::Library& lib) {
                       {27, 27, "Bullseye! Numbers appear on the board."}},
                      380, 230);
   art.extra.push_back(
-      codeCard(lib, "Bow_board.code", "Code of the BUTTON drawer", {"4 3 5 5"}, 27, 27, {0, -30}));
+      codeCard(lib, "Bow_board.code", "Code of the BUTTON drawer", {"4 3 5 5"}, 27, 27, {0, -50}));
+  // The bow hangs from its step on; the arrow sits in the board once shot.
+  art.extra.push_back(platform::place(itemPart(lib, tables().items, 11, 70), "bow", -130, 40, 2, 27, 5));
+  art.extra.push_back(platform::place(itemPart(lib, tables().items, 6, 60), "arrow", 110, 40, 27, 27, 5));
   addStaged(lib, "Bow_board", row, art);
 }
 
