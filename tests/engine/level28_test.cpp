@@ -84,6 +84,10 @@ TEST(Level28Colours, TheShortestSolutionTakesFiftyThreeTaps) {
 class Level28 : public enginetest::BuiltLevel {
  protected:
   Level28() : BuiltLevel(28) {}
+  void SetUp() override {
+    BuiltLevel::SetUp();
+    if (!IsSkipped()) play();
+  }
   // Taps each dial of `lock` from 1 on to its target.
   void setDials(const std::string& lock, std::vector<int> targets) {
     for (std::size_t d = 0; d < targets.size(); ++d)
@@ -111,6 +115,36 @@ class Level28 : public enginetest::BuiltLevel {
     ASSERT_EQ(flag("Clue9_Saw"), "true");
   }
 };
+
+// The pegs take the grey Hammer only: the gold one, dropped on a peg that
+// holds a stick, fires no row of the chain and stays in its slot.
+TEST_F(Level28, TheGoldHammerStrikesNoPeg) {
+  go("zoom1");
+  go("zoom2");
+  setDials("dial_clickNum1_Corrected", {6, 5, 4, 4, 3});
+  runtime_->advance(1500);
+  ASSERT_EQ(flag("Clue2_Saw"), "true");
+  go("zoom3");
+  setDials("dial_clickNum2_Corrected", {2, 3, 4, 5});
+  runtime_->advance(1500);
+  tap("dial_clickNum2_Corrected.ob");
+  runtime_->advance(800);
+  go("zoom12");
+  drag("i1", "tree");
+  ASSERT_EQ(frame("tree.i1"), 2);
+  scroll();
+  go("zoom17");
+  setDials("dial_clickNum8_Corrected", {1, 2, 3, 4});
+  runtime_->advance(1500);
+  tap("dial_clickNum8_Corrected.ob");
+  runtime_->advance(800);
+  go("zoom12");
+  ASSERT_EQ(frame("tree.i1"), 2);  // shown again, the peg rests with its stick
+  drag("i9", "tree");
+  EXPECT_EQ(flag("hammer_hit1"), "false");
+  EXPECT_EQ(frame("tree.i1"), 2);
+  EXPECT_TRUE(holds("i9"));
+}
 
 TEST_F(Level28, TheHammerCabinetUsesTheScrollUpAlsoWhenLeftBeforeItOpens) {
   for (bool leave : {false, true}) {
