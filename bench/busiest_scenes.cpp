@@ -148,6 +148,13 @@ const std::vector<Row>& rows() {
                auto* finale = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (finale && finale->currentFrame() >= 60) finale->gotoAndPlay(2);
              }),
+      // Level 27, room 1 with its seven view buttons while the way out opens,
+      // started again before its last frame would end the level.
+      played("Level27ExitInRoomOne", "level27.drive", 280,
+             [](Clip& game, Runtime&) {
+               auto* exit = dynamic_cast<Clip*>(game.getChildByName("finale_key_hit1"));
+               if (exit && exit->currentFrame() >= 48) exit->gotoAndPlay(2);
+             }),
       // Level 23, the finale of "main1": the gate opening under the input lock,
       // started again before its last frame would end the level.
       played("Level23Finale", "level23.drive", 303,

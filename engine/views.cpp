@@ -1,5 +1,7 @@
 #include "engine/views.h"
 
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -56,7 +58,8 @@ Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow
 
 Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
   Scene s = viewSpots(frame, n, views);
-  double x = 560;
+  // The last button ends where a three-room level's does, however many rooms.
+  double x = 560 - 100.0 * std::max(0, rooms - 3);
   for (int other = 1; other <= rooms; ++other)
     if (other != n) {
       s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));

@@ -90,6 +90,8 @@ struct OpenableRow {
   // record and takes its handler away (the closed prop's one tap).
   bool quietTap = false;
   bool silent = false;  // a tap opens it without the "click"
+  // A clue reveal: the last frame sets this flag, unstored, on every showing.
+  std::string clue;
 };
 void addOpenable(platform::Library& lib, const std::string& symbol, OpenableRow row, PropArt art);
 
@@ -156,6 +158,9 @@ struct TargetRow {
   // The release frame turns the input lock off, then sends the game clip to this scene.
   std::string sceneAtRelease;
   std::string restLabel;  // the stage label of the rest frame ("s3"), where a level names it
+  // Shown with its flag set, frame 1 plays the animation again from frame 2
+  // (a door whose last frame sends the game clip on) in place of standing at rest.
+  bool replays = false;
 };
 void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row, PropArt art);
 
@@ -197,6 +202,9 @@ struct StagedRow {
   std::string sceneAtLast, sceneUnless;
   // Stage labels "s1" on frame 1, then "s2", "s3" ... on each stage's start and rest frames.
   bool sLabels = false;
+  // Children of the last frame that picture the reward too: hidden with its
+  // pickup once taken, never tappable.
+  std::vector<std::string> companions;
 };
 void addStaged(platform::Library& lib, const std::string& symbol, StagedRow row, PropArt art);
 
@@ -242,6 +250,22 @@ struct ItemSetRow {
   std::string sets;               // stored on every arrival at the rest frame ("" none)
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
+// Item sets from a table, each drawn as a box with a place per item of
+// `parts` (parts `letter`1.., each showing its item's picture once in), the
+// used flags `family` + 1.., opening from frame 2 to `last` with a line for
+// before, during and after, and offering item `reward` of `items` there.
+struct ToldSet {
+  const char* symbol;
+  const char* caption;
+  const char* wants;
+  std::vector<int> parts;
+  const char* family;
+  const char* complete;
+  int last, reward;
+  const char* opened = "Open.";
+};
+void addToldSets(platform::Library& lib, const std::vector<Item>& items, const std::vector<ToldSet>& rows,
+                 char letter, const std::string& rewardChild = "");
 
 // Plays once when its trigger flag is set (or on every showing), storing its
 // played flag; afterwards it shows its last frame. Without a played flag it

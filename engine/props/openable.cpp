@@ -72,6 +72,7 @@ class Openable : public Prop {
           return;
         }
         if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
+        if (!row_.clue.empty()) Data::set(row_.clue, true);
         offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)

@@ -2,6 +2,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
+#include "engine/tables.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class Staged : public Prop {
         }
         stop();
         if (!row_.sets.empty()) mark(row_.sets, row_.setsStored);
-        if (row_.item) offer(row_.rewardChild, row_.item, row_.itemFlag);
+        if (row_.item) offer(row_.rewardChild, row_.item, row_.itemFlag, row_.companions);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);
         if (GameMc* g = game(); g && !row_.sceneAtLast.empty() && !Data::flag(row_.sceneUnless))
@@ -115,6 +116,7 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
   if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
+  for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
   std::map<int, std::string> labels;
   for (auto& s : row.steps)
     if (!s.label.empty()) labels[s.rest] = s.label;
@@ -146,6 +148,34 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
   setDoneFlag(symbol, row.complete);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<ItemSet>(row); }, own, true);
+}
+
+void addToldSets(Library& lib, const std::vector<Item>& items, const std::vector<ToldSet>& rows, char letter,
+                 const std::string& rewardChild) {
+  for (auto& r : rows) {
+    ItemSetRow row{.letter = letter,
+                   .partFlags = r.family,
+                   .complete = r.complete,
+                   .release = r.last - 1,
+                   .rest = r.last,
+                   .item = r.reward,
+                   .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
+                   .rewardChild = rewardChild,
+                   .hit = {-150, -100, 300, 200}};
+    for (std::size_t k = 0; k < r.parts.size(); ++k) {
+      row.partSymbols.push_back(itemPart(lib, items, r.parts[k], 56));
+      row.parts.push_back({-100.0 + 100 * static_cast<double>(k), 55});
+    }
+    addItemSet(lib, r.symbol, row,
+               told(lib, r.symbol,
+                    {r.caption,
+                     Picture::Box,
+                     r.last,
+                     {{1, 1, r.wants}, {2, r.last - 1, "The box opens..."}, {r.last, r.last, r.opened}},
+                     380,
+                     230,
+                     {0, -60}}));
+  }
 }
 
 }  // namespace engine

@@ -17,7 +17,12 @@ class Target : public Prop {
  public:
   explicit Target(TargetRow row) : row_(std::move(row)) {}
   void init() override {
-    addFrameScript(1, [this] { stopOrSkip(row_.flag, row_.rest); });
+    addFrameScript(1, [this] {
+      if (row_.replays && !row_.flag.empty() && Data::flag(row_.flag))
+        gotoAndPlay(2);
+      else
+        stopOrSkip(row_.flag, row_.rest);
+    });
     addFrameScript(2, [this] { lockOn(); });
     if (row_.giveBackFrame) {
       addFrameScript(row_.giveBackFrame, [this] {

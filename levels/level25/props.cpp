@@ -90,35 +90,6 @@ void addTargets(platform::Library& lib) {
                   {{1, 1, "A boat would take you home."}, {2, 150, "Rowing home..."}}, 160, 90));
 }
 
-// An item set: three places, each showing its item once in.
-void addBox(platform::Library& lib, const char* symbol, const char* caption, const char* wants,
-            std::vector<int> parts, const char* family, const char* complete, int last, int reward) {
-  ItemSetRow row{.letter = 'i',
-                 .partFlags = family,
-                 .complete = complete,
-                 .release = last - 1,
-                 .rest = last,
-                 .item = reward,
-                 .itemFlag = item(reward).takenFlag,
-                 .rewardChild = "ob",
-                 .hit = {-150, -100, 300, 200}};
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    std::string sym = std::string(symbol) + ".part" + std::to_string(k + 1);
-    lib.add(sym, stillShape(itemPicture(item(parts[k]), 56)));
-    row.partSymbols.push_back(sym);
-    row.parts.push_back({-100.0 + 100 * static_cast<double>(k), 55});
-  }
-  addItemSet(lib, symbol, row,
-             told(lib, symbol,
-                  {caption,
-                   P::Box,
-                   last,
-                   {{1, 1, wants}, {2, last - 1, "The box opens..."}, {last, last, "A plank!"}},
-                   380,
-                   230,
-                   {0, -60}}));
-}
-
 void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Ground_target",
             {.steps = {{"spade_hit1", 2, 125, 126, "s3"},
@@ -179,10 +150,26 @@ void addStagedTargets(platform::Library& lib) {
 void addProps(platform::Library& lib) {
   addHolders(lib);
   addTargets(lib);
-  addBox(lib, "Flower_box", "Flower box", "Three places: put the three flowers in.", {2, 3, 4}, "flower_hit",
-         "flowerhitsolved", 18, 5);
-  addBox(lib, "Feather_box", "Feather box", "Three places: put the three feathers in.", {18, 20, 21},
-         "feather_hit", "featherhitsolved", 15, 22);
+  addToldSets(lib, tables().items,
+              {{"Flower_box",
+                "Flower box",
+                "Three places: put the three flowers in.",
+                {2, 3, 4},
+                "flower_hit",
+                "flowerhitsolved",
+                18,
+                5,
+                "A plank!"},
+               {"Feather_box",
+                "Feather box",
+                "Three places: put the three feathers in.",
+                {18, 20, 21},
+                "feather_hit",
+                "featherhitsolved",
+                15,
+                22,
+                "A plank!"}},
+              'i', "ob");
   addStagedTargets(lib);
 }
 

@@ -54,6 +54,24 @@ TEST(ViewsTest, ARoomHoldsTheSpotsOfItsViewsAndTheOtherRoomsButtons) {
   EXPECT_EQ(second.hides, std::vector<int>{4});
 }
 
+// However many rooms, the other rooms' buttons (100 wide, placed by their
+// centre) stand beside one another and the last ends where a three-room
+// level's does (x 710), clear of the column's scroll bar.
+TEST(ViewsTest, TheOtherRoomsButtonsAllStayClearOfTheScrollBar) {
+  for (int rooms : {2, 3, 4, 5}) {
+    SCOPED_TRACE(rooms);
+    Scene room = engine::viewRoom(13, 1, views(), rooms);
+    double last = 0;
+    for (int other = 2; other <= rooms; ++other) {
+      const Child* c = named(room, "main" + std::to_string(other));
+      ASSERT_NE(c, nullptr);
+      EXPECT_GE(c->x, last + 100);
+      last = c->x;
+    }
+    EXPECT_LE(last + 50, 710);
+  }
+}
+
 TEST(ViewsTest, SpotsOnlyFillRowsOfTheGivenLengthAndLeaveTheRoomButtonsToTheLevel) {
   std::vector<ZoomView> rows;
   for (int z = 1; z <= 6; ++z) rows.push_back({z, 1, "View", P::Box, {}});

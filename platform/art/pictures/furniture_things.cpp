@@ -144,13 +144,16 @@ void drawPillar(const Context& c) {
 void drawCage(const Context& c) {
   Pen p = fullPen(c, 0.8);
   p.shadow();
-  p.arch(0.5, 0.3, 0.45, palette::kGoldDark, 1.2);
+  // Brass, or the colour a level gives a cage item (two cages told apart).
+  Colour bars = tint(c, palette::kGoldDark);
+  Colour base = bars == palette::kGoldDark ? palette::kGold : lighter(bars, 0.2);
+  p.arch(0.5, 0.3, 0.45, bars, 1.2);
   for (double x : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95}) {
     double top = 0.3 - 0.3 * std::sqrt(std::max(0.0, 1 - std::pow((x - 0.5) / 0.45, 2))) * (p.r.w * 0.45) /
                            (p.r.h * 0.3);
-    p.line({{x, std::max(0.02, top)}, {x, 0.9}}, palette::kGoldDark, 1);
+    p.line({{x, std::max(0.02, top)}, {x, 0.9}}, bars, 1);
   }
-  p.box(p.at(0, 0.88, 1, 0.1), palette::kGold);
+  p.box(p.at(0, 0.88, 1, 0.1), base);
   p.knob(p.pt(0.5, 0.02), 0.05);
 }
 

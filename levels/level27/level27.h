@@ -1,0 +1,35 @@
+#pragma once
+// Level 27: four rooms in a jungle camp, twenty-four zoom views and six
+// close-ups on the fresh-start form of the room-escape engine (every game
+// starts in "main1" with an empty column; the record is written, never read).
+// A wind instrument made in two close-ups charms a snake, the snake fills a
+// cage for the birds, and a key from the flower box opens the door to the
+// exit of "main1".
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level27 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level27::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level27

@@ -1,0 +1,53 @@
+// Level 27's tables put together in the fresh-start form, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level27/level27.h"
+#include "platform/loader.h"
+
+namespace level27 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 27";
+    l.totalFrames = 60;
+    l.scenes = scenes();
+    for (int n = 1; n <= 4; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Closing a close-up once what it gave is taken uses the item up; the
+    // Egg's close-up removes nothing.
+    l.closeRemovals = {{"i5", "magudi_taken1", 5},
+                       {"i20", "magudi_taken2", 20},
+                       {"i9", "ball_taken3", 9},
+                       {"i8", "hook_taken2", 8},
+                       {"i15", "house_taken2", 15}};
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.form.playAgainAtRoot = true;
+    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
+    l.flags = flags();
+    l.instructions =
+        howToPlay("Four rooms in a jungle camp, and a locked way out.",
+                  "tap the Stick, a Wood, the Steel, a Cage or the Egg in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addLocks(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level27::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level27.html", "Escape the Rooms: Level 27",
+                       tables().form.newGameAtRoot);
+}
+
+}  // namespace level27
+
+ROOMESCAPE_LEVEL(level27::makeRoot)
