@@ -56,8 +56,8 @@ Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow
   return s;
 }
 
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms) {
-  Scene s = viewSpots(frame, n, views);
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, int perRow) {
+  Scene s = viewSpots(frame, n, views, perRow);
   // The last button ends where a three-room level's does, however many rooms.
   double x = 560 - 100.0 * std::max(0, rooms - 3);
   for (int other = 1; other <= rooms; ++other)

@@ -44,7 +44,7 @@ Child decor(double y = kViewMidY + 110);
 // label without "saved"; the third stores nothing.
 Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
 // The same with the buttons of the other rooms of `rooms`.
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3);
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3, int perRow = 4);
 Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");

@@ -69,14 +69,8 @@ const std::vector<engine::ZoomView>& zoomViews() {
 }
 
 Scene room(int n) {
-  Scene s = engine::viewSpots(21 + n, n, zoomViews(), 6);
+  Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms, 6);
   s.stores = true;
-  double x = 340;
-  for (int other = 1; other <= kRooms; ++other)
-    if (other != n) {
-      s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
-      x += 110;
-    }
   if (n == 3) s.children.push_back(at("Finale", "finale_chain_hit1", kMidX, 320));
   return s;
 }
