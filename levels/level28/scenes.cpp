@@ -68,11 +68,9 @@ const std::vector<engine::ZoomView>& views() {
 }
 
 Scene room(int n) {
-  Scene s = engine::viewSpots(21 + n, n, views(), 6);
+  Scene s = engine::viewRoom(21 + n, n, views(), 2, 6);
   s.stores = false;
-  int other = 3 - n;
-  s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), 600, 440));
-  if (n == 1) s.children.push_back(at("Exit_door", "finale_puzzlesolved1", 340, 380));
+  if (n == 1) s.children.push_back(at("Exit_door", "finale_puzzlesolved1", 240, 380));
   return s;
 }
 
