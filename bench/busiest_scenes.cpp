@@ -162,6 +162,8 @@ const std::vector<Row>& rows() {
                auto* gate = dynamic_cast<Clip*>(game.getChildByName("finale_chain_hit1"));
                if (gate && gate->currentFrame() >= 220) gate->gotoAndPlay(2);
              }),
+      // Level 30, the swap board's twelve tiles with the goal beside them, one tile picked.
+      played("Level30SwapBoard", "level30.drive", 98),
   };
   return all;
 }

@@ -114,7 +114,7 @@ void GameMc::OncompleteFunction(int slot, int frame, DisplayObject* flight, cons
   if (sharedobj) sharedobj->set("inven" + std::to_string(slot), Json::array({true, true, frame, id}));
   storeFlag(flag, true);
   if (flight && flight->parent()) flight->parent()->removeChild(flight);
-  if (sharedobj) sharedobj->set("saved", "saved");
+  markSaved();
 }
 
 void GameMc::visiblefalse(int frame) {

@@ -37,7 +37,7 @@ void GameMc::init() {
     addFrameScript(s.frame, [this, row] {
       stop();
       bool play = row->kind != SceneKind::Title && row->kind != SceneKind::Instructions &&
-                  row->kind != SceneKind::End;
+                  row->kind != SceneKind::End && row->kind != SceneKind::Pass;
       if (!play) {
         // The column and its holders exist only on the frames of play.
         holders_.assign(1, nullptr);
@@ -127,7 +127,7 @@ void GameMc::titleScene() {
   Data::enabletrue();
   ending_ = false;
   Dummy = 1;
-  sharedobj = &rt().sharedObject("abcd");
+  sharedobj = &rt().sharedObject(tables_.record);
   if (tables_.form.titleFlyIn)
     later(tables_.title.delayMs, [this] {
       tweenTitleButton("playbtn", tables_.title.play);
@@ -276,11 +276,13 @@ void GameMc::interaction() {
 void GameMc::timerfun() {
   if (pausevar) return;
   Data::timeCount += 1;
-  if (sharedobj) {
-    sharedobj->set("timeCount", Data::timeCount);
-    sharedobj->set("saved", "saved");
-  }
+  if (sharedobj) sharedobj->set("timeCount", Data::timeCount);
+  markSaved();
   setText("timeText", timerText(Data::timeCount));
+}
+
+void GameMc::markSaved() {
+  if (sharedobj) sharedobj->set("saved", "saved");
 }
 
 void GameMc::removel() {

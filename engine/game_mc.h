@@ -57,6 +57,9 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   virtual void startgame();
   virtual void interaction();
   void timerfun();
+  // Writes "saved" (a game in progress) into the record, as the timer and a
+  // pick-up's landing do; a level whose record never holds it overrides this.
+  virtual void markSaved();
   virtual void removel();
   virtual void playagnfn();
   // The exit: input lock off, play ended, record cleared, on to the score

@@ -136,7 +136,7 @@ Timeline gameTimeline(const LevelTables& t) {
   for (auto& s : t.scenes) {
     tl.labels[s.frame] = s.label;
     bool full = s.kind == SceneKind::Title || s.kind == SceneKind::Instructions ||
-                s.kind == SceneKind::SetUp || s.kind == SceneKind::End;
+                s.kind == SceneKind::SetUp || s.kind == SceneKind::End || s.kind == SceneKind::Pass;
     tl.placements.push_back(
         place(backdropOf(s), "bg", full ? 0 : a.x, full ? 0 : a.y, s.frame, s.frame, kBackDepth));
     for (auto& c : s.children)
@@ -171,6 +171,8 @@ Timeline gameTimeline(const LevelTables& t) {
         break;
       case SceneKind::SetUp:
         setUp = s.frame;
+        break;
+      case SceneKind::Pass:
         break;
       case SceneKind::Zoom:
         tl.placements.push_back(place("BackArrow", "downbtn", midX, bottom - 24, s.frame, s.frame, 3));

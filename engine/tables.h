@@ -17,7 +17,8 @@ namespace engine {
 
 class GameMc;
 
-enum class SceneKind { Title, Instructions, SetUp, End, Room, Zoom, Closeup };
+// Pass: a frame between scenes whose script only moves on (no bar, no buttons).
+enum class SceneKind { Title, Instructions, SetUp, End, Room, Zoom, Closeup, Pass };
 
 // One instance a scene places on the game clip.
 struct Child {
@@ -212,6 +213,7 @@ std::vector<Scene> openingScenes(const std::string& title);
 
 struct LevelTables {
   std::string name = "Level";
+  std::string record = "abcd";  // the name of the level's save record
   int totalFrames = 90;
   std::vector<Scene> scenes;       // every labelled frame of the game clip
   std::vector<std::string> rooms;  // names the navigation handler follows

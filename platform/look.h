@@ -118,6 +118,7 @@ enum class LookKind {
   X(Hammer) \
   X(Screwdriver) \
   X(Knife) \
+  X(Sword) \
   X(Spade) \
   X(Stick) \
   X(Leaf) \

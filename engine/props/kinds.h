@@ -41,6 +41,10 @@ void addToldHolders(platform::Library& lib, const std::vector<Item>& items,
 struct MirrorRow {
   std::string flag;
   bool whileUnset = false;  // shown exactly while the flag is unset (a picture of what is still there)
+  // Without a stop the clip loops over its `frames` and decides again at
+  // every pass of frame 1, so it also follows a flag set while it shows.
+  bool stops = true;
+  int frames = 1;
 };
 void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row, PropArt art);
 
@@ -122,9 +126,10 @@ struct ToldTarget {
   const char* during;
   const char* after;
 };
+// `hit`: a drop area of that name over each look, for rules that test it ("" none).
 void addToldTargets(platform::Library& lib, const std::vector<Item>& items,
                     const std::vector<ToldTarget>& rows, const std::string& restLabel = "",
-                    const std::string& rewardChild = "");
+                    const std::string& rewardChild = "", const std::string& hit = "");
 
 // Played by an item-use rule; also doors (a scene button on the rest frame),
 // the exit door (the level ends 500 ms after its rest frame) and the parts of
@@ -175,9 +180,14 @@ void addSlot(platform::Library& lib, const std::string& symbol, const std::strin
 struct StagedStep {
   std::string flag;  // the stage's used flag
   int lockOn = 2, lockOff = 0, rest = 0;
-  std::string label;     // stage label of its rest frame, where a level names them
-  bool tap = false;      // started by a tap on `mc` (which sets `flag`), not by an item
-  int giveBack = 0;      // the unlock frame shows this item again in its slot
+  std::string label;       // stage label of its rest frame, where a level names them
+  bool tap = false;        // started by a tap on `mc` (which sets `flag`), not by an item
+  int giveBack = 0;        // the unlock frame shows this item again in its slot
+  std::string startLabel;  // stage label of its first frame ("a1"), where a level names it
+  // A frame of the stage that calls a level's game-clip operation, e.g. the
+  // decision on a kept tool: given back, or taken out after its last use.
+  int giveBackFrame = 0;
+  std::function<void(GameMc&)> atGiveBack;
   KeepSlotUse keepSlot;  // the unlock frame decides whether the kept tool goes or shows again
 };
 // A child shown exactly while its flag is set (what is in already).
@@ -282,6 +292,8 @@ struct OneShotRow {
   int from = 2;               // it plays from this frame, which holds the lock; later than 2: labelled "a2"
   double exitDelayMs = 500;   // from the rest frame to the end of the level (0: at once)
   std::string endScene = "end";  // the exit's score scene
+  // The rest frame sends the game clip to this scene, the input lock kept on.
+  std::string sceneAtRest;
 };
 void addOneShot(platform::Library& lib, const std::string& symbol, OneShotRow row, PropArt art);
 
@@ -394,8 +406,11 @@ struct TileSwapRow {
   std::string entry;            // before `tileFrame`: frame 1 waits for this flag
   int tileFrame = 1;            // the tiles stand on this frame; the opening plays from the next one
   double openDelayMs = 400;
-  bool dropUnmarks = false;  // a tile picked twice loses its mark with the pick (nothing stays marked)
-  int usesItem = 0;          // taken back from the inventory on solving
+  bool dropUnmarks = false;    // a tile picked twice loses its mark with the pick (nothing stays marked)
+  bool keepFirstPick = false;  // a tap on the marked tile does nothing: a first pick cannot be taken back
+  double holdMs = 0;           // after a swap both tiles stay marked, and input ignored, this long
+  bool storeSolved = true;     // false: the solved flag is set without a record entry
+  int usesItem = 0;            // taken back from the inventory on solving
   // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
   std::string sceneAtRest, sceneUnless;
   std::string solved;
@@ -433,6 +448,9 @@ struct PressRow {
 // lands on the stage after it. Rows keep their own frame numbers.
 struct WaitRow {
   std::string flag;  // stops on its frame; with the flag set goes on to the next stage
+  // A rule that sets the flag plays the stage on from its frame: frames
+  // `lockOn` to `lockOff` hold the input lock (0: no animation).
+  int lockOn = 0, lockOff = 0;
 };
 struct ClipStage {
   int from = 1, to = INT_MAX;

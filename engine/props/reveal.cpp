@@ -15,7 +15,10 @@ class Mirror : public Prop {
   explicit Mirror(MirrorRow row) : row_(std::move(row)) {}
   void init() override {
     addFrameScript(1, [this] {
-      stop();
+      if (row_.stops)
+        stop();
+      else
+        play();
       visible = Data::flag(row_.flag) != row_.whileUnset;
     });
   }
@@ -62,7 +65,7 @@ class ClickThrough : public Prop {
 void addMirror(Library& lib, const std::string& symbol, MirrorRow row, PropArt art) {
   art.look.caption.clear();
   addPropSymbol(
-      lib, symbol, 1, art, [row] { return make<Mirror>(row); }, {}, true);
+      lib, symbol, std::max(1, row.frames), art, [row] { return make<Mirror>(row); }, {}, true);
 }
 
 void addStillReveal(Library& lib, const std::string& symbol, StillRevealRow row, PropArt art) {

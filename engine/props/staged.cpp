@@ -26,12 +26,15 @@ class Staged : public Prop {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const StagedStep& st = steps[i];
       if (st.lockOn) addFrameScript(st.lockOn, [this] { lockOn(); });
+      if (st.giveBackFrame && st.atGiveBack && st.giveBackFrame != st.lockOff)
+        addFrameScript(st.giveBackFrame, [this, i] { decide(i); });
       if (st.lockOff)
         addFrameScript(st.lockOff, [this, i] {
           lockOff();
           if (int item = row_.steps[i].giveBack)
             if (GameMc* g = game()) g->visibletrue(item);
           keepSlot(row_.steps[i].keepSlot);
+          if (row_.steps[i].giveBackFrame == row_.steps[i].lockOff) decide(i);
         });
       addFrameScript(st.rest, [this, i] {
         showMarks();
@@ -52,6 +55,10 @@ class Staged : public Prop {
   }
 
  private:
+  // The level's decision on the frame of stage i that names one.
+  void decide(std::size_t i) {
+    if (GameMc* g = game(); g && row_.steps[i].atGiveBack) row_.steps[i].atGiveBack(*g);
+  }
   void showMarks() {
     for (auto& m : row_.marks)
       if (DisplayObject* d = getChildByName(m.child)) d->visible = Data::flag(m.flag);
@@ -118,8 +125,10 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
   std::map<int, std::string> labels;
-  for (auto& s : row.steps)
+  for (auto& s : row.steps) {
     if (!s.label.empty()) labels[s.rest] = s.label;
+    if (!s.startLabel.empty() && s.lockOn) labels[s.lockOn] = s.startLabel;
+  }
   if (row.sLabels) {
     labels[1] = "s1";
     int n = 1;

@@ -16,6 +16,7 @@ class WaitStage : public Stage {
   WaitStage(WaitRow row, int frame, int next) : row_(std::move(row)), frame_(frame), next_(next) {}
   void attach(StageHost& host) override {
     host.script(frame_, [this, &host] { host.stopOrSkip(row_.flag, next_); });
+    if (row_.lockOn) host.lockBetween(row_.lockOn, row_.lockOff);
   }
 
  private:

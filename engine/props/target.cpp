@@ -93,6 +93,7 @@ class OneShot : public Prop {
         if (row_.playedAtRest && !Data::flag(row_.played)) store(row_.played);
         if (!row_.sets.empty()) store(row_.sets);
         if (row_.exit) endLevelSoon(row_.endScene, row_.exitDelayMs);
+        if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) g->goSceneLocked(row_.sceneAtRest);
       });
   }
 
@@ -105,7 +106,8 @@ class OneShot : public Prop {
 void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt art) {
   int total = std::max(row.rest, row.total);
   std::vector<Placement> own;
-  if (row.item && !row.giveAtRest) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
+  if (row.item && !row.giveAtRest)
+    own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
   if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
   for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
@@ -126,9 +128,11 @@ void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt
 }
 
 void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vector<ToldTarget>& rows,
-                    const std::string& restLabel, const std::string& rewardChild) {
+                    const std::string& restLabel, const std::string& rewardChild, const std::string& hit) {
   for (auto& r : rows) {
     int rest = r.release + 1;
+    PropArt art = told(lib, r.symbol, r.caption, r.picture, rest,
+                       {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}});
     addTarget(lib, r.symbol,
               {.flag = r.flag,
                .release = r.release,
@@ -137,8 +141,7 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
                .rewardChild = rewardChild,
                .restLabel = restLabel},
-              told(lib, r.symbol, r.caption, r.picture, rest,
-                   {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
+              hit.empty() ? art : withHit(art, hit));
   }
 }
 

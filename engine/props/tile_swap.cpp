@@ -41,6 +41,7 @@ class TileStage : public Stage {
     if (row_.click) h_->playsound("click");
     Clip* tile = tileAt(k);
     if (!tile) return;
+    if (marked_ == k && row_.keepFirstPick) return;
     if (marked_ == k && !row_.sameTwiceSwaps) {
       marked_ = 0;  // dropped; the tile stays marked until it next takes part in a swap
       if (row_.dropUnmarks) setMark(*tile, false);
@@ -94,27 +95,39 @@ class TileStage : public Stage {
   }
 
   void swap(int a, int b) {
-    if (row_.lockGame)
-      h_->lockOff();
-    else
-      h_->mouseChildren = true;
     Clip *ta = tileAt(a), *tb = tileAt(b);
-    if (!ta || !tb) return;
-    int fa = ta->currentFrame();
-    ta->gotoAndStop(tb->currentFrame());
-    tb->gotoAndStop(fa);
-    setMark(*ta, false);
-    setMark(*tb, false);
-    if (!solvedNow()) return;
+    if (ta && tb) {
+      int fa = ta->currentFrame();
+      ta->gotoAndStop(tb->currentFrame());
+      tb->gotoAndStop(fa);
+    }
+    if (row_.holdMs > 0)
+      h_->after(row_.holdMs, [this, a, b] { release(a, b); });
+    else
+      release(a, b);
+    if (!ta || !tb || !solvedNow()) return;
     if (row_.usesItem)
       if (GameMc* g = h_->game()) g->visiblefalse(row_.usesItem);
-    h_->store(row_.solved);
+    if (row_.storeSolved)
+      h_->store(row_.solved);
+    else
+      Data::set(row_.solved, true);
     Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
     for (int k = 1; k <= count(); ++k) h_->unwire(tileName(k), "swapfun", type);
     if (row_.openDelayMs > 0)
       h_->after(row_.openDelayMs, [this] { h_->gotoAndPlay(row_.tileFrame + 1); });
     else
       h_->gotoAndPlay(row_.tileFrame + 1);
+  }
+
+  // The pause is over: input taken again, both tiles unmarked.
+  void release(int a, int b) {
+    if (row_.lockGame)
+      h_->lockOff();
+    else
+      h_->mouseChildren = true;
+    for (int k : {a, b})
+      if (Clip* tile = tileAt(k)) setMark(*tile, false);
   }
 
   bool gatesSet() const {

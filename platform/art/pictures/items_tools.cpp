@@ -69,6 +69,18 @@ void knife(const Context& c) {
   p.stroke({{0.42, 0.4}, {0.82, 0.38}}, 0xFFFFFF, 0.02);
 }
 
+// A long straight blade with a cross guard and a wrapped grip.
+void sword(const Context& c) {
+  Pen p = tilted(c, 6.0, kAcross);
+  p.box(0.0, 0.38, 0.2, 0.24, 0.3);
+  p.fill(tint(c, kWoodDark));
+  p.box(0.2, 0.1, 0.05, 0.8, 0.3);
+  p.fill(kGold);
+  p.poly({{0.25, 0.4}, {0.92, 0.4}, {1.0, 0.5}, {0.92, 0.6}, {0.25, 0.6}});
+  p.fill(kSteel);
+  p.stroke({{0.27, 0.5}, {0.9, 0.5}}, 0xFFFFFF, 0.02);
+}
+
 void spade(const Context& c) {
   Pen p = tilted(c, 2.6, kAcross);
   handle(p, 0.1, 0.72, 0.1);
@@ -497,6 +509,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::Hammer, hammer},
     {Picture::Screwdriver, screwdriver},
     {Picture::Knife, knife},
+    {Picture::Sword, sword},
     {Picture::Spade, spade},
     {Picture::Stick, stick},
     {Picture::Scissors, scissors},

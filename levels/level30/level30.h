@@ -1,0 +1,51 @@
+#pragma once
+// Level 30: five rooms, sixteen zoom views and two close-ups on the
+// fresh-start form, with its own record "Thimbleroot". A two-button lock, a
+// swap board of twelve tiles, a ladder built in a close-up, a screw panel
+// opened in two stages and a cage whose closing ends the level on "cong".
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level30 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+// Item `n` of the level's table.
+const engine::Item& item(int n);
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addPuzzles(platform::Library& lib);
+
+// The Screw Driver serves two targets and keeps its slot: each target's
+// animation gives it back, or takes it out once both uses are done.
+void screwDriverBack(engine::GameMc& game);
+
+// Where level 30 leaves the fresh-start form: its title, instructions, Play
+// and set-up clear the record; Play starts afresh after 200 ms; nothing
+// writes "saved"; "zoom15" ends the level; play again passes "ll".
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level30::tables()) {}
+  void playfn() override;
+  void markSaved() override {}  // the timer and the pick-ups write no "saved"
+  void playagnfn() override;
+
+ protected:
+  void titleScene() override;
+  void instructionsScene() override;
+  void setUpScene() override;
+  void sceneScript(const engine::Scene& scene) override;
+};
+
+platform::DisplayPtr makeRoot();
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level30

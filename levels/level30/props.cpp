@@ -1,0 +1,116 @@
+// Level 30's props: the pickups, the three mirrors, the one-stage targets,
+// the bag cover, the cage and the closing animation of "zoom14".
+#include "engine/game_mc.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level30/level30.h"
+#include "platform/symbols.h"
+
+namespace level30 {
+
+using namespace engine;
+
+namespace {
+
+using P = platform::Picture;
+
+void addHolders(platform::Library& lib) {
+  const std::vector<ToldHolder> rows = {
+      {"Screwdriver_holder", 1, "A tool rack", P::Toolbox},
+      {"Bag_holder", 2, "On the chair", P::Chair},
+      {"Sword_holder", 4, "A weapon rack", P::Rack},
+      {"Wood1_holder", 5, "A pale plank", P::Crate},
+      {"Wood2_holder", 6, "A dark plank", P::Crate},
+      {"Rope_holder", 7, "On the barrel", P::Barrel},
+      {"Woods_holder", 8, "A bundle of wood", P::Basket, "ob1"},
+      {"Caste_holder", 9, "A shelf", P::Shelf},
+  };
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  // What the rooms show of three pickups, until they are taken. Without a
+  // stop they loop and decide again on every pass.
+  const std::pair<const char*, int> mirrors[] = {{"Sword_mirror", 4}, {"Bag_mirror", 2}, {"Caste_mirror", 9}};
+  for (auto& [symbol, n] : mirrors) {
+    PropArt art;
+    art.look = itemPicture(item(n), 56);
+    addMirror(lib, symbol, {.flag = item(n).takenFlag, .whileUnset = true, .stops = false, .frames = 12},
+              art);
+  }
+}
+
+void addTargets(platform::Library& lib) {
+  const std::vector<ToldTarget> rows = {
+      {"Sword_target", "Knight", P::Statue, "i4_hit", 64, 0, "A knight with empty hands. Give him a SWORD.",
+       "The knight raises the sword...", "The knight stands guard."},
+      {"Furnace_target", "Furnace", P::Fireplace, "i9_hit", 91, 12,
+       "A hot furnace. Fill an EMPTY CASTE here.", "Pouring...", "A golden caste."},
+      {"Caste_target", "Empty stand", P::Altar, "i12_hit", 41, 0,
+       "A stand with a round hollow: a CASTE fits.", "Placing the caste...",
+       "The caste sits on its stand. Something clicked in the cage."},
+  };
+  addToldTargets(lib, tables().items, rows, "", "ob", "f");
+  // The ladder against the high wall leads up to "zoom11".
+  addTarget(lib, "Ladder_target", {.flag = "i13_hit", .release = 14, .rest = 15, .sceneButton = "zoom11"},
+            withHit(told(lib, "Ladder_target", "High wall", P::Hatch, 15,
+                         {{1, 1, "A hatch high up the wall, out of reach. A LADDER would do."},
+                          {2, 14, "Setting up the ladder..."},
+                          {15, 15, "The ladder stands: climb up."}}),
+                    "f"));
+  // Up the ladder: a box screwed shut. The Screw Driver's second target.
+  addTarget(lib, "Box_target",
+            {.flag = "i1_hit2",
+             .release = 81,
+             .rest = 82,
+             .item = 10,
+             .itemFlag = item(10).takenFlag,
+             .rewardChild = "ob",
+             .giveBackFrame = 73,
+             .atGiveBack = screwDriverBack},
+            withHit(told(lib, "Box_target", "Box with screws", P::Box, 82,
+                         {{1, 1, "A box held shut by four screws. A SCREW DRIVER opens it."},
+                          {2, 81, "Unscrewing..."},
+                          {82, 82, "The box is open: a key."}}),
+                    "f"));
+}
+
+void addBagCover(platform::Library& lib) {
+  addOpenable(lib, "Bag_cover",
+              {.flag = "open1",
+               .rest = 2,
+               .item = 11,
+               .itemFlag = item(11).takenFlag,
+               .rewardChild = "ob",
+               .silent = true},
+              told(lib, "Bag_cover", "Bag", P::Bag, 2,
+                   {{1, 1, "The bag is closed. Tap it to open it."}, {2, 2, "Open: a cutter inside."}}));
+}
+
+// The cage shuts once the Key turns; its last frame sends the game to
+// "zoom14", the lock kept on, where the closing plays on to "zoom15".
+void addEnding(platform::Library& lib) {
+  addTarget(
+      lib, "Cage_target", {.flag = "i10_hit", .rest = 51, .sceneAtRest = "zoom14"},
+      withHit(told(lib, "Cage_target", "Cage", P::Cage, 51,
+                   {{1, 1, "A locked cage. It opens only once the CASTE sits on its stand; then the KEY."},
+                    {2, 51, "The key turns..."}}),
+              "f"));
+  addOneShot(lib, "Closing", {.rest = 70, .sceneAtRest = "zoom15"},
+             told(lib, "Closing", "The cage", P::Cage, 70, {{1, 70, "The cage swings shut behind you..."}}));
+}
+
+}  // namespace
+
+void screwDriverBack(engine::GameMc& game) {
+  if (Data::flag("i1_hit") && Data::flag("i1_hit2"))
+    game.visiblefalse(1);
+  else
+    game.visibletrue(1);
+}
+
+void addProps(platform::Library& lib) {
+  addHolders(lib);
+  addTargets(lib);
+  addBagCover(lib);
+  addEnding(lib);
+}
+
+}  // namespace level30

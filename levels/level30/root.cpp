@@ -1,0 +1,46 @@
+// Level 30's tables put together in the fresh-start form, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level30/level30.h"
+#include "platform/loader.h"
+
+namespace level30 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 30";
+    l.record = "Thimbleroot";
+    l.totalFrames = 58;
+    l.scenes = scenes();
+    for (int n = 1; n <= 5; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Closing a close-up once what it gave is taken uses the item up.
+    l.closeRemovals = {{"i2", "bag_taken2", 2}, {"i5", "ladder_taken1", 5}};
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.form.playAgainAtRoot = false;  // play again passes "ll" on to the title
+    l.flags = flags();
+    l.instructions = howToPlay("Five rooms, and a cage to close behind you.",
+                               "tap the Bag or the pale Wooden Piece in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addPuzzles(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level30::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level30.html", "Escape the Rooms: Level 30");
+}
+
+}  // namespace level30
+
+ROOMESCAPE_LEVEL(level30::makeRoot)
