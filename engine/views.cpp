@@ -58,8 +58,9 @@ Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow
 
 Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, int perRow) {
   Scene s = viewSpots(frame, n, views, perRow);
-  // The last button ends where a three-room level's does, however many rooms.
-  double x = 560 - 100.0 * std::max(0, rooms - 3);
+  // Side by side, the last ending 10 short of the play area's right edge
+  // (x 680), however many rooms: none reaches over the inventory column.
+  double x = Layout{}.scene.w - 60 - 100.0 * std::max(0, rooms - 2);
   for (int other = 1; other <= rooms; ++other)
     if (other != n) {
       s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));

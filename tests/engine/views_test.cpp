@@ -55,9 +55,9 @@ TEST(ViewsTest, ARoomHoldsTheSpotsOfItsViewsAndTheOtherRoomsButtons) {
 }
 
 // However many rooms, the other rooms' buttons (100 wide, placed by their
-// centre) stand beside one another and the last ends where a three-room
-// level's does (x 710), clear of the column's scroll bar.
-TEST(ViewsTest, TheOtherRoomsButtonsAllStayClearOfTheScrollBar) {
+// centre) stand beside one another inside the play area, clear of the
+// inventory column at x 680.
+TEST(ViewsTest, TheOtherRoomsButtonsAllStayInsideThePlayArea) {
   for (int rooms : {2, 3, 4, 5}) {
     SCOPED_TRACE(rooms);
     Scene room = engine::viewRoom(13, 1, views(), rooms);
@@ -68,7 +68,8 @@ TEST(ViewsTest, TheOtherRoomsButtonsAllStayClearOfTheScrollBar) {
       EXPECT_GE(c->x, last + 100);
       last = c->x;
     }
-    EXPECT_LE(last + 50, 710);
+    EXPECT_LE(last + 50, 680);
+    EXPECT_GE(named(room, "main2")->x - 50, 0);
   }
 }
 
