@@ -164,6 +164,14 @@ const std::vector<Row>& rows() {
              }),
       // Level 30, the swap board's twelve tiles with the goal beside them, one tile picked.
       played("Level30SwapBoard", "level30.drive", 98),
+      // Level 29, the ring puzzle of "zoom24": a ring piece slid into the
+      // centre and back, never reaching the goal.
+      jumped("Level29Ring", 29, "zoom24", {},
+             [next = 0](Clip& game, Runtime& runtime) mutable {
+               auto* ring = game.getChildByName("ring_puzzlesolved1");
+               if (ring && game.mouseChildren)
+                 bench::press(runtime, ring->getChildByName(next++ % 2 ? "L1" : "L2"));
+             }),
   };
   return all;
 }

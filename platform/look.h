@@ -117,6 +117,7 @@ enum class LookKind {
   X(Axe) \
   X(Hammer) \
   X(Screwdriver) \
+  X(Chisel) \
   X(Knife) \
   X(Sword) \
   X(Spade) \
@@ -239,6 +240,7 @@ enum class LookKind {
   X(Bug) \
   X(Worm) \
   X(Boat) \
+  X(Ghost) \
   /* controls */ \
   X(Dial) \
   X(Lever) \

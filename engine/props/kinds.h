@@ -152,6 +152,9 @@ struct TargetRow {
   bool holdLock = false;         // the exit keeps the input lock on from its rest frame to the end
   // A door into a scene: its rest frame sends the game clip there, the input lock kept on.
   std::string sceneAtRest;
+  // The frame before the rest that makes that jump in its place, so that a
+  // guard's jump to the rest frame sends nothing (0: the rest frame).
+  int sceneFrame = 0;
   bool twin = false;      // a view twin: shows the stages by the flag, with no hit child to play it
   std::string waitLabel;  // the stage label of frame 1, where its rule waits ("a2")
   // The rest frame gives `item` at once, without a pickup, a tap or a sound,
@@ -188,6 +191,9 @@ struct StagedStep {
   // decision on a kept tool: given back, or taken out after its last use.
   int giveBackFrame = 0;
   std::function<void(GameMc&)> atGiveBack;
+  // Played without a rule: the rest before it plays it on once every one of
+  // these flags is set; its own flag is then set (not stored) on its rest frame.
+  std::vector<std::string> startWhen = {};
   KeepSlotUse keepSlot;  // the unlock frame decides whether the kept tool goes or shows again
 };
 // A child shown exactly while its flag is set (what is in already).
@@ -258,6 +264,9 @@ struct ItemSetRow {
   platform::Rect hit;             // the hit child `bhit`, in the clip's units
   std::vector<Reward> moreItems;  // offered beside `item`
   std::string sets;               // stored on every arrival at the rest frame ("" none)
+  // The exit door: the rest frame ends the level 500 ms later on this scene
+  // ("" none), also when shown with the set already complete.
+  std::string endScene;
 };
 void addItemSet(platform::Library& lib, const std::string& symbol, ItemSetRow row, PropArt art);
 // Item sets from a table, each drawn as a box with a place per item of
@@ -273,6 +282,7 @@ struct ToldSet {
   const char* complete;
   int last, reward;
   const char* opened = "Open.";
+  std::vector<Reward> more = {};  // offered beside `reward`
 };
 void addToldSets(platform::Library& lib, const std::vector<Item>& items, const std::vector<ToldSet>& rows,
                  char letter, const std::string& rewardChild = "");

@@ -1,4 +1,6 @@
 // Staged targets and item sets.
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
@@ -38,8 +40,15 @@ class Staged : public Prop {
         });
       addFrameScript(st.rest, [this, i] {
         showMarks();
+        // A stage that plays by itself records that it has played.
+        if (!row_.steps[i].startWhen.empty()) Data::set(row_.steps[i].flag, true);
         if (i + 1 < row_.steps.size()) {
-          if (!stopOrSkip(row_.steps[i + 1].flag, row_.steps[i + 1].rest)) arm(i + 1);
+          const StagedStep& next = row_.steps[i + 1];
+          if (stopOrSkip(next.flag, next.rest)) return;
+          if (!next.startWhen.empty() && Data::all(next.startWhen))
+            gotoAndPlay(next.lockOn ? next.lockOn : next.rest);
+          else
+            arm(i + 1);
           return;
         }
         stop();
@@ -95,6 +104,7 @@ class ItemSet : public Prop {
       if (!row_.sets.empty()) store(row_.sets);
       if (row_.item) offer(row_.rewardChild, row_.item, row_.itemFlag);
       offer(row_.moreItems);
+      if (!row_.endScene.empty()) endLevelSoon(row_.endScene);
     });
   }
 
@@ -170,10 +180,14 @@ void addToldSets(Library& lib, const std::vector<Item>& items, const std::vector
                    .item = r.reward,
                    .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
                    .rewardChild = rewardChild,
-                   .hit = {-150, -100, 300, 200}};
+                   .hit = {-150, -100, 300, 200},
+                   .moreItems = r.more};
+    // The places in a row across the middle of the box, closer when there are more than three.
+    auto n = static_cast<double>(r.parts.size());
+    double step = std::min(100.0, 300.0 / n), first = -step * (n - 1) / 2;
     for (std::size_t k = 0; k < r.parts.size(); ++k) {
       row.partSymbols.push_back(itemPart(lib, items, r.parts[k], 56));
-      row.parts.push_back({-100.0 + 100 * static_cast<double>(k), 55});
+      row.parts.push_back({first + step * static_cast<double>(k), 55});
     }
     addItemSet(lib, r.symbol, row,
                told(lib, r.symbol,

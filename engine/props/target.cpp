@@ -42,6 +42,10 @@ class Target : public Prop {
       });
     if (row_.rest > 1 && row_.rest != row_.giveBackFrame && row_.rest != row_.release)
       addFrameScript(row_.rest, [this] { rest(); });
+    if (row_.sceneFrame)
+      addFrameScript(row_.sceneFrame, [this] {
+        if (GameMc* g = game()) g->goSceneLocked(row_.sceneAtRest);
+      });
   }
 
  private:
@@ -66,7 +70,8 @@ class Target : public Prop {
       endLevelSoon(row_.endScene);
     }
     // The lock goes on into the next scene, for what that scene plays to take over.
-    if (GameMc* g = game(); g && !row_.sceneAtRest.empty()) g->goSceneLocked(row_.sceneAtRest);
+    if (GameMc* g = game(); g && !row_.sceneAtRest.empty() && !row_.sceneFrame)
+      g->goSceneLocked(row_.sceneAtRest);
   }
   TargetRow row_;
 };

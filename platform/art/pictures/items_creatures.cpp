@@ -86,9 +86,32 @@ void boat(const Context& c) {
   p.fill(darker(wood, 0.2));
 }
 
+// A pale sheet-like spirit: round head, wavy hem, two dark eyes and an open mouth.
+void ghost(const Context& c) {
+  Pen p = pen(c, 0.85);
+  Colour sheet = tint(c, 0xEEF2F7);
+  p.poly({{0.12, 0.45},
+          {0.2, 0.18},
+          {0.5, 0.02},
+          {0.8, 0.18},
+          {0.88, 0.45},
+          {0.9, 0.96},
+          {0.75, 0.86},
+          {0.6, 0.98},
+          {0.45, 0.86},
+          {0.3, 0.98},
+          {0.1, 0.9}});
+  p.fill(sheet);
+  for (double x : {0.34, 0.6}) p.oval(x, 0.3, 0.1, 0.16);
+  p.fill(kInk);
+  p.oval(0.44, 0.56, 0.14, 0.14);
+  p.fill(darker(sheet, 0.6));
+  p.shine(0.24, 0.16, 0.12, 0.24);
+}
+
 constexpr PictureEntry kCreatures[] = {
     {Picture::Nut, nut},   {Picture::Frog, frog}, {Picture::Bug, bug},
-    {Picture::Worm, worm}, {Picture::Boat, boat},
+    {Picture::Worm, worm}, {Picture::Boat, boat}, {Picture::Ghost, ghost},
 };
 
 }  // namespace

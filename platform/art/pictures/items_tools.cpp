@@ -61,6 +61,16 @@ void screwdriver(const Context& c) {
   p.shine(0.05, 0.25, 0.35, 0.15);
 }
 
+// A flat steel blade with a bevelled edge in a wooden grip.
+void chisel(const Context& c) {
+  Pen p = tilted(c, 3.4, kAcross);
+  handle(p, 0.0, 0.42, 0.28);
+  p.box(0.4, 0.38, 0.5, 0.24);
+  p.poly({{0.9, 0.38}, {1.0, 0.44}, {1.0, 0.56}, {0.9, 0.62}});
+  p.fill(kSteel);
+  p.stroke({{0.9, 0.38}, {0.9, 0.62}}, darker(kSteel, 0.3), 0.02);
+}
+
 void knife(const Context& c) {
   Pen p = tilted(c, 3.4, kAcross);
   handle(p, 0.0, 0.4, 0.3);
@@ -508,6 +518,7 @@ constexpr PictureEntry kTools[] = {
     {Picture::Axe, axe},
     {Picture::Hammer, hammer},
     {Picture::Screwdriver, screwdriver},
+    {Picture::Chisel, chisel},
     {Picture::Knife, knife},
     {Picture::Sword, sword},
     {Picture::Spade, spade},

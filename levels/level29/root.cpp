@@ -1,0 +1,70 @@
+// Level 29's tables put together in the fresh-start form, its game clip's
+// dig handlers, its library and the module's root.
+#include "engine/level_root.h"
+#include "engine/props/kinds.h"
+#include "engine/symbols.h"
+#include "levels/level29/level29.h"
+#include "platform/loader.h"
+
+namespace level29 {
+
+using namespace engine;
+
+const LevelTables& tables() {
+  static const LevelTables t = [] {
+    LevelTables l;
+    l.name = "Level 29";
+    l.totalFrames = 56;
+    l.scenes = scenes();
+    for (int n = 1; n <= 5; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.items = items();
+    // Closing a close-up once what it gave is taken uses its items up.
+    l.closeRemovals = {{"i2", "symbol_taken1", 2, {}, {8}},
+                       {"i8", "symbol_taken1", 2, {}, {8}},
+                       {"i15", "redbutton_taken2", 15}};
+    l.rules = rules();
+    l.rulesNeedVisible = false;
+    l.form = freshStartForm();
+    l.form.playAgainAtRoot = true;
+    l.form.newGameAtRoot = true;  // play again: a new game clip on the root's frame 2
+    l.flags = flags();
+    l.instructions = howToPlay("Five rooms, a ghost to set free.",
+                               "tap a Symbol piece, the POt or the Clue paper in the column to look at it.");
+    return l;
+  }();
+  return t;
+}
+
+void GameMc::c(int k) {
+  const std::string name = "mv" + std::to_string(k);
+  auto* spot = as<platform::Clip>(name);
+  if (!spot) return;
+  const std::string key = "mvfunc" + std::to_string(k);
+  if (Data::flag("flower_taken" + std::to_string(k))) {
+    spot->buttonMode = false;
+    spot->off(platform::Ev::Click, key);
+    return;
+  }
+  spot->buttonMode = true;
+  // Registered by key: wiring again leaves one listener.
+  spot->on(platform::Ev::Click, key, [this, name](platform::Event&) {
+    if (auto* s = as<platform::Clip>(name); s && s->currentFrame() != kDigLast) s->play();
+  });
+}
+
+platform::DisplayPtr makeRoot() {
+  auto lib = std::make_shared<platform::Library>();
+  addSceneSymbols(*lib);
+  addProps(*lib);
+  addAssembly(*lib);
+  addDigSpots(*lib);
+  addRing(*lib);
+  addLocks(*lib);
+  addEngineSymbols(*lib, tables(), [] { return platform::make<level29::GameMc>(); });
+  return makeLevelRoot(lib, "walkthroughs/level29.html", "Escape the Rooms: Level 29",
+                       tables().form.newGameAtRoot);
+}
+
+}  // namespace level29
+
+ROOMESCAPE_LEVEL(level29::makeRoot)
