@@ -132,6 +132,15 @@ const std::vector<Row>& rows() {
                auto* finale = dynamic_cast<Clip*>(game.getChildByName("finale_boatpart_hit1"));
                if (finale && finale->currentFrame() >= 148) finale->gotoAndPlay(2);
              }),
+      // Level 28, the button box's panel of 50 tiles: a tile of the current
+      // colour lights on every frame, a tile of another colour puts them out.
+      played("Level28TilePanel", "level28.drive", 362,
+             [k = 0](Clip& game, Runtime& runtime) mutable {
+               auto* box = game.getChildByName("box");
+               if (!box) return;
+               k = k % 15 + 1;
+               bench::press(runtime, box->getChildByName(k < 15 ? "r" + std::to_string(k) : "b1"));
+             }),
       // Level 24, room 3 with its six view buttons while the finale plays;
       // it starts again before its last frame, so the level never ends.
       played("Level24FinaleInRoomThree", "level24.drive", 295,

@@ -158,7 +158,9 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
   if (own && !rule.shows.empty()) return applyShowRule(rule, held, slot);
   Clip* target = own ? this : as<Clip>(rule.target);
   if (!target || (!own && !onRest(*target, rule))) return false;
-  DisplayObject* hit = rule.hit.empty() ? target : target->getChildByName(rule.hit);
+  DisplayObject* hit = rule.hitParent     ? target->parent()
+                       : rule.hit.empty() ? target
+                                          : target->getChildByName(rule.hit);
   auto s = static_cast<std::size_t>(slot);
   auto freeSlot = [&] {
     held.visible = false;
@@ -173,7 +175,12 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
       else
         held.visible = false;
       if (!rule.used.empty()) storeFlag(rule.used);
-      if (Clip* player = rule.part.empty() ? target : target->child<Clip>(rule.part)) playOn(*player, rule);
+      if (Clip* player = rule.part.empty() ? target : target->child<Clip>(rule.part)) {
+        if (rule.stopLabel.empty())
+          playOn(*player, rule);
+        else
+          player->gotoAndStop(rule.stopLabel);
+      }
       if (rule.effect == Effect::Use) rearrange();
       return true;
     }

@@ -137,6 +137,11 @@ struct UseRule {
   // A game-clip child shown when the rule fires; nothing plays. With no
   // `target` the hit child is the game clip's own and no frame is tested.
   std::string shows;
+  // The holder is tested against the target's parent clip, not the target:
+  // a peg ("tree.i1") is hit through the tree that holds it.
+  bool hitParent = false;
+  // Use, KeepSlot: the target goes to this label and stops there, nothing plays.
+  std::string stopLabel;
 };
 
 // The revision with the tap effect: `effect_mc` (a `spark_30`) on every

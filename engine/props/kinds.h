@@ -53,8 +53,15 @@ void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row,
 struct StillRevealRow {
   std::vector<std::string> needs;
   std::string sets;
+  bool stored = true;  // false: `sets` is set but not written into the record
 };
 void addStillReveal(platform::Library& lib, const std::string& symbol, StillRevealRow row, PropArt art);
+
+// A click-through clip: it plays on (frame 1 does not stop it) and neither it
+// nor its children take a tap, so taps reach what lies beneath it. Drawn at
+// `alpha` (a glass pane shows what it covers).
+void addClickThrough(platform::Library& lib, const std::string& symbol, PropArt art, int total = 1,
+                     double alpha = 1);
 
 // Opened by taps on its child `mc`. One stage guarded by `flag`, or several
 // taps in turn (`stages`, no guard: every visit shows it closed). A stage
@@ -187,6 +194,7 @@ struct StagedStep {
   // Played without a rule: the rest before it plays it on once every one of
   // these flags is set; its own flag is then set (not stored) on its rest frame.
   std::vector<std::string> startWhen = {};
+  KeepSlotUse keepSlot;  // the unlock frame decides whether the kept tool goes or shows again
 };
 // A child shown exactly while its flag is set (what is in already).
 struct Mark {
@@ -198,6 +206,7 @@ struct StagedRow {
   std::string itemFlag;
   std::string rewardChild;  // the pickup's instance name ("ob"; "" "pt" + item)
   std::string sets;         // stored on every arrival at the last rest ("" none)
+  bool setsStored = true;   // false: `sets` is set but not written into the record
   std::vector<Reward> moreItems;
   std::vector<Mark> marks;              // set on frame 1 and on every rest frame
   std::string sceneButton;              // on the last frame: a door into that scene
@@ -356,8 +365,9 @@ struct DialLockRow {
   // `laterFlag` is set, and from then on on `laterFrame`, its last frame.
   std::string laterFlag;
   int laterFrame = 0;
-  bool byName = false;  // the tapped child names its dial by the part after its first letter
-  std::string sets;     // stored on every arrival at the last frame, also through the guard ("" none)
+  bool byName = false;     // the tapped child names its dial by the part after its first letter
+  std::string sets;        // stored on every arrival at the last frame, also through the guard ("" none)
+  bool setsStored = true;  // false: `sets` is set but not written into the record
   // Checked only by a tap on the button `okBut`, which keeps its handler; no
   // frame-1 guard: every showing starts closed with its dials on frame 1.
   bool okBut = false;

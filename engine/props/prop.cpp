@@ -33,6 +33,26 @@ void Prop::store(const std::string& flag, Json value) {
     Data::set(flag, value);
 }
 
+void Prop::mark(const std::string& flag, bool stored) {
+  if (stored)
+    store(flag);
+  else
+    Data::set(flag, true);
+}
+
+bool Prop::keepSlot(const KeepSlotUse& use) {
+  GameMc* g = game();
+  if (!use.item || !g) return false;
+  if (!Data::all(use.uses)) {
+    g->visibletrue(use.item);
+    return false;
+  }
+  g->visiblefalse(use.item);
+  if (use.parentFrame)
+    if (auto* holder = dynamic_cast<Clip*>(parent())) holder->gotoAndStop(use.parentFrame);
+  return true;
+}
+
 void Prop::playsound(const std::string& linkage) {
   if (GameMc* g = game()) g->playsound(linkage);
 }

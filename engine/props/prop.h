@@ -23,6 +23,16 @@ struct Reward {
   std::string child;  // the pickup's instance name ("ob1"; "" "pt" + item)
 };
 
+// The keep-slot decision of a tool used on several targets (its rule hides
+// it but keeps its slot), taken on a target's give-back frame: once every
+// flag of `uses` is set the tool leaves the column (and the target's parent
+// goes to `parentFrame` and stops there, 0: not); else it shows in its slot again.
+struct KeepSlotUse {
+  int item = 0;
+  std::vector<std::string> uses;
+  int parentFrame = 0;
+};
+
 class Prop : public platform::Clip {
  public:
   GameMc* game() const;
@@ -38,6 +48,10 @@ class Prop : public platform::Clip {
   bool stopOrSkip(const std::string& done, int rest);
   // Sets a flag and writes it into the save record in the same step.
   void store(const std::string& flag, Json value = true);
+  // Sets a flag, writing it into the save record only when `stored`.
+  void mark(const std::string& flag, bool stored);
+  // Takes the keep-slot decision; true when the tool left the column.
+  bool keepSlot(const KeepSlotUse& use);
   // The reward pickup "pt" + item: hidden once taken, else a tap takes it.
   void offer(int item, const std::string& flag, std::vector<std::string> companions = {});
   // The same under the row's reward child name ("" the usual "pt" + item).

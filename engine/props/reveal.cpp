@@ -39,12 +39,25 @@ class StillReveal : public Prop {
     });
     addFrameScript(2, [this] {
       stop();
-      if (!row_.sets.empty()) store(row_.sets);
+      if (!row_.sets.empty()) mark(row_.sets, row_.stored);
     });
   }
 
  private:
   StillRevealRow row_;
+};
+
+class ClickThrough : public Prop {
+ public:
+  explicit ClickThrough(double alpha) { this->alpha = alpha; }
+  void init() override {
+    // Frame 1 does not stop it: the clip plays on, as a timeline clip does.
+    addFrameScript(1, [this] {
+      mouseEnabled = false;
+      mouseChildren = false;
+      play();
+    });
+  }
 };
 
 }  // namespace
@@ -58,6 +71,11 @@ void addMirror(Library& lib, const std::string& symbol, MirrorRow row, PropArt a
 void addStillReveal(Library& lib, const std::string& symbol, StillRevealRow row, PropArt art) {
   addPropSymbol(
       lib, symbol, 2, art, [row] { return make<StillReveal>(row); }, {}, true);
+}
+
+void addClickThrough(Library& lib, const std::string& symbol, PropArt art, int total, double alpha) {
+  addPropSymbol(
+      lib, symbol, total, art, [alpha] { return make<ClickThrough>(alpha); }, {}, true);
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class Staged : public Prop {
           lockOff();
           if (int item = row_.steps[i].giveBack)
             if (GameMc* g = game()) g->visibletrue(item);
+          keepSlot(row_.steps[i].keepSlot);
           if (row_.steps[i].giveBackFrame == row_.steps[i].lockOff) decide(i);
         });
       addFrameScript(st.rest, [this, i] {
@@ -51,7 +52,7 @@ class Staged : public Prop {
           return;
         }
         stop();
-        if (!row_.sets.empty()) store(row_.sets);
+        if (!row_.sets.empty()) mark(row_.sets, row_.setsStored);
         if (row_.item) offer(row_.rewardChild, row_.item, row_.itemFlag, row_.companions);
         offer(row_.moreItems);
         if (GameMc* g = game(); g && row_.atLast) row_.atLast(*g);

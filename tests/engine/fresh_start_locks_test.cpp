@@ -92,6 +92,12 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
        true},
       // Its two-wheel lock's clues are opened by taps, not seen by views.
       {27, "zoom22", "dial_clickNum2_Corrected", 'L', {}, {2, 3}, false, 17, 10, true},
+      {28, "zoom2", "dial_clickNum1_Corrected", 'L', {}, {5, 4, 3, 3, 2}, false, 13, 10, true},
+      // Level 28's stick crate opens with its first wheel untouched on 1.
+      {28, "zoom8", "dial_clickNum4_Corrected", 'L', {"zoom7"}, {0, 2, 7, 9}, true, 13, 10, true},
+      {28, "zoom11", "dial_clickNum5_Corrected", 'L', {"zoom9"}, {2, 0, 3, 1}, false, 13, 10, true},
+      {28, "zoom11", "dial_clickNum5_Corrected", 'L', {"zoom9", "zoom10"}, {2, 0, 3, 1}, true, 13, 10, true},
+      {28, "zoom20", "dial_clickNum9_Corrected", 'L', {"zoom19"}, {1, 2, 3}, true, 16, 10, true},
   };
   for (auto& c : cases) {
     std::string lock = c.lock;

@@ -1,0 +1,38 @@
+#pragma once
+// Level 28: two rooms, thirty-two zoom views and the Scroll's close-up on the
+// fresh-start form of the room-escape engine. Ten dial locks, each opened
+// once its clue is seen, give most items; a tree takes three sticks on its
+// pegs and a hammer on each; a symbol box takes three symbols; the four
+// buttons open the button box into the colour-group puzzle, whose solution
+// sends the game to "main1", where the exit door ends the level on "cong".
+#include "engine/game_mc.h"
+#include "engine/props/prop.h"
+#include "engine/symbols.h"
+#include "engine/tables.h"
+#include "platform/clip.h"
+
+namespace level28 {
+
+const engine::LevelTables& tables();
+std::vector<engine::Scene> scenes();
+std::vector<engine::Item> items();
+std::vector<engine::UseRule> rules();
+std::vector<engine::Data::Flag> flags();
+
+void addSceneSymbols(platform::Library& lib);
+void addProps(platform::Library& lib);
+void addLocks(platform::Library& lib);
+void addButtonBox(platform::Library& lib);
+
+class GameMc : public engine::GameMc {
+ public:
+  GameMc() : engine::GameMc(level28::tables()) {}
+};
+
+platform::DisplayPtr makeRoot();
+
+const engine::Item& item(int n);
+
+constexpr double kMidX = 340, kMidY = 255;
+
+}  // namespace level28
