@@ -146,6 +146,7 @@ struct TargetRow {
   // What the give-back frame does in place of giving `giveBackItem` back (a
   // level's own game-clip operation that decides about the kept tool).
   std::function<void(GameMc&)> atGiveBack;
+  KeepSlotUse keepSlot;  // the give-back frame decides whether the kept tool goes or shows again
   std::string sceneButton;
   bool exit = false;
   std::string endScene = "end";  // the exit's score scene ("cong" ends a level uncounted)
@@ -187,10 +188,7 @@ struct StagedStep {
   bool tap = false;        // started by a tap on `mc` (which sets `flag`), not by an item
   int giveBack = 0;        // the unlock frame shows this item again in its slot
   std::string startLabel;  // stage label of its first frame ("a1"), where a level names it
-  // A frame of the stage that calls a level's game-clip operation, e.g. the
-  // decision on a kept tool: given back, or taken out after its last use.
-  int giveBackFrame = 0;
-  std::function<void(GameMc&)> atGiveBack;
+  int giveBackFrame = 0;  // where `keepSlot` decides, if not on the unlock frame
   // Played without a rule: the rest before it plays it on once every one of
   // these flags is set; its own flag is then set (not stored) on its rest frame.
   std::vector<std::string> startWhen = {};

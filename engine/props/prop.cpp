@@ -50,6 +50,7 @@ bool Prop::keepSlot(const KeepSlotUse& use) {
   g->visiblefalse(use.item);
   if (use.parentFrame)
     if (auto* holder = dynamic_cast<Clip*>(parent())) holder->gotoAndStop(use.parentFrame);
+  if (!use.scene.empty()) g->goScene(use.scene);
   return true;
 }
 

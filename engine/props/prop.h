@@ -31,6 +31,7 @@ struct KeepSlotUse {
   int item = 0;
   std::vector<std::string> uses;
   int parentFrame = 0;
+  std::string scene;  // once every use is done the game clip goes there
 };
 
 class Prop : public platform::Clip {

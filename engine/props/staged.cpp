@@ -28,15 +28,15 @@ class Staged : public Prop {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const StagedStep& st = steps[i];
       if (st.lockOn) addFrameScript(st.lockOn, [this] { lockOn(); });
-      if (st.giveBackFrame && st.atGiveBack && st.giveBackFrame != st.lockOff)
-        addFrameScript(st.giveBackFrame, [this, i] { decide(i); });
+      if (st.giveBackFrame && st.giveBackFrame != st.lockOff)
+        addFrameScript(st.giveBackFrame, [this, i] { keepSlot(row_.steps[i].keepSlot); });
       if (st.lockOff)
         addFrameScript(st.lockOff, [this, i] {
           lockOff();
           if (int item = row_.steps[i].giveBack)
             if (GameMc* g = game()) g->visibletrue(item);
-          keepSlot(row_.steps[i].keepSlot);
-          if (row_.steps[i].giveBackFrame == row_.steps[i].lockOff) decide(i);
+          if (!row_.steps[i].giveBackFrame || row_.steps[i].giveBackFrame == row_.steps[i].lockOff)
+            keepSlot(row_.steps[i].keepSlot);
         });
       addFrameScript(st.rest, [this, i] {
         showMarks();
@@ -64,10 +64,6 @@ class Staged : public Prop {
   }
 
  private:
-  // The level's decision on the frame of stage i that names one.
-  void decide(std::size_t i) {
-    if (GameMc* g = game(); g && row_.steps[i].atGiveBack) row_.steps[i].atGiveBack(*g);
-  }
   void showMarks() {
     for (auto& m : row_.marks)
       if (DisplayObject* d = getChildByName(m.child)) d->visible = Data::flag(m.flag);

@@ -28,7 +28,9 @@ class Target : public Prop {
       addFrameScript(row_.giveBackFrame, [this] {
         if (row_.giveBackFrame == row_.release) lockOff();
         if (GameMc* g = game()) {
-          if (row_.atGiveBack)
+          if (row_.keepSlot.item)
+            keepSlot(row_.keepSlot);
+          else if (row_.atGiveBack)
             row_.atGiveBack(*g);
           else
             g->visibletrue(row_.giveBackItem);

@@ -28,17 +28,6 @@ void addHolders(platform::Library& lib) {
   addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
 }
 
-// The eye struck second takes the Chisel out and sends the game to "main1";
-// the first gives it back in its slot for the other eye.
-void decideChisel(engine::GameMc& g) {
-  if (Data::flag("chisel_hit1") && Data::flag("chisel_hit2")) {
-    g.visiblefalse(3);
-    g.goScene("main1");
-  } else {
-    g.visibletrue(3);
-  }
-}
-
 void addTargets(platform::Library& lib) {
   // The key door: the Key goes into its keyhole `F`, once the cover in "main3" is open.
   PropArt door =
@@ -66,7 +55,9 @@ void addTargets(platform::Library& lib) {
                .release = 59,
                .rest = 60,
                .giveBackFrame = 59,
-               .atGiveBack = decideChisel,
+               // The eye struck second takes the Chisel out and sends the game
+               // to "main1"; the first gives it back in its slot for the other.
+               .keepSlot = {.item = 3, .uses = {"chisel_hit1", "chisel_hit2"}, .scene = "main1"},
                .waitLabel = "s1"},
               told(lib, eye, std::string("Stone eye ") + eye[3], P::Gem, 60,
                    {{1, 1, "Strike it with the CHISEL."}, {2, 59, "Chip, chip..."}, {60, 60, "Struck."}}, 140,

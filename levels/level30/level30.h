@@ -25,7 +25,7 @@ void addPuzzles(platform::Library& lib);
 
 // The Screw Driver serves two targets and keeps its slot: each target's
 // animation gives it back, or takes it out once both uses are done.
-void screwDriverBack(engine::GameMc& game);
+engine::KeepSlotUse screwDriver();
 
 // Where level 30 leaves the fresh-start form: its title, instructions, Play
 // and set-up clear the record; Play starts afresh after 200 ms; nothing

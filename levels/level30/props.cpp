@@ -64,7 +64,7 @@ void addTargets(platform::Library& lib) {
              .itemFlag = item(10).takenFlag,
              .rewardChild = "ob",
              .giveBackFrame = 73,
-             .atGiveBack = screwDriverBack},
+             .keepSlot = screwDriver()},
             withHit(told(lib, "Box_target", "Box with screws", P::Box, 82,
                          {{1, 1, "A box held shut by four screws. A SCREW DRIVER opens it."},
                           {2, 81, "Unscrewing..."},
@@ -99,12 +99,7 @@ void addEnding(platform::Library& lib) {
 
 }  // namespace
 
-void screwDriverBack(engine::GameMc& game) {
-  if (Data::flag("i1_hit") && Data::flag("i1_hit2"))
-    game.visiblefalse(1);
-  else
-    game.visibletrue(1);
-}
+engine::KeepSlotUse screwDriver() { return {.item = 1, .uses = {"i1_hit", "i1_hit2"}}; }
 
 void addProps(platform::Library& lib) {
   addHolders(lib);

@@ -115,7 +115,7 @@ void addScrewPanel(platform::Library& lib) {
                   .rest = 83,
                   .label = "a",
                   .giveBackFrame = 80,
-                  .atGiveBack = screwDriverBack},
+                  .keepSlot = screwDriver()},
                  {.flag = "i11_hit", .lockOn = 84, .lockOff = 159, .rest = 160, .startLabel = "a1"}}},
       withHit(told(lib, "Screw_target", "Screw panel", P::Hatch, 160,
                    {{1, 1, "A panel held by screws. A SCREW DRIVER first."},

@@ -92,10 +92,10 @@ TEST_F(LateRows, AMirrorWithoutAStopFollowsAFlagSetWhileItShows) {
 }
 
 // The second stage waits on "a" and starts on "a1"; the first stage's frame 3
-// runs the level's decision, once, while it plays.
-TEST_F(LateRows, AStagedTargetNamesItsStartFramesAndRunsItsDecisionFrame) {
-  auto decisions = std::make_shared<int>(0);
-  GameMc& g = playWith([decisions](Library& lib) {
+// decides about the kept tool while it plays: its other use is still to come,
+// so it shows again in its slot.
+TEST_F(LateRows, AStagedTargetNamesItsStartFramesAndDecidesOnItsGiveBackFrame) {
+  GameMc& g = playWith([](Library& lib) {
     addStaged(lib, "Pot",
               {.steps = {{.flag = "used5",
                           .lockOn = 2,
@@ -103,7 +103,7 @@ TEST_F(LateRows, AStagedTargetNamesItsStartFramesAndRunsItsDecisionFrame) {
                           .rest = 4,
                           .label = "a",
                           .giveBackFrame = 3,
-                          .atGiveBack = [decisions](GameMc&) { ++*decisions; }},
+                          .keepSlot = {.item = 3, .uses = {"used5", "used6"}}},
                          {.flag = "used6", .lockOn = 5, .lockOff = 6, .rest = 7, .startLabel = "a1"}}},
               box());
   });
@@ -115,13 +115,12 @@ TEST_F(LateRows, AStagedTargetNamesItsStartFramesAndRunsItsDecisionFrame) {
   drop(3, "pot");
   advance(300);
   EXPECT_EQ(pot->currentLabel(), "a");
-  EXPECT_EQ(*decisions, 1);
-  // Shown again through its guards, it skips the animation and decides nothing.
+  EXPECT_EQ(shownItems(), std::vector<int>{3});
+  // Shown again through its guards, it skips the animation.
   g.goScene("main1");
   g.goScene("main2");
   advance(50);
   EXPECT_EQ(frameOf("pot"), 4);
-  EXPECT_EQ(*decisions, 1);
 }
 
 // A first pick kept against a second tap on it, a pause after each swap
