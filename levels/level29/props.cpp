@@ -239,7 +239,8 @@ void addPassage(platform::Library& lib) {
               .trigger = "symbol_hit1",
               .release = 49,
               .rest = 50,
-              .sceneButton = "main3"},
+              .sceneButton = "main3",
+              .playedAtRelease = true},  // set as the lock comes off, never written to the record
              art);
 }
 
