@@ -24,6 +24,7 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
     int rest;   // the open lock's last frame
     int faces;  // a wheel's faces
     bool wraps;
+    char shows = 0;  // the dials that buttons drive ('N' for level 30's B1, B2); 0: the wheels
   };
   const Case cases[] = {
       {23, "zoom7", "dial_num1_Corrected", 'B', {}, {7, 3, 0, 5}, false, 16, 9, false},
@@ -98,6 +99,9 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
       {28, "zoom11", "dial_clickNum5_Corrected", 'L', {"zoom9"}, {2, 0, 3, 1}, false, 13, 10, true},
       {28, "zoom11", "dial_clickNum5_Corrected", 'L', {"zoom9", "zoom10"}, {2, 0, 3, 1}, true, 13, 10, true},
       {28, "zoom20", "dial_clickNum9_Corrected", 'L', {"zoom19"}, {1, 2, 3}, true, 16, 10, true},
+      // Level 30's buttons B1, B2 drive the digits N1, N2 of twelve faces.
+      {30, "zoom7", "dial_num1_Corrected", 'B', {}, {3, 10}, false, 24, 12, true, 'N'},
+      {30, "zoom7", "dial_num1_Corrected", 'B', {"zoom2"}, {3, 10}, true, 24, 12, true, 'N'},
   };
   for (auto& c : cases) {
     std::string lock = c.lock;
@@ -108,7 +112,10 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
     for (auto* g : c.gates) go(g);
     go(c.view);
     auto wheel = [&](std::size_t w) { return lock + "." + c.wheel + std::to_string(w + 1); };
-    for (std::size_t w = 0; w < c.taps.size(); ++w) EXPECT_EQ(frame(wheel(w)), 1);
+    auto dial = [&](std::size_t w) {
+      return lock + "." + (c.shows ? c.shows : c.wheel) + std::to_string(w + 1);
+    };
+    for (std::size_t w = 0; w < c.taps.size(); ++w) EXPECT_EQ(frame(dial(w)), 1);
     std::size_t sounds = runtime_->sound().current().size();
     for (std::size_t w = 0; w < c.taps.size(); ++w)
       for (int k = 0; k < c.taps[w]; ++k) tap(wheel(w));
@@ -125,9 +132,9 @@ TEST_F(FreshStartLocks, ALockOpensOnItsCodeOnlyWithItsGatesSeenAndItsWheelsStopO
     go("main1");
     go(c.view);
     for (int k = 1; k < c.faces; ++k) tap(wheel(0));
-    ASSERT_EQ(frame(wheel(0)), c.faces);
+    ASSERT_EQ(frame(dial(0)), c.faces);
     tap(wheel(0));
-    EXPECT_EQ(frame(wheel(0)), c.wraps ? 1 : c.faces);
+    EXPECT_EQ(frame(dial(0)), c.wraps ? 1 : c.faces);
   }
 }
 
