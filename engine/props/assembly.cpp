@@ -26,7 +26,7 @@ class Assembly : public Prop {
     });
     addFrameScript(2, [this] {
       stop();
-      offerAs(row_.rewardChild, row_.item, row_.itemFlag);
+      offer(row_.rewardChild, row_.item, row_.itemFlag);
     });
   }
 

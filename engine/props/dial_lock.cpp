@@ -75,7 +75,7 @@ class DialStage : public Stage {
     if (row_.removesAtRest)
       if (GameMc* g = h_->game()) g->visiblefalse(row_.removesAtRest);
     if (!row_.sets.empty()) h_->mark(row_.sets, row_.setsStored);
-    if (row_.item) h_->offerAs(row_.rewardChild, row_.item, row_.itemFlag);
+    if (row_.item) h_->offer(row_.rewardChild, row_.item, row_.itemFlag);
     h_->offer(row_.moreItems);
   }
 

@@ -78,7 +78,7 @@ class Openable : public Prop {
         offer(row_.moreItems);
         if (!row_.item) return;
         if (row_.offerItem)
-          offerAs(row_.rewardChild, row_.item, row_.itemFlag);
+          offer(row_.rewardChild, row_.item, row_.itemFlag);
         else
           showOnly(row_.item, row_.itemFlag);
       });
@@ -115,13 +115,11 @@ class Openable : public Prop {
       GameMc* g = game();
       if (!row_.onlyIn.empty() && (!g || g->currentLabel() != row_.onlyIn)) return;
       if (g && exitTap) g->exitTapped();
-      if (row_.quietTap) {
+      if (row_.quietTap)
         unwire(child, key);
-        if (!sets.empty()) Data::set(sets, true);
-      } else {
-        if (!row_.silent) playsound("click");
-        if (!sets.empty()) store(sets);
-      }
+      else if (!row_.silent)
+        playsound("click");
+      if (!sets.empty()) mark(sets, !row_.quietTap);
       if (still)
         gotoAndStop(still);
       else

@@ -96,10 +96,6 @@ std::string Prop::takeFunFor(const std::string& child, int item) const {
   return "takeFun" + std::to_string(rank);
 }
 
-void Prop::offerAs(const std::string& child, int item, const std::string& flag) {
-  offerChild(child.empty() ? "pt" + std::to_string(item) : child, item, flag, {});
-}
-
 void Prop::offer(int item, const std::string& flag, std::vector<std::string> companions) {
   offerChild("pt" + std::to_string(item), item, flag, std::move(companions));
 }

@@ -60,14 +60,12 @@ class Prop : public platform::Clip {
              std::vector<std::string> companions = {}) {
     offerChild(child.empty() ? "pt" + std::to_string(item) : child, item, flag, std::move(companions));
   }
-  // The same for a pickup child of another name ("mc1"; "" the usual "pt" + item).
-  void offerAs(const std::string& child, int item, const std::string& flag);
   void offerChild(const std::string& child, int item, const std::string& flag,
                   std::vector<std::string> companions);
   // The tap handler's name of a pickup child.
   std::string takeFunFor(const std::string& child, int item) const;
   void offer(const std::vector<Reward>& rewards) {
-    for (auto& r : rewards) offerAs(r.child, r.item, r.flag);
+    for (auto& r : rewards) offer(r.child, r.item, r.flag);
   }
   // Shows the pickup's picture without offering it; hidden once taken.
   void showOnly(int item, const std::string& flag);

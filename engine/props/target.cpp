@@ -60,12 +60,7 @@ class Target : public Prop {
     } else if (row_.item) {
       offer(row_.rewardChild, row_.item, row_.itemFlag, row_.companions);
     }
-    if (!row_.clue.empty()) {
-      if (row_.clueStored)
-        store(row_.clue);
-      else
-        Data::set(row_.clue, true);
-    }
+    if (!row_.clue.empty()) mark(row_.clue, row_.clueStored);
     if (row_.exit) {
       // Held by the game clip, the lock outlasts this clip until the end scene.
       if (GameMc* g = game(); g && row_.holdLock) g->keepLock();

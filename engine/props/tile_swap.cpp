@@ -112,10 +112,7 @@ class TileStage : public Stage {
     if (!ta || !tb || !solvedNow()) return;
     if (row_.usesItem)
       if (GameMc* g = h_->game()) g->visiblefalse(row_.usesItem);
-    if (row_.storeSolved)
-      h_->store(row_.solved);
-    else
-      Data::set(row_.solved, true);
+    h_->mark(row_.solved, row_.storeSolved);
     Ev type = row_.onPress ? Ev::MouseDown : Ev::Click;
     for (int k = 1; k <= count(); ++k) h_->unwire(tileName(k), "swapfun", type);
     if (row_.openDelayMs > 0)
