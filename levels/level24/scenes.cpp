@@ -80,10 +80,7 @@ Scene room(int n) {
 std::vector<Scene> scenes() {
   using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 24"));
-  all.push_back(makeScene(11, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(21, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 24");
   for (int n = 1; n <= kRooms; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   all.push_back(viewCloseup(26, 1, "Shoe", {at("Shoe_inside", "openable_open1")}));

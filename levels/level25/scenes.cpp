@@ -113,10 +113,7 @@ Scene zoom(const View& v) {
 std::vector<Scene> scenes() {
   using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 25"));
-  all.push_back(makeScene(11, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(21, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 25");
   for (int n = 1; n <= 3; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(zoom(v));
   all.push_back(viewCloseup(58, 1, "Nut", {at("Nut_target", "nut")}));

@@ -95,10 +95,7 @@ Scene zoom(const ZoomView& v) {
 std::vector<Scene> scenes() {
   using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 27"));
-  all.push_back(makeScene(11, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(21, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 27");
   for (int n = 1; n <= 4; ++n) all.push_back(room(n));
   for (auto& v : zoomViews()) all.push_back(zoom(v));
   const std::pair<const char*, Child> closeups[] = {
