@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/art.h"
+#include "platform/module_file.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -61,6 +62,10 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
     if (level < 1 || level > 30) return fail("no such level");
     std::string file = fileFor(level);
     if (!std::filesystem::exists(file)) return fail("missing " + file);
+    // dlopen maps a module cut short or with a damaged header past its end, and
+    // the first touch of such a page kills the process: judged on the file
+    // itself, whichever way it is mapped below.
+    if (std::string fault = moduleFileFault(file); !fault.empty()) return fail(file + ": " + fault);
     // The first load maps the file itself; a later one maps a copy, since the
     // file's own mapping still holds the statics of the earlier run.
     std::string error;

@@ -14,23 +14,25 @@ namespace platform {
 using LevelEntry = void (*)(DisplayPtr* root);
 constexpr const char* kLevelEntry = "roomescape_level_root";
 
-#define ROOMESCAPE_LEVEL(makeRoot)                                                        \
-  extern "C" __attribute__((visibility("default"))) void roomescape_level_root(          \
-      ::platform::DisplayPtr* root) {                                                     \
-    *root = makeRoot();                                                                   \
+#define ROOMESCAPE_LEVEL(makeRoot)                                              \
+  extern "C" __attribute__((visibility("default"))) void roomescape_level_root( \
+      ::platform::DisplayPtr* root) {                                           \
+    *root = makeRoot();                                                         \
   }
 
 class Loader {
-public:
+ public:
   using Done = std::function<void(DisplayPtr root)>;
   using Failed = std::function<void(const std::string& why)>;
 
-  Loader(std::string folder, std::string extension) : folder_(std::move(folder)), ext_(std::move(extension)) {}
+  Loader(std::string folder, std::string extension)
+      : folder_(std::move(folder)), ext_(std::move(extension)) {}
   ~Loader();
 
   // Loads "level-" + n + extension. The root is added to `container` before
-  // `done` runs. A number outside 1..30, a missing file or a broken module
-  // reaches `failed`, never a crash. A load in flight is replaced by a new one.
+  // `done` runs. A number outside 1..30, a missing file, a file that is not a
+  // whole module (cut short, a damaged header) or a broken module reaches
+  // `failed`, never a crash. A load in flight is replaced by a new one.
   void load(int level, DisplayObject& container, Done done, Failed failed);
   // Ends the level's timers, tweens, listeners (on the whole stage) and sounds,
   // takes its root off the display, and lets the module go.
@@ -39,8 +41,7 @@ public:
   DisplayObject* root() const { return root_.get(); }
   std::string fileFor(int level) const;
 
-private:
-
+ private:
   std::string folder_, ext_;
   int level_ = 0;
   DisplayPtr root_;

@@ -1,8 +1,17 @@
 // Loading a level module by number, and unloading it with all it started.
+#include "platform/loader.h"
+
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
+
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "platform/clip.h"
-#include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 #include "platform/stage.h"
@@ -119,14 +128,127 @@ TEST(LoadingAcrossRuntimes, EachRuntimesFirstLoadIsFresh) {
     auto box = make<DisplayObject>();
     runtime.stage().setRoot(box);
     double loads = 0;
-    runtime.loader().load(
-        3, *box,
-        [&](DisplayPtr r) {
-          if (auto* game = dynamic_cast<Clip*>(r->getChildByName("gameMc"))) loads = game->fields.getNum("loads");
-        },
-        {});
+    runtime.loader().load(3, *box,
+                          [&](DisplayPtr r) {
+                            if (auto* game = dynamic_cast<Clip*>(r->getChildByName("gameMc")))
+                              loads = game->fields.getNum("loads");
+                          },
+                          {});
     runtime.advance(0);
     EXPECT_EQ(loads, 1) << "run " << run;
   }
 }
+}  // namespace
+
+namespace {
+
+using Bytes = std::string;
+
+Bytes readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+template <class T>
+T peek(const Bytes& b, std::size_t at) {
+  T v;
+  std::memcpy(&v, b.data() + at, sizeof v);
+  return v;
+}
+template <class T>
+void poke(Bytes& b, std::size_t at, T v) {
+  std::memcpy(b.data() + at, &v, sizeof v);
+}
+
+// A module cut short or with a damaged header once killed the whole game
+// inside dlopen (SIGBUS) on every try. Each row is a copy of a real module,
+// loaded as a level of its own.
+TEST(LoadingAModuleFile, OnlyAWholeModuleIsMapped) {
+  using Ehdr = ElfW(Ehdr);
+  using Phdr = ElfW(Phdr);
+  const Bytes whole = readFile(std::string(ROOMESCAPE_BIN_DIR) + "/../fixture-levels/level-3.so");
+  ASSERT_GT(whole.size(), sizeof(Ehdr));
+  const auto h = peek<Ehdr>(whole, 0);
+  ASSERT_GT(h.e_phnum, 1);
+  ASSERT_NE(h.e_shoff, 0u);
+  // The loadable segment that ends last, and where its header sits.
+  std::size_t lastEnd = 0, lastAt = 0;
+  for (std::size_t i = 0; i < h.e_phnum; ++i) {
+    std::size_t at = h.e_phoff + i * sizeof(Phdr);
+    auto p = peek<Phdr>(whole, at);
+    if (p.p_type == PT_LOAD && p.p_offset + p.p_filesz > lastEnd) {
+      lastEnd = p.p_offset + p.p_filesz;
+      lastAt = at;
+    }
+  }
+  ASSERT_GT(lastEnd, 1024u);
+  const std::size_t sectionsEnd = h.e_shoff + std::size_t{h.e_shnum} * h.e_shentsize;
+
+  using Change = std::function<void(Bytes&)>;
+  auto cut = [](std::size_t n) -> Change { return [n](Bytes& b) { b.resize(n); }; };
+  struct Case {
+    const char* name;
+    Change change;
+    const char* cause;  // null: the copy loads
+  };
+  const Case cases[] = {
+      {"the whole file", [](Bytes&) {}, nullptr},
+      {"empty", cut(0), "too short for an ELF header"},
+      {"the first KB", cut(1024), "past the end of the file"},
+      {"the ELF header only", cut(sizeof(Ehdr)), "program headers end past the end"},
+      {"half the program headers", cut(h.e_phoff + h.e_phnum / 2 * sizeof(Phdr)),
+       "program headers end past the end"},
+      {"just short of the last segment's end", cut(lastEnd - 1), "past the end of the file"},
+      {"the section headers cut short", cut(sectionsEnd - 1), "section headers end past the end"},
+      {"a damaged magic number", [](Bytes& b) { b[EI_MAG1] = 'X'; }, "not an ELF file"},
+      {"the other class", [](Bytes& b) { b[EI_CLASS] = b[EI_CLASS] == ELFCLASS64 ? ELFCLASS32 : ELFCLASS64; },
+       "not a shared object of this machine's class"},
+      {"an object file", [](Bytes& b) { poke<ElfW(Half)>(b, offsetof(Ehdr, e_type), ET_REL); },
+       "not a shared object of this machine's class"},
+      {"program headers far beyond the file",
+       [](Bytes& b) { poke<ElfW(Off)>(b, offsetof(Ehdr, e_phoff), ~ElfW(Off){0} - 16); },
+       "program headers end past the end"},
+      {"a segment larger than the file",
+       [&](Bytes& b) { poke<ElfW(Xword)>(b, lastAt + offsetof(Phdr, p_filesz), b.size()); },
+       "ends past the end of the file"},
+      {"section headers beyond the file",
+       [](Bytes& b) { poke<ElfW(Off)>(b, offsetof(Ehdr, e_shoff), b.size()); },
+       "section headers end past the end"},
+  };
+
+  std::string folder = testsupport::freshFolder("loader-cut");
+  Runtime runtime{
+      {.headless = true,
+       .virtualClock = true,
+       .overrides = {{"levelFolder", folder}, {"dataFolder", testsupport::freshFolder("loader-cut-data")}}}};
+  auto box = make<DisplayObject>();
+  runtime.stage().setRoot(box);
+  int level = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes copy = whole;
+    c.change(copy);
+    ++level;
+    std::ofstream(runtime.loader().fileFor(level), std::ios::binary) << copy;
+    DisplayPtr root;
+    std::string failure;
+    runtime.loader().load(
+        level, *box, [&](DisplayPtr r) { root = r; }, [&](const std::string& why) { failure = why; });
+    runtime.advance(0);
+    if (!c.cause) {
+      EXPECT_TRUE(root) << failure;
+      EXPECT_EQ(runtime.loader().loaded(), level);
+    } else {
+      EXPECT_FALSE(root);
+      EXPECT_EQ(runtime.loader().loaded(), 0);
+      EXPECT_NE(failure.find(c.cause), std::string::npos) << failure;
+      EXPECT_NE(failure.find(runtime.loader().fileFor(level)), std::string::npos) << failure;
+    }
+    root.reset();
+    runtime.loader().unload();
+  }
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 // The level host against a level of the test's own: completion on "end"
-// only, the way out, the hint pages and the walkthrough.
+// only, the way out, the hint pages and the walkthrough; and a damaged module
+// through the real loader.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/services.h"
 #include "shell/hint_pages.h"
@@ -129,6 +134,34 @@ TEST(LevelHost, AFailedLoadSaysSoAndLeavesAWayOut) {
   ASSERT_TRUE(env.tap("optionbt.mc.Menu_bt"));
   ASSERT_TRUE(env.tap("optionPanel.levelSelect"));
   EXPECT_EQ(main.screenLabel(), "level");
+}
+
+// A level module cut short once killed the game inside the loader, and again
+// at every later try, the level being bought.
+TEST(LevelHost, AModuleCutShortCannotBeOpenedAtAnyTry) {
+  std::ifstream in(std::string(ROOMESCAPE_LEVEL_DIR) + "/level-5.so", std::ios::binary);
+  std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 4096u);
+  std::string folder = shelltest::freshFolder();
+  std::ofstream(folder + "/level-5.so", std::ios::binary) << whole.substr(0, whole.size() * 3 / 4);
+  {
+    ShellEnv env({{"levelFolder", folder}});
+    auto& main = env.toLevelSelect();
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      main.setLev(5);
+      main.gotoAndStop("game");
+      env.advance(500);
+      ASSERT_NE(env.find("LoaderAnim"), nullptr);
+      EXPECT_TRUE(env.shown("LoaderAnim"));
+      EXPECT_EQ(env.find("LoaderAnim")->look.caption, "Level 5 could not be opened.");
+      EXPECT_EQ(main.gameClip(), nullptr);
+      ASSERT_TRUE(env.tap("optionbt.mc.Menu_bt"));
+      ASSERT_TRUE(env.tap("optionPanel.levelSelect"));
+      EXPECT_EQ(main.screenLabel(), "level");
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LevelHost, ARootWithoutAGameClipIsNeverCompletedAndOffersNoHint) {
