@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/folder_lock.h"
 #include "platform/loader.h"
 #include "platform/probe.h"
 #include "platform/services.h"
@@ -63,6 +64,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   stage_ = std::make_shared<Stage>();
   tweens_ = std::make_unique<Tweener>();
   std::filesystem::path data = settings_->get("dataFolder");
+  // Taken before the store is ever opened, and held as long as the runtime.
+  lock_ = std::make_unique<FolderLock>((data / "store.lock").string());
+  if (!lock_->why().empty())
+    trace("runtime: " + lock_->why() + "; a second copy of the game is not kept out");
   store_ = std::make_unique<Store>((data / "store.sqlite").string());
   sound_ = Sound::makeSilent();
   services_ = std::make_unique<Services>(*settings_);
@@ -82,6 +87,8 @@ Runtime::~Runtime() {
   stage_.reset();
   current = nullptr;
 }
+
+bool Runtime::alreadyRunning() const { return lock_->state() == FolderLock::State::Taken; }
 
 void Runtime::openAudio() {
   if (options_.headless || audioOpen_) return;

@@ -18,6 +18,7 @@ class Services;
 class Settings;
 class Loader;
 class Record;
+class FolderLock;
 
 struct RuntimeOptions {
   bool headless = false;                         // silent sound, no window; the driver and tests
@@ -43,6 +44,10 @@ class Runtime {
   Settings& settings() { return *settings_; }
   Loader& loader() { return *loader_; }
 
+  // Another copy of the game holds the data folder: this one must leave its
+  // store alone. False too when the folder cannot be locked at all.
+  bool alreadyRunning() const;
+
   // A level's record of this name is its own: owner N reads and writes "name@N".
   Record& sharedObject(const std::string& name);
 
@@ -65,6 +70,7 @@ class Runtime {
   std::unique_ptr<Loop> loop_;
   std::shared_ptr<Stage> stage_;
   std::unique_ptr<Tweener> tweens_;
+  std::unique_ptr<FolderLock> lock_;  // outlives the store, so it is released after the last write
   std::unique_ptr<Store> store_;
   std::unique_ptr<Sound> sound_;
   std::unique_ptr<Services> services_;

@@ -1,5 +1,7 @@
 #include "shell/main.h"
 
+#include <iostream>
+
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -14,6 +16,11 @@
 namespace shell {
 
 using namespace platform;
+
+namespace {
+constexpr const char* kAlreadyRunning = "The game is already running.";
+constexpr double kAlreadyRunningShownMs = 5000;
+}  // namespace
 
 Main::Main() : lib_(std::make_unique<Library>()), slot_(loaderSlot()) {
   name = "root";
@@ -51,10 +58,14 @@ void Main::construct() {
   rt().services().onApp([self](AppEvent e) {
     if (auto keep = self.lock()) static_cast<Main*>(keep.get())->handleKeys(static_cast<int>(e));
   });
-  // The record is read on the next turn: the splash is shown before the disk is touched.
-  rt().loop().post([self] {
-    if (auto keep = self.lock()) static_cast<Main*>(keep.get())->readProgress();
-  });
+  // The record is read on the next turn: the splash is shown before the disk
+  // is touched. When another copy of the game keeps its progress here, this
+  // one reads none.
+  if (!rt().alreadyRunning()) {
+    rt().loop().post([self] {
+      if (auto keep = self.lock()) static_cast<Main*>(keep.get())->readProgress();
+    });
+  }
   // The day is taken once: a game left running past midnight keeps its day.
   today_ = todayDay(rt().settings().get("date"));
 }
@@ -100,7 +111,24 @@ void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgress
 
 void Main::frame1() {
   ++visit_;
+  if (rt().alreadyRunning()) return leaveToTheOtherCopy();
   setUpServices();
+}
+
+// Two copies on one data folder would each write their own progress over the
+// other's. This one says why it goes, on its splash long enough to be read in
+// a window, and ends without touching the store; headless, it ends at once.
+void Main::leaveToTheOtherCopy() {
+  std::cerr << "roomescape: the game is already running on the data folder "
+            << rt().settings().get("dataFolder") << "; this copy ends\n";
+  stop();
+  show("netcheck", false);
+  if (auto* splash = as<Clip>("splash")) {
+    splash->stop();
+    splash->look.texts = {kAlreadyRunning};
+  }
+  if (rt().options().headless) return rt().services().exitApp();
+  rt().loop().setTimeout(kAlreadyRunningShownMs, [] { rt().services().exitApp(); });
 }
 
 void Main::frame2() {

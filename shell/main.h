@@ -107,6 +107,7 @@ class Main : public platform::Clip, public platform::AppProbe {
   void frame4();
   void frame5();
   void frame6();
+  void leaveToTheOtherCopy();
   void setUpServices();
   void leaveLevel();
   void showBalance(const std::string& path);

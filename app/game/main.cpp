@@ -104,7 +104,8 @@ int play(game::Window& window, const Options& options) {
     }
   }
   runtime.store().flushAll();
-  return 0;
+  // A copy that found the game already running has not run it.
+  return runtime.alreadyRunning() ? 1 : 0;
 }
 
 }  // namespace

@@ -94,8 +94,10 @@ class FakeSlot : public shell::LevelSlot {
 class ShellEnv {
  public:
   using Overrides = std::initializer_list<std::pair<std::string, std::string>>;
+  // A folder given by the test stays when the environment goes: the test may
+  // start another application on it.
   explicit ShellEnv(Overrides overrides = {}, std::string dataFolder = "")
-      : data_(dataFolder.empty() ? freshFolder() : dataFolder) {
+      : data_(dataFolder.empty() ? freshFolder() : dataFolder), ownFolder_(dataFolder.empty()) {
     platform::RuntimeOptions o;
     o.headless = true;
     o.virtualClock = true;
@@ -109,7 +111,7 @@ class ShellEnv {
   ~ShellEnv() {
     runtime_.reset();
     std::error_code ec;
-    std::filesystem::remove_all(data_, ec);
+    if (ownFolder_) std::filesystem::remove_all(data_, ec);
   }
 
   platform::Runtime& rt() { return *runtime_; }
@@ -180,6 +182,7 @@ class ShellEnv {
 
  private:
   std::string data_;
+  bool ownFolder_;
   std::unique_ptr<platform::Runtime> runtime_;
   shell::Main* main_ = nullptr;
 };
