@@ -125,6 +125,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   // --- LevelProbe
   std::string sceneLabel() const override { return currentLabel(); }
   std::vector<platform::NavLink> navigation(const std::string& scene) const override;
+  std::map<std::string, std::vector<platform::WayIn>> waysIn() const override;
   std::string sceneOfFrame(int frame) const override;
   std::string sceneHolding(const std::string& name) const override;
   std::optional<std::string> flag(const std::string& name) const override;
@@ -169,6 +170,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   // False for a scene button whose gate flag is unset.
   bool navOpen(const std::string& name) const;
   std::string navTarget(const std::string& name, const Scene& scene) const;
+  std::vector<platform::NavLink> buttons(const Scene& scene, bool anyState) const;
   void setText(const std::string& path, const std::string& text);
   void setFrame(const std::string& path, int frame);
   // Plays the music when its switch is on; either way the switch shows it.

@@ -22,30 +22,39 @@ std::string GameMc::navTarget(const std::string& name, const Scene& s) const {
 }
 
 std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
-  std::vector<NavLink> out;
   const Scene* s = tables_.scene(scene);
-  if (!s) return out;
-  bool current = currentLabel() == scene;
+  return s ? buttons(*s, false) : std::vector<NavLink>{};
+}
+
+// The scene's navigation buttons as it shows them now or, with `anyState`,
+// every one that it may show: gated ones, and those a prop shows only before
+// or after it is done. A button whose symbol the library lacks never stands.
+std::vector<NavLink> GameMc::buttons(const Scene& s, bool anyState) const {
+  std::vector<NavLink> out;
+  const Library* lib = library();
+  bool current = !anyState && currentLabel() == s.label;
   auto shown = [&](const std::string& path) {
     if (!current) return true;
     DisplayObject* d = at(path);
     return d && d->shownOnStage();
   };
   auto add = [&](const std::string& path, const std::string& name) {
-    std::string to = navTarget(name, *s);
-    if (!to.empty() && to != scene && navOpen(name) && shown(path)) out.push_back({path, to});
+    // Where a close-up's button returns depends on where it was opened.
+    bool back = name == "closeBtn" || name == "closeBtn1";
+    std::string to = anyState && back ? "" : navTarget(name, s);
+    if (!to.empty() && to != s.label && (anyState || navOpen(name)) && shown(path)) out.push_back({path, to});
   };
-  for (auto& c : s->children) {
+  for (auto& c : s.children) {
+    const Symbol* sym = lib ? lib->find(c.symbol) : nullptr;
+    if (!sym) continue;
     if (isNavName(c.name)) add(c.name, c.name);
     // Scene buttons inside a prop count by the frames they stand on: those
     // on frame 1 while the prop is not done, those on later frames once it is
     // (an open door); a button hidden with a pickup goes once that is taken.
-    const Symbol* sym = library() ? library()->find(c.symbol) : nullptr;
-    if (!sym) continue;
     std::string done = doneFlag(c.symbol);
     for (auto& p : sym->timeline.placements) {
-      if (!isNavName(p.name)) continue;
-      if (!current) {
+      if (!isNavName(p.name) || !lib->find(p.symbol)) continue;
+      if (!current && !anyState) {
         std::string gone = goneWith(c.symbol, p.name);
         if (!gone.empty() && Data::flag(gone)) continue;
         if (!done.empty() && (Data::flag(done) ? p.to <= 1 : p.from > 1)) continue;
@@ -54,10 +63,22 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
     }
   }
   for (auto& n : {std::string("downbtn"), std::string("closeBtn")})
-    if ((n == "downbtn" &&
-         (s->kind == SceneKind::Zoom || (s->kind == SceneKind::Room && !s->room.empty()))) ||
-        (n == "closeBtn" && s->kind == SceneKind::Closeup))
+    if ((n == "downbtn" && (s.kind == SceneKind::Zoom || (s.kind == SceneKind::Room && !s.room.empty()))) ||
+        (n == "closeBtn" && s.kind == SceneKind::Closeup))
       add(n, n);
+  return out;
+}
+
+std::map<std::string, std::vector<WayIn>> GameMc::waysIn() const {
+  std::map<std::string, std::vector<WayIn>> out;
+  for (auto& s : tables_.scenes)
+    if (s.kind == SceneKind::Room || s.kind == SceneKind::Zoom || s.kind == SceneKind::Closeup) out[s.label];
+  for (auto& s : tables_.scenes)
+    for (auto& link : buttons(s, true))
+      if (auto it = out.find(link.scene); it != out.end()) it->second.push_back({s.label, link.path});
+  for (std::size_t i = 1; i < tables_.items.size(); ++i)
+    if (auto it = out.find(tables_.items[i].closeup); it != out.end())
+      it->second.push_back({"", "item:i" + std::to_string(i)});
   return out;
 }
 

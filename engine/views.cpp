@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
@@ -42,18 +44,41 @@ Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow
   Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
+  // Where each view's button stands, by zoom number.
+  std::map<int, platform::Point> spots;
   std::size_t i = 0;
   for (auto& v : views) {
     if (v.room != n || !v.spot) continue;
-    auto p = spotAt(i++, perRow);
+    auto p = spots[v.zoom] = spotAt(i++, perRow);
     s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
-    if (v.pickup) {
-      // The room shows what the view holds, until it is taken.
-      s.children.push_back(
-          childAt("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p.x + 32, p.y + 23));
-      s.hides.push_back(v.pickup);
-    }
   }
+  // The room shows what each of its views holds, until it is taken, in a
+  // corner of the button of that view or, for a view opened from another
+  // view, of that view's button; else in the next free place.
+  const platform::Point corners[] = {{32, 23}, {-32, 23}, {32, -23}, {-32, -23}};
+  std::map<int, std::size_t> taken;  // zoom number -> corners in use
+  auto beside = [&](int zoom) -> std::optional<platform::Point> {
+    auto it = spots.find(zoom);
+    if (it == spots.end() || taken[zoom] == std::size(corners)) return std::nullopt;
+    auto c = corners[taken[zoom]++];
+    return platform::Point{it->second.x + c.x, it->second.y + c.y};
+  };
+  auto opener = [&](const ZoomView& v) {
+    for (auto& from : views)
+      for (auto& c : from.children)
+        if (c.name == zoomLabel(v.zoom)) return from.zoom;
+    return 0;
+  };
+  auto picture = [&](const ZoomView& v, std::optional<platform::Point> p) {
+    if (!p) p = spotAt(i++, perRow);
+    s.children.push_back(
+        childAt("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p->x, p->y));
+    s.hides.push_back(v.pickup);
+  };
+  for (auto& v : views)
+    if (v.room == n && v.pickup && v.spot) picture(v, beside(v.zoom));
+  for (auto& v : views)
+    if (v.room == n && v.pickup && !v.spot) picture(v, beside(opener(v)));
   return s;
 }
 
@@ -89,12 +114,16 @@ Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Chil
   return s;
 }
 
+void addSpotButton(platform::Library& lib, const ZoomView& v) {
+  addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
+                 platform::pictured(platform::hotspot(104, 80, v.caption), v.picture));
+}
+
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                     const std::vector<Item>& items, int rooms) {
   using namespace platform;
   for (auto& v : views)
-    if (v.spot)
-      addSceneButton(lib, "Spot_" + zoomLabel(v.zoom), pictured(hotspot(104, 80, v.caption), v.picture));
+    if (v.spot) addSpotButton(lib, v);
   for (int n = 1; n <= rooms; ++n)
     addSceneButton(lib, "RoomButton" + std::to_string(n),
                    button(100, 44, "Room " + std::to_string(n), {}, kButtonFace));

@@ -41,8 +41,9 @@ Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
 Child decor(double y = kViewMidY + 110);
 
 // Room n on `frame` with its views' buttons, `perRow` to a row, and the
-// pictures of what they hold (hidden once taken). The first room stores its
-// label without "saved"; the third stores nothing.
+// pictures of what every view of the room holds (hidden once taken), those of
+// views without a button beside the button of the view they open from. The
+// first room stores its label without "saved"; the third stores nothing.
 Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
 // The same with the buttons of the other rooms of `rooms` (those that `leads`
 // (from, to) allows, where a level gives it).
@@ -52,6 +53,9 @@ Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");
 
+// The button "Spot_zoom" + z of a view: its picture under its caption. For a
+// view without a spot in its room, whose button a level places itself.
+void addSpotButton(platform::Library& lib, const ZoomView& v);
 // The views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
 // the pickups' pictures "pic" + item.
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,

@@ -91,6 +91,7 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   // --- LevelProbe
   std::string sceneLabel() const override;
   std::vector<platform::NavLink> navigation(const std::string& scene) const override;
+  std::map<std::string, std::vector<platform::WayIn>> waysIn() const override;
   std::string sceneOfFrame(int frame) const override;
   std::string sceneHolding(const std::string& name) const override;
   std::optional<std::string> flag(const std::string& name) const override;

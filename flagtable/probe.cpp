@@ -34,6 +34,21 @@ std::vector<platform::NavLink> FlagTableGame::navigation(const std::string& labe
   return out;
 }
 
+// The buttons are the table's, none gated; a close-up's close button returns
+// wherever it was opened and leads into no scene of its own.
+std::map<std::string, std::vector<platform::WayIn>> FlagTableGame::waysIn() const {
+  std::map<std::string, std::vector<platform::WayIn>> out;
+  for (auto& s : tables_.scenes) out[s.label];
+  for (auto& s : tables_.scenes) {
+    if (s.form == Form::CloseUp) continue;
+    for (auto& link : navigation(s.label))
+      if (auto it = out.find(link.scene); it != out.end()) it->second.push_back({s.label, link.path});
+  }
+  for (auto& [item, label] : tables_.inspect)
+    if (auto it = out.find(label); it != out.end()) it->second.push_back({"", "item:" + item});
+  return out;
+}
+
 std::string FlagTableGame::sceneOfFrame(int frame) const {
   auto& labels = timeline().labels;
   auto it = labels.upper_bound(frame);

@@ -1,6 +1,7 @@
 #pragma once
 // What the headless driver asks of a running game: the engines and the shell
 // implement these beside their clips, from the tables they run on.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +15,25 @@ struct NavLink {
   std::string scene;  // the scene label it leads to
 };
 
+// A way into a scene: the navigation button `path` that the scene `from`
+// shows, or, for a close-up, the item that opens it (`from` "", `path`
+// "item:" + the item id).
+struct WayIn {
+  std::string from;
+  std::string path;
+};
+
 class LevelProbe {
-public:
+ public:
   virtual ~LevelProbe();
   virtual std::string sceneLabel() const = 0;
   // The navigation buttons a scene shows and where each leads.
   virtual std::vector<NavLink> navigation(const std::string& scene) const = 0;
+  // Every scene of play (room, zoom view, close-up) with the ways into it
+  // that some state of play offers: the buttons that stand in any scene
+  // (their symbols exist), gated ones and those a prop shows only before or
+  // after it is done included, and the items whose close-ups open.
+  virtual std::map<std::string, std::vector<WayIn>> waysIn() const { return {}; }
   // A scene label for a frame number, for "#N" targets.
   virtual std::string sceneOfFrame(int frame) const = 0;
   // The scene that holds an object of this instance or symbol name, or "".
@@ -36,7 +50,7 @@ public:
 };
 
 class AppProbe {
-public:
+ public:
   virtual ~AppProbe();
   virtual int coins() const = 0;
   virtual std::string screenLabel() const = 0;

@@ -45,6 +45,9 @@ struct MirrorRow {
   // every pass of frame 1, so it also follows a flag set while it shows.
   bool stops = true;
   int frames = 1;
+  // The picture is this child ("ob"), which follows the flag while the clip
+  // itself stays; "" the clip is the picture.
+  std::string child;
 };
 void addMirror(platform::Library& lib, const std::string& symbol, MirrorRow row, PropArt art);
 
@@ -188,7 +191,7 @@ struct StagedStep {
   bool tap = false;        // started by a tap on `mc` (which sets `flag`), not by an item
   int giveBack = 0;        // the unlock frame shows this item again in its slot
   std::string startLabel;  // stage label of its first frame ("a1"), where a level names it
-  int giveBackFrame = 0;  // where `keepSlot` decides, if not on the unlock frame
+  int giveBackFrame = 0;   // where `keepSlot` decides, if not on the unlock frame
   // Played without a rule: the rest before it plays it on once every one of
   // these flags is set; its own flag is then set (not stored) on its rest frame.
   std::vector<std::string> startWhen = {};
@@ -413,7 +416,9 @@ void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>&
 // Tiles `letter`1.. each showing a face (its frame, 1..faces). A tile picked
 // is marked; picking a second swaps the two faces after a pause. The puzzle
 // opens when every tile shows its goal face and every gate flag is set.
-enum class TileMark { Glow, Fade, None };  // a red glow, 0.8 opacity, or nothing shown
+// A red glow, 0.8 opacity, nothing shown, or the tile's child `mc` on its
+// frame 2 (a red frame; frame 1 plain).
+enum class TileMark { Glow, Fade, None, Child };
 struct TileSwapRow {
   char letter = 'M';
   std::vector<int> start, goal;          // faces by tile, set anew on every showing

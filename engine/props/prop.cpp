@@ -84,9 +84,10 @@ void Prop::endLevelSoon(const std::string& scene, double ms) {
 
 std::string Prop::takeFunFor(const std::string& child, int item) const {
   // The pickups "ob", "ob1", "ob2" take "takeFun1".. in that order among
-  // those the clip has (a clip may begin at "ob1"); "pt" + item pickups take
-  // "takeFun" + item.
+  // those the clip has (a clip may begin at "ob1"); "mc" takes "takeFun" and
+  // "mc1" "takeFun1"; "pt" + item pickups take "takeFun" + item.
   static const std::vector<std::string> kOb = {"ob", "ob1", "ob2"};
+  if (child.rfind("mc", 0) == 0) return "takeFun" + child.substr(2);
   if (std::find(kOb.begin(), kOb.end(), child) == kOb.end()) return "takeFun" + std::to_string(item);
   int rank = 0;
   for (auto& name : kOb) {
@@ -260,7 +261,12 @@ void addPropSymbol(Library& lib, const std::string& symbol, int total, const Pro
     tl.placements.push_back(place(symbol + "." + name, name, 0, 0, 1, INT_MAX, 1));
   };
   if (!art.hitName.empty()) area(art.hitName, false);
-  if (!noMc) area(art.tapName, true);
+  // A reward pickup under the tap area's name (a prop whose pickup is `mc`)
+  // takes its place: the prop has no tap area then.
+  auto named = [&](const std::string& name) {
+    return std::any_of(own.begin(), own.end(), [&](const Placement& p) { return p.name == name; });
+  };
+  if (!noMc && !named(art.tapName)) area(art.tapName, true);
   for (auto& p : own) tl.placements.push_back(p);
   for (auto& p : art.extra) tl.placements.push_back(p);
   lib.add(symbol, clipSymbol(art.look, std::move(tl), {.make = std::move(make)}));

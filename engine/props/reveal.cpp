@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/props/kinds.h"
+#include "platform/symbols.h"
 
 namespace engine {
 
@@ -19,7 +20,11 @@ class Mirror : public Prop {
         stop();
       else
         play();
-      visible = Data::flag(row_.flag) != row_.whileUnset;
+      bool shows = Data::flag(row_.flag) != row_.whileUnset;
+      if (row_.child.empty())
+        visible = shows;
+      else if (DisplayObject* c = getChildByName(row_.child))
+        c->visible = shows;
     });
   }
 
@@ -64,8 +69,22 @@ class ClickThrough : public Prop {
 
 void addMirror(Library& lib, const std::string& symbol, MirrorRow row, PropArt art) {
   art.look.caption.clear();
+  std::vector<Placement> own;
+  if (!row.child.empty()) {
+    // The picture moves into the child; the clip keeps only its size and
+    // draws nothing, nor takes a tap, once the child has gone.
+    std::string picture = symbol + "." + row.child;
+    lib.add(picture, stillShape(art.look));
+    own.push_back(place(picture, row.child, 0, 0, 1, INT_MAX, 1));
+    Look frame;
+    frame.w = art.look.w;
+    frame.h = art.look.h;
+    frame.centred = art.look.centred;
+    art.look = frame;
+  }
+  int frames = std::max(1, row.frames);
   addPropSymbol(
-      lib, symbol, std::max(1, row.frames), art, [row] { return make<Mirror>(row); }, {}, true);
+      lib, symbol, frames, art, [row] { return make<Mirror>(row); }, std::move(own), true);
 }
 
 void addStillReveal(Library& lib, const std::string& symbol, StillRevealRow row, PropArt art) {

@@ -92,7 +92,9 @@ class TileStage : public Stage {
 
   void setMark(Clip& tile, bool on) {
     if (row_.mark == TileMark::None) return;
-    if (row_.mark == TileMark::Glow)
+    if (row_.mark == TileMark::Child) {
+      if (auto* mark = dynamic_cast<Clip*>(tile.getChildByName("mc"))) mark->gotoAndStop(on ? 2 : 1);
+    } else if (row_.mark == TileMark::Glow)
       tile.glow = on ? std::optional<Glow>(Glow{0xFF0000, 1}) : std::nullopt;
     else
       tile.alpha = on ? 0.8 : 1;
@@ -165,6 +167,18 @@ std::vector<Placement> tileChildren(Library& lib, const std::string& symbol, con
     lib.add(faceSym,
             shapeSymbol(pictured(shape(row.tileSize - 6, row.tileSize - 6, c, false, {.centred = true}), p)));
     faces.push_back(place(faceSym, "face", 0, 0, f, f, 1));
+  }
+  if (row.mark == TileMark::Child) {
+    // The mark: plain on frame 1, a red frame round the tile on frame 2.
+    std::string markSym = symbol + ".mark", bar = symbol + ".markBar", post = symbol + ".markPost";
+    double s = row.tileSize, t = 5;
+    lib.add(bar, stillShape(shape(s, t, 0xE53935)));
+    lib.add(post, stillShape(shape(t, s, 0xE53935)));
+    lib.add(markSym, clipSymbol(Look{}, frames(2, {place(bar, "top", 0, (t - s) / 2, 2, 2),
+                                                   place(bar, "bottom", 0, (s - t) / 2, 2, 2),
+                                                   place(post, "left", (t - s) / 2, 0, 2, 2),
+                                                   place(post, "right", (s - t) / 2, 0, 2, 2)})));
+    faces.push_back(place(markSym, "mc", 0, 0, 1, n, 2));
   }
   Look cell = shape(row.tileSize, row.tileSize, 0xF4ECD8, false, {.centred = true});
   lib.add(tileSym, clipSymbol(cell, frames(n, std::move(faces)), {.hand = true}));

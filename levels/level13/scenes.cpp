@@ -84,12 +84,6 @@ void coinView(engine::GameMc& g) {
       c->visible = engine::Data::flag("coin_taken" + std::to_string(k));
 }
 
-// The room pictures of the views without a spot stand beside the view that leads to them.
-void hideUnplaced(Scene& room, int n) {
-  for (auto& v : views())
-    if (v.view.room == n && !v.view.spot && v.view.pickup) room.hides.push_back(v.view.pickup);
-}
-
 }  // namespace
 
 std::vector<Scene> scenes() {
@@ -98,15 +92,7 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 13"));
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
-  for (int n = 1; n <= 3; ++n) {
-    Scene room = engine::viewRoom(16 + n, n, zoomViews());
-    hideUnplaced(room, n);
-    if (n == 3) {
-      room.children.push_back(at("pic14", "pt14", 120, 340));
-      room.children.push_back(at("pic17", "pt17", 200, 340));
-    }
-    all.push_back(room);
-  }
+  for (int n = 1; n <= 3; ++n) all.push_back(engine::viewRoom(16 + n, n, zoomViews()));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   const double xs[] = {130, 270, 410, 550};
   std::vector<Child> coins;
@@ -127,12 +113,7 @@ void addSceneSymbols(platform::Library& lib) {
   const auto& rows = zoomViews();
   engine::addViewButtons(lib, rows, tables().items);
   for (auto& v : rows)
-    if (!v.spot)
-      engine::addSceneButton(lib, "Spot_zoom" + std::to_string(v.zoom),
-                             pictured(hotspot(104, 80, v.caption), v.picture));
-  for (int item : {14, 17})
-    lib.add("pic" + std::to_string(item),
-            engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(item)], 36)));
+    if (!v.spot) engine::addSpotButton(lib, v);
   lib.add("Decor", engine::stillShape(label(300, 40, "Nothing more here.", 18)));
   lib.add("Clue_lock1",
           engine::stillShape(pictured(clue(340, 170, "Four-dial lock", {"5 4 7 1"}), P::Painting)));

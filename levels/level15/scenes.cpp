@@ -110,10 +110,8 @@ void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
   using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items);
-  for (auto& v : views())
-    if (!v.view.spot)
-      engine::addSceneButton(lib, "Spot_zoom" + std::to_string(v.view.zoom),
-                             pictured(hotspot(104, 80, v.view.caption), v.view.picture));
+  for (auto& v : zoomViews())
+    if (!v.spot) engine::addSpotButton(lib, v);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   addCard(lib, "Clue_box1", "Three-dial box (room 2)", {"dial 1: 3", "dial 2: 4", "dial 3: ?"});
   addCard(lib, "Clue_box2", "Paper box (room 3)", {"6 4 5"});

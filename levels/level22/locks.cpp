@@ -100,7 +100,8 @@ void addLocks(platform::Library& lib) {
                  .itemFlag = tables().items[static_cast<std::size_t>(r.reward)].takenFlag,
                  .dialW = w,
                  .silent = true,
-                 .openDelayMs = 300},
+                 .openDelayMs = 300,
+                 .rewardChild = "mc"},
                 lockArt(r.caption, n, r.picture, w, 230));
   }
 }

@@ -1,6 +1,7 @@
 // Level 22's props: the two whole-clip pickups, the nine targets of the
 // item-use rules (one a door, one staged), the three openables, the four
-// clue-piece displays and the assembled clue.
+// clue-piece displays and the assembled clue. Every reward is the child
+// `mc` (the cupboard's `mc1`); the two whole-clip pickups are the clip itself.
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level22/level22.h"
@@ -63,7 +64,8 @@ void addTargets(platform::Library& lib) {
                .release = r.release,
                .rest = rest,
                .item = r.reward,
-               .itemFlag = item(r.reward).takenFlag},
+               .itemFlag = item(r.reward).takenFlag,
+               .rewardChild = "mc"},
               told(lib, r.symbol, r.caption, P(r.picture), rest,
                    {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
   }
@@ -73,20 +75,27 @@ void addTargets(platform::Library& lib) {
                          "hit");
   addTarget(lib, "Door_kanim", {.flag = "i3_hit", .release = 2, .rest = 3, .sceneButton = "main3"}, door);
   // The sand pit: the Magnet pulls the iron out first, then the Shovel digs.
-  addStaged(
-      lib, "Pit_sanim",
-      {.steps = {{"i14_hit", 2, 18, 19, "a1"}, {"i15_hit", 20, 75, 76}}, .item = 16, .itemFlag = "i16_taken"},
-      told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
-           {{1, 1, "Iron scraps lie on the sand."},
-            {2, 18, "The magnet pulls the scraps away..."},
-            {19, 19, "Clean sand: something is buried. Dig."},
-            {20, 75, "Digging..."},
-            {76, 76, "A clue piece was buried."}}));
+  addStaged(lib, "Pit_sanim",
+            {.steps = {{"i14_hit", 2, 18, 19, "a1"}, {"i15_hit", 20, 75, 76}},
+             .item = 16,
+             .itemFlag = "i16_taken",
+             .rewardChild = "mc"},
+            told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
+                 {{1, 1, "Iron scraps lie on the sand."},
+                  {2, 18, "The magnet pulls the scraps away..."},
+                  {19, 19, "Clean sand: something is buried. Dig."},
+                  {20, 75, "Digging..."},
+                  {76, 76, "A clue piece was buried."}}));
 }
 
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "Cupboard_ps1",
-              {.flag = "puzzlesolved1", .release = 0, .rest = 2, .item = 4, .itemFlag = "i4_taken"},
+              {.flag = "puzzlesolved1",
+               .release = 0,
+               .rest = 2,
+               .item = 4,
+               .itemFlag = "i4_taken",
+               .rewardChild = "mc1"},
               told(lib, "Cupboard_ps1", "Small cupboard", P::Cupboard, 2,
                    {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
   addOpenable(lib, "Cover_ps9", {.flag = "puzzlesolved9", .release = 0, .rest = 3},

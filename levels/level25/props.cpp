@@ -40,10 +40,10 @@ void addHolders(platform::Library& lib) {
       {"Inner_nut_holder", 31, "Inside the nut", P::Bowl},
   };
   addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
-  // The rope hanging in room 3 until it is taken.
+  // The rope hanging in room 3 until it is taken: its picture is the child `ob`.
   PropArt rope;
   rope.look = itemPicture(item(25), 56);
-  addMirror(lib, "Rope_mirror", {.flag = item(25).takenFlag, .whileUnset = true}, rope);
+  addMirror(lib, "Rope_mirror", {.flag = item(25).takenFlag, .whileUnset = true, .child = "ob"}, rope);
 }
 
 void addTargets(platform::Library& lib) {

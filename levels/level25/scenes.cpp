@@ -127,6 +127,9 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   engine::addViewButtons(lib, zoomViews(), tables().items, 3);
+  // The button of the view under the boat stands in the boat's view.
+  for (auto& v : zoomViews())
+    if (v.zoom == 31) engine::addSpotButton(lib, v);
   lib.add("Decor", engine::stillShape(platform::label(360, 60, "Nothing useful here.", 20)));
   engine::addCard(lib, "Clue_wheel1", "Wheel lock, GREEN mark (room 3)", {"6 9 3"}, 300, 130, P::Stone);
 }

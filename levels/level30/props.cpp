@@ -26,13 +26,14 @@ void addHolders(platform::Library& lib) {
       {"Caste_holder", 9, "A shelf", P::Shelf},
   };
   addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
-  // What the rooms show of three pickups, until they are taken. Without a
-  // stop they loop and decide again on every pass.
+  // What the rooms show of three pickups, until they are taken: the picture
+  // is the child `ob`. Without a stop they loop and decide again on every pass.
   const std::pair<const char*, int> mirrors[] = {{"Sword_mirror", 4}, {"Bag_mirror", 2}, {"Caste_mirror", 9}};
   for (auto& [symbol, n] : mirrors) {
     PropArt art;
     art.look = itemPicture(item(n), 56);
-    addMirror(lib, symbol, {.flag = item(n).takenFlag, .whileUnset = true, .stops = false, .frames = 12},
+    addMirror(lib, symbol,
+              {.flag = item(n).takenFlag, .whileUnset = true, .stops = false, .frames = 12, .child = "ob"},
               art);
   }
 }

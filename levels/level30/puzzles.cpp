@@ -49,6 +49,7 @@ void addSwapBoard(platform::Library& lib) {
                     .start = {std::begin(kStart), std::end(kStart)},
                     .goal = {std::begin(kGoal), std::end(kGoal)},
                     .faces = {P::Star, P::Heart, P::Ring},
+                    .mark = TileMark::Child,
                     .click = false,
                     .tileFrame = 34,
                     .openDelayMs = 300,

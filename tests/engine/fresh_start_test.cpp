@@ -45,15 +45,22 @@ TEST_F(FreshStart, AWrappingWheelStepsFromItsLastFaceBackToTheFirst) {
   }
 }
 
+// The whole clip, or only its picture child `ob` while the clip stays.
 TEST_F(FreshStart, AMirrorOfWhatIsThereHidesOnceTaken) {
-  for (bool taken : {false, true}) {
-    GameMc& g = playWith(
-        [](Library& lib) { addMirror(lib, "Tool1", {.flag = "taken5", .whileUnset = true}, box()); });
-    if (taken) g.storeFlag("taken5");
-    g.goScene("main2");
-    g.goScene("main1");
-    EXPECT_EQ(g.at("tool")->visible, !taken);
-  }
+  for (std::string child : {"", "ob"})
+    for (bool taken : {false, true}) {
+      SCOPED_TRACE(child + (taken ? " taken" : ""));
+      GameMc& g = playWith([child](Library& lib) {
+        addMirror(lib, "Tool1", {.flag = "taken5", .whileUnset = true, .child = child}, box());
+      });
+      if (taken) g.storeFlag("taken5");
+      g.goScene("main2");
+      g.goScene("main1");
+      DisplayObject* picture = g.at(child.empty() ? "tool" : "tool." + child);
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->visible, !taken);
+      EXPECT_TRUE(child.empty() || g.at("tool")->visible);
+    }
 }
 
 TEST_F(FreshStart, ATargetsLastFrameSetsItsClueStoredOrNot) {

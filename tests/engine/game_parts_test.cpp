@@ -213,11 +213,22 @@ TEST_F(GameParts, ASilentDialLockPlaysNoClickAndOpensAfterItsOwnDelay) {
   }
 }
 
+// A reward under a child name of its own, with its handler: `mc1` takes
+// "takeFun1"; a target's `mc` ("takeFun") takes the place of its tap area.
 TEST_F(GameParts, ARewardMayStandUnderAChildNameOfItsOwn) {
-  for (bool lock : {true, false}) {
-    SCOPED_TRACE(lock ? "dial lock" : "openable");
+  enum Kind { Lock, Openable, Target };
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::string child, handler;
+  };
+  const Case cases[] = {{"dial lock", Lock, "mc1", "takeFun1"},
+                        {"openable", Openable, "mc1", "takeFun1"},
+                        {"target", Target, "mc", "takeFun"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
     auto lib = library();
-    if (lock)
+    if (c.kind == Lock)
       addDialLock(*lib, "Lock2",
                   {.targets = {2},
                    .solved = "solved1",
@@ -225,23 +236,40 @@ TEST_F(GameParts, ARewardMayStandUnderAChildNameOfItsOwn) {
                    .rest = 5,
                    .item = 5,
                    .itemFlag = "taken5",
-                   .rewardChild = "mc1"},
+                   .rewardChild = c.child},
+                  box());
+    else if (c.kind == Openable)
+      addOpenable(*lib, "Lock2",
+                  {.flag = "solved1",
+                   .release = 3,
+                   .rest = 4,
+                   .item = 5,
+                   .itemFlag = "taken5",
+                   .rewardChild = c.child},
                   box());
     else
-      addOpenable(
-          *lib, "Lock2",
-          {.flag = "solved1", .release = 3, .rest = 4, .item = 5, .itemFlag = "taken5", .rewardChild = "mc1"},
-          box());
+      addTarget(*lib, "Lock2",
+                {.flag = "solved1",
+                 .release = 3,
+                 .rest = 4,
+                 .item = 5,
+                 .itemFlag = "taken5",
+                 .rewardChild = c.child},
+                box());
     GameMc& g = playLibrary(lib);
+    if (c.kind == Target) g.storeFlag("solved1");  // shown played: it rests with its reward
     g.goScene("zoom1");
-    tap(g.at(lock ? "lock.N1" : "lock.mc"));
+    if (c.kind != Target) tap(g.at(c.kind == Lock ? "lock.N1" : "lock.mc"));
     advance(1000);
     EXPECT_EQ(g.at("lock.pt5"), nullptr);
-    tap(g.at("lock.mc1"));
+    DisplayObject* reward = g.at("lock." + c.child);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->hasListener(Ev::Click, c.handler));
+    tap(reward);
     advance(800);
     EXPECT_TRUE(Data::flag("taken5"));
     EXPECT_EQ(shownItems(), std::vector<int>{5});
-    EXPECT_FALSE(g.at("lock.mc1")->visible);
+    EXPECT_FALSE(g.at("lock." + c.child)->visible);
   }
 }
 
@@ -274,7 +302,8 @@ TEST_F(GameParts, PickupsOnObChildrenTakeTheirHandlersInOrder) {
     g.goScene("zoom1");
     tap(g.at("lock.mc"));
     advance(1000);
-    for (auto& [child, key] : c.handlers) EXPECT_TRUE(g.at("lock." + child)->hasListener(Ev::Click, key)) << child;
+    for (auto& [child, key] : c.handlers)
+      EXPECT_TRUE(g.at("lock." + child)->hasListener(Ev::Click, key)) << child;
     tap(g.at("lock." + c.second));
     tap(g.at("lock." + c.second));  // a second tap in the flight takes nothing
     advance(800);

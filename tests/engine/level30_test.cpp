@@ -60,7 +60,8 @@ class Level30 : public enginetest::BuiltLevel {
     for (int k = 1; k <= 12; ++k) f.push_back(frame(tile(k)));
     return f;
   }
-  bool marked(int k) { return game_->at(tile(k))->glow.has_value(); }
+  // A pick shows on the tile's mark child `mc`, on its frame 2.
+  bool marked(int k) { return frame(tile(k) + ".mc") == 2; }
 };
 
 // A second tap on Play before the game starts must not start it again (the

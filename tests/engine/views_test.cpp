@@ -98,6 +98,46 @@ TEST(ViewsTest, ARoomShowsTheButtonsOfTheRoomsItsLevelLeadsTo) {
   }
 }
 
+// A view without a button of its own (opened from another view, or reached
+// some other way) still has its pickup's picture in its room: in a corner of
+// the button it is opened through, each picture in a corner of its own, else
+// in the next free place of the grid.
+TEST(ViewsTest, EveryPickupOfARoomsViewsShowsInTheRoomWhereverItsViewIsOpened) {
+  const std::vector<ZoomView> rows = {
+      {1, 1, "Chair", P::Chair, {engine::pickupChild(7), engine::childAt("Go_zoom3", "zoom3")}, 7},
+      {2, 1, "Shelf", P::Shelf, {engine::childAt("Go_zoom4", "zoom4")}},
+      {3, 1, "Under the chair", P::Box, {engine::pickupChild(14)}, 14, "", false},
+      {4, 1, "Top shelf", P::Shelf, {engine::pickupChild(8)}, 8, "", false},
+      {5, 1, "Behind the chair", P::Box, {engine::pickupChild(9)}, 9, "", false},
+      {6, 1, "Nowhere", P::Box, {engine::pickupChild(11)}, 11, "", false},
+      {7, 2, "Elsewhere", P::Box, {engine::pickupChild(12)}, 12, "", false},
+  };
+  // "zoom5" opens from "zoom1" too.
+  std::vector<ZoomView> views = rows;
+  views[0].children.push_back(engine::childAt("Go_zoom5", "zoom5"));
+  Scene room = engine::viewSpots(13, 1, views);
+  struct Case {
+    const char* picture;
+    double x, y;  // the opener's spot (75, 108) or (187, 108), plus a corner
+  };
+  const Case cases[] = {
+      {"pt7", 75 + 32, 108 + 23},  {"pt14", 75 - 32, 108 + 23}, {"pt9", 75 + 32, 108 - 23},
+      {"pt8", 187 + 32, 108 + 23}, {"pt11", 75 + 2 * 112, 108},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const Child* pic = named(room, c.picture);
+    ASSERT_NE(pic, nullptr);
+    EXPECT_DOUBLE_EQ(pic->x, c.x);
+    EXPECT_DOUBLE_EQ(pic->y, c.y);
+  }
+  EXPECT_EQ(named(room, "pt12"), nullptr);  // another room's
+  EXPECT_EQ(named(room, "zoom3"), nullptr);
+  std::vector<int> hides = room.hides;
+  std::sort(hides.begin(), hides.end());
+  EXPECT_EQ(hides, (std::vector<int>{7, 8, 9, 11, 14}));
+}
+
 TEST(ViewsTest, SpotsOnlyFillRowsOfTheGivenLengthAndLeaveTheRoomButtonsToTheLevel) {
   std::vector<ZoomView> rows;
   for (int z = 1; z <= 6; ++z) rows.push_back({z, 1, "View", P::Box, {}});
