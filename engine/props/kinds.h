@@ -188,7 +188,7 @@ struct StagedStep {
   bool tap = false;        // started by a tap on `mc` (which sets `flag`), not by an item
   int giveBack = 0;        // the unlock frame shows this item again in its slot
   std::string startLabel;  // stage label of its first frame ("a1"), where a level names it
-  int giveBackFrame = 0;  // where `keepSlot` decides, if not on the unlock frame
+  int giveBackFrame = 0;   // where `keepSlot` decides, if not on the unlock frame
   // Played without a rule: the rest before it plays it on once every one of
   // these flags is set; its own flag is then set (not stored) on its rest frame.
   std::vector<std::string> startWhen = {};
@@ -432,12 +432,13 @@ struct TileSwapRow {
   bool dropUnmarks = false;    // a tile picked twice loses its mark with the pick (nothing stays marked)
   bool keepFirstPick = false;  // a tap on the marked tile does nothing: a first pick cannot be taken back
   double holdMs = 0;           // after a swap both tiles stay marked, and input ignored, this long
+  bool testAfterHold = false;  // the solve test waits for the end of the hold, not the swap
   bool storeSolved = true;     // false: the solved flag is set without a record entry
   int usesItem = 0;            // taken back from the inventory on solving
   // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
   std::string sceneAtRest, sceneUnless;
   std::string solved;
-  int release = 0, rest = 0;
+  int release = 0, rest = 0;  // release 0: the opening holds no lock
   int item = 0;
   std::string itemFlag;
   int columns = 4;
