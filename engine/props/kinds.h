@@ -227,7 +227,7 @@ inline constexpr int kPartsGuardThemselves = -1;
 // stands on its last frame (and the level ends), else the first state whose
 // flag is set is shown or played from its frame, else it waits on frame 1.
 // A played state holds the input lock to the end; the last frame stores
-// `played` and ends the level 500 ms later.
+// `played` ("" none) and ends the level 500 ms later.
 struct DoorState {
   std::string flag;
   int frame = 1;
@@ -240,6 +240,9 @@ struct ExitDoorRow {
   std::string sceneButton;        // a scene button on frames 1 .. `buttonTo`
   int buttonTo = 1;
   std::map<int, std::string> labels;  // the states' labels ("a2", "a3")
+  // A played state takes the lock on this frame (0: as it starts); one it
+  // finds on (handed over from another scene) it keeps from the start.
+  int lockFrom = 0;
 };
 void addExitDoor(platform::Library& lib, const std::string& symbol, ExitDoorRow row, PropArt art);
 
