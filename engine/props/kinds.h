@@ -177,6 +177,13 @@ void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row,
 // it, held by `used` on its last frame.
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
              int rest, const Item& item);
+// A part clip of an item set drawn as `picture` alone: nothing on frame 1,
+// the picture from frame 2 on. A rule plays it from frame 2, which holds the
+// input lock to `release`; it rests on release + 1, where `used` sends it on
+// every later showing. It takes no tap: the set's drop area takes the item.
+// Returns `symbol`, for the set's `partSymbols`.
+std::string addPicturePart(platform::Library& lib, const std::string& symbol, const std::string& used,
+                           int release, const platform::Look& picture);
 
 // Several items in a fixed order, each played from its rest frame to the next.
 // lockOn 0: the stage jumps to its rest with no animation; lockOff 0: the
@@ -255,7 +262,7 @@ struct ItemSetRow {
   std::vector<platform::Point> parts;    // b1, b2 ... at these places
   std::string partFlags;                 // "coin_hitted" -> coin_hitted1 ...
   // A filled part's frame; 0: a part shows only once filled; kPartsGuardThemselves:
-  // each part is a clip with its own guard on its flag (addSlot), always shown.
+  // each part is a clip with its own guard on its flag (addSlot, addPicturePart), always shown.
   int partFull = 0;
   std::string complete;
   int release = 0, rest = 0;
