@@ -21,18 +21,19 @@ class ExitDoor : public Prop {
           gotoAndStop(s.frame);
           return;
         }
-        // The opening takes the lock over at once (it may come locked from
-        // another scene) and keeps it to the end of the level.
-        lockOn();
+        // The opening takes over a lock it comes with (from another scene)
+        // and keeps the lock to the end of the level.
+        if (!row_.lockFrom || Data::locked()) lockOn();
         gotoAndPlay(s.frame);
         return;
       }
     });
+    if (row_.lockFrom) addFrameScript(row_.lockFrom, [this] { lockOn(); });
     for (auto& s : row_.states)
       if (!s.plays && s.frame > 1 && s.frame != row_.rest) addFrameScript(s.frame, [this] { stop(); });
     addFrameScript(row_.rest, [this] {
       stop();
-      if (!Data::flag(row_.played)) store(row_.played);
+      if (!row_.played.empty() && !Data::flag(row_.played)) store(row_.played);
       if (GameMc* g = game()) g->keepLock();
       endLevelSoon();
     });

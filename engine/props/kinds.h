@@ -180,6 +180,13 @@ void addTarget(platform::Library& lib, const std::string& symbol, TargetRow row,
 // it, held by `used` on its last frame.
 void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
              int rest, const Item& item);
+// A part clip of an item set drawn as `picture` alone: nothing on frame 1,
+// the picture from frame 2 on. A rule plays it from frame 2, which holds the
+// input lock to `release`; it rests on release + 1, where `used` sends it on
+// every later showing. It takes no tap: the set's drop area takes the item.
+// Returns `symbol`, for the set's `partSymbols`.
+std::string addPicturePart(platform::Library& lib, const std::string& symbol, const std::string& used,
+                           int release, const platform::Look& picture);
 
 // Several items in a fixed order, each played from its rest frame to the next.
 // lockOn 0: the stage jumps to its rest with no animation; lockOff 0: the
@@ -230,7 +237,7 @@ inline constexpr int kPartsGuardThemselves = -1;
 // stands on its last frame (and the level ends), else the first state whose
 // flag is set is shown or played from its frame, else it waits on frame 1.
 // A played state holds the input lock to the end; the last frame stores
-// `played` and ends the level 500 ms later.
+// `played` ("" none) and ends the level 500 ms later.
 struct DoorState {
   std::string flag;
   int frame = 1;
@@ -243,6 +250,9 @@ struct ExitDoorRow {
   std::string sceneButton;        // a scene button on frames 1 .. `buttonTo`
   int buttonTo = 1;
   std::map<int, std::string> labels;  // the states' labels ("a2", "a3")
+  // A played state takes the lock on this frame (0: as it starts); one it
+  // finds on (handed over from another scene) it keeps from the start.
+  int lockFrom = 0;
 };
 void addExitDoor(platform::Library& lib, const std::string& symbol, ExitDoorRow row, PropArt art);
 
@@ -255,7 +265,7 @@ struct ItemSetRow {
   std::vector<platform::Point> parts;    // b1, b2 ... at these places
   std::string partFlags;                 // "coin_hitted" -> coin_hitted1 ...
   // A filled part's frame; 0: a part shows only once filled; kPartsGuardThemselves:
-  // each part is a clip with its own guard on its flag (addSlot), always shown.
+  // each part is a clip with its own guard on its flag (addSlot, addPicturePart), always shown.
   int partFull = 0;
   std::string complete;
   int release = 0, rest = 0;
@@ -437,12 +447,13 @@ struct TileSwapRow {
   bool dropUnmarks = false;    // a tile picked twice loses its mark with the pick (nothing stays marked)
   bool keepFirstPick = false;  // a tap on the marked tile does nothing: a first pick cannot be taken back
   double holdMs = 0;           // after a swap both tiles stay marked, and input ignored, this long
+  bool testAfterHold = false;  // the solve test waits for the end of the hold, not the swap
   bool storeSolved = true;     // false: the solved flag is set without a record entry
   int usesItem = 0;            // taken back from the inventory on solving
   // The rest frame sends the game clip to `sceneAtRest` while `sceneUnless` is unset.
   std::string sceneAtRest, sceneUnless;
   std::string solved;
-  int release = 0, rest = 0;
+  int release = 0, rest = 0;  // release 0: the opening holds no lock
   int item = 0;
   std::string itemFlag;
   int columns = 4;

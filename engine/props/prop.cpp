@@ -237,6 +237,17 @@ void addSlot(Library& lib, const std::string& symbol, const std::string& used, i
   addTarget(lib, symbol, {.flag = used, .release = release, .rest = rest}, a);
 }
 
+std::string addPicturePart(Library& lib, const std::string& symbol, const std::string& used, int release,
+                           const Look& picture) {
+  PropArt a;
+  a.look = label(picture.w, picture.h, "");
+  a.look.centred = true;
+  lib.add(symbol + ".in", stillShape(picture));
+  a.extra.push_back(place(symbol + ".in", "in", 0, 0, 2, release + 1, 4));
+  addTarget(lib, symbol, {.flag = used, .release = release, .rest = release + 1, .twin = true}, a);
+  return symbol;
+}
+
 Placement pickupAt(int item, Point at, int from, int to, const std::string& name) {
   return place(itemSymbol(item), name.empty() ? "pt" + std::to_string(item) : name, at.x, at.y, from, to, 5);
 }

@@ -24,7 +24,7 @@ class TileStage : public Stage {
     const int t = row_.tileFrame;
     if (t > 1) h_->script(1, [this, t] { h_->stopOrSkip(row_.entry, t); });
     h_->script(t, [this] { showTiles(); });
-    h_->lockBetween(t + 1, row_.release);
+    if (row_.release) h_->lockBetween(t + 1, row_.release);
     if (row_.rest != row_.release)
       h_->script(row_.rest, [this] {
         h_->stop();
@@ -108,10 +108,18 @@ class TileStage : public Stage {
       tb->gotoAndStop(fa);
     }
     if (row_.holdMs > 0)
-      h_->after(row_.holdMs, [this, a, b] { release(a, b); });
+      h_->after(row_.holdMs, [this, a, b] {
+        release(a, b);
+        if (row_.testAfterHold) test();
+      });
     else
       release(a, b);
-    if (!ta || !tb || !solvedNow()) return;
+    if (row_.holdMs <= 0 || !row_.testAfterHold) test();
+  }
+
+  // Solved: the tiles go inert and the opening follows.
+  void test() {
+    if (!solvedNow()) return;
     if (row_.usesItem)
       if (GameMc* g = h_->game()) g->visiblefalse(row_.usesItem);
     h_->mark(row_.solved, row_.storeSolved);

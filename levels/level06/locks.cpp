@@ -190,6 +190,7 @@ void addSwapPanel(platform::Library& lib) {
                .click = false,
                .entry = "allcoins_hitted",
                .tileFrame = 2,
+               .openDelayMs = 0,
                .solved = "coin_hitted3",
                .release = 11,
                .rest = 12,

@@ -169,7 +169,10 @@ void addWayOut(platform::Library& lib) {
   PropArt exit =
       told(lib, "tsjsr_242", "The way out", P::Door, 43,
            {{1, 1, "Locked from the other side."}, {2, 42, "Opening..."}, {43, 43, "Open!"}}, 200, 280);
-  addOneShot(lib, "tsjsr_242", {.trigger = "key_hitted", .rest = 43, .exit = true}, exit);
+  // With the key used it opens on every showing, the lock on from frame 23 (or
+  // kept from the key's lock, which sends the game here).
+  addExitDoor(lib, "tsjsr_242",
+              {.states = {{"key_hitted", 2, true}}, .rest = 43, .labels = {{2, "a2"}}, .lockFrom = 23}, exit);
 }
 
 void addLinks(platform::Library& lib) {

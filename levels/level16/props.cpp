@@ -125,19 +125,6 @@ void addTargets(platform::Library& lib) {
                     "hhit"));
 }
 
-// A part of a set: empty on frame 1, showing `picture` from frame 2 on.
-std::string addPart(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-                    const Look& picture) {
-  PropArt a;
-  a.look = platform::label(picture.w, picture.h, "");
-  a.look.centred = true;
-  lib.add(symbol + ".in", stillShape(picture));
-  a.extra.push_back(platform::place(symbol + ".in", "in", 0, 0, 2, release + 1, 4));
-  // No tap area of its own: the outline under it takes the drop.
-  addTarget(lib, symbol, {.flag = used, .release = release, .rest = release + 1, .twin = true}, a);
-  return symbol;
-}
-
 // The puzzle board: four outlines, each the shape and colour of its piece, in drawn pixels.
 void addBoard(platform::Library& lib) {
   PropArt art = told(
@@ -170,7 +157,7 @@ void addBoard(platform::Library& lib) {
     lib.add(sym, stillShape(outline));
     art.extra.push_back(platform::place(sym, "phit" + std::to_string(k + 1), at.x, at.y, 1, INT_MAX, 1));
     row.partSymbols.push_back(
-        addPart(lib, parts[k], "puzzle_hitted" + std::to_string(k + 1), 14, itemPicture(piece, 76)));
+        addPicturePart(lib, parts[k], "puzzle_hitted" + std::to_string(k + 1), 14, itemPicture(piece, 76)));
     row.parts.push_back(at);
   }
   addItemSet(lib, "Symbol1copy17_175", row, art);
@@ -181,8 +168,8 @@ void addDrawer(platform::Library& lib) {
                  .partFlags = "dice_hitted",
                  .partFull = 13,
                  .complete = "alldice_hitted",
-                 .release = 12,
-                 .rest = 13,
+                 .release = 13,
+                 .rest = 14,
                  .item = 14,
                  .itemFlag = "badge_taken",
                  .hit = {-150, -50, 300, 100}};
@@ -224,7 +211,8 @@ void addWayOut(platform::Library& lib) {
                .rest = 112,
                .sceneButton = "zoom24",
                .buttonTo = 31,
-               .labels = {{31, "a2"}, {32, "a3"}}},
+               .labels = {{31, "a2"}, {32, "a3"}},
+               .lockFrom = 53},
               told(lib, "YUYcopy2_209",
                    {"The way out",
                     P::Door,

@@ -83,20 +83,34 @@ void addTargets(platform::Library& lib) {
       withHit(told(lib, "arejcopy3_377", "Box", P::Box, 46,
                    {{1, 1, "Taped shut all round."}, {2, 45, "Cutting the tape..."}, {46, 46, "Open."}}),
               "bhit"));
-  // The figure: each piece of clothing shows where it is worn once put on.
+  // The figure: each piece of clothing, once put on, plays into where it is
+  // worn, a clip of its own under the input lock.
   ItemSetRow man{.letter = 'd',
                  .partFlags = "dress_hitted",
+                 .partFull = kPartsGuardThemselves,
                  .complete = "alldress_hitted",
                  .release = 23,
                  .rest = 24,
                  .item = 24,
                  .itemFlag = "coin_taken6",
                  .hit = {-110, -130, 220, 260}};
-  // Where each piece is worn and its size: the tie at the collar, above the shirt.
-  const double worn[][2] = {{-140, 60}, {-45, 40}, {15, 80}, {100, 90}};
+  // Each piece's clip, where it is worn and its size (the tie at the collar,
+  // above the shirt) and its last frame.
+  struct Worn {
+    const char* symbol;
+    double y, size;
+    int release;
+  };
+  const Worn worn[] = {{"Symbol3copy10_489", -140, 60, 27},
+                       {"Symbol4copy10_491", -45, 40, 13},
+                       {"Symbol1copy10_485", 15, 80, 27},
+                       {"Symbol2copy15_487", 100, 90, 27}};
   for (int k = 0; k < 4; ++k) {
-    man.partSymbols.push_back(itemPart(lib, tables().items, 10 + k, worn[k][1]));
-    man.parts.push_back({0, worn[k][0]});
+    const Worn& w = worn[k];
+    man.partSymbols.push_back(
+        addPicturePart(lib, w.symbol, "dress_hitted" + std::to_string(k + 1), w.release,
+                       itemPicture(tables().items[static_cast<std::size_t>(10 + k)], w.size)));
+    man.parts.push_back({0, w.y});
   }
   addItemSet(lib, "haercopy3_480", man,
              told(lib, "haercopy3_480",
@@ -109,16 +123,23 @@ void addTargets(platform::Library& lib) {
                    300,
                    300,
                    {120, -80}}));
+  // Each coin drops into its place, a clip of its own under the input lock.
   ItemSetRow cup{.letter = 'c',
-                 .partSymbol = itemPart(lib, tables().items, 14, 40),
                  .partFlags = "coin_hitted",
+                 .partFull = kPartsGuardThemselves,
                  .complete = "allcoin_hitted",
                  .release = 18,
                  .rest = 19,
                  .item = 19,
                  .itemFlag = "clue_taken3",
                  .hit = {-150, -60, 300, 120}};
-  for (int k = 0; k < 6; ++k) cup.parts.push_back({-125.0 + 50 * k, 30});
+  const std::pair<const char*, int> places[] = {{"ffdf_458", 13},  {"rrg_459", 13},  {"grg_453", 16},
+                                                {"hthth_457", 15}, {"htht_456", 15}, {"hghh_455", 15}};
+  for (int k = 0; k < 6; ++k) {
+    cup.partSymbols.push_back(addPicturePart(lib, places[k].first, "coin_hitted" + std::to_string(k + 1),
+                                             places[k].second, itemPicture(tables().items[14], 40)));
+    cup.parts.push_back({-125.0 + 50 * k, 30});
+  }
   addItemSet(
       lib, "raeh_450", cup,
       told(lib, "raeh_450",

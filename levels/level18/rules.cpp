@@ -16,13 +16,11 @@ std::vector<UseRule> rules() {
   UseRule coins = engine::setRule(Effect::Counter, {"i14", "i15", "i16", "i17", "i18", "i24"}, "zoom24",
                                   "cupMc", "chit", {"c1", "c2", "c3", "c4", "c5", "c6"}, "coin_hitted",
                                   "allcoin_hitted", AfterSet::PlayFrom2);
-  coins.showPart = true;
   // Each piece of clothing onto the man, once his clue paper has been read;
   // dressed, he takes that clue paper back.
   UseRule clothes =
       engine::setRule(Effect::Set, {"i10", "i11", "i12", "i13"}, "iner8", "manMc", "dhit",
                       {"d1", "d2", "d3", "d4"}, "dress_hitted", "alldress_hitted", AfterSet::PlayFrom2);
-  clothes.showPart = true;
   clothes.needs = {"hint_seen"};
   clothes.afterRemoves = {7};
   return {magnifier, engine::useRule(21, "iner2", "boxMc", "bhit", "blade_hitted"), coins, clothes};

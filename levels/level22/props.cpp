@@ -88,6 +88,7 @@ void addTargets(platform::Library& lib) {
                   {76, 76, "A clue piece was buried."}}));
 }
 
+// Each opens on one silent tap of the whole clip, which then takes no more.
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "Cupboard_ps1",
               {.flag = "puzzlesolved1",
@@ -95,22 +96,23 @@ void addOpenables(platform::Library& lib) {
                .rest = 2,
                .item = 4,
                .itemFlag = "i4_taken",
-               .rewardChild = "mc1"},
+               .rewardChild = "mc1",
+               .wholeClip = true},
               told(lib, "Cupboard_ps1", "Small cupboard", P::Cupboard, 2,
                    {{1, 1, "Closed. Tap to open it."}, {2, 2, "Open."}}));
-  addOpenable(lib, "Cover_ps9", {.flag = "puzzlesolved9", .release = 0, .rest = 3},
+  addOpenable(lib, "Cover_ps9", {.flag = "puzzlesolved9", .release = 0, .rest = 3, .wholeClip = true},
               told(lib, "Cover_ps9", "Switch cover", P::Cabinet, 3,
                    {{1, 1, "A cover over the switches' wires. Tap it."},
                     {2, 3, "Open: the nine switches have power."}}));
   // The lid over the picture tiles: open, it shows the way in.
-  addStaged(lib, "Lid_ps6",
-            {.steps = {{.flag = "puzzlesolved6", .lockOn = 2, .lockOff = 25, .rest = 26, .tap = true}},
-             .sceneButton = "zoom17"},
-            told(lib, "Lid_ps6", "Lid", P::Hatch, 26,
-                 {{1, 1, "A lid in the wall. Tap to lift it."},
-                  {2, 25, "Lifting..."},
-                  {26, 26, "Open: look closer."}},
-                 240, 120, {0, 0}));
+  addOpenable(
+      lib, "Lid_ps6",
+      {.flag = "puzzlesolved6", .release = 25, .rest = 26, .wholeClip = true, .sceneButton = "zoom17"},
+      told(lib, "Lid_ps6", "Lid", P::Hatch, 26,
+           {{1, 1, "A lid in the wall. Tap to lift it."},
+            {2, 25, "Lifting..."},
+            {26, 26, "Open: look closer."}},
+           240, 120, {0, 0}));
 }
 
 // The four clue-piece displays and the assembled clue of "iner2".

@@ -27,7 +27,7 @@ void addLocks(platform::Library& lib) {
     std::vector<int> targets;
     const char* gate;
     const char* solved;
-    int usesItem;
+    int removes;  // taken out of the column whenever the open lock shows
     int reward;
   };
   const Row rows[] = {
@@ -40,7 +40,6 @@ void addLocks(platform::Library& lib) {
                  .targets = r.targets,
                  .dialFrames = 9,
                  .gates = {r.gate},
-                 .usesItem = r.usesItem,
                  .solved = r.solved,
                  .release = 15,
                  .rest = 16,
@@ -48,6 +47,7 @@ void addLocks(platform::Library& lib) {
                  .itemFlag = tables().items[static_cast<std::size_t>(r.reward)].takenFlag,
                  .silent = true,
                  .wrap = true,
+                 .removesAtRest = r.removes,
                  .rewardChild = "ob"},
                 markedLock(lib, r.symbol, r.caption));
 }

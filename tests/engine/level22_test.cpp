@@ -1,5 +1,6 @@
 // Level 22 in the built module: the sliding puzzle's taps and a known
-// solution, and a pickup left in mid-flight.
+// solution, the one-tap props, and a pickup left in mid-flight.
+#include "platform/sound.h"
 #include "tests/engine/built_level.h"
 
 namespace {
@@ -84,6 +85,40 @@ TEST_F(Level22, TheKnownSolutionEndsTheLevelOnCongAlsoWhenLeftWhileTheBoardClose
     }
     runtime_->advance(1500);
     EXPECT_EQ(probe_->sceneLabel(), "cong");
+    EXPECT_EQ(flag("locked"), "false");
+  }
+}
+
+TEST_F(Level22, TheOneTapPropsOpenOnASilentTapOfTheirWholeClip) {
+  struct Case {
+    const char* view;
+    const char* prop;
+    const char* flag;
+    int open;  // the frame it rests on
+  };
+  const Case cases[] = {
+      {"zoom5", "openable_puzzlesolved1", "puzzlesolved1", 2},    // the cupboard
+      {"zoom14", "openable_puzzlesolved9", "puzzlesolved9", 3},   // the switch cover
+      {"zoom23", "openable_puzzlesolved6", "puzzlesolved6", 26},  // the lid
+  };
+  auto clicks = [this] {
+    int n = 0;
+    for (auto& [id, p] : runtime_->sound().current()) n += p.linkage == "click";
+    return n;
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.prop);
+    {
+      // Shown as the level's own navigation shows it: its taps play the level's sounds.
+      ScopedOwner level(game_->owner);
+      go(c.view);
+    }
+    EXPECT_EQ(game_->at(std::string(c.prop) + ".mc"), nullptr);  // no tap area: the clip takes the tap
+    tap(c.prop);
+    EXPECT_EQ(flag(c.flag), "true");
+    EXPECT_EQ(clicks(), 0);
+    runtime_->advance(1500);
+    EXPECT_EQ(frame(c.prop), c.open);
     EXPECT_EQ(flag("locked"), "false");
   }
 }

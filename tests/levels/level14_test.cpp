@@ -66,8 +66,15 @@ TEST_F(Level14, UsedUpItemsLeaveAtTheStartOfPlay) {
 }
 
 TEST_F(Level14, AGameLeftWhileTheLockTurnedEndsWhenContinued) {
-  // The lock stands unlocked and sends the game on to room 3, where the door opens.
+  // The lock stands unlocked and sends the game on to room 3, where the door
+  // opens; the input stays free through its first frames, locked from 23.
   resume("zoom26", {"key_hitted"}, {}, "main3");
+  auto* door = clip("exitDoor");
+  ASSERT_NE(door, nullptr);
+  for (int i = 0; i < 300 && door->currentFrame() < 22; ++i) advance(10);
+  ASSERT_EQ(door->currentFrame(), 22);
+  EXPECT_FALSE(flag("locked"));
+  for (int i = 0; i < 300 && door->currentFrame() < 23; ++i) advance(10);
   EXPECT_TRUE(flag("locked"));
   advance(4000);
   EXPECT_EQ(probe_->sceneLabel(), "end");

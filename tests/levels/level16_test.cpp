@@ -181,8 +181,14 @@ TEST_F(Level16, TheExitDoorShowsWhatTheKeysHaveDone) {
   EXPECT_EQ(clip("exitDoor")->currentLabel(), "a2");
   EXPECT_TRUE(at("exitDoor.zoom24")->visible);
   // Both keys in, the game left before the door opened: the lock sends the
-  // game to room 3, where the door opens and the level ends.
+  // game to room 3, where the door opens and the level ends. The input stays
+  // free through the door's first frames, locked from 53.
   resume("zoom24", {"key_hitted2", "key_hitted3"}, {}, "main3");
+  auto* door = clip("exitDoor");
+  for (int i = 0; i < 300 && door->currentFrame() < 52; ++i) advance(10);
+  ASSERT_EQ(door->currentFrame(), 52);
+  EXPECT_FALSE(flag("locked"));
+  for (int i = 0; i < 300 && door->currentFrame() < 53; ++i) advance(10);
   EXPECT_TRUE(flag("locked"));
   advance(5000);
   EXPECT_EQ(probe_->sceneLabel(), "end");

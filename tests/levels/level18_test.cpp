@@ -1,7 +1,7 @@
 // Level 18 as the shell loads it, continued from a record seeded with the
 // flags and items a case needs: the pot hands the magnifier back after every
-// drop, the dressed man takes his clue paper back also when his close-up was
-// left within the delay, the switch panel's switches go back off while its
+// drop, the dressed man takes his clue paper back while his last piece plays
+// in under the input lock, the switch panel's switches go back off while its
 // cover stays open, and the way out stands only behind the Document.
 #include "support/resumed_level.h"
 
@@ -43,9 +43,9 @@ TEST_F(Level18, ThePotHandsTheMagnifierBackAfterEveryDrop) {
   }
 }
 
-TEST_F(Level18, TheDressedManTakesHisClueBackAlsoWhenHisCloseUpWasLeft) {
+TEST_F(Level18, TheDressedManTakesHisClueBackAndStaysDressedWhenSeenAgain) {
   for (bool leave : {false, true}) {
-    SCOPED_TRACE(leave ? "left" : "stayed");
+    SCOPED_TRACE(leave ? "seen again" : "stayed");
     resume("main2",
            {"hint_seen", "dress_hitted1", "dress_hitted2", "dress_hitted3", "clue_taken2", "picture_taken",
             "dress_taken4"},
@@ -54,16 +54,19 @@ TEST_F(Level18, TheDressedManTakesHisClueBackAlsoWhenHisCloseUpWasLeft) {
     ASSERT_EQ(probe_->sceneLabel(), "iner8");
     drag(13, "manMc");
     EXPECT_TRUE(flag("alldress_hitted"));
-    if (leave) {
-      ASSERT_TRUE(tap(at("closeBtn")));
-      advance(50);
-      ASSERT_EQ(probe_->sceneLabel(), "main2");
-    }
+    // The piece plays in under the input lock: the close-up does not close.
+    EXPECT_FALSE(tap(at("closeBtn")));
+    ASSERT_EQ(probe_->sceneLabel(), "iner8");
     advance(400);
     EXPECT_FALSE(shown(7));
     advance(1500);
     EXPECT_FALSE(flag("locked"));
-    if (leave) inspect(9);
+    if (leave) {
+      ASSERT_TRUE(tap(at("closeBtn")));
+      advance(50);
+      ASSERT_EQ(probe_->sceneLabel(), "main2");
+      inspect(9);
+    }
     // The man stands dressed, offering his coin.
     EXPECT_EQ(clip("manMc")->currentFrame(), 24);
     EXPECT_TRUE(visible("manMc.pt24"));

@@ -1,6 +1,6 @@
 // Level 20 continued from records that hold what each case needs: the gauge
-// box's stop window and its count across a visit, the tile swap's marks and
-// pause, and a light switch with its bulb socket across a new showing.
+// box's stop window and its count across a visit, the tile swap's marks,
+// pause and rest, and a light switch with its bulb socket across a new showing.
 #include "support/resumed_level.h"
 
 namespace {
@@ -90,7 +90,8 @@ TEST_F(Level20, TheTileSwapDropsATilePickedTwiceAndIgnoresPicksDuringItsPause) {
   EXPECT_EQ(m1->currentFrame(), 5);
   tap(m1);
   tap(at("tiles.M5"));
-  tap(at("tiles.M2"));  // within the 200 ms: ignored
+  EXPECT_EQ(m1->currentFrame(), 1);  // the two change places on the second pick
+  tap(at("tiles.M2"));               // within the 200 ms: ignored
   advance(300);
   EXPECT_EQ(m1->currentFrame(), 1);
   EXPECT_EQ(clip("tiles.M5")->currentFrame(), 5);
@@ -98,11 +99,16 @@ TEST_F(Level20, TheTileSwapDropsATilePickedTwiceAndIgnoresPicksDuringItsPause) {
   EXPECT_EQ(clip("tiles.M2")->currentFrame(), 4);
   tap(at("tiles.M2"));
   tap(at("tiles.M4"));
+  EXPECT_FALSE(flag("puzzlesolved7"));  // tested as the pause ends
   advance(300);
   EXPECT_TRUE(flag("puzzlesolved7"));
   EXPECT_TRUE(held().empty());  // the magnifier is used up
   advance(800);
   EXPECT_EQ(probe_->sceneLabel(), "zoom37");
+  // Once the panel has opened, the solved puzzle shown again rests on its frame 2.
+  advance(1000);
+  again("zoom36");
+  EXPECT_EQ(clip("tiles")->currentFrame(), 2);
 }
 
 TEST_F(Level20, ASocketShowsWhatItsSwitchSaysOnEveryShowing) {
