@@ -15,6 +15,10 @@ namespace shell {
 
 using namespace platform;
 
+namespace {
+constexpr double kSaveNoticeMs = 10000;
+}  // namespace
+
 Main::Main() : lib_(std::make_unique<Library>()), slot_(loaderSlot()) {
   name = "root";
   symbol = "Main";
@@ -92,7 +96,30 @@ void Main::showBalance(const std::string& path) {
   if (auto* t = as<TextField>(path)) t->text = std::to_string(progress_.coinPoint);
 }
 
-void Main::readProgress() { progress_.read(rt().store().record(kProgressRecord)); }
+// A record that cannot be saved still gives what it holds: the game plays on
+// from it in memory, and says so once.
+void Main::readProgress() {
+  Record& r = rt().store().record(kProgressRecord);
+  progress_.read(r);
+  if (r.writable()) return;
+  trace("progress: cannot be saved: " + r.whyNotWritable());
+  saveNotice_ = true;
+  showSaveNotice();
+}
+
+// A plain line over the top of every screen for a while; presses go through it.
+void Main::showSaveNotice() {
+  DisplayObject* notice = saveNotice_ ? at("savenotice") : nullptr;
+  if (!notice) return;  // not yet asked for, or the splash is still to come
+  saveNotice_ = false;
+  notice->visible = true;
+  notice->mouseEnabled = false;
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  rt().loop().setTimeout(kSaveNoticeMs, [self] {
+    if (auto keep = self.lock()) static_cast<Main*>(keep.get())->show("savenotice", false);
+  });
+}
+
 void Main::storeobject() { progress_.storeobject(rt().store().record(kProgressRecord)); }
 void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgressRecord)); }
 
@@ -101,6 +128,7 @@ void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgress
 void Main::frame1() {
   ++visit_;
   setUpServices();
+  showSaveNotice();
 }
 
 void Main::frame2() {

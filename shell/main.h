@@ -110,6 +110,7 @@ class Main : public platform::Clip, public platform::AppProbe {
   void setUpServices();
   void leaveLevel();
   void showBalance(const std::string& path);
+  void showSaveNotice();
   void setArrows(int page);
   platform::Clip* gameMc() const;
   // Runs `task` on a later turn, unless the screen has changed by then.
@@ -127,6 +128,7 @@ class Main : public platform::Clip, public platform::AppProbe {
   bool hintFound_ = false;
   int hintFrame_ = 0;
   unsigned visit_ = 0;  // bumped on every screen entry
+  bool saveNotice_ = false;  // the notice that progress cannot be saved is still to be shown
 };
 
 // The shell clip a display object lives under, or null.
