@@ -120,8 +120,23 @@ void Main::showSaveNotice() {
   });
 }
 
-void Main::storeobject() { progress_.storeobject(rt().store().record(kProgressRecord)); }
-void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgressRecord)); }
+void Main::storeobject() { store(&Progress::putBalance); }
+void Main::storeobject1() { store(&Progress::putRest); }
+
+// Inside a purchase a part is only set: the purchase flushes it with the rest.
+void Main::store(void (Progress::*put)(Record&) const) {
+  Record& r = rt().store().record(kProgressRecord);
+  (progress_.*put)(r);
+  if (!purchasing_) progress_.save(r);
+}
+
+void Main::purchase(const std::function<void()>& steps) {
+  if (purchasing_) return steps();
+  purchasing_ = true;
+  steps();
+  purchasing_ = false;
+  progress_.storeAll(rt().store().record(kProgressRecord));
+}
 
 // --- screens without a part of their own
 

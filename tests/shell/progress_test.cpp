@@ -1,15 +1,17 @@
 // The progress record "room1": defaults, partial and damaged records, the
-// round trip through the store file across a restart, and stores another
-// program holds or this one may not write.
+// round trip through the store file across a restart, purchases cut short,
+// and stores another program holds or this one may not write.
 #include "shell/progress.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "shell/hint_pages.h"
 #include "shell_env.h"
 #include "support/other_program.h"
 
@@ -177,7 +179,7 @@ TEST_F(ProgressRecord, AStoreThatCannotBeWrittenKeepsTheFieldsInMemory) {
   EXPECT_TRUE(p.levelopen[5]);
 }
 
-// ---- stores held or forbidden
+// ---- purchases cut short, stores held or forbidden
 
 std::string button(int n) { return "comm1.commonlevel1.S" + std::to_string(n); }
 
@@ -185,6 +187,68 @@ std::string button(int n) { return "comm1.commonlevel1.S" + std::to_string(n); }
 Json stored(ShellEnv& env, const std::string& key) {
   Store file(env.rt().store().path());
   return file.record("room1").get(key).value_or(Json());
+}
+
+// A purchase's price and what it buys reach the file in one transaction: a
+// game killed during it (no commit lands after the first k) keeps both or neither.
+TEST(Purchase, APurchaseKilledHalfwayKeepsBothOrNeither) {
+  constexpr int kHintLevel = 5, kCoins = 60;
+  struct Case {
+    const char* what;
+    int price;
+    const char* key;  // where the file shows it bought
+    Json bought;
+    std::function<shell::Main&(ShellEnv&)> prepare;
+    std::function<void(ShellEnv&)> buy;
+  };
+  const Case cases[] = {
+      {"level", 50, "levelopen_23", true,
+       [](ShellEnv& env) -> shell::Main& {
+         return env.toLevelSelect(std::make_unique<FakeSlot>(FakeSlot::Options{}));
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap(button(23))); }},
+      {"hint", 10, "hintarr",
+       [] {
+         Json a = Progress::defaultHints();
+         a[kHintLevel] = Json::array({"", 1});
+         return a;
+       }(),
+       [](ShellEnv& env) -> shell::Main& {
+         auto& main = env.toLevel(kHintLevel);
+         env.game()->gotoAndStop(2);  // main1
+         env.advance(50);
+         EXPECT_TRUE(env.tap("optionbt.hint_mc"));
+         return main;
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap("hintbox.opt.btnok")); }},
+      {"walkthrough", 40, "Walkthrough_12", true,
+       [](ShellEnv& env) -> shell::Main& {
+         auto& main = env.toLevel(12);
+         EXPECT_TRUE(env.tap("optionbt.mc.Menu_bt"));
+         EXPECT_TRUE(env.tap("optionPanel.Symbol22_183"));
+         return main;
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap("walkpanel.opt.btnok")); }},
+  };
+  shell::HintPages saved = shell::hintPages(kHintLevel);
+  shell::replaceHintPages(kHintLevel, {{"main1", "Look under the rug."}});
+  for (const auto& c : cases) {
+    for (int commits : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + ", dies after " + std::to_string(commits) + " commits");
+      ShellEnv env;
+      env.record().set("coinPoint", kCoins);
+      env.record().flush();
+      auto& main = c.prepare(env);
+      env.rt().store().faults().commitsLeft = commits;
+      c.buy(env);
+      env.advance(500);
+      EXPECT_EQ(main.coins(), kCoins - c.price) << "the game itself goes on";
+      bool landed = commits > 0;
+      EXPECT_EQ(stored(env, "coinPoint"), landed ? kCoins - c.price : kCoins);
+      EXPECT_EQ(stored(env, c.key) == c.bought, landed) << stored(env, c.key);
+    }
+  }
+  shell::replaceHintPages(kHintLevel, saved);
 }
 
 // Another program holds the store's write lock: every screen still answers at
