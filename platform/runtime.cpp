@@ -77,7 +77,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
 Runtime::~Runtime() {
   loader_->unload();
-  store_->flushAll();
+  store_->flushBeforeExit();
   stage_->setRoot(nullptr);
   stage_->overlay().removeChildren();
   tweens_->killAll();

@@ -17,9 +17,13 @@ namespace {
 
 void warn(const std::string& what) { std::cerr << "store: " << what << "\n"; }
 
-// Waiting longer than this for another process's write lock would stall a frame;
-// the flush fails instead and the record stays dirty for the next one.
-constexpr int kBusyMs = 500;
+// How long a statement may wait for another program's lock. Reads wait once,
+// a little, at start-up: giving up costs the run its saves (see Store::open).
+// A write never waits while the game runs, where it would stall the frame; it
+// fails and is tried again the next frame. The last flush at exit may wait a
+// little for a transaction that is about to end.
+constexpr int kReadWaitMs = 500;
+constexpr int kExitWaitMs = 1000;
 
 class Stmt {
  public:
@@ -71,7 +75,7 @@ bool exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
   return rc == SQLITE_OK;
 }
 
-enum class Opened { ok, notAStore, failed };
+enum class Opened { ok, readOnly, notAStore, failed };
 
 // Codes that say the bytes on disk are not a database we can read, as opposed to
 // a file we may not touch (permissions, locks, I/O).
@@ -120,39 +124,44 @@ bool foreign(const std::string& path) {
   return !in.read(head, sizeof head) || !std::equal(head, head + sizeof head, magic);
 }
 
-Opened openDb(const std::string& path, sqlite3** out) {
+// A failure says why in `why`. `readOnly` opens the file as one this process may not write.
+Opened openDb(const std::string& path, bool readOnly, sqlite3** out, std::string& why) {
   *out = nullptr;
   if (foreign(path)) return Opened::notAStore;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    warn("cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    why = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
     return unreadable(rc) ? Opened::notAStore : Opened::failed;
   }
-  // SQLite quietly opens a write-protected file read-only; every flush would fail.
-  if (sqlite3_db_readonly(db, "main") == 1) {
-    warn("cannot write " + path);
-    sqlite3_close(db);
-    return Opened::failed;
-  }
-  sqlite3_busy_timeout(db, kBusyMs);
+  // SQLite also opens a write-protected file read-only, quietly.
+  readOnly = sqlite3_db_readonly(db, "main") == 1;
+  sqlite3_busy_timeout(db, kReadWaitMs);
   // Until the file is known to be ours, closing must not fold its WAL into it.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Opened result = check(db);
-  if (result == Opened::ok) {
+  if (result == Opened::ok && !readOnly) {
     // WAL with NORMAL keeps every commit atomic across a killed process; only a
-    // power cut can lose the last few commits, never leave half of one.
-    bool ready = exec(db, "PRAGMA journal_mode=WAL") && exec(db, "PRAGMA synchronous=NORMAL") &&
-                 exec(db,
-                      "CREATE TABLE IF NOT EXISTS entries(record TEXT NOT NULL, key TEXT NOT NULL, "
-                      "value TEXT NOT NULL, PRIMARY KEY(record, key))");
-    if (!ready) result = Opened::failed;
+    // power cut can lose the last few commits, never leave half of one. Another
+    // program's lock may keep the file in its old journal mode for this run:
+    // that mode's commits are whole too, and the switch is not worth a wait.
+    sqlite3_busy_timeout(db, 0);
+    exec(db, "PRAGMA journal_mode=WAL");
+    sqlite3_busy_timeout(db, kReadWaitMs);
+    if (!exec(db, "PRAGMA synchronous=NORMAL", &why) ||
+        !exec(db,
+              "CREATE TABLE IF NOT EXISTS entries(record TEXT NOT NULL, key TEXT NOT NULL, "
+              "value TEXT NOT NULL, PRIMARY KEY(record, key))",
+              &why))
+      result = Opened::failed;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   } else if (result == Opened::failed) {
-    warn("cannot read " + path + ": " + sqlite3_errmsg(db));
+    why = "cannot read " + path + ": " + sqlite3_errmsg(db);
   }
-  if (result != Opened::ok) {
+  if (result == Opened::ok && readOnly) result = Opened::readOnly;
+  if (result != Opened::ok && result != Opened::readOnly) {
     sqlite3_close(db);
     return result;
   }
@@ -205,53 +214,64 @@ std::string dumpValue(const Json& v) { return v.dump(-1, ' ', false, Json::error
 
 struct Store::Db {
   sqlite3* handle = nullptr;
+  bool readOnly = false;
+  std::string why;       // why the store cannot be written, or ""
   bool failing = false;  // the last flush failed
+  int readWaitMs = kReadWaitMs;
+  int writeWaitMs = 0;
   ~Db() { sqlite3_close_v2(handle); }
 };
 
 Store::Store(std::string path) : path_(std::move(path)), db_(std::make_unique<Db>()) {}
 
 // The file is opened when first needed, not when the store is made: a game
-// shows its first screen before it touches the disk.
+// shows its first screen before it touches the disk. A file another program
+// holds locked past the short wait is read by no one: the run goes on from
+// the defaults in memory and never writes, so what the file holds survives.
 void Store::open() const {
   if (opened_) return;
   opened_ = true;
+  auto inMemory = [this](const std::string& why) {
+    db_->why = why;
+    warn(why + "; keeping records in memory");
+  };
   fs::path file(path_);
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  if (ec) {
-    warn("cannot create the folder of " + path_ + " (" + ec.message() + "); keeping records in memory");
-    return;
-  }
-  if (present(file) && !fs::is_regular_file(file, ec)) {
-    warn(path_ + " is not a file; keeping records in memory");
-    return;
-  }
+  if (ec) return inMemory("cannot create the folder of " + path_ + " (" + ec.message() + ")");
+  if (present(file) && !fs::is_regular_file(file, ec)) return inMemory(path_ + " is not a file");
   sqlite3* db = nullptr;
-  Opened r = openDb(path_, &db);
+  std::string why;
+  Opened r = openDb(path_, faults_.readOnly, &db, why);
   if (r == Opened::notAStore) {
     bool whole = false;
     setAside_ = moveAside(path_, whole);
     if (!setAside_.empty()) warn(path_ + " was not a readable store; moved to " + setAside_);
     // A stale WAL left beside a fresh file could be replayed into it.
-    if (!whole) {
-      warn("keeping records in memory");
-      return;
-    }
-    r = openDb(path_, &db);
+    if (!whole) return inMemory(path_ + " could not be set aside whole");
+    r = openDb(path_, faults_.readOnly, &db, why);
   }
-  if (r != Opened::ok) {
-    warn("keeping records in memory");
-    return;
-  }
+  if (r != Opened::ok && r != Opened::readOnly) return inMemory(why.empty() ? "cannot open " + path_ : why);
   db_->handle = db;
+  if (r == Opened::readOnly) {
+    db_->readOnly = true;
+    db_->why = path_ + " may be read but not written";
+    warn(db_->why + "; its records are read and their changes kept in memory");
+  }
 }
 
 Store::~Store() = default;
 
-bool Store::writable() const {
+bool Store::readable() const {
   open();
-  return db_ && db_->handle;
+  return db_->handle != nullptr;
+}
+
+bool Store::writable() const { return readable() && !db_->readOnly; }
+
+const std::string& Store::whyNotWritable() const {
+  open();
+  return db_->why;
 }
 
 const std::string& Store::setAside() const {
@@ -262,9 +282,9 @@ const std::string& Store::setAside() const {
 Record& Store::record(const std::string& name) {
   auto it = records_.find(name);
   if (it != records_.end()) return *it->second;
-  open();
   std::unique_ptr<Record> r(new Record(*this, name));
-  if (writable()) {
+  if (readable()) {
+    sqlite3_busy_timeout(db_->handle, db_->readWaitMs);
     Stmt s(db_->handle, "SELECT key, value FROM entries WHERE record = ?1");
     s.bind({&name});
     int rc;
@@ -278,7 +298,13 @@ Record& Store::record(const std::string& name) {
       }
       r->values_[s.text(0)] = std::move(v);
     }
-    if (rc != SQLITE_DONE) warn("reading record " + name + ": " + sqlite3_errmsg(db_->handle));
+    if (rc != SQLITE_DONE) {
+      // What was not read must not be written over.
+      r->unread_ = sqlite3_errmsg(db_->handle);
+      warn("cannot read record " + name + " (" + r->unread_ + "); keeping it in memory, unwritten");
+      // The wait is spent: later reads of this run go on at once.
+      db_->readWaitMs = 0;
+    }
   }
   return *records_.emplace(name, std::move(r)).first->second;
 }
@@ -290,12 +316,46 @@ bool Store::flushAll() {
   return all;
 }
 
+bool Store::flushBeforeExit() {
+  std::string left, why;
+  db_->writeWaitMs = kExitWaitMs;
+  for (auto& [name, r] : records_) {
+    std::string error;
+    if (!r->dirty() || commit(*r, error)) continue;
+    left += (left.empty() ? "" : ", ") + name;
+    if (why.empty()) why = error.empty() ? r->whyNotWritable() : error;
+    db_->writeWaitMs = 0;  // one wait in all, however many records are left
+  }
+  db_->writeWaitMs = 0;
+  if (!left.empty()) warn("not written at exit: " + left + " (" + why + ")");
+  return left.empty();
+}
+
 bool Store::write(Record& r) {
-  if (!r.dirty()) return true;
-  if (!writable()) return false;
-  sqlite3* db = db_->handle;
   std::string error;
-  bool ok = exec(db, "BEGIN IMMEDIATE", &error);
+  if (commit(r, error)) {
+    if (db_->failing) warn("writing again");
+    db_->failing = false;
+    return true;
+  }
+  // Flushes are retried every frame: say it when the trouble starts, not sixty
+  // times a second. A store that cannot be written said so when it opened.
+  if (!error.empty() && !db_->failing)
+    warn("cannot write record " + r.name_ + " (kept in memory, will retry): " + error);
+  db_->failing = db_->failing || !error.empty();
+  return false;
+}
+
+// One transaction for every change of the record; "" in error when the record
+// can never be written in this run.
+bool Store::commit(Record& r, std::string& error) {
+  if (!r.dirty()) return true;
+  if (!r.writable()) return false;
+  sqlite3* db = db_->handle;
+  sqlite3_busy_timeout(db, db_->writeWaitMs);
+  bool ok = faults_.commitsLeft != 0;
+  if (!ok) error = "no more commits (a fault set by a test)";
+  if (ok) ok = exec(db, "BEGIN IMMEDIATE", &error);
   if (ok && r.cleared_) {
     Stmt s(db, "DELETE FROM entries WHERE record = ?1");
     ok = s.bind({&r.name_}) && s.step() == SQLITE_DONE;
@@ -320,13 +380,9 @@ bool Store::write(Record& r) {
   if (!ok) {
     // A failed COMMIT may leave the transaction open; end it so the next flush starts clean.
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-    // Flushes are retried every frame: say it when the trouble starts, not sixty times a second.
-    if (!db_->failing) warn("cannot write record " + r.name_ + " (kept in memory, will retry): " + error);
-    db_->failing = true;
     return false;
   }
-  if (db_->failing) warn("writing again");
-  db_->failing = false;
+  if (faults_.commitsLeft > 0) --faults_.commitsLeft;
   r.changed_.clear();
   r.cleared_ = false;
   return true;
@@ -355,6 +411,13 @@ void Record::clear() {
 }
 
 bool Record::flush() { return store_.write(*this); }
+
+bool Record::writable() const { return unread_.empty() && store_.writable(); }
+
+std::string Record::whyNotWritable() const {
+  if (!unread_.empty()) return "record " + name_ + " could not be read: " + unread_;
+  return store_.whyNotWritable();
+}
 
 bool Record::getBool(const std::string& key, bool fallback) const {
   auto it = values_.find(key);

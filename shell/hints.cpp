@@ -41,10 +41,12 @@ void Main::hintbtnok_btfun1() {
   if (!hintcheckfun()) return;
   show("hintbox", false);
   if (!progress_.hintBought(lev_, hintFrame_)) {
-    progress_.coinPoint -= kHintCost;
-    progress_.buyHint(lev_, hintFrame_);
-    storeobject1();
-    Updatefun();
+    purchase([this] {
+      progress_.coinPoint -= kHintCost;
+      progress_.buyHint(lev_, hintFrame_);
+      storeobject1();
+      Updatefun();
+    });
   }
   hintfuncomman();
 }
@@ -102,10 +104,12 @@ void Main::offerPurchase(const std::string& panel, bool bought, int cost, const 
 void Main::btnok_btfun1() {
   if (!isLevel(lev_) || progress_.Walkthrough[lev_] || progress_.coinPoint < kWalkthroughCost) return;
   show("walkpanel", false);
-  progress_.coinPoint -= kWalkthroughCost;
-  progress_.Walkthrough[lev_] = true;
-  storeobject1();
-  Updatefun();
+  purchase([this] {
+    progress_.coinPoint -= kWalkthroughCost;
+    progress_.Walkthrough[lev_] = true;
+    storeobject1();
+    Updatefun();
+  });
   walkfuncomman();
 }
 

@@ -112,10 +112,12 @@ void Main::continuefun(const std::string& buttonName) {
   bool open = b->currentFrame() == 2;
   if (progress_.coinPoint >= checkCoinsOpen[n] || open) {
     if (!open) {
-      earnBalance();
-      showBalance("totmc.totalcoins");
-      progress_.levelopen[n] = true;
-      storeobject1();
+      purchase([this, n] {
+        earnBalance();
+        showBalance("totmc.totalcoins");
+        progress_.levelopen[n] = true;
+        storeobject1();
+      });
     }
     gotoAndStop("game");
     return;

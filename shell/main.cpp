@@ -20,6 +20,7 @@ using namespace platform;
 namespace {
 constexpr const char* kAlreadyRunning = "The game is already running.";
 constexpr double kAlreadyRunningShownMs = 5000;
+constexpr double kSaveNoticeMs = 10000;
 }  // namespace
 
 Main::Main() : lib_(std::make_unique<Library>()), slot_(loaderSlot()) {
@@ -103,9 +104,47 @@ void Main::showBalance(const std::string& path) {
   if (auto* t = as<TextField>(path)) t->text = std::to_string(progress_.coinPoint);
 }
 
-void Main::readProgress() { progress_.read(rt().store().record(kProgressRecord)); }
-void Main::storeobject() { progress_.storeobject(rt().store().record(kProgressRecord)); }
-void Main::storeobject1() { progress_.storeobject1(rt().store().record(kProgressRecord)); }
+// A record that cannot be saved still gives what it holds: the game plays on
+// from it in memory, and says so once.
+void Main::readProgress() {
+  Record& r = rt().store().record(kProgressRecord);
+  progress_.read(r);
+  if (r.writable()) return;
+  trace("progress: cannot be saved: " + r.whyNotWritable());
+  saveNotice_ = true;
+  showSaveNotice();
+}
+
+// A plain line over the top of every screen for a while; presses go through it.
+void Main::showSaveNotice() {
+  DisplayObject* notice = saveNotice_ ? at("savenotice") : nullptr;
+  if (!notice) return;  // not yet asked for, or the splash is still to come
+  saveNotice_ = false;
+  notice->visible = true;
+  notice->mouseEnabled = false;
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  rt().loop().setTimeout(kSaveNoticeMs, [self] {
+    if (auto keep = self.lock()) static_cast<Main*>(keep.get())->show("savenotice", false);
+  });
+}
+
+void Main::storeobject() { store(&Progress::putBalance); }
+void Main::storeobject1() { store(&Progress::putRest); }
+
+// Inside a purchase a part is only set: the purchase flushes it with the rest.
+void Main::store(void (Progress::*put)(Record&) const) {
+  Record& r = rt().store().record(kProgressRecord);
+  (progress_.*put)(r);
+  if (!purchasing_) progress_.save(r);
+}
+
+void Main::purchase(const std::function<void()>& steps) {
+  if (purchasing_) return steps();
+  purchasing_ = true;
+  steps();
+  purchasing_ = false;
+  progress_.storeAll(rt().store().record(kProgressRecord));
+}
 
 // --- screens without a part of their own
 
@@ -113,6 +152,7 @@ void Main::frame1() {
   ++visit_;
   if (rt().alreadyRunning()) return leaveToTheOtherCopy();
   setUpServices();
+  showSaveNotice();
 }
 
 // Two copies on one data folder would each write their own progress over the

@@ -48,6 +48,9 @@ class Main : public platform::Clip, public platform::AppProbe {
   // --- progress record
   void storeobject();
   void storeobject1();
+  // A purchase: the writes of `steps` (the price taken, what it buys) reach
+  // the store in one flush at its end, both or neither.
+  void purchase(const std::function<void()>& steps);
 
   // --- level select
   void readdfun();
@@ -111,6 +114,8 @@ class Main : public platform::Clip, public platform::AppProbe {
   void setUpServices();
   void leaveLevel();
   void showBalance(const std::string& path);
+  void showSaveNotice();
+  void store(void (Progress::*put)(platform::Record&) const);
   void setArrows(int page);
   platform::Clip* gameMc() const;
   // Runs `task` on a later turn, unless the screen has changed by then.
@@ -128,6 +133,8 @@ class Main : public platform::Clip, public platform::AppProbe {
   bool hintFound_ = false;
   int hintFrame_ = 0;
   unsigned visit_ = 0;  // bumped on every screen entry
+  bool purchasing_ = false;
+  bool saveNotice_ = false;  // the notice that progress cannot be saved is still to be shown
 };
 
 // The shell clip a display object lives under, or null.

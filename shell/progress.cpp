@@ -41,12 +41,6 @@ void writeDay(platform::Record& r, const std::string& key, const std::optional<d
   if (day) r.set(key, *day);
 }
 
-bool flush(platform::Record& r) {
-  bool ok = r.flush();
-  if (!ok) platform::trace("progress: the record could not be written; kept in memory");
-  return ok;
-}
-
 std::string n(int i) { return std::to_string(i); }
 
 }  // namespace
@@ -93,13 +87,34 @@ void Progress::read(const platform::Record& r) {
   readBool(r, "commanShare", commanShare);
 }
 
+bool Progress::save(platform::Record& r) {
+  bool ok = r.flush();
+  if (!ok) platform::trace("progress: the record could not be written; kept in memory");
+  return ok;
+}
+
 bool Progress::storeobject(platform::Record& r) const {
-  r.set("mycoinvar", mycoinvar);
-  r.set("coinPoint", coinPoint);
-  return flush(r);
+  putBalance(r);
+  return save(r);
 }
 
 bool Progress::storeobject1(platform::Record& r) const {
+  putRest(r);
+  return save(r);
+}
+
+bool Progress::storeAll(platform::Record& r) const {
+  putBalance(r);
+  putRest(r);
+  return save(r);
+}
+
+void Progress::putBalance(platform::Record& r) const {
+  r.set("mycoinvar", mycoinvar);
+  r.set("coinPoint", coinPoint);
+}
+
+void Progress::putRest(platform::Record& r) const {
   r.set("hintarr", hintarr);
   r.set("giftDay", giftDay);
   writeDay(r, "lastFbShare", lastFbShare);
@@ -115,7 +130,6 @@ bool Progress::storeobject1(platform::Record& r) const {
   r.set("isFacebookAvaiable1", isFacebookAvaiable1);
   r.set("isTwitterAvaiable", isTwitterAvaiable);
   r.set("commanShare", commanShare);
-  return flush(r);
 }
 
 bool Progress::hintBought(int level, int page) const {

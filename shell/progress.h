@@ -1,7 +1,8 @@
 #pragma once
 // The player's progress record "room1": every key is the name of the field
 // that holds it. Read once at start-up; written by storeobject (the balance)
-// and storeobject1 (everything else), each followed by a flush.
+// and storeobject1 (everything else), each followed by a flush, or by both in
+// one flush (a purchase).
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,6 +39,13 @@ struct Progress {
   // Write and flush; a failed flush leaves the fields as they are (the next write tries again).
   bool storeobject(platform::Record& r) const;
   bool storeobject1(platform::Record& r) const;
+  // The keys each of them writes, set without a flush; save() then writes
+  // every key set since the last flush in one transaction.
+  void putBalance(platform::Record& r) const;
+  void putRest(platform::Record& r) const;
+  static bool save(platform::Record& r);
+  // Both parts in one flush: a purchase's price and what it bought land together or not at all.
+  bool storeAll(platform::Record& r) const;
 
   bool hintBought(int level, int page) const;
   void buyHint(int level, int page);

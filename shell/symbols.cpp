@@ -12,7 +12,8 @@ void addSymbols(platform::Library& lib) {
 }
 
 // Screens are frames; what a frame places is made afresh on each entry. The
-// exit dialog and the network notice belong to every frame.
+// exit dialog and the notices (no network, progress not saved) belong to
+// every frame.
 platform::Timeline mainTimeline() {
   using platform::place;
   constexpr int kAll = 6;
@@ -56,6 +57,7 @@ platform::Timeline mainTimeline() {
       // Every screen.
       place("NetNotice", "netcheck", 400, 240, 1, kAll, 80),
       place("AdLoad", "ad_load", 400, 240, 1, kAll, 81),
+      place("SaveNotice", "savenotice", 400, 76, 1, kAll, 82),
       place("ExitDialog", "gamesClose_mc", 400, 1200, 1, kAll, 90),
   };
   return t;

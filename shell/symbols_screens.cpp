@@ -46,6 +46,8 @@ void addScreenSymbols(Library& lib) {
   lib.add("NetNotice", shapeSymbol(panel(460, 170, "No network",
                                          {"Connect to the internet,\nthen start the game again."})));
   lib.add("AdLoad", shapeSymbol(label(300, 40, "Loading the advert..."), {.hidden = true}));
+  lib.add("SaveNotice",
+          shapeSymbol(panel(320, 30, "", {"Progress cannot be saved."}, {.size = 15}), {.hidden = true}));
 
   // The exit dialog, parked below the stage until Back brings it up.
   lib.add("YesButton", buttonSymbol(110, 44, "Yes"));

@@ -103,7 +103,7 @@ int play(game::Window& window, const Options& options) {
       got = SDL_PollEvent(&e) != 0;
     }
   }
-  runtime.store().flushAll();
+  // The runtime's end writes what is left, waiting at most a moment for a lock.
   // A copy that found the game already running has not run it.
   return runtime.alreadyRunning() ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,36 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "support/other_program.h"
+
 namespace fs = std::filesystem;
 using platform::Json;
 using platform::Store;
+using storetest::Other;
+using storetest::Sleeps;
 
 namespace {
-
-// Another program on the same file.
-class Other {
- public:
-  explicit Other(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) error_ = "cannot open";
-  }
-  ~Other() { sqlite3_close(db_); }
-  Other(const Other&) = delete;
-  Other& operator=(const Other&) = delete;
-
-  // "" or the error.
-  std::string exec(const std::string& statements) {
-    if (!error_.empty()) return error_;
-    char* err = nullptr;
-    int rc = sqlite3_exec(db_, statements.c_str(), nullptr, nullptr, &err);
-    std::string msg = rc == SQLITE_OK ? "" : err ? err : "failed";
-    sqlite3_free(err);
-    return msg;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-  std::string error_;
-};
 
 class StoreTest : public testing::Test {
  protected:
@@ -313,18 +293,59 @@ TEST_F(StoreTest, FailedFlushWritesNothingAndStaysDirty) {
   EXPECT_EQ(store->record("abcd@1").get("bad"), Json(2));
 }
 
-TEST_F(StoreTest, FlushFailsWhileAnotherProgramHoldsTheWriteLock) {
-  auto store = open();
-  auto& r = store->record("room1");
-  r.set("coinPoint", 40);
+// The loop flushes every frame: a flush that waited for the lock would stall
+// the game for as long as the other program holds it.
+TEST_F(StoreTest, FlushFailsAtOnceWhileAnotherProgramHoldsTheWriteLockAndLandsAfter) {
+  int coins = 40;
+  for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+    SCOPED_TRACE(lock);
+    Sleeps sleeps;
+    auto store = open();
+    auto& r = store->record("room1");
+    r.set("coinPoint", ++coins);
+    {
+      Other other(file_);
+      ASSERT_EQ(other.exec(lock), "");
+      for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->flushAll());
+      EXPECT_FALSE(r.flush());
+      EXPECT_TRUE(r.dirty());
+      EXPECT_TRUE(r.writable());
+      EXPECT_EQ(sleeps.ms(), 0) << "a flush waited for the lock";
+      EXPECT_EQ(open()->record("room1").getNum("coinPoint"), coins == 41 ? 0 : coins - 1)
+          << "the locked file reads as it was";
+    }
+    EXPECT_TRUE(store->flushAll());
+    EXPECT_EQ(open()->record("room1").getNum("coinPoint"), coins);
+  }
+}
+
+// Quitting under another program's lock: one short wait for it, however
+// many records are left, then one line that names them.
+TEST_F(StoreTest, TheLastFlushWaitsAMomentAtMostAndNamesWhatIsLeft) {
+  Sleeps sleeps;
   {
+    auto store = open();
+    store->record("room1").set("coinPoint", 10);
+    ASSERT_TRUE(store->flushAll());
+    for (const char* name : {"room1", "abcd@1", "abcd@2"}) store->record(name).set("saved", name);
     Other other(file_);
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), "");
-    EXPECT_FALSE(r.flush());
-    EXPECT_TRUE(r.dirty());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store->flushBeforeExit());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LE(sleeps.ms(), 1000) << "the last flush waited once for each record";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    for (const char* name : {"room1", "abcd@1", "abcd@2"})
+      EXPECT_NE(said.find(name), std::string::npos) << said;
+    EXPECT_NE(said.find("locked"), std::string::npos) << said;
   }
-  EXPECT_TRUE(r.flush());
-  EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 40);
+  auto store = open();
+  EXPECT_EQ(store->record("room1").getNum("coinPoint"), 10);
+  EXPECT_FALSE(store->record("abcd@1").has("saved"));
+  // Without a lock the last flush writes at once.
+  store->record("abcd@1").set("saved", "saved");
+  EXPECT_TRUE(store->flushBeforeExit());
+  EXPECT_EQ(open()->record("abcd@1").getStr("saved"), "saved");
 }
 
 // ---- records apart ----
@@ -492,6 +513,120 @@ INSTANTIATE_TEST_SUITE_P(
         Unopenable{"pathIsAFolder", [](const fs::path& d) { fs::create_directories(d / "store.db"); },
                    "store.db"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// ---- files that may be read but not written ----
+
+// The records come from the file and the game goes on with them in memory;
+// the file is never changed, nor taken for a damaged one.
+struct ReadOnly {
+  const char* what;
+  bool rootWrites;  // root writes the file all the same: such a case is skipped as root
+  void (*make)(Store& store, const std::string& file);
+};
+void PrintTo(const ReadOnly& c, std::ostream* os) { *os << c.what; }
+
+class StoreReadOnly : public StoreTest, public testing::WithParamInterface<ReadOnly> {};
+
+TEST_P(StoreReadOnly, RecordsAreReadAndChangesStayInMemory) {
+  if (GetParam().rootWrites && geteuid() == 0) GTEST_SKIP() << "root writes every file";
+  {
+    auto store = open();
+    store->record("room1").set("coinPoint", 500);
+    store->record("abcd@4").set("saved", "saved");
+    ASSERT_TRUE(store->flushAll());
+  }
+  const std::string before = readBytes(file_);
+  {
+    auto store = open();
+    GetParam().make(*store, file_);
+    EXPECT_FALSE(store->writable());
+    EXPECT_NE(store->whyNotWritable(), "");
+    EXPECT_TRUE(store->setAside().empty());
+    auto& r = store->record("room1");
+    EXPECT_EQ(r.getNum("coinPoint"), 500);
+    EXPECT_EQ(store->record("abcd@4").getStr("saved"), "saved");
+    EXPECT_FALSE(r.writable());
+    r.set("coinPoint", 450);
+    EXPECT_EQ(r.getNum("coinPoint"), 450);
+    EXPECT_FALSE(r.flush());
+    EXPECT_TRUE(r.dirty());
+    EXPECT_FALSE(store->flushAll());
+    EXPECT_FALSE(store->flushBeforeExit());
+  }
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readBytes(file_), before);
+  EXPECT_FALSE(fs::exists(file_ + ".corrupt"));
+  EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreReadOnly,
+    testing::Values(ReadOnly{"openedReadOnly", false,
+                             [](Store& store, const std::string&) { store.faults().readOnly = true; }},
+                    ReadOnly{"fileModeReadOnly", true,
+                             [](Store&, const std::string& file) {
+                               fs::permissions(file, fs::perms::owner_read | fs::perms::group_read |
+                                                         fs::perms::others_read);
+                             }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// ---- a file another program holds locked at start ----
+
+// Past a short wait the run goes on without what it could not read, and never
+// writes it over: the stored progress is there again once the lock is gone.
+struct LockedAtStart {
+  const char* what;
+  // Takes the other program's locks around the store's first touch of the file.
+  void (*lock)(Other& other, Store& store);
+};
+void PrintTo(const LockedAtStart& c, std::ostream* os) { *os << c.what; }
+
+class StoreLockedAtStart : public StoreTest, public testing::WithParamInterface<LockedAtStart> {};
+
+TEST_P(StoreLockedAtStart, TheRunGoesOnInMemoryAndLeavesTheFileAsItWas) {
+  {
+    auto store = open();
+    store->record("room1").set("coinPoint", 500);
+    ASSERT_TRUE(store->flushAll());
+  }
+  // A journal that locks readers out too, as another program may leave the file in.
+  sql(file_, "PRAGMA journal_mode=DELETE;");
+  Sleeps sleeps;
+  auto store = open();
+  {
+    Other other(file_);
+    GetParam().lock(other, *store);
+    auto& r = store->record("room1");
+    EXPECT_FALSE(r.has("coinPoint"));
+    EXPECT_FALSE(r.writable());
+    EXPECT_NE(r.whyNotWritable().find("locked"), std::string::npos) << r.whyNotWritable();
+    r.set("coinPoint", 10);
+    EXPECT_FALSE(r.flush());
+    // A record asked for later does not wait again.
+    store->record("abcd@1");
+    EXPECT_LE(sleeps.ms(), 500) << "the reads waited more than once";
+  }
+  EXPECT_FALSE(store->record("room1").flush()) << "a record never read was written once the lock went";
+  EXPECT_FALSE(store->flushBeforeExit());
+  store.reset();
+  EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, StoreLockedAtStart,
+                         testing::Values(LockedAtStart{"whileOpening",
+                                                       [](Other& other, Store&) {
+                                                         ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), "");
+                                                       }},
+                                         LockedAtStart{"afterOpening",
+                                                       [](Other& other, Store& store) {
+                                                         // A writer in the way when it opens keeps the old
+                                                         // journal, then locks everyone out before the first
+                                                         // record is read.
+                                                         ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), "");
+                                                         EXPECT_TRUE(store.writable());
+                                                         ASSERT_EQ(other.exec("COMMIT; BEGIN EXCLUSIVE"), "");
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(StoreTest, UnreadableFileIsNotMovedAside) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";

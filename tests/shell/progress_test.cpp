@@ -1,20 +1,29 @@
-// The progress record "room1": defaults, partial and damaged records, and
-// the round trip through the store file across a restart.
+// The progress record "room1": defaults, partial and damaged records, the
+// round trip through the store file across a restart, purchases cut short,
+// and stores another program holds or this one may not write.
 #include "shell/progress.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "platform/stage.h"
 #include "platform/store.h"
+#include "shell/hint_pages.h"
 #include "shell_env.h"
+#include "support/other_program.h"
 
 namespace {
 
 using platform::Json;
 using platform::Store;
 using shell::Progress;
+using shelltest::FakeSlot;
+using shelltest::ShellEnv;
+using storetest::Other;
+using storetest::Sleeps;
 
 class ProgressRecord : public ::testing::Test {
  protected:
@@ -168,6 +177,158 @@ TEST_F(ProgressRecord, AStoreThatCannotBeWrittenKeepsTheFieldsInMemory) {
   EXPECT_FALSE(p.storeobject(store.record("room1")));
   EXPECT_EQ(p.coinPoint, 40);
   EXPECT_TRUE(p.levelopen[5]);
+}
+
+// ---- purchases cut short, stores held or forbidden
+
+std::string button(int n) { return "comm1.commonlevel1.S" + std::to_string(n); }
+
+// What the file holds, as the next start would read it.
+Json stored(ShellEnv& env, const std::string& key) {
+  Store file(env.rt().store().path());
+  return file.record("room1").get(key).value_or(Json());
+}
+
+// A purchase's price and what it buys reach the file in one transaction: a
+// game killed during it (no commit lands after the first k) keeps both or neither.
+TEST(Purchase, APurchaseKilledHalfwayKeepsBothOrNeither) {
+  constexpr int kHintLevel = 5, kCoins = 60;
+  struct Case {
+    const char* what;
+    int price;
+    const char* key;  // where the file shows it bought
+    Json bought;
+    std::function<shell::Main&(ShellEnv&)> prepare;
+    std::function<void(ShellEnv&)> buy;
+  };
+  const Case cases[] = {
+      {"level", 50, "levelopen_23", true,
+       [](ShellEnv& env) -> shell::Main& {
+         return env.toLevelSelect(std::make_unique<FakeSlot>(FakeSlot::Options{}));
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap(button(23))); }},
+      {"hint", 10, "hintarr",
+       [] {
+         Json a = Progress::defaultHints();
+         a[kHintLevel] = Json::array({"", 1});
+         return a;
+       }(),
+       [](ShellEnv& env) -> shell::Main& {
+         auto& main = env.toLevel(kHintLevel);
+         env.game()->gotoAndStop(2);  // main1
+         env.advance(50);
+         EXPECT_TRUE(env.tap("optionbt.hint_mc"));
+         return main;
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap("hintbox.opt.btnok")); }},
+      {"walkthrough", 40, "Walkthrough_12", true,
+       [](ShellEnv& env) -> shell::Main& {
+         auto& main = env.toLevel(12);
+         EXPECT_TRUE(env.tap("optionbt.mc.Menu_bt"));
+         EXPECT_TRUE(env.tap("optionPanel.Symbol22_183"));
+         return main;
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap("walkpanel.opt.btnok")); }},
+  };
+  shell::HintPages saved = shell::hintPages(kHintLevel);
+  shell::replaceHintPages(kHintLevel, {{"main1", "Look under the rug."}});
+  for (const auto& c : cases) {
+    for (int commits : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + ", dies after " + std::to_string(commits) + " commits");
+      ShellEnv env;
+      env.record().set("coinPoint", kCoins);
+      env.record().flush();
+      auto& main = c.prepare(env);
+      env.rt().store().faults().commitsLeft = commits;
+      c.buy(env);
+      env.advance(500);
+      EXPECT_EQ(main.coins(), kCoins - c.price) << "the game itself goes on";
+      bool landed = commits > 0;
+      EXPECT_EQ(stored(env, "coinPoint"), landed ? kCoins - c.price : kCoins);
+      EXPECT_EQ(stored(env, c.key) == c.bought, landed) << stored(env, c.key);
+    }
+  }
+  shell::replaceHintPages(kHintLevel, saved);
+}
+
+// Another program holds the store's write lock: every screen still answers at
+// once, and what the game wrote meanwhile lands as soon as the lock goes.
+TEST(LockedStore, TheGameAnswersWhileAnotherProgramHoldsTheStoreAndSavesWhenItLetsGo) {
+  Sleeps sleeps;
+  ShellEnv env;
+  env.record().set("coinPoint", 60);
+  env.record().flush();
+  auto& main = env.toMainPage(std::make_unique<FakeSlot>(FakeSlot::Options{}));
+  {
+    Other other(env.rt().store().path());
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), "");
+    ASSERT_TRUE(env.tap("play_btnm"));
+    EXPECT_EQ(main.screenLabel(), "level");
+    ASSERT_TRUE(env.tap(button(23)));
+    env.advance(1000);
+    EXPECT_EQ(main.screenLabel(), "game");
+    EXPECT_EQ(main.coins(), 10);
+    EXPECT_EQ(env.text("optionbt.mc.totmc.totalcoins"), "10");
+    EXPECT_EQ(sleeps.ms(), 0) << "the game waited for the lock";
+    EXPECT_EQ(stored(env, "coinPoint"), 60);
+    EXPECT_FALSE(env.shown("savenotice")) << "the writes are only late";
+  }
+  env.advance(platform::kFramePeriodMs);
+  EXPECT_EQ(stored(env, "coinPoint"), 10);
+  EXPECT_EQ(stored(env, "levelopen_23"), true);
+}
+
+// A store this run cannot save to: the game shows what the file holds, if it
+// could be read, says once that progress cannot be saved, and leaves the
+// file as it was.
+TEST(UnsavedStore, TheGamePlaysOnFromWhatItReadAndSaysSoOnce) {
+  struct Case {
+    const char* what;
+    int coins;       // what the game shows
+    bool levelNine;  // bought in the file
+    void (*before)(ShellEnv& env, Other& other);
+  };
+  const Case cases[] = {
+      {"readOnlyFile", 500, true, [](ShellEnv& env, Other&) { env.rt().store().faults().readOnly = true; }},
+      {"lockedAtStart", 10, false,
+       [](ShellEnv&, Other& other) {
+         ASSERT_EQ(other.exec("PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE"), "");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string folder = shelltest::freshFolder();
+    {
+      Store file(folder + "/store.sqlite");
+      file.record("room1").set("coinPoint", 500);
+      file.record("room1").set("levelopen_9", true);
+      ASSERT_TRUE(file.flushAll());
+    }
+    ShellEnv env({}, folder);
+    Other other(folder + "/store.sqlite");
+    c.before(env, other);
+    auto& main = env.start(std::make_unique<FakeSlot>(FakeSlot::Options{}));
+    EXPECT_EQ(main.coins(), c.coins);
+    EXPECT_EQ(main.progress().levelopen[9], c.levelNine);
+    ASSERT_TRUE(env.shown("savenotice"));
+    // Out of the way: a press where it shows goes to what lies under it.
+    platform::DisplayObject* notice = main.at("savenotice");
+    platform::Point centre = notice->bounds().centre();
+    EXPECT_NE(env.rt().stage().hitTarget(centre.x, centre.y), notice);
+    env.advance(5000);
+    ASSERT_TRUE(env.tap("play_btnm"));
+    EXPECT_EQ(env.frameOf(button(9)), c.levelNine ? 2 : 1);
+    main.continuefun("S1");
+    env.advance(6000);
+    EXPECT_EQ(main.screenLabel(), "game");
+    EXPECT_FALSE(env.shown("savenotice"));
+    other.exec("ROLLBACK");
+    main.levelSelectfun();
+    env.advance(1000);
+    EXPECT_FALSE(env.shown("savenotice")) << "said more than once";
+    EXPECT_EQ(stored(env, "coinPoint"), 500);
+    EXPECT_EQ(stored(env, "levelopen_9"), true);
+  }
 }
 
 }  // namespace
