@@ -94,7 +94,23 @@ std::string describe(const DisplayObject* d) {
   return s;
 }
 
+// '#' starts a comment, except as the first character of reach's target (#N).
+std::string withoutComment(const std::string& raw) {
+  std::size_t from = 0;
+  if (auto [cmd, rest] = word(raw); cmd == "reach" && rest.rfind('#', 0) == 0) from = raw.find('#') + 1;
+  return trim(raw.substr(0, raw.find('#', from)));
+}
+
 }  // namespace
+
+std::vector<Step> scriptSteps(const std::string& text) {
+  std::vector<Step> steps;
+  std::istringstream in(text);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n)
+    if (std::string step = withoutComment(line); !step.empty()) steps.push_back({n, step});
+  return steps;
+}
 
 std::optional<Point> reachablePoint(const DisplayObject& obj) {
   Stage* stage = obj.stage();
@@ -268,12 +284,7 @@ std::string Driver::reach(const std::string& target) {
 }
 
 std::string Driver::runLine(const std::string& raw) {
-  // '#' starts a comment, except as the first character of reach's target (#N).
-  std::string line = raw;
-  std::size_t from = 0;
-  if (auto [cmd, rest] = word(line); cmd == "reach" && rest.rfind('#', 0) == 0) from = line.find('#') + 1;
-  if (auto hash = line.find('#', from); hash != std::string::npos) line = line.substr(0, hash);
-  line = trim(line);
+  std::string line = withoutComment(raw);
   if (line.empty()) return "";
   auto [cmd, rest] = word(line);
 
@@ -381,21 +392,20 @@ std::string Driver::runLine(const std::string& raw) {
   return "unknown line: " + line;
 }
 
+std::string Driver::runStep(const Step& step, const std::string& name) {
+  std::string err;
+  try {
+    err = runLine(step.text);
+  } catch (const std::exception& e) {
+    err = std::string("exception: ") + e.what();
+  }
+  return err.empty() ? "" : name + ":" + std::to_string(step.line) + ": " + err;
+}
+
 std::vector<std::string> Driver::runText(const std::string& text, const std::string& name) {
   std::vector<std::string> failures;
-  std::istringstream in(text);
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    std::string err;
-    try {
-      err = runLine(line);
-    } catch (const std::exception& e) {
-      err = std::string("exception: ") + e.what();
-    }
-    if (!err.empty()) failures.push_back(name + ":" + std::to_string(n) + ": " + err);
-  }
+  for (const Step& step : scriptSteps(text))
+    if (std::string err = runStep(step, name); !err.empty()) failures.push_back(err);
   stop();
   if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
   dataDir_.clear();

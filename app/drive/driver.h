@@ -19,6 +19,15 @@ class Stage;
 
 namespace drive {
 
+// A line of a script that does something: its text without the comment,
+// and its number in the script.
+struct Step {
+  int line;
+  std::string text;
+};
+// The steps of a script, in order.
+std::vector<Step> scriptSteps(const std::string& text);
+
 class Driver {
 public:
   Driver();
@@ -29,6 +38,8 @@ public:
   std::vector<std::string> runText(const std::string& text, const std::string& name = "script");
   // One script line; "" on success, else why it failed.
   std::string runLine(const std::string& line);
+  // One step of the script `name`; "" on success, else "name:line: why".
+  std::string runStep(const Step& step, const std::string& name);
 
   platform::Runtime* runtime() const { return runtime_.get(); }
   // What `start` puts on the stage; the shell unless a test gives its own.

@@ -1,6 +1,8 @@
-// roomescape-soak --events N --seed S [--level N] [--jobs J] [--level-folder DIR]:
-// a restless random player on every built level, one line per level.
+// roomescape-soak --events N --seed S [--level N] [--jobs J] [--level-folder DIR]
+// [--walkthroughs DIR] [--rounds R]: a restless random player on every built level, taking
+// over from cut points of the level's walkthrough; one line per level.
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "app/soak/runner.h"
@@ -8,7 +10,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: roomescape-soak --events N --seed S [--level N] [--jobs J] [--level-folder DIR]\n";
+  std::cerr << "usage: roomescape-soak --events N --seed S [--level N] [--jobs J] [--level-folder DIR]"
+               " [--walkthroughs DIR] [--rounds R]\n";
   return 2;
 }
 
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
       options.levelFolder = value;
       continue;
     }
+    if (arg == "--walkthroughs") {
+      options.walkthroughs = value;
+      continue;
+    }
     if (!number(value, n)) return usage();
     if (arg == "--events")
       options.events = n;
@@ -44,6 +51,8 @@ int main(int argc, char** argv) {
       options.levels.push_back(static_cast<int>(n));
     else if (arg == "--jobs" && n >= 1)
       options.jobs = static_cast<int>(n);
+    else if (arg == "--rounds" && n >= 1 && n <= std::numeric_limits<int>::max())
+      options.rounds = static_cast<int>(n);
     else
       return usage();
   }

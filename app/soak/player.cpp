@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 
 #include "app/drive/driver.h"
 #include "platform/loader.h"
@@ -86,8 +87,16 @@ AppProbe* appOf(drive::Driver& driver) {
 
 }  // namespace
 
-Player::Player(int level, unsigned seed, std::string levelFolder)
-    : level_(level), levelFolder_(std::move(levelFolder)), driver_(std::make_unique<drive::Driver>()) {
+// Without a number of rounds given, a round of random play per this many
+// events, at most kMaxRounds. Random play wanders off from where its round
+// began within a few hundred events, so short rounds from many cut points
+// reach the most; but every round enters the level afresh, and every entry
+// maps a fresh copy of the module, so a run keeps its rounds to tens.
+constexpr long kEventsPerRound = 400;
+constexpr long kMaxRounds = 50;
+
+Player::Player(int level, unsigned seed, std::string levelFolder, std::string walkthrough)
+    : level_(level), levelFolder_(std::move(levelFolder)), walkthrough_(std::move(walkthrough)) {
   // Each level plays its own sequence, the same alone as among all levels.
   std::seed_seq seq{seed, static_cast<unsigned>(level)};
   rng_.seed(seq);
@@ -96,26 +105,55 @@ Player::Player(int level, unsigned seed, std::string levelFolder)
 
 Player::~Player() = default;
 
-LevelReport Player::play(long events, const std::function<void(const LevelReport&)>& progress) {
+LevelReport Player::play(long events, int rounds, const std::function<void(const LevelReport&)>& progress) {
+  progress_ = progress;
+  leaveChance_ = static_cast<unsigned>(std::min(1000000.0 / 300, 150.0 * 1000000 / std::max(events, 1L)));
+  if (walkthrough_.empty())
+    rounds = 1;
+  else if (rounds < 1)
+    rounds = static_cast<int>(std::clamp(events / kEventsPerRound, 1L, kMaxRounds));
+  for (int round = 0; round < rounds && !over_; ++round) {
+    if (!begin(round, rounds)) break;
+    const long until = events * (round + 1) / rounds;
+    while (report_.events < until && !over_) {
+      step();
+      ++report_.events;
+      observe(true);
+      if (progress_) progress_(report_);
+    }
+    endRound();
+  }
+  driver_.reset();  // and the store's folder with it
+  if (progress_) progress_(report_);
+  return report_;
+}
+
+// A fresh driver and store: replayed from the walkthrough up to this round's
+// cut point, or without one from the main page as a player who has bought
+// the level.
+bool Player::begin(int round, int rounds) {
+  driver_ = std::make_unique<drive::Driver>();
+  if (!levelFolder_.empty()) driver_->runLine("set levelFolder " + levelFolder_);
+  if (!walkthrough_.empty()) {
+    ++report_.starts;
+    auto replay = walkthrough_.replay(*driver_, level_, walkthrough_.cut(round, rounds, rng_), [&] {
+      ++report_.steps;
+      observe(false);
+      if (progress_) progress_(report_);
+    });
+    // The walkthrough's own test tells of its failures; the log keeps them
+    // beside a problem this round may meet.
+    for (auto& f : replay.failures) std::cerr << "replay " << f << '\n';
+    if (driver_->runtime()) return true;
+  }
   // Coins for whatever the player buys on the way; the level is open.
   driver_->runLine("seed room1 coinPoint 100000");
   driver_->runLine("seed room1 levelopen_" + std::to_string(level_) + " true");
-  if (!levelFolder_.empty()) driver_->runLine("set levelFolder " + levelFolder_);
-  std::string err = driver_->runLine("start");
-  if (!err.empty()) {
-    report_.problems.push_back("cannot start: " + err);
-    return report_;
+  if (std::string err = driver_->runLine("start"); !err.empty()) {
+    problem("cannot start: " + err);
+    return false;
   }
-  leaveChance_ = static_cast<unsigned>(std::min(1000000.0 / 300, 150.0 * 1000000 / std::max(events, 1L)));
-  while (report_.events < events && !over_) {
-    step();
-    ++report_.events;
-    observe();
-    if (progress) progress(report_);
-  }
-  finish();
-  if (progress) progress(report_);
-  return report_;
+  return true;
 }
 
 LevelProbe* Player::probe() const {
@@ -123,19 +161,23 @@ LevelProbe* Player::probe() const {
   return app ? dynamic_cast<LevelProbe*>(app->gameClip()) : nullptr;
 }
 
-bool Player::inLevel() const {
-  AppProbe* app = appOf(*driver_);
-  return app && app->gameClip() && driver_->runtime()->loader().loaded() == level_;
-}
+bool Player::inLevel() const { return levelRunning(*driver_, level_); }
 
 void Player::step() {
   if (driver_->runtime()->quitRequested()) return restartGame();
   if (!inLevel()) return towardLevel();
   outside_ = 0;
+  // Back on the level's title a player mostly goes on with the game they
+  // left, so a round keeps the state its cut point gave it.
+  if (rng_() % 4 && tap("@.continuebtn")) return pause(300);
   // Leaving and restarting come at most once in 300 events and about 150
   // times a run: every entry maps a fresh copy of the module for good, so a
   // long soak must not enter its level without end.
-  if (rng_() % 1000000 < leaveChance_) return rng_() % 5 < 3 ? leaveLevel() : restartGame();
+  if (rng_() % 1000000 < leaveChance_) {
+    // A lock on at the leaving is checked first: the level takes it along.
+    if (!inputOpen(*appOf(*driver_)->gameClip())) checkLock();
+    return rng_() % 5 < 3 ? leaveLevel() : restartGame();
+  }
   static constexpr Move kMoves[] = {
       {600, &Player::tapPressable}, {160, &Player::dragItem},   {60, &Player::tapAnywhere},
       {60, &Player::togglePanel},   {40, &Player::togglePause}, {20, &Player::pressBack},
@@ -155,7 +197,7 @@ void Player::step() {
 void Player::towardLevel() {
   // A level that cannot be entered in this many events never will be.
   if (++outside_ > 400) {
-    report_.problems.push_back("the level could not be entered");
+    problem("the level could not be entered");
     over_ = true;
     return;
   }
@@ -317,8 +359,9 @@ void Player::pause(int maxMs) {
 void Player::settle() { driver_->runtime()->advance(kFramePeriodMs); }
 
 // Counts the scenes the game clip shows and the flags that have left their
-// first value, over every load of the level.
-void Player::observe() {
+// first value, over every load of the level; `reached`: in random play (the
+// replay only learns the names and the first values, from the fresh level).
+void Player::observe(bool reached) {
   if (!inLevel()) return;
   LevelProbe* level = probe();
   if (!level) return;
@@ -331,6 +374,7 @@ void Player::observe() {
     report_.scenesTotal = static_cast<int>(scenes_.size());
     report_.flagsTotal = static_cast<int>(firstValue_.size());
   }
+  if (!reached) return;
   if (std::string s = level->sceneLabel(); scenes_.count(s) && scenesSeen_.insert(s).second)
     report_.scenesReached = static_cast<int>(scenesSeen_.size());
   for (auto& [name, first] : firstValue_)
@@ -347,28 +391,35 @@ bool Player::checkStore(const Store& store, const std::string& when) {
   else if (!store.writable())
     problem = "store not writable on " + when;
   if (problem.empty()) return true;
-  if (std::find(report_.problems.begin(), report_.problems.end(), problem) == report_.problems.end())
-    report_.problems.push_back(problem);
+  this->problem(problem);
   return false;
 }
 
-// 10 s after the last event the input lock must be off; then the store file
-// must open again as a store, and take a write.
-void Player::finish() {
-  if (driver_->runtime() && inLevel()) {
-    driver_->runtime()->advance(10000);
-    if (DisplayObject* game = inLevel() ? appOf(*driver_)->gameClip() : nullptr; game && !inputOpen(*game))
-      report_.problems.push_back("stuck input lock" +
-                                 (probe() ? " in scene " + probe()->sceneLabel() : std::string()));
-  }
+// Each problem is told once, however many rounds meet it.
+void Player::problem(const std::string& what) {
+  if (std::find(report_.problems.begin(), report_.problems.end(), what) == report_.problems.end())
+    report_.problems.push_back(what);
+}
+
+// 10 s on, with no input, the level's input lock must be off.
+void Player::checkLock() {
+  if (!inLevel()) return;
+  driver_->runtime()->advance(10000);
+  if (DisplayObject* game = inLevel() ? appOf(*driver_)->gameClip() : nullptr; game && !inputOpen(*game))
+    problem("stuck input lock" + (probe() ? " in scene " + probe()->sceneLabel() : std::string()));
+}
+
+// 10 s after a round's last event the input lock must be off; then the
+// store file must open again as a store, and take a write.
+void Player::endRound() {
+  if (driver_->runtime()) checkLock();
   driver_->stop();
   if (std::string folder = driver_->dataFolder(); !folder.empty()) {
     Store store((std::filesystem::path(folder) / "store.sqlite").string());
     Record& r = store.record("soak");
     r.set("reopened", true);
-    if (checkStore(store, "reopen") && !r.flush()) report_.problems.push_back("store not writable on reopen");
+    if (checkStore(store, "reopen") && !r.flush()) problem("store not writable on reopen");
   }
-  driver_.reset();  // and the store's folder with it
 }
 
 }  // namespace soak

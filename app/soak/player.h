@@ -3,7 +3,9 @@
 // taps what takes presses, drags held items onto clips, opens and closes
 // panels, pauses, presses Back, leaves and re-enters the level, restarts the
 // game, and now and then taps anywhere. Waits between events are short, on
-// the virtual clock.
+// the virtual clock. A run is played in rounds, each on a fresh store from a
+// cut point of the level's walkthrough, so that it plays the level's late
+// scenes too.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "app/soak/report.h"
+#include "app/soak/walkthrough.h"
 
 namespace platform {
 class DisplayObject;
@@ -27,20 +30,26 @@ namespace soak {
 
 class Player {
  public:
-  // `levelFolder` "" plays the modules the shipped settings name.
-  Player(int level, unsigned seed, std::string levelFolder = "");
+  // `levelFolder` "" plays the modules the shipped settings name. `walkthrough`
+  // is the level's script; without one the player starts from the main page.
+  Player(int level, unsigned seed, std::string levelFolder = "", std::string walkthrough = "");
   ~Player();
 
-  // Plays `events` events; `progress` hears the report after each one. After
-  // the last, checks the input lock and the store.
-  LevelReport play(long events, const std::function<void(const LevelReport&)>& progress = {});
+  // Plays `events` random events in `rounds` rounds (below 1: as many as
+  // suit the events; one without a walkthrough); `progress` hears the report
+  // after each event and each replayed step. After each round, checks the
+  // input lock and the store.
+  LevelReport play(long events, int rounds = 0, const std::function<void(const LevelReport&)>& progress = {});
 
  private:
+  bool begin(int round, int rounds);
   void step();
   bool inLevel() const;
   void towardLevel();
-  void observe();
-  void finish();
+  void observe(bool reached);
+  void checkLock();
+  void endRound();
+  void problem(const std::string& what);
   bool checkStore(const platform::Store& store, const std::string& when);
 
   // The moves inside the level.
@@ -62,9 +71,11 @@ class Player {
 
   int level_;
   std::string levelFolder_;
+  Walkthrough walkthrough_;
   std::mt19937 rng_;
   std::unique_ptr<drive::Driver> driver_;
   LevelReport report_;
+  std::function<void(const LevelReport&)> progress_;
   unsigned leaveChance_ = 0;  // per million events
   int outside_ = 0;           // events in a row spent on the way into the level
   bool over_ = false;

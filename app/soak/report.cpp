@@ -15,8 +15,10 @@ std::string oneLine(std::string s) {
 
 std::string reportLine(const LevelReport& r) {
   std::ostringstream out;
-  out << "level " << r.level << ": " << r.events << " events, scenes " << r.scenesReached << "/"
-      << r.scenesTotal << ", flags " << r.flagsSet << "/" << r.flagsTotal << ", ";
+  out << "level " << r.level << ": " << r.events << " events, ";
+  if (r.starts > 0) out << r.starts << " starts from the walkthrough (" << r.steps << " steps), ";
+  out << "scenes " << r.scenesReached << "/" << r.scenesTotal << ", flags " << r.flagsSet << "/"
+      << r.flagsTotal << ", ";
   if (r.clean()) return out.str() + "clean";
   for (std::size_t i = 0; i < r.problems.size(); ++i) out << (i ? "; " : "") << r.problems[i];
   return out.str();
@@ -31,7 +33,7 @@ std::string summaryLine(const std::vector<LevelReport>& reports) {
 std::string encode(const LevelReport& r) {
   std::ostringstream out;
   out << "soak " << r.level << ' ' << r.events << ' ' << r.scenesReached << ' ' << r.scenesTotal << ' '
-      << r.flagsSet << ' ' << r.flagsTotal;
+      << r.flagsSet << ' ' << r.flagsTotal << ' ' << r.starts << ' ' << r.steps;
   for (auto& p : r.problems) out << '\t' << oneLine(p);
   return out.str();
 }
@@ -41,7 +43,8 @@ std::optional<LevelReport> decode(const std::string& line) {
   std::istringstream in(line.substr(0, tab));
   std::string tag;
   LevelReport r;
-  in >> tag >> r.level >> r.events >> r.scenesReached >> r.scenesTotal >> r.flagsSet >> r.flagsTotal;
+  in >> tag >> r.level >> r.events >> r.scenesReached >> r.scenesTotal >> r.flagsSet >> r.flagsTotal >>
+      r.starts >> r.steps;
   if (!in || tag != "soak") return std::nullopt;
   std::string rest;
   if (in >> rest) return std::nullopt;

@@ -60,8 +60,8 @@ void writeAll(int fd, const std::string& s) {
     });
     final = last;
   } else {
-    Player player(level, options.seed, options.levelFolder);
-    final = player.play(options.events, progress);
+    Player player(level, options.seed, options.levelFolder, walkthroughFile(options.walkthroughs, level));
+    final = player.play(options.events, options.rounds, progress);
   }
   writeAll(fd, encode(final) + "\nend\n");
   ::close(fd);
@@ -126,6 +126,14 @@ bool drain(Child& c) {
 }  // namespace
 
 void setChildBodyForTests(ChildBody body) { childBody() = std::move(body); }
+
+std::string defaultWalkthroughs() { return ROOMESCAPE_WALKTHROUGHS; }
+
+std::string walkthroughFile(const std::string& folder, int level) {
+  char name[16];
+  std::snprintf(name, sizeof name, "level%02d.drive", level);
+  return (fs::path(folder) / name).string();
+}
 
 std::vector<int> builtLevels(const std::string& folder, const std::string& extension) {
   std::vector<int> out;

@@ -155,6 +155,15 @@ TEST_F(Scripts, FailuresNameTheLineAndTheReason) {
   }
 }
 
+// What a script runner steps through, and a failure's line number names.
+TEST(ScriptSteps, KeepTheirLineNumbersAndLoseTheirComments) {
+  auto steps = drive::scriptSteps("# a comment\nstart\n\n  tap a.b   # why\nreach #3 # the third\n   \nwait 5");
+  std::vector<std::pair<int, std::string>> got;
+  for (auto& s : steps) got.push_back({s.line, s.text});
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{
+                     {2, "start"}, {4, "tap a.b"}, {5, "reach #3"}, {7, "wait 5"}}));
+}
+
 TEST_F(Scripts, ReachFailsWhereTheRouteIsBlocked) {
   auto failures = run("start\nreach b\n");
   ASSERT_TRUE(failures.empty());

@@ -1,6 +1,6 @@
 // The deep soak: its report, its coverage counts on a small level, and what
 // it says when a level's child crashes, aborts like a sanitizer, locks the
-// input for good or spoils the store.
+// input for good or spoils the store; its rounds from a level's walkthrough.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -31,6 +31,16 @@ TEST(SoakReport, OneLinePerLevelAndASummary) {
        "level 1: 7 events, scenes 0/80, flags 0/155, crash: signal 11"},
       {{.level = 2, .events = 1, .problems = {"stuck input lock", "store set aside on reopen"}},
        "level 2: 1 events, scenes 0/0, flags 0/0, stuck input lock; store set aside on reopen"},
+      {{.level = 20,
+        .events = 20000,
+        .starts = 50,
+        .steps = 11932,
+        .scenesReached = 54,
+        .scenesTotal = 67,
+        .flagsSet = 117,
+        .flagsTotal = 121},
+       "level 20: 20000 events, 50 starts from the walkthrough (11932 steps), scenes 54/67, flags 117/121, "
+       "clean"},
   };
   std::vector<LevelReport> all;
   for (auto& c : cases) {
@@ -41,7 +51,7 @@ TEST(SoakReport, OneLinePerLevelAndASummary) {
     EXPECT_EQ(soak::reportLine(*back), c.line);
     all.push_back(c.report);
   }
-  EXPECT_EQ(soak::summaryLine(all), "1 passed, 2 failed");
+  EXPECT_EQ(soak::summaryLine(all), "2 passed, 2 failed");
   EXPECT_EQ(soak::summaryLine({}), "0 passed, 0 failed");
 }
 
@@ -50,16 +60,22 @@ TEST(SoakReport, APipeLineKeepsItsProblemsApartAndOthersAreNoReport) {
   auto back = soak::decode(soak::encode(r));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->problems, (std::vector<std::string>{"one two", "three four"}));
-  for (const char* junk : {"", "end", "soak 1 2 3", "soak 1 2 3 4 5 6 7", "level 1: 3 events"})
+  for (const char* junk :
+       {"", "end", "soak 1 2 3", "soak 1 2 3 4 5 6 7", "soak 1 2 3 4 5 6 7 8 9", "level 1: 3 events"})
     EXPECT_FALSE(soak::decode(junk)) << junk;
 }
 
-soak::Options fixtureRun(std::vector<int> levels, long events) {
+// The test levels' walkthroughs: levels 1 and 2 have one.
+const std::string kFixtureScripts = ROOMESCAPE_SOURCE_DIR "/tests/fixtures/soak_levels/walkthroughs";
+const std::string kNoScripts = ROOMESCAPE_SOURCE_DIR "/tests/fixtures/soak_levels/none";
+
+soak::Options fixtureRun(std::vector<int> levels, long events, const std::string& walkthroughs = kNoScripts) {
   soak::Options o;
   o.events = events;
   o.seed = 7;
   o.levels = std::move(levels);
   o.levelFolder = ROOMESCAPE_SOAK_FIXTURES;
+  o.walkthroughs = walkthroughs;
   o.jobs = 4;
   o.logFolder = ::testing::TempDir() + "/soak-logs-" + std::to_string(::getpid());
   return o;
@@ -95,7 +111,7 @@ TEST(SoakRun, EachFaultIsReportedForItsOwnLevel) {
   } cases[] = {
       {2, "crash: signal 6 (Aborted) after "},
       {3, "stuck input lock"},
-      {4, "store set aside on "},  // a restart's or the last reopen
+      {4, "store set aside on "},             // a restart's or the last reopen
       {5, "the level could not be entered"},  // no module file
   };
   std::vector<int> levels;
@@ -114,6 +130,20 @@ TEST(SoakRun, EachFaultIsReportedForItsOwnLevel) {
     }
   }
   std::filesystem::remove_all(options.logFolder);
+}
+
+// A lock that comes on and goes with the level when the player leaves is
+// told all the same, whenever in the run the player last left.
+TEST(SoakRun, AStuckLockIsToldThoughThePlayerLeavesTheLevelAfterIt) {
+  for (unsigned seed : {5u, 6u, 7u, 8u}) {
+    auto options = fixtureRun({3}, 500);
+    options.seed = seed;
+    auto reports = soak::soakAll(options);
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports[0].problems.size(), 1u) << seed << ": " << soak::reportLine(reports[0]);
+    EXPECT_EQ(reports[0].problems[0], "stuck input lock") << seed;
+    std::filesystem::remove_all(options.logFolder);
+  }
 }
 
 // A child that ends abnormally: what the parent makes of its exit.
@@ -151,6 +181,71 @@ TEST(SoakRun, AChildsAbnormalEndIsItsLevelsProblem) {
     EXPECT_TRUE(std::filesystem::exists(log));
     std::filesystem::remove_all(options.logFolder);
   }
+}
+
+// A level with a walkthrough plays its rounds from cut points of it; one
+// without is played from the main page, as a player who bought it.
+TEST(SoakRun, ALevelStartsFromItsWalkthroughOrWithoutOneFromTheMainPage) {
+  struct Case {
+    std::string walkthroughs;
+    int rounds;
+    int starts;
+  } cases[] = {
+      {kFixtureScripts, 3, 3},
+      {kFixtureScripts, 0, 1},  // 600 events make one round
+      {kNoScripts, 3, 0},
+  };
+  for (auto& c : cases) {
+    auto options = fixtureRun({1}, 600, c.walkthroughs);
+    options.rounds = c.rounds;
+    auto reports = soak::soakAll(options);
+    ASSERT_EQ(reports.size(), 1u);
+    const LevelReport& r = reports[0];
+    std::string line = soak::reportLine(r);
+    EXPECT_TRUE(r.clean()) << line;
+    // The events are the random player's; the replayed steps come on top.
+    EXPECT_EQ(r.events, 600) << line;
+    EXPECT_EQ(r.starts, c.starts) << line;
+    EXPECT_EQ(r.steps > 0, c.starts > 0) << line;
+    // The same scenes and flags of all, however the rounds began.
+    EXPECT_EQ(r.scenesTotal, 12) << line;
+    EXPECT_EQ(r.flagsTotal, 27) << line;
+    EXPECT_GE(r.scenesReached, 3) << line;
+    // The same seed cuts the walkthrough at the same steps and plays the same game.
+    EXPECT_EQ(soak::reportLine(soak::soakAll(options)[0]), line);
+  }
+}
+
+TEST(SoakRun, AFaultMetInARoundFromTheWalkthroughIsItsLevelsProblem) {
+  auto options = fixtureRun({2}, 500, kFixtureScripts);
+  auto reports = soak::soakAll(options);
+  ASSERT_EQ(reports.size(), 1u);
+  const LevelReport& r = reports[0];
+  ASSERT_EQ(r.problems.size(), 1u) << soak::reportLine(r);
+  EXPECT_EQ(r.problems[0].rfind("crash: signal 6 (Aborted) after ", 0), 0u) << soak::reportLine(r);
+  EXPECT_EQ(r.starts, 1);
+  EXPECT_GT(r.steps, 0);
+  std::filesystem::remove_all(options.logFolder);
+}
+
+// Level 20's random player alone never gets past its first room's lock
+// (9 of 67 scenes, 6 of 121 flags); from its walkthrough it plays the late rooms.
+TEST(SoakRun, AGatedLevelsLateScenesAreReachedFromItsWalkthrough) {
+  if (!std::filesystem::exists(ROOMESCAPE_LEVEL_DIR "/level-20.so")) GTEST_SKIP() << "level 20 is not built";
+  soak::Options o;
+  o.events = 4000;
+  o.rounds = 10;
+  o.seed = 3;
+  o.levels = {20};
+  o.levelFolder = ROOMESCAPE_LEVEL_DIR;
+  o.logFolder = ::testing::TempDir() + "/soak-logs-" + std::to_string(::getpid());
+  auto reports = soak::soakAll(o);
+  ASSERT_EQ(reports.size(), 1u);
+  const LevelReport& r = reports[0];
+  EXPECT_TRUE(r.clean()) << soak::reportLine(r);
+  EXPECT_EQ(r.starts, 10);
+  EXPECT_GE(r.scenesReached, 20) << soak::reportLine(r);
+  EXPECT_GE(r.flagsSet, 60) << soak::reportLine(r);
 }
 
 }  // namespace
