@@ -94,14 +94,15 @@ class Plate : public Prop {
       slot->on(platform::Ev::MouseDown, "oKKKFun", [this, k](Event&) { oKKKFun(k); });
     }
   }
-  // A press on a full slot takes its tomato back, on the open plate too.
+  // A press on a full slot takes its tomato back, on the open plate too. The
+  // slot is recorded empty as the tomato lands in the column, in the same
+  // step: left during the flight, the record still has it on the plate.
   void oKKKFun(int k) {
     auto* slot = child<Clip>("b" + std::to_string(k));
     engine::GameMc* g = game();
     if (!slot || !g || slot->currentFrame() == 1) return;
     int tomato = slot->currentFrame() - 1;
-    if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato))) return;
-    store(wc(k), 1);
+    if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato), [g, k] { g->storeFlag(wc(k), 1); })) return;
     slot->gotoAndStop(1);
   }
 };
