@@ -112,9 +112,17 @@ class Plate : public Prop {
 void GameMc::FinFun1() {
   bool inOrder = Data::number("wc1") == 2 && Data::number("wc2") == 3 && Data::number("wc3") == 4 &&
                  Data::number("wc4") == 5;
-  if (!inOrder || !Data::flag("clue18")) return;
+  if (!inOrder || !Data::flag("clue18") || Data::flag("hitFin1")) return;
   storeFlag("hitFin1");
   if (auto* plate = as<Clip>("phit1")) plate->gotoAndPlay(2);
+}
+
+void GameMc::inerwindowfun() {
+  engine::GameMc::inerwindowfun();
+  // A game left while the last tomato was being laid has it on the plate in
+  // the record, but never came to the check at its rest: the plate opens
+  // on the next start of play, shown open wherever it is next seen.
+  FinFun1();
 }
 
 void addPlate(platform::Library& lib) {
