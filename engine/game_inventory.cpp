@@ -51,10 +51,10 @@ int GameMc::checkEmpyplace() const {
   return 0;
 }
 
-bool GameMc::takeItem(int frame, const std::string& flag) {
+bool GameMc::takeItem(int frame, const std::string& flag, std::function<void()> landed) {
   if (checkEmpyplace() == 0) return false;
   playsound("itemcollect");
-  return clickFunction(frame, flag);
+  return clickFunction(frame, flag, std::move(landed));
 }
 
 bool GameMc::takePickup(int frame, const std::string& flag) {
@@ -64,7 +64,7 @@ bool GameMc::takePickup(int frame, const std::string& flag) {
   return takeItem(frame, flag);
 }
 
-bool GameMc::clickFunction(int frame, const std::string& flag) {
+bool GameMc::clickFunction(int frame, const std::string& flag, std::function<void()> landed) {
   int slot = checkEmpyplace();
   containermc* target = holder(slot);
   // A full column has no holder to fly to: the item stays where it is.
@@ -85,17 +85,19 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
   // The column may be scrolling: aim where the slot will stand.
   if (DisplayObject* column = at("mcContent.mcContainer")) aim.y += nums - column->y;
   std::weak_ptr<DisplayObject> weak = flight;
-  rt().tweens().to(flight, TweenSpec{.to = {{Prop::X, aim.x}, {Prop::Y, aim.y}, {Prop::Scale, 0.5}},
-                                     .seconds = 0.5,
-                                     .easing = Ease::QuadOut,
-                                     .onComplete = [this, slot, frame, weak, flag] {
-                                       if (auto f = weak.lock())
-                                         OncompleteFunction(slot, frame, f.get(), flag);
-                                     }});
+  rt().tweens().to(flight,
+                   TweenSpec{.to = {{Prop::X, aim.x}, {Prop::Y, aim.y}, {Prop::Scale, 0.5}},
+                             .seconds = 0.5,
+                             .easing = Ease::QuadOut,
+                             .onComplete = [this, slot, frame, weak, flag, landed = std::move(landed)] {
+                               if (auto f = weak.lock())
+                                 OncompleteFunction(slot, frame, f.get(), flag, landed);
+                             }});
   return true;
 }
 
-void GameMc::OncompleteFunction(int slot, int frame, DisplayObject* flight, const std::string& flag) {
+void GameMc::OncompleteFunction(int slot, int frame, DisplayObject* flight, const std::string& flag,
+                                const std::function<void()>& landed) {
   placed[static_cast<std::size_t>(slot)] = true;
   containermc* h = holder(slot);
   std::string id = "i" + std::to_string(frame);
@@ -113,6 +115,7 @@ void GameMc::OncompleteFunction(int slot, int frame, DisplayObject* flight, cons
   }
   if (sharedobj) sharedobj->set("inven" + std::to_string(slot), Json::array({true, true, frame, id}));
   storeFlag(flag, true);
+  if (landed) landed();
   if (flight && flight->parent()) flight->parent()->removeChild(flight);
   markSaved();
 }

@@ -3,6 +3,7 @@
 // its methods the engine (title, set-up, timer, navigation, inventory, drag
 // and item use, save record, sound, pause). A level's own game clip derives
 // from it with its tables and overrides only what differs.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,9 +84,11 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
 
   // --- inventory
   // Starts the pick-up flight; false (nothing happens) when no slot is free.
-  bool clickFunction(int frame, const std::string& flag);
+  // `landed` runs as the item lands, in the step that writes it into the
+  // record: what the pick-up empties is recorded with it, never before.
+  bool clickFunction(int frame, const std::string& flag, std::function<void()> landed = {});
   // A pickup's tap: the sound and the flight; false when refused.
-  bool takeItem(int frame, const std::string& flag);
+  bool takeItem(int frame, const std::string& flag, std::function<void()> landed = {});
   // A pickup's tap: takes the item unless its taken flag is already set
   // (true then too, so that the pickup is hidden).
   bool takePickup(int frame, const std::string& flag);
@@ -158,7 +161,8 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   bool applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot);
   // A rule on a child of the game clip itself, which only shows `rule.shows`.
   bool applyShowRule(const UseRule& rule, containermc& held, int slot);
-  void OncompleteFunction(int slot, int frame, platform::DisplayObject* flight, const std::string& flag);
+  void OncompleteFunction(int slot, int frame, platform::DisplayObject* flight, const std::string& flag,
+                          const std::function<void()>& landed = {});
   void wirePickup(int item);
   void sendHome(containermc& h);
   void watchLock();

@@ -38,6 +38,8 @@ class GameMc : public engine::GameMc {
   // The tomato plate opens when each slot holds the tomato of its number and
   // the order on the wall has been seen.
   void FinFun1() override;
+  // At every start of play the plate's check runs on the record as well.
+  void inerwindowfun() override;
 };
 
 platform::DisplayPtr makeRoot();

@@ -94,14 +94,15 @@ class Plate : public Prop {
       slot->on(platform::Ev::MouseDown, "oKKKFun", [this, k](Event&) { oKKKFun(k); });
     }
   }
-  // A press on a full slot takes its tomato back, on the open plate too.
+  // A press on a full slot takes its tomato back, on the open plate too. The
+  // slot is recorded empty as the tomato lands in the column, in the same
+  // step: left during the flight, the record still has it on the plate.
   void oKKKFun(int k) {
     auto* slot = child<Clip>("b" + std::to_string(k));
     engine::GameMc* g = game();
     if (!slot || !g || slot->currentFrame() == 1) return;
     int tomato = slot->currentFrame() - 1;
-    if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato))) return;
-    store(wc(k), 1);
+    if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato), [g, k] { g->storeFlag(wc(k), 1); })) return;
     slot->gotoAndStop(1);
   }
 };
@@ -111,9 +112,17 @@ class Plate : public Prop {
 void GameMc::FinFun1() {
   bool inOrder = Data::number("wc1") == 2 && Data::number("wc2") == 3 && Data::number("wc3") == 4 &&
                  Data::number("wc4") == 5;
-  if (!inOrder || !Data::flag("clue18")) return;
+  if (!inOrder || !Data::flag("clue18") || Data::flag("hitFin1")) return;
   storeFlag("hitFin1");
   if (auto* plate = as<Clip>("phit1")) plate->gotoAndPlay(2);
+}
+
+void GameMc::inerwindowfun() {
+  engine::GameMc::inerwindowfun();
+  // A game left while the last tomato was being laid has it on the plate in
+  // the record, but never came to the check at its rest: the plate opens
+  // on the next start of play, shown open wherever it is next seen.
+  FinFun1();
 }
 
 void addPlate(platform::Library& lib) {

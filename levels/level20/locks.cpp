@@ -12,7 +12,9 @@ namespace {
 
 using P = platform::Picture;
 
-// The locks that open on their last frame and give an item.
+// The locks that open on their last frame and give an item. The apple lock
+// leaves the Apple in the column until its screw driver is taken (the
+// close-up removal rules): the Apple's close-up is the only way to it.
 const std::vector<CaptionedLock> kLocks = {
     {"sthsryjyj_32",
      "Four-dial lock: its code is on the note",
@@ -32,7 +34,7 @@ const std::vector<CaptionedLock> kLocks = {
      {7, 4, 6, 9},
      {"knife_hitted"},
      "puzzlesolved3",
-     12,
+     0,
      10,
      {13, "sdriver_taken"},
      {},

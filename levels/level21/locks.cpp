@@ -12,6 +12,10 @@ using namespace engine;
 using P = platform::Picture;
 
 void addLocks(platform::Library& lib) {
+  // The green Scroll's lock and the cream Scroll's order puzzle stand in their
+  // Scroll's close-up and leave it in the column until their reward is taken
+  // (the close-up removal rules): taken away as they open, a reward left
+  // lying in the close-up could never be reached.
   addCaptionedLocks(lib, {
                              {"dial_puzzlesolved1",
                               "Egg box lock: the sign in room 1",
@@ -67,7 +71,7 @@ void addLocks(platform::Library& lib) {
                               {1, 3, 4, 2},
                               {"open3"},
                               "puzzlesolved5",
-                              23,
+                              0,
                               12,
                               {31, "meat_taken"},
                               {},
@@ -95,7 +99,6 @@ void addLocks(platform::Library& lib) {
                   .correctstring = all,
                   .gate = "open2",
                   .style = OrderStyle::Sounding,
-                  .clueItem = 21,
                   .solved = "puzzlesolved3",
                   .release = 9,
                   .item = 22,

@@ -32,14 +32,15 @@ const LevelTables& tables() {
     l.navGates = {{"zoom29", "failure"}};
     l.items = items();
     // Items that are used up leave when their close-up closes and at every
-    // start of play, in this order.
+    // start of play, in this order. The two Scrolls stay until the reward of
+    // the puzzle in their close-up is taken too: that close-up is its only way.
     struct UsedUp {
       int item;
       const char* flag;
       std::vector<std::string> also;
     };
-    const UsedUp usedUp[] = {{21, "puzzlesolved3", {}},
-                             {23, "puzzlesolved5", {}},
+    const UsedUp usedUp[] = {{21, "puzzlesolved3", {"gun_taken"}},
+                             {23, "puzzlesolved5", {"meat_taken"}},
                              {25, "bullet_taken1", {"bullet_taken2"}},
                              {24, "key_taken2", {}},
                              {22, "readygun_taken", {}}};

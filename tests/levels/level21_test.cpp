@@ -1,6 +1,7 @@
 // Level 21 continued from records that hold what each case needs: the
 // shark's window and the failing third tap, the failure kept across a
-// continue, and the order puzzle's one-character compare.
+// continue, the order puzzle's one-character compare and the Scrolls kept
+// until the puzzles in their close-ups have given their rewards.
 #include "support/resumed_level.h"
 
 namespace {
@@ -117,7 +118,53 @@ TEST_F(Level21, TheOrderPuzzleComparesOnlyTheLastCharacterOfEachPress) {
       for (int b = 11; b <= 26; ++b) press({b});
     }
     EXPECT_EQ(flag("puzzlesolved3"), c.solves);
-    EXPECT_EQ(held().empty(), c.solves);  // the Scroll leaves once solved
+    advance(1000);
+    EXPECT_EQ(clip("order_puzzlesolved3")->currentFrame() == 10, c.solves);  // solved, it offers the gun
+  }
+}
+
+TEST_F(Level21, EachScrollStaysUntilThePuzzleInItsCloseUpHasGivenItsReward) {
+  std::vector<std::string> order;
+  for (int b = 1; b <= 26; ++b) order.push_back("S" + std::to_string(b));
+  const std::vector<std::string> dials = {"N2", "N2", "N3", "N3", "N3", "N4"};  // 1 3 4 2
+  struct Case {
+    const char* puzzle;
+    int scroll;
+    const char* gate;
+    const char* solved;
+    std::vector<std::string> taps;
+    int reward;
+    const char* rewardFlag;
+  };
+  const Case cases[] = {
+      {"order_puzzlesolved3", 21, "open2", "puzzlesolved3", order, 22, "gun_taken"},
+      {"dial_puzzlesolved5", 23, "open3", "puzzlesolved5", dials, 31, "meat_taken"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.puzzle);
+    const std::string scroll = "i" + std::to_string(c.scroll);
+    resume("main1", {c.gate}, {c.scroll});
+    ASSERT_TRUE(tap(probe_->itemHolder(scroll)));
+    advance(100);
+    for (auto& t : c.taps) tap(at(std::string(c.puzzle) + "." + t));
+    ASSERT_TRUE(flag(c.solved));
+    advance(1500);
+    // Closed before the reward is taken: the Scroll stays, and leads back to it.
+    ASSERT_TRUE(tap(at("closeBtn")));
+    advance(100);
+    EXPECT_EQ(held(), std::vector<int>{c.scroll});
+    ASSERT_TRUE(tap(probe_->itemHolder(scroll)));
+    advance(100);
+    ASSERT_TRUE(tap(at(std::string(c.puzzle) + ".pt" + std::to_string(c.reward))));
+    advance(800);
+    ASSERT_TRUE(tap(at("closeBtn")));
+    advance(100);
+    EXPECT_EQ(held(), std::vector<int>{c.reward});
+    // Continued with the puzzle open: the Scroll stays until its reward is taken.
+    resume("main1", {c.gate, c.solved}, {c.scroll});
+    EXPECT_EQ(held(), std::vector<int>{c.scroll});
+    resume("main1", {c.gate, c.solved, c.rewardFlag}, {c.scroll});
+    EXPECT_EQ(held(), std::vector<int>{});
   }
 }
 
