@@ -42,7 +42,6 @@ class TapSequence : public Prop {
     if (t == TapOrder::Tap::Wrong) return;
     playsound("click");
     if (t != TapOrder::Tap::Complete || !Data::flag("open11")) return;
-    if (engine::GameMc* g = game()) g->visiblefalse(19);
     store("puzzlesolved4");
     for (int b = 1; b <= 4; ++b) unwire("S" + std::to_string(b), "orderclickfun");
     after(400, [this] { gotoAndPlay(2); });
