@@ -6,10 +6,11 @@ namespace platform {
 
 namespace {
 
-// The deepest nesting of brackets outside strings. Counted before the parser
-// builds anything: building a deep value is already what overflows the stack.
-// Where the text stops being JSON the parser stops too, so the count only has
-// to be right for text that is JSON up to that point.
+// The deepest nesting of brackets outside strings, counted before the parser
+// builds anything: a deep value, once built, is one that copying, comparing,
+// printing or freeing can overflow the stack on. Where the text stops being
+// JSON the parser stops too, so the count only has to be right for text that
+// is JSON up to that point.
 int depthOf(std::string_view text) {
   int depth = 0, deepest = 0;
   bool inString = false;
