@@ -175,6 +175,7 @@ public:
   std::string text;
   bool editable = false;
   bool centredText = false;
+  bool fitText = false;  // a text too wide for the box shows in smaller type, never past its edges
   int maxChars = 0;  // 0: no limit
   void type(const std::string& chars);  // as if the player typed them
 };

@@ -3,11 +3,17 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "platform/json.h"
 
 namespace fs = std::filesystem;
 
@@ -48,19 +54,23 @@ enum class Expect { Text, Switch, Pages };
 
 struct Known {
   Expect expect;
-  const char* unset;  // what the game uses when the key is left out
+  const char* unset;  // what the game does when the key is left out; null: its built-in value
 };
 
 const std::map<std::string, Known>& known() {
   static const std::map<std::string, Known> keys = [] {
     std::map<std::string, Known> k;
     for (const char* key : {"levelFolder", "levelExtension", "dataFolder"}) k[key] = {Expect::Text, nullptr};
-    for (const char* key : {"networkPage", "bannerUnit", "interstitialUnit", "rewardedUnit", "storeId",
-                            "developerPage", "productPage1", "productPage2", "productPage3", "ratePage",
-                            "sharePage1", "sharePage2", "sharePage3", "portalPage1", "portalPage2", "portalPage3", "portalPage4"})
-      k[key] = {Expect::Text, "nothing"};
-    for (const char* key : {"adverts", "rating", "browser"}) k[key] = {Expect::Switch, "\"on\""};
-    k["walkthroughs"] = {Expect::Pages, "the local pages"};
+    for (const char* key :
+         {"networkPage", "bannerUnit", "interstitialUnit", "rewardedUnit", "storeId", "developerPage",
+          "productPage1", "productPage2", "productPage3", "ratePage", "sharePage1", "sharePage2",
+          "sharePage3", "portalPage1", "portalPage2", "portalPage3", "portalPage4"})
+      k[key] = {Expect::Text, "leaving it unset"};
+    for (const char* key : {"adverts", "rating", "browser"})
+      k[key] = {Expect::Switch, "using the default \"on\""};
+    k["network"] = {Expect::Switch, "leaving it unset"};
+    k["date"] = {Expect::Text, "using today's date"};
+    k["walkthroughs"] = {Expect::Pages, "using the local pages"};
     return k;
   }();
   return keys;
@@ -87,9 +97,40 @@ void reportMisfit(const std::string& key, const std::string& should, const nlohm
   const Known& k = known().at(key);
   std::string value = v.dump();
   if (value.size() > 40) value = value.substr(0, 37) + "...";
-  std::string kept = k.unset ? k.unset : "\"" + builtIn().at(key) + "\"";
-  std::cerr << "settings: \"" << key << "\" should be " << should << ", not " << value
-            << "; using the default " << kept << "\n";
+  std::string kept = k.unset ? k.unset : "using the default \"" + builtIn().at(key) + "\"";
+  std::cerr << "settings: \"" << key << "\" should be " << should << ", not " << value << "; " << kept
+            << "\n";
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Edits (insert, delete, replace a letter) from one word to the other, case aside.
+std::size_t distance(const std::string& a, const std::string& b) {
+  std::string x = lower(a), y = lower(b);
+  std::vector<std::size_t> row(y.size() + 1);
+  for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= x.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= y.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[y.size()];
+}
+
+// A key the game never reads is most often a misspelt one: say which it resembles.
+void reportUnknown(const std::string& key) {
+  auto nearest = std::min_element(known().begin(), known().end(), [&](const auto& a, const auto& b) {
+    return distance(key, a.first) < distance(key, b.first);
+  });
+  std::cerr << "settings: unknown key \"" << key << "\" has no effect; did you mean \"" << nearest->first
+            << "\"?\n";
 }
 
 bool isFolder(const std::string& key) { return key.ends_with("Folder"); }
@@ -127,13 +168,17 @@ void readFile(const std::string& file, std::map<std::string, std::string>& value
     std::cerr << "settings: cannot read " << file << "; using the built-in defaults\n";
     return;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  std::string why = "not an object";
+  nlohmann::json j = readJson(std::string(std::istreambuf_iterator<char>(in), {}), &why);
   if (j.is_discarded() || !j.is_object()) {
-    std::cerr << "settings: " << file << " is not a JSON object; using the built-in defaults\n";
+    std::cerr << "settings: " << file << " is not a readable JSON object (" << why
+              << "); using the built-in defaults\n";
     return;
   }
   for (const auto& [key, v] : j.items()) {
-    if (auto k = known().find(key); k != known().end() && !v.is_null()) {
+    auto k = known().find(key);
+    if (k == known().end()) reportUnknown(key);
+    if (k != known().end() && !v.is_null()) {
       if (std::string should = misfit(k->second.expect, v); !should.empty()) {
         reportMisfit(key, should, v);
         continue;
@@ -153,6 +198,9 @@ Settings::Settings(const std::string& file, const std::map<std::string, std::str
   base_ = base.string();
   if (!file.empty()) readFile(file, values_);
   for (const auto& [key, value] : overrides) values_[key] = value;
+  // An empty folder names no folder (resolved, it would be wherever the game was started): the default.
+  for (const auto& [key, value] : builtIn())
+    if (isFolder(key) && values_[key].empty()) values_[key] = value;
   for (auto& [key, value] : values_)
     if (isFolder(key)) value = resolve(value, base);
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -206,8 +208,6 @@ std::string moveAside(const std::string& path, bool& whole) {
   return "";
 }
 
-Json parseValue(const std::string& text) { return Json::parse(text, nullptr, false); }
-
 std::string dumpValue(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
@@ -290,10 +290,12 @@ Record& Store::record(const std::string& name) {
     int rc;
     while ((rc = s.step()) == SQLITE_ROW) {
       if (s.isNull(0) || s.isNull(1)) continue;
-      Json v = parseValue(s.text(1));
+      std::string why;
+      Json v = readJson(s.text(1), &why);
       // One damaged row must not cost the rest of the record.
       if (v.is_discarded()) {
-        warn("record " + name + " key " + s.text(0) + " holds no JSON value; read as missing");
+        warn("record " + name + " key " + s.text(0) + " holds no readable JSON value (" + why +
+             "); read as missing");
         continue;
       }
       r->values_[s.text(0)] = std::move(v);

@@ -129,6 +129,7 @@ Symbol textSymbol(Look look, TextOpts o) {
     auto t = make<TextField>();
     t->text = o.text;
     t->centredText = o.centred;
+    t->fitText = o.fit;
     t->mouseEnabled = o.mouse;
     return t;
   };

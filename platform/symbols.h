@@ -72,6 +72,7 @@ struct TextOpts {
   std::string text;     // shown until code writes; also the look's caption
   bool centred = true;  // text centred in its box
   bool mouse = false;   // most fields only show what code writes, so presses go through them
+  bool fit = false;     // smaller type for a text too wide for the box
 };
 // A text field. Its look lives on the symbol: the library hands it to the
 // field, which would otherwise lose a look set in its factory.

@@ -1,6 +1,7 @@
 #pragma once
 // What things cost and what they earn, in coins.
 #include <array>
+#include <limits>
 
 namespace shell {
 
@@ -19,5 +20,11 @@ constexpr int kHintCost = 10;
 constexpr int kWalkthroughCost = 40;
 constexpr int kSpinReward = 10;
 constexpr int kVideoReward = 10;
+
+// The balance is kept within 0 .. kMaxCoins; coins earned at the top are lost.
+constexpr int kMaxCoins = std::numeric_limits<int>::max();
+constexpr int addCoins(int balance, int earned) {
+  return earned > kMaxCoins - balance ? kMaxCoins : balance + earned;
+}
 
 }  // namespace shell

@@ -95,7 +95,7 @@ void Main::spincloseadd() {
 void Main::endspin() {
   progress_.giftDay = today_;
   storeobject1();
-  progress_.coinPoint += kSpinReward;
+  progress_.coinPoint = addCoins(progress_.coinPoint, kSpinReward);
   Updatefun();
   checkMyAllOffer();
   spincloseadd();
@@ -114,7 +114,7 @@ void Main::rewardVideo() {
     auto* main = static_cast<Main*>(keep.get());
     // Ten coins whatever amount the service reports.
     if (e == AdEvent::Rewarded) {
-      main->progress_.coinPoint += kVideoReward;
+      main->progress_.coinPoint = addCoins(main->progress_.coinPoint, kVideoReward);
       main->Updatefun();
     }
     if (e == AdEvent::Failed) trace("Error" + std::to_string(code));

@@ -1,7 +1,6 @@
 #include "shell/links.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "shell/costs.h"
@@ -12,7 +11,7 @@ std::string linkSetting(const std::string& key) { return platform::rt().settings
 
 std::string walkthroughLink(int level) {
   if (!isLevel(level)) return "";
-  auto table = nlohmann::json::parse(platform::rt().settings().get("walkthroughs"), nullptr, false);
+  auto table = platform::readJson(platform::rt().settings().get("walkthroughs"));
   if (!table.is_array() || table.size() < static_cast<std::size_t>(level)) return "";
   const auto& entry = table[static_cast<std::size_t>(level - 1)];
   if (!entry.is_string()) return "";

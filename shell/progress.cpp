@@ -1,7 +1,9 @@
 #include "shell/progress.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iostream>
 
 #include "platform/runtime.h"
 #include "platform/store.h"
@@ -24,6 +26,28 @@ std::optional<int> wholeNumber(const platform::Record& r, const std::string& key
 
 void readInt(const platform::Record& r, const std::string& key, int& field) {
   if (auto v = wholeNumber(r, key)) field = *v;
+}
+
+// A balance beyond either end of its range reads as that end, one that is not
+// a number as the start balance: said in one line, as it gives or costs coins.
+void readBalance(const platform::Record& r, int& field) {
+  auto v = r.get("coinPoint");
+  if (!v) return;
+  std::string fault;
+  if (!v->is_number()) {
+    field = kStartCoins;
+    fault = "not a number";
+  } else if (double d = std::trunc(v->get<double>()); d < 0 || d > kMaxCoins) {
+    field = static_cast<int>(std::clamp(d, 0.0, double(kMaxCoins)));
+    fault = "outside 0 .. " + std::to_string(kMaxCoins);
+  } else {
+    field = static_cast<int>(d);
+    return;
+  }
+  std::string value = v->dump();
+  if (value.size() > 40) value = value.substr(0, 37) + "...";
+  std::cerr << "progress: the balance \"coinPoint\" holds " << value << ", " << fault << "; read as " << field
+            << "\n";
 }
 
 void readBool(const platform::Record& r, const std::string& key, bool& field) {
@@ -59,7 +83,7 @@ std::array<bool, kLevelCount + 1> Progress::defaultOpen() {
 }
 
 void Progress::read(const platform::Record& r) {
-  readInt(r, "coinPoint", coinPoint);
+  readBalance(r, coinPoint);
   readInt(r, "mycoinvar", mycoinvar);
   if (auto v = r.get("hintarr"); v && v->is_array()) {
     // Every level keeps an entry of its own, whatever an older or damaged

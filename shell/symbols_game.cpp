@@ -27,7 +27,7 @@ void addOfferDialog(Library& lib, const std::string& name, const std::string& ti
   lib.add(name,
           clipSymbol(
               panel(460, 260, title),
-              frames(1, {place("CoinIcon", "coin", 120, -95), place("CoinText", "totalcoins", 175, -95),
+              frames(1, {place("CoinIcon", "coin", 110, -95), place("CoinText", "totalcoins", 172, -95),
                          place(name + "Offer", "opt", 0, -10), place(name + "Close", "close_bt", -160, -95)}),
               {.hidden = true}));
 }

@@ -58,12 +58,13 @@ void addLevelSelectSymbols(Library& lib) {
   lib.add("LevelCompleted",
           shapeSymbol(panel(400, 160, "Level completed!", {"Choose your next room."}), {.hidden = true}));
 
-  // The balance: a coin and the number beside it.
+  // The balance: a coin and the number beside it. Six digits show at full
+  // size; the top balance, ten digits, in smaller type within the same box.
   lib.add("CoinIcon", shapeSymbol(look(LookKind::Coin, 34, 34, "", true)));
-  lib.add("CoinText", textSymbol(field(70, 32, 20)));
+  lib.add("CoinText", textSymbol(field(84, 32, 20), {.fit = true}));
   Look back = panel(130, 44, "");
-  lib.add("CoinDisplay", clipSymbol(back, frames(1, {place("CoinIcon", "coin", -40, 0),
-                                                     place("CoinText", "totalcoins", 18, 0)})));
+  lib.add("CoinDisplay", clipSymbol(back, frames(1, {place("CoinIcon", "coin", -44, 0),
+                                                     place("CoinText", "totalcoins", 19, 0)})));
 }
 
 }  // namespace shell::sym

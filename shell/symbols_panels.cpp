@@ -32,7 +32,7 @@ void addPanelSymbols(Library& lib) {
           clipSymbol(panel(380, 220, "Gift taken", {"You have spun the wheel today.\nCome back tomorrow!"}),
                      frames(1, {place("EarnClose", "close_bt", 0, 72)}), {.hidden = true}));
   std::vector<Placement> parts = {
-      place("CoinIcon", "coin", 150, -155),       place("CoinText", "totalcoins", 205, -155),
+      place("CoinIcon", "coin", 140, -155),       place("CoinText", "totalcoins", 204, -155),
       place("EarnClose", "close_bt", -210, -155), place("GiftOffer", "mc1", 0, -80),
       place("dsyhftj_81", "dsyhftj_81", 0, 0),
   };

@@ -1,5 +1,8 @@
 #include "app/drive/driver.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -7,11 +10,9 @@
 #include <map>
 #include <sstream>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include "app/drive/start_app.h"
 #include "platform/clip.h"
+#include "platform/json.h"
 #include "platform/probe.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -159,12 +160,9 @@ std::string Driver::start(bool fresh) {
   opts.overrides["dataFolder"] = dataDir_;
   runtime_ = std::make_unique<Runtime>(opts);
   for (auto& s : seeds_) {
-    Json value;
-    try {
-      value = Json::parse(s.json);
-    } catch (...) {
-      return "seed " + s.record + " " + s.key + ": not JSON: " + s.json;
-    }
+    std::string why;
+    Json value = readJson(s.json, &why);
+    if (value.is_discarded()) return "seed " + s.record + " " + s.key + ": " + why + ": " + s.json;
     Record& r = runtime_->store().record(s.record);
     r.set(s.key, value);
     r.flush();

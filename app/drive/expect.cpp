@@ -2,6 +2,7 @@
 
 #include "app/drive/driver.h"
 #include "platform/clip.h"
+#include "platform/json.h"
 #include "platform/probe.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -27,11 +28,9 @@ bool sameJson(const Json& a, const Json& b) {
 }
 
 std::optional<Json> parse(const std::string& text) {
-  try {
-    return Json::parse(text);
-  } catch (...) {
-    return std::nullopt;
-  }
+  Json value = readJson(text);
+  if (value.is_discarded()) return std::nullopt;
+  return value;
 }
 
 bool shown(const DisplayObject* d) {

@@ -52,7 +52,7 @@ void drawTextField(cairo_t* cr, const TextField& f) {
         .ink = look.ink,
         .align = align,
         .middle = sized || f.centredText,
-        .shrink = false});
+        .shrink = sized && f.fitText});
   if (focused) {
     double w = f.text.empty() ? 0 : textWidth(cr, f.text, look.fontSize, false);
     double cx = align == Align::Centre ? inner.x + inner.w / 2 + w / 2 : inner.x + w;

@@ -10,8 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "support/nested_json.h"
+
 namespace fs = std::filesystem;
 using platform::Settings;
+using testsupport::nestedText;
 
 namespace {
 
@@ -98,7 +101,8 @@ TEST_F(SettingsTest, DataFolderFollowsTheDesktopsDataHome) {
 
 struct Broken {
   const char* what;
-  const char* text;
+  std::string text;
+  const char* says = "";  // the cause the line names
 };
 void PrintTo(const Broken& c, std::ostream* os) { *os << '"' << c.what << '"'; }
 
@@ -114,13 +118,21 @@ TEST_P(SettingsBroken, LeavesTheDefaultsAndSaysSoOnce) {
   EXPECT_EQ(s.get("network"), "off") << "overrides still apply";
   EXPECT_FALSE(s.has("adverts"));
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find(GetParam().says), std::string::npos) << err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsBroken,
-                         testing::Values(Broken{"notJson", "{\"adverts\": \"on\", "},
-                                         Broken{"array", "[\"adverts\", \"on\"]"},
-                                         Broken{"text", "\"adverts\""}, Broken{"empty", ""}),
-                         [](const auto& info) { return std::string(info.param.what); });
+constexpr const char* kTooDeep = "nested deeper than 64";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsBroken,
+    testing::Values(Broken{"notJson", "{\"adverts\": \"on\", "}, Broken{"array", "[\"adverts\", \"on\"]"},
+                    Broken{"text", "\"adverts\""}, Broken{"empty", ""},
+                    Broken{"deeperThanTheLimit",
+                           R"({"adverts": "on", "walkthroughs": )" + nestedText(64) + "}", kTooDeep},
+                    Broken{"seventyThousandDeep", nestedText(70000), kTooDeep},
+                    Broken{"hundredThousandDeepInAKey", R"({"adverts": )" + nestedText(100000) + "}",
+                           kTooDeep}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SettingsTest, FileValuesBecomeText) {
   write(R"({"levelExtension": ".module", "bannerId": "unit-7", "count": 3, "volume": 0.5,
@@ -181,7 +193,10 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsFolders,
                                          Folder{"anyFolderKey", "cacheFolder", "cache", "@cache"},
                                          Folder{"notAFolderKey", "levelExtension", "lv", "lv"},
                                          Folder{"folderWordInside", "folderName", "lv", "lv"},
-                                         Folder{"empty", "dataFolder", "", ""}),
+                                         // An empty folder is no folder: the default.
+                                         Folder{"empty", "dataFolder", "",
+                                                "/home/player/.local/share/roomescape"},
+                                         Folder{"emptyLevels", "levelFolder", "", "@../levels"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 struct BoolCase {
@@ -219,10 +234,10 @@ TEST_F(SettingsTest, MissingKeysGiveTheFallback) {
 
 struct Misfit {
   const char* what;
-  const char* file;      // the settings file
-  const char* key;       // the key of the wrong type
-  const char* kept;      // get(key, "-") afterwards; null: the local pages (checked below)
-  const char* default_;  // the default the report names
+  std::string file;  // the settings file
+  const char* key;   // the key of the wrong type
+  const char* kept;  // get(key, "-") afterwards; null: the local pages (checked below)
+  const char* said;  // what the report says the game does instead
 };
 void PrintTo(const Misfit& c, std::ostream* os) { *os << '"' << c.what << '"'; }
 
@@ -238,23 +253,60 @@ TEST_P(SettingsMisfit, IsReportedInOneLineAndTheDefaultStays) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find(std::string("\"") + c.key + "\""), std::string::npos) << err;
-  EXPECT_NE(err.find(std::string("using the default ") + c.default_), std::string::npos) << err;
+  EXPECT_NE(err.find(std::string("; ") + c.said + "\n"), std::string::npos) << err;
   if (c.kept) EXPECT_EQ(s.get(c.key, "-"), c.kept);
   EXPECT_EQ(s.get("storeId"), "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SettingsMisfit,
-    testing::Values(
-        Misfit{"numberForAWord", R"({"storeId": "kept", "bannerUnit": 7})", "bannerUnit", "-", "nothing"},
-        Misfit{"listForAWord", R"({"storeId": "kept", "levelExtension": [".so"]})", "levelExtension", ".so",
-               "\".so\""},
-        Misfit{"numberForASwitch", R"({"storeId": "kept", "adverts": 1})", "adverts", "-", "\"on\""},
-        Misfit{"shortPageList", R"({"storeId": "kept", "walkthroughs": ["a.html", "b.html"]})",
-               "walkthroughs", nullptr, "the local pages"},
-        Misfit{"pageListOfNumbers", R"({"storeId": "kept", "walkthroughs": [1, 2, 3]})", "walkthroughs",
-               nullptr, "the local pages"}),
+    testing::Values(Misfit{"numberForAWord", R"({"storeId": "kept", "bannerUnit": 7})", "bannerUnit", "-",
+                           "leaving it unset"},
+                    Misfit{"listForAWord", R"({"storeId": "kept", "levelExtension": [".so"]})",
+                           "levelExtension", ".so", "using the default \".so\""},
+                    Misfit{"numberForASwitch", R"({"storeId": "kept", "adverts": 1})", "adverts", "-",
+                           "using the default \"on\""},
+                    Misfit{"shortPageList", R"({"storeId": "kept", "walkthroughs": ["a.html", "b.html"]})",
+                           "walkthroughs", nullptr, "using the local pages"},
+                    Misfit{"pageListOfNumbers", R"({"storeId": "kept", "walkthroughs": [1, 2, 3]})",
+                           "walkthroughs", nullptr, "using the local pages"},
+                    // Nested to the limit, the file is still read.
+                    Misfit{"pageListNestedToTheLimit",
+                           R"({"storeId": "kept", "walkthroughs": )" + nestedText(63) + "}", "walkthroughs",
+                           nullptr, "using the local pages"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+struct Unknown {
+  const char* key;
+  const char* nearest;  // the known key the line suggests
+};
+
+// A key the game never reads is named in one line with the known key it most
+// resembles; the keys it does read still count.
+TEST_F(SettingsTest, UnknownKeysAreNamedWithTheKnownKeyTheyResemble) {
+  const Unknown cases[] = {
+      {"levelfolder", "levelFolder"}, {"datafolder", "dataFolder"},    {"levelExtention", "levelExtension"},
+      {"advert", "adverts"},          {"walkthrough", "walkthroughs"}, {"portalPage5", "portalPage1"},
+      {"netwrok", "network"},
+  };
+  for (const Unknown& c : cases) {
+    SCOPED_TRACE(c.key);
+    write(std::string(R"({"storeId": "kept", ")") + c.key + R"(": "x"})");
+    testing::internal::CaptureStderr();
+    Settings s(file_, {});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(std::string("\"") + c.key + "\""), std::string::npos) << err;
+    EXPECT_NE(err.find(std::string("did you mean \"") + c.nearest + "\"?"), std::string::npos) << err;
+    EXPECT_EQ(s.get("storeId"), "kept");
+  }
+}
+
+TEST_F(SettingsTest, TheShippedFileHoldsOnlyKnownKeys) {
+  testing::internal::CaptureStderr();
+  Settings s(std::string(ROOMESCAPE_SOURCE_DIR) + "/data/settings.json", {});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
 
 TEST_F(SettingsTest, WalkthroughsOfTheWrongShapeGiveTheLocalPages) {
   write(R"({"walkthroughs": ["only.html"]})");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/nested_json.h"
 #include "support/other_program.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,7 @@ using platform::Json;
 using platform::Store;
 using storetest::Other;
 using storetest::Sleeps;
+using testsupport::nestedText;
 
 namespace {
 
@@ -87,6 +89,8 @@ TEST_P(StoreRoundTrip, ValueComesBackAfterReopen) {
   EXPECT_TRUE(store->setAside().empty());
 }
 
+Json nested(int depth) { return Json::parse(nestedText(depth)); }
+
 Json hintarr() {
   Json a = Json::array({""});
   for (int i = 1; i <= 30; ++i) a.push_back(Json::array({""}));
@@ -104,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"emptyArray", Json::array()},
                     RoundTrip{"nested", Json::array({"", Json::array({""}), Json::array({1, ""})})},
                     RoundTrip{"inventorySlot", Json::array({true, false, 12, "i12"})},
-                    RoundTrip{"hintarr", hintarr()}),
+                    RoundTrip{"hintarr", hintarr()}, RoundTrip{"nestedToTheLimit", nested(64)},
+                    RoundTrip{"nestedToTheLimitInObjects",
+                              Json::parse(std::string(32, '[') + R"({"a": )" + nestedText(31) + "}" +
+                                          std::string(32, ']'))},
+                    // Brackets in text are not nesting, nor is a quote in it the end of the text.
+                    RoundTrip{"bracketsInText", std::string(100, '[') + "\"" + std::string(100, '{')},
+                    RoundTrip{"bracketsInTextInArrays", Json::parse(nestedText(60, R"("]]]]\"[[[[[[[[")"))}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A program shows its first screen before it touches the disk: the folder and
@@ -457,18 +467,32 @@ TEST_F(StoreTest, EmptyFileBecomesAStore) {
   EXPECT_TRUE(store->record("room1").flush());
 }
 
-TEST_F(StoreTest, RowThatIsNotJsonReadsAsMissing) {
+struct Unreadable {
+  const char* what;
+  std::string text;  // the row's value as another run or damage left it
+};
+void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.what; }
+
+class StoreUnreadableRow : public StoreTest, public testing::WithParamInterface<Unreadable> {};
+
+// Said in one line; the rest of the record is read, the file stays where it is,
+// and the next write of the key replaces the row.
+TEST_P(StoreUnreadableRow, ReadsAsMissing) {
   {
     auto store = open();
     store->record("room1").set("coinPoint", 10);
     store->record("room1").set("giftDay", 4);
     ASSERT_TRUE(store->flushAll());
   }
-  sql(file_, "UPDATE entries SET value = '{not json' WHERE key = 'coinPoint';");
+  sql(file_, "UPDATE entries SET value = '" + GetParam().text + "' WHERE key = 'coinPoint';");
   {
     auto store = open();
-    EXPECT_TRUE(store->setAside().empty());
+    testing::internal::CaptureStderr();
     auto& r = store->record("room1");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("coinPoint"), std::string::npos) << err;
+    EXPECT_TRUE(store->setAside().empty());
     EXPECT_FALSE(r.has("coinPoint"));
     EXPECT_EQ(r.getNum("giftDay"), 4);
     r.set("coinPoint", 12);
@@ -476,6 +500,15 @@ TEST_F(StoreTest, RowThatIsNotJsonReadsAsMissing) {
   }
   EXPECT_EQ(open()->record("room1").getNum("coinPoint"), 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, StoreUnreadableRow,
+                         testing::Values(Unreadable{"notJson", "{not json"},
+                                         Unreadable{"cutShort", R"(["", [1)"},
+                                         Unreadable{"deeperThanTheLimit", nestedText(65)},
+                                         Unreadable{"deeperThanTheLimitInObjects",
+                                                    nestedText(40, R"({"a": )" + nestedText(24) + "}")},
+                                         Unreadable{"hundredThousandDeep", nestedText(100000)}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // ---- no file at all ----
 

@@ -95,6 +95,43 @@ TEST(DailySpin, AStoreThatCannotBeWrittenStillPaysTheSpin) {
   std::filesystem::remove_all(dir);
 }
 
+// Coins earned at the top of the balance's range are lost, never wrapped into
+// a negative balance; the screen and the store keep the top.
+TEST(Earning, StopsAtTheTopOfTheRange) {
+  enum class How { Spin, Video };
+  struct Case {
+    How how;
+    int before;
+    int after;
+  };
+  const Case cases[] = {
+      {How::Spin, 2147483645, 2147483647},  {How::Spin, 2147483647, 2147483647},
+      {How::Spin, 2147483637, 2147483647},  {How::Video, 2147483640, 2147483647},
+      {How::Video, 2147483637, 2147483647},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.how == How::Spin ? "spin from " : "video from ") + std::to_string(c.before));
+    ShellEnv env({{"date", "2027-03-05"}, {"adverts", "on"}});
+    env.record().set("coinPoint", c.before);
+    env.record().flush();
+    auto& main = env.toLevelSelect();
+    ASSERT_EQ(main.coins(), c.before);
+    main.purchaseEarn();
+    if (c.how == How::Spin) {
+      main.purchase_fun("mc1");
+      main.spinOpen();
+      env.advance(1000);
+    } else {
+      main.rewardVideo();
+      env.advance(15000);
+    }
+    EXPECT_EQ(main.coins(), c.after);
+    EXPECT_EQ(env.record().get("coinPoint"), c.after);
+    EXPECT_EQ(env.text("purchasepanel.totalcoins"), std::to_string(c.after));
+    EXPECT_EQ(env.text("totmc.totalcoins"), std::to_string(c.after));
+  }
+}
+
 TEST(OtherOffers, DoNothing) {
   ShellEnv env({{"date", "2027-03-05"}});
   auto& main = env.toLevelSelect();

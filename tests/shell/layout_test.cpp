@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/art.h"
+#include "platform/bitmap.h"
 #include "shell_env.h"
 
 namespace {
@@ -80,6 +82,48 @@ TEST(Layout, DialogsKeepTheirPartsInsideAndApart) {
       if (turning) turning->gotoAndStop(f);
       expectLaidOut(*holder, c.framed);
     }
+  }
+}
+
+// Pixels of the field's drawing beyond its box (a pixel allowed for smoothing).
+int inkOutside(const platform::TextField& field) {
+  Rect box = platform::art::lookBox(field.look);
+  Rect area{box.x - 40, box.y - 20, box.w + 80, box.h + 40};
+  platform::Bitmap b = platform::Bitmap::of(field, &field, area);
+  int outside = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) {
+      double px = area.x + x + 0.5, py = area.y + y + 0.5;
+      bool in = px > box.x - 1 && px < box.x + box.w + 1 && py > box.y - 1 && py < box.y + box.h + 1;
+      if (!in && b.alphaAt(x, y) > 0) ++outside;
+    }
+  return outside;
+}
+
+// The top balance, ten digits, stays inside every box that shows it.
+TEST(Layout, EveryBalanceTextHoldsTheTopBalance) {
+  struct Place {
+    const char* screen;
+    const char* path;
+  };
+  const Place places[] = {
+      {"level", "totmc.totalcoins"},
+      {"level", "purchasepanel.totalcoins"},
+      {"game", "optionbt.mc.totmc.totalcoins"},
+      {"game", "hintbox.totalcoins"},
+      {"game", "walkpanel.totalcoins"},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(std::string(p.screen) + " " + p.path);
+    shelltest::ShellEnv env;
+    env.record().set("coinPoint", 2147483647);
+    env.record().flush();
+    shell::Main& main = std::string(p.screen) == "level" ? env.toLevelSelect() : env.toLevel(1);
+    main.Updatefun();
+    auto* field = main.as<platform::TextField>(p.path);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text, "2147483647");
+    EXPECT_EQ(inkOutside(*field), 0);
   }
 }
 

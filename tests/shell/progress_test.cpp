@@ -4,7 +4,9 @@
 #include "shell/progress.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "platform/store.h"
 #include "shell/hint_pages.h"
 #include "shell_env.h"
+#include "support/nested_json.h"
 #include "support/other_program.h"
 
 namespace {
@@ -41,6 +44,24 @@ class ProgressRecord : public ::testing::Test {
     Progress p;
     p.read(store.record("room1"));
     return p;
+  }
+  // Writes a row's text as it stands, as a damaged or hostile file would hold it.
+  void storeText(const std::string& key, const std::string& text) {
+    {
+      Store store(path_);
+      store.record("room1").set(key, 0);
+      ASSERT_TRUE(store.flushAll());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE entries SET value = ?1 WHERE key = ?2", -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
   }
   std::string path_;
 };
@@ -83,17 +104,11 @@ TEST_F(ProgressRecord, AValueOfTheWrongTypeIsMissing) {
     Json value;
   };
   const Case cases[] = {
-      {"coinPoint", "500"},
-      {"coinPoint", true},
-      {"coinPoint", 1e300},
-      {"giftDay", Json::array()},
-      {"levelopen_2", 0},
-      {"levelopen_2", "false"},
-      {"Walkthrough_4", 1},
-      {"hintarr", "bought"},
-      {"isTwitterAvaiable", "yes"},
-      {"lastFbShare", "monday"},
-      {"levelCompletedPoints_9", nullptr},
+      {"coinPoint", "500"},       {"coinPoint", true},
+      {"giftDay", Json::array()}, {"levelopen_2", 0},
+      {"levelopen_2", "false"},   {"Walkthrough_4", 1},
+      {"hintarr", "bought"},      {"isTwitterAvaiable", "yes"},
+      {"lastFbShare", "monday"},  {"levelCompletedPoints_9", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -107,6 +122,76 @@ TEST_F(ProgressRecord, AValueOfTheWrongTypeIsMissing) {
     EXPECT_EQ(p.hintarr, fresh.hintarr);
     EXPECT_EQ(p.isTwitterAvaiable, fresh.isTwitterAvaiable);
     EXPECT_EQ(p.lastFbShare, fresh.lastFbShare);
+    std::filesystem::remove(path_);
+  }
+}
+
+// The balance is a number within 0 .. 2147483647: a stored value beyond an end
+// reads as that end, one that is not a number as the start balance, each said
+// in one line.
+TEST_F(ProgressRecord, TheBalanceIsReadWithinItsRange) {
+  struct Case {
+    Json stored;
+    int read;
+    bool said;
+  };
+  const Case cases[] = {
+      {0, 0, false},
+      {75, 75, false},
+      {75.9, 75, false},
+      {2147483647, 2147483647, false},
+      {-500, 0, true},
+      {-1, 0, true},
+      {2147483648.0, 2147483647, true},
+      {1e300, 2147483647, true},
+      {-1e300, 0, true},
+      {"500", 10, true},
+      {true, 10, true},
+      {Json::array({500}), 10, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.dump());
+    testing::internal::CaptureStderr();
+    Progress p = readBack({{"coinPoint", c.stored}, {"giftDay", 9}});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.coinPoint, c.read);
+    EXPECT_EQ(p.giftDay, 9);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.said ? 1 : 0) << err;
+    if (c.said) {
+      EXPECT_NE(err.find("coinPoint"), std::string::npos) << err;
+      EXPECT_NE(err.find("read as " + std::to_string(c.read) + "\n"), std::string::npos) << err;
+    }
+    std::filesystem::remove(path_);
+  }
+}
+
+// However deep another run or a hostile hand nested the hint list, the game
+// starts with empty hints, the rest of the record, and a list it can write.
+TEST_F(ProgressRecord, AHintListNestedTooDeepReadsAsNoHints) {
+  for (int depth : {65, 100000}) {
+    SCOPED_TRACE(depth);
+    storeText("hintarr", testsupport::nestedText(depth));
+    {
+      Store store(path_);
+      store.record("room1").set("coinPoint", 70);
+      ASSERT_TRUE(store.flushAll());
+    }
+    Progress p;
+    {
+      testing::internal::CaptureStderr();
+      Store store(path_);
+      p.read(store.record("room1"));
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find("hintarr"), std::string::npos) << err;
+      EXPECT_EQ(p.coinPoint, 70);
+      EXPECT_EQ(p.hintarr, Progress::defaultHints());
+      p.buyHint(6, 2);
+      EXPECT_TRUE(p.storeobject1(store.record("room1")));
+    }
+    Store store(path_);
+    Progress after;
+    after.read(store.record("room1"));
+    EXPECT_TRUE(after.hintBought(6, 2));
     std::filesystem::remove(path_);
   }
 }
