@@ -92,11 +92,14 @@ void Main::spincloseadd() {
   wire("spinPanel.close_bt", Ev::MouseDown, "close", [this] { show("spinPanel", false); });
 }
 
+// The day of the gift and its coins land together, as a purchase's do.
 void Main::endspin() {
-  progress_.giftDay = today_;
-  storeobject1();
-  progress_.coinPoint = addCoins(progress_.coinPoint, kSpinReward);
-  Updatefun();
+  purchase([this] {
+    progress_.giftDay = today_;
+    storeobject1();
+    progress_.coinPoint = addCoins(progress_.coinPoint, kSpinReward);
+    Updatefun();
+  });
   checkMyAllOffer();
   spincloseadd();
 }

@@ -277,7 +277,7 @@ Json stored(ShellEnv& env, const std::string& key) {
 // A purchase's price and what it buys reach the file in one transaction: a
 // game killed during it (no commit lands after the first k) keeps both or neither.
 TEST(Purchase, APurchaseKilledHalfwayKeepsBothOrNeither) {
-  constexpr int kHintLevel = 5, kCoins = 60;
+  constexpr int kHintLevel = 5, kCoins = 60, kSpinDay = 5;
   struct Case {
     const char* what;
     int price;
@@ -314,19 +314,28 @@ TEST(Purchase, APurchaseKilledHalfwayKeepsBothOrNeither) {
          return main;
        },
        [](ShellEnv& env) { ASSERT_TRUE(env.tap("walkpanel.opt.btnok")); }},
+      // The daily spin pays rather than costs: its day and its coins.
+      {"daily spin", -10, "giftDay", kSpinDay,
+       [](ShellEnv& env) -> shell::Main& {
+         auto& main = env.toLevelSelect(std::make_unique<FakeSlot>(FakeSlot::Options{}));
+         EXPECT_TRUE(env.tap("earn_bt"));
+         EXPECT_TRUE(env.tap("purchasepanel.mc1"));
+         return main;
+       },
+       [](ShellEnv& env) { ASSERT_TRUE(env.tap("spinPanel.spinbt")); }},
   };
   shell::HintPages saved = shell::hintPages(kHintLevel);
   shell::replaceHintPages(kHintLevel, {{"main1", "Look under the rug."}});
   for (const auto& c : cases) {
     for (int commits : {0, 1}) {
       SCOPED_TRACE(std::string(c.what) + ", dies after " + std::to_string(commits) + " commits");
-      ShellEnv env;
+      ShellEnv env({{"date", "2027-03-05"}});
       env.record().set("coinPoint", kCoins);
       env.record().flush();
       auto& main = c.prepare(env);
       env.rt().store().faults().commitsLeft = commits;
       c.buy(env);
-      env.advance(500);
+      env.advance(1000);
       EXPECT_EQ(main.coins(), kCoins - c.price) << "the game itself goes on";
       bool landed = commits > 0;
       EXPECT_EQ(stored(env, "coinPoint"), landed ? kCoins - c.price : kCoins);
