@@ -116,6 +116,7 @@ LevelReport Player::play(long events, int rounds, const std::function<void(const
     if (!begin(round, rounds)) break;
     const long until = events * (round + 1) / rounds;
     while (report_.events < until && !over_) {
+      watchFrames();
       step();
       ++report_.events;
       observe(true);
@@ -132,6 +133,7 @@ LevelReport Player::play(long events, int rounds, const std::function<void(const
 // cut point, or without one from the main page as a player who has bought
 // the level.
 bool Player::begin(int round, int rounds) {
+  watching_ = false;
   driver_ = std::make_unique<drive::Driver>();
   if (!levelFolder_.empty()) driver_->runLine("set levelFolder " + levelFolder_);
   if (!walkthrough_.empty()) {
@@ -346,7 +348,9 @@ bool Player::tap(const std::string& path) {
   if (path.empty() || !driver_->runtime()) return false;
   DisplayObject* d = driver_->resolve(path);
   if (!d || !d->shownOnStage() || !drive::reachablePoint(*d)) return false;
-  return driver_->runLine("tap " + path).empty();
+  bool tapped = driver_->runLine("tap " + path).empty();
+  seeScene();  // a scene left on a timer a moment after the tap ("game")
+  return tapped;
 }
 
 // Mostly a frame or a few, now and then up to `maxMs`.
@@ -374,12 +378,32 @@ void Player::observe(bool reached) {
     report_.scenesTotal = static_cast<int>(scenes_.size());
     report_.flagsTotal = static_cast<int>(firstValue_.size());
   }
+  watching_ = reached;
   if (!reached) return;
-  if (std::string s = level->sceneLabel(); scenes_.count(s) && scenesSeen_.insert(s).second)
-    report_.scenesReached = static_cast<int>(scenesSeen_.size());
+  seeScene();
   for (auto& [name, first] : firstValue_)
     if (!flagsSet_.count(name) && level->flag(name).value_or("") != first) flagsSet_.insert(name);
   report_.flagsSet = static_cast<int>(flagsSet_.size());
+}
+
+// Scenes that last less than an event (the set-up frame, "end" before the
+// shell takes the level away) are seen on every frame of random play.
+void Player::watchFrames() {
+  Runtime* rt = driver_->runtime();
+  if (!rt) return;
+  rt->loop().setFrameHandler([this, rt] {
+    seeScene();  // what a timer showed since the last frame
+    rt->frame();
+    seeScene();
+  });
+}
+
+void Player::seeScene() {
+  if (!watching_ || !inLevel()) return;
+  LevelProbe* level = probe();
+  if (!level) return;
+  if (std::string s = level->sceneLabel(); scenes_.count(s) && scenesSeen_.insert(s).second)
+    report_.scenesReached = static_cast<int>(scenesSeen_.size());
 }
 
 // The store a start opened is the one the game left: not set aside as

@@ -47,6 +47,8 @@ class Player {
   bool inLevel() const;
   void towardLevel();
   void observe(bool reached);
+  void watchFrames();
+  void seeScene();
   void checkLock();
   void endRound();
   void problem(const std::string& what);
@@ -84,6 +86,7 @@ class Player {
   std::map<std::string, std::string> firstValue_;
   std::set<std::string> flagsSet_;
   const void* counted_ = nullptr;  // the game clip whose names are counted
+  bool watching_ = false;          // scenes count: in random play, not in a replay
 };
 
 }  // namespace soak
