@@ -42,11 +42,11 @@ std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
     // (an open door); a button hidden with a pickup goes once that is taken.
     const Symbol* sym = library() ? library()->find(c.symbol) : nullptr;
     if (!sym) continue;
-    std::string done = doneFlag(c.symbol);
+    std::string done = doneFlag(*library(), c.symbol);
     for (auto& p : sym->timeline.placements) {
       if (!isNavName(p.name)) continue;
       if (!current) {
-        std::string gone = goneWith(c.symbol, p.name);
+        std::string gone = goneWith(*library(), c.symbol, p.name);
         if (!gone.empty() && Data::flag(gone)) continue;
         if (!done.empty() && (Data::flag(done) ? p.to <= 1 : p.from > 1)) continue;
       }
