@@ -18,10 +18,10 @@ using namespace platform;
 namespace {
 
 // The shell's buttons that take the player out of the level or the game.
-// Random taps leave them alone; the leave and restart moves use them, so a
-// long soak enters its level a bounded number of times (every entry maps a
-// fresh copy of the module).
+// Random taps leave them alone; the leave and restart moves use them, at a
+// rate of their own.
 const std::set<std::string> kLeaving = {"levelSelect", "menubt", "yes_btn"};
+constexpr unsigned kLeaveChance = 1000000 / 300;  // per million events
 
 // Panels of the shell: where a panel shows, its close button, and what opens it.
 struct Panel {
@@ -106,7 +106,6 @@ LevelReport Player::play(long events, const std::function<void(const LevelReport
     report_.problems.push_back("cannot start: " + err);
     return report_;
   }
-  leaveChance_ = static_cast<unsigned>(std::min(1000000.0 / 300, 150.0 * 1000000 / std::max(events, 1L)));
   while (report_.events < events && !over_) {
     step();
     ++report_.events;
@@ -132,10 +131,8 @@ void Player::step() {
   if (driver_->runtime()->quitRequested()) return restartGame();
   if (!inLevel()) return towardLevel();
   outside_ = 0;
-  // Leaving and restarting come at most once in 300 events and about 150
-  // times a run: every entry maps a fresh copy of the module for good, so a
-  // long soak must not enter its level without end.
-  if (rng_() % 1000000 < leaveChance_) return rng_() % 5 < 3 ? leaveLevel() : restartGame();
+  // Leaving and restarting come about once in 300 events, however long the run.
+  if (rng_() % 1000000 < kLeaveChance) return rng_() % 5 < 3 ? leaveLevel() : restartGame();
   static constexpr Move kMoves[] = {
       {600, &Player::tapPressable}, {160, &Player::dragItem},   {60, &Player::tapAnywhere},
       {60, &Player::togglePanel},   {40, &Player::togglePause}, {20, &Player::pressBack},

@@ -65,8 +65,7 @@ class Player {
   std::mt19937 rng_;
   std::unique_ptr<drive::Driver> driver_;
   LevelReport report_;
-  unsigned leaveChance_ = 0;  // per million events
-  int outside_ = 0;           // events in a row spent on the way into the level
+  int outside_ = 0;  // events in a row spent on the way into the level
   bool over_ = false;
   // Coverage: scenes seen and every flag's first value, of every load.
   std::set<std::string> scenes_, scenesSeen_;
