@@ -96,10 +96,12 @@ int mappingsOfFixture() {
 
 // A module is mapped once, from its own file: a later load runs its entry
 // point again in the same mapping (its statics go on counting), and no copy
-// of it is made anywhere.
+// of it is made anywhere. A level's object kept past its unloading still runs
+// the module's code as it goes: the module is never unmapped.
 TEST_F(Loading, ReloadRunsTheEntryAgainInTheOneMapping) {
   int mappings = 0;
   double first = 0;
+  DisplayPtr outlives;
   for (int round = 0; round < 3; ++round) {
     load(3);
     runtime.advance(0);
@@ -113,12 +115,14 @@ TEST_F(Loading, ReloadRunsTheEntryAgainInTheOneMapping) {
     }
     EXPECT_EQ(game->fields.getNum("loads"), first + round) << "round " << round;
     EXPECT_EQ(mappingsOfFixture(), mappings) << "round " << round;
+    if (round == 0) outlives = loaded;
     loaded.reset();
     runtime.loader().unload();
     runtime.advance(0);
   }
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
                                        ("roomescape-levels-" + std::to_string(::getpid()))));
+  outlives.reset();  // its handlers' code is the module's
 }
 
 TEST_F(Loading, BadLevelsFailWithoutCrashing) {
