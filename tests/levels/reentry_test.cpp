@@ -18,6 +18,11 @@
 #include "platform/store.h"
 #include "shell/main.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime answers this (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 // What a level shows of itself: its scene, every flag it knows and the
@@ -54,11 +59,18 @@ const Level kLevel19 = {
     "tap @.mute",
     {"reach p9", "tap ~stone3", "wait 400", "expect flag stone3_taken true", "wait 1200"}};
 
+// The process's resident size. Under the address sanitizer, freed memory
+// waits in its quarantine (a few hundred megabytes) before it is used again,
+// so what grows there is the heap the program still holds.
 long residentBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * ::sysconf(_SC_PAGESIZE);
+#endif
 }
 
 // The mappings of level module files in the process.
