@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/art.h"
 #include "platform/art/pictures.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
@@ -121,10 +122,16 @@ void drawLoop(benchmark::State& state, Build build, Point pointer = {-1, -1}) {
   runtime.stage().setRoot(build(lib));
   if (pointer.x >= 0) runtime.stage().pointerMove(pointer.x, pointer.y);
   Bitmap screen;
+  screen.drawStage(runtime.stage());  // the looks drawn once, as a scene that stays shows them
+  std::size_t made = art::lookCache().made;
   for (auto _ : state) {
     screen.drawStage(runtime.stage());
     benchmark::DoNotOptimize(screen.pixel(400, 240));
   }
+  // Looks drawn again into the cache per frame: above 0, the cache thrashes.
+  state.counters["redrawn"] = benchmark::Counter(static_cast<double>(art::lookCache().made - made),
+                                                 benchmark::Counter::kAvgIterations);
+  state.counters["held"] = static_cast<double>(art::lookCache().looks);
   runtime.stage().setRoot(nullptr);
 }
 
@@ -135,6 +142,6 @@ void BM_DrawFrame(benchmark::State& state) {
   drawLoop(state, [&](Library& lib) { return scene(lib, static_cast<int>(state.range(0))); });
   state.counters["objects"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_DrawFrame)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)->Arg(100)->Arg(300)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

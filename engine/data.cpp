@@ -75,6 +75,14 @@ void Data::resets() {
   for (auto& f : t.flags) t.values[f.name] = f.def;
 }
 
+void Data::fresh() {
+  resets();
+  gsound.clear();
+  sound = 0;
+  vilambaram = false;
+  table() = Table{};
+}
+
 bool Data::all(const std::vector<std::string>& names) {
   for (auto& n : names)
     if (!flag(n)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The level's flag table: statics only. The engine is linked into every level
-// module, so each level (and each load of it) has a table of its own.
+// module, so each level has a table of its own; a module stays mapped across
+// entries into its level, so each entry starts the table afresh (fresh()).
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -52,6 +53,9 @@ class Data {
   // Every member back to its default except the music, its channel, the game
   // clip and vilambaram.
   static void resets();
+  // Everything back to what a freshly loaded level starts with: no flags
+  // declared, no music or channel, no game clip, the input lock off.
+  static void fresh();
 
   // --- input lock: one switch, not a counter.
   static void enablefalse(const platform::DisplayObject* by = nullptr);

@@ -51,11 +51,11 @@ std::vector<NavLink> GameMc::buttons(const Scene& s, bool anyState) const {
     // Scene buttons inside a prop count by the frames they stand on: those
     // on frame 1 while the prop is not done, those on later frames once it is
     // (an open door); a button hidden with a pickup goes once that is taken.
-    std::string done = doneFlag(c.symbol);
+    std::string done = doneFlag(*lib, c.symbol);
     for (auto& p : sym->timeline.placements) {
       if (!isNavName(p.name) || !lib->find(p.symbol)) continue;
       if (!current && !anyState) {
-        std::string gone = goneWith(c.symbol, p.name);
+        std::string gone = goneWith(*lib, c.symbol, p.name);
         if (!gone.empty() && Data::flag(gone)) continue;
         if (!done.empty() && (Data::flag(done) ? p.to <= 1 : p.from > 1)) continue;
       }

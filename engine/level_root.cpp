@@ -1,5 +1,6 @@
 #include "engine/level_root.h"
 
+#include "engine/data.h"
 #include "engine/game_mc.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
@@ -46,6 +47,8 @@ void LevelRoot::onAdded() {
 
 DisplayPtr makeLevelRoot(std::shared_ptr<Library> lib, const std::string& url, const std::string& name,
                          bool newGame) {
+  // The module may have run this level before: its flag table starts over.
+  Data::fresh();
   std::weak_ptr<Library> weak = lib;
   std::vector<Placement> games = {place("GameMc", "gameMc", 0, 0, 1, newGame ? 1 : 2)};
   if (newGame) games.push_back(place("GameMc", "gameMc", 0, 0, 2, 2));

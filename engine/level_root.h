@@ -27,6 +27,7 @@ class LevelRoot : public platform::Clip {
 
 // The root of a level whose library holds "GameMc"; `url` and `name` are the
 // root's Game_url and Game_Name. With `newGame` frame 2 holds a new "gameMc".
+// Made on every entry into the level, it starts the flag table afresh.
 platform::DisplayPtr makeLevelRoot(std::shared_ptr<platform::Library> lib, const std::string& url = "",
                                    const std::string& name = "", bool newGame = false);
 

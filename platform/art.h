@@ -50,8 +50,8 @@ void draw(cairo_t* cr, const DisplayObject& obj);
 // The same with its glow behind it, through a cache of ready-drawn looks: a
 // look drawn at the same size, frame and captions is copied, not drawn again.
 void drawOwn(cairo_t* cr, const DisplayObject& obj);
-// Starts a screen of `width` x `height` device pixels: the cache of drawn
-// looks is held to a few screens' worth of that size.
+// Starts a screen of `width` x `height` device pixels: beyond what the screen
+// shows, the cache of drawn looks is held to a few screens' worth of that size.
 void startFrame(int width, int height);
 // Ends a screen: looks not shown for a while leave the cache.
 void endFrame();
@@ -60,11 +60,12 @@ void dropLooksOf(Owner owner);
 // What the cache of drawn looks holds now.
 struct LookCache {
   std::size_t bytes = 0;   // its images' pixels
-  std::size_t budget = 0;  // what the images may take at most
+  std::size_t budget = 0;  // what the images may take at most: a few screens, or what is shown if more
   std::size_t looks = 0;
   std::size_t made = 0;  // images drawn for it so far
 };
 LookCache lookCache();
+// Looks of `owner`'s objects held, or remembered as seen once.
 std::size_t cachedLooksOf(Owner owner);
 // A soft outer glow around the object's own look, or its bounds when it has none.
 void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g);

@@ -206,6 +206,11 @@ DisplayPtr Library::create(const std::string& name) {
   return d;
 }
 
+std::string Library::noted(const std::string& key) const {
+  auto it = notes_.find(key);
+  return it == notes_.end() ? "" : it->second;
+}
+
 std::vector<std::string> Library::names() const {
   std::vector<std::string> out;
   for (auto& [n, s] : symbols_) out.push_back(n);

@@ -122,9 +122,15 @@ public:
     return std::dynamic_pointer_cast<T>(create(name));
   }
   std::vector<std::string> names() const;
+  // What a game notes beside its symbols as it adds them (by a key of its
+  // own, e.g. a symbol's name), read back while it runs: it goes with the
+  // library, never into a later one.
+  void note(const std::string& key, std::string value) { notes_[key] = std::move(value); }
+  std::string noted(const std::string& key) const;  // "" when nothing is noted
 
 private:
   std::map<std::string, Symbol> symbols_;
+  std::map<std::string, std::string> notes_;
 };
 
 }  // namespace platform

@@ -1,10 +1,9 @@
 #include "platform/loader.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "platform/art.h"
 #include "platform/module_file.h"
@@ -17,29 +16,21 @@ namespace platform {
 
 Loader::~Loader() = default;
 
-// A later load of a level maps its own copy of the module file, so its statics
-// start fresh even though the earlier mapping is still there. Modules are
-// never closed: objects of a level can outlive it by a weak reference (their
-// shared control blocks run the module's code), and unmapping that code would
-// turn such a reference into a crash. A copy costs a few megabytes at most.
-static void* openCopy(const std::string& file, std::string& error) {
-  namespace fs = std::filesystem;
-  static int serial = 0;
-  fs::path dir = fs::temp_directory_path() / ("roomescape-levels-" + std::to_string(::getpid()));
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  fs::path source(file);
-  fs::path copy =
-      dir / (source.stem().string() + "." + std::to_string(++serial) + source.extension().string());
-  if (ec || !fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec)) {
-    error = "cannot copy " + file + ": " + ec.message();
+// Each module file is mapped once per process and stays mapped: objects of a
+// level can outlive it by a weak reference (their shared control blocks run
+// the module's code), and unmapping that code would turn such a reference into
+// a crash. A level starts afresh because its entry point builds everything a
+// run changes anew, not because its module is mapped anew.
+static void* mapOnce(const std::string& file, std::string& error) {
+  static std::map<std::string, void*> mapped;  // by absolute path
+  std::string key = std::filesystem::absolute(file).lexically_normal().string();
+  if (auto it = mapped.find(key); it != mapped.end()) return it->second;
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    error = dlerror();
     return nullptr;
   }
-  void* handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) error = dlerror();
-  fs::remove(copy, ec);
-  fs::remove(dir, ec);  // only when empty
-  return handle;
+  return mapped.emplace(key, handle).first->second;
 }
 
 std::string Loader::fileFor(int level) const {
@@ -64,21 +55,10 @@ void Loader::load(int level, DisplayObject& container, Done done, Failed failed)
     if (!std::filesystem::exists(file)) return fail("missing " + file);
     // dlopen maps a module cut short or with a damaged header past its end, and
     // the first touch of such a page kills the process: judged on the file
-    // itself, whichever way it is mapped below.
+    // itself before it is ever mapped.
     if (std::string fault = moduleFileFault(file); !fault.empty()) return fail(file + ": " + fault);
-    // The first load maps the file itself; a later one maps a copy, since the
-    // file's own mapping still holds the statics of the earlier run.
     std::string error;
-    void* handle = nullptr;
-    // Mappings belong to the process, not to one loader: a file mapped by an
-    // earlier runtime still holds that run's statics.
-    static std::set<std::string> opened;
-    if (opened.insert(std::filesystem::absolute(file).lexically_normal().string()).second) {
-      handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!handle) error = dlerror();
-    } else {
-      handle = openCopy(file, error);
-    }
+    void* handle = mapOnce(file, error);
     if (!handle) return fail(error);
     auto entry = reinterpret_cast<LevelEntry>(dlsym(handle, kLevelEntry));
     if (!entry) return fail("no entry point in " + file);

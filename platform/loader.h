@@ -11,6 +11,9 @@
 namespace platform {
 
 // The one C entry point a level module exports: it makes the level's root.
+// It runs on every entry into the level, in a module mapped once, so whatever
+// a run of the level changes is made anew by it, never left in the module's
+// statics from an earlier entry.
 using LevelEntry = void (*)(DisplayPtr* root);
 constexpr const char* kLevelEntry = "roomescape_level_root";
 
@@ -35,7 +38,7 @@ class Loader {
   // `failed`, never a crash. A load in flight is replaced by a new one.
   void load(int level, DisplayObject& container, Done done, Failed failed);
   // Ends the level's timers, tweens, listeners (on the whole stage) and sounds,
-  // takes its root off the display, and lets the module go.
+  // and takes its root off the display. The module stays mapped for the next entry.
   void unload();
   int loaded() const { return level_; }  // 0: none
   DisplayObject* root() const { return root_.get(); }

@@ -47,12 +47,20 @@ void Sound::takeOver(Sound& before) {
 void Sound::forgetOwner(Owner owner) {
   if (owner == kAppOwner) return;
   std::erase_if(names_, [&](auto& entry) { return entry.first.first == owner; });
+  std::erase_if(unknown_, [&](auto& entry) { return entry.first == owner; });
+}
+
+std::size_t Sound::namesOf(Owner owner) const {
+  std::size_t n = 0;
+  for (auto& [key, voice] : names_) n += key.first == owner;
+  for (auto& key : unknown_) n += key.first == owner;
+  return n;
 }
 
 ChannelId Sound::play(const std::string& linkage, double volume, int loops) {
   const Voice* voice = find(linkage);
   if (!voice) {
-    if (unknown_.insert(linkage).second) trace("sound: no sound named \"" + linkage + "\"");
+    if (unknown_.insert({currentOwner(), linkage}).second) trace("sound: no sound named \"" + linkage + "\"");
     return 0;
   }
   reconcile();

@@ -32,7 +32,9 @@ class Sound {
   // and a level sees its own names first, then the application's.
   void define(const std::string& linkage, Voice v);
   bool has(const std::string& linkage) const { return find(linkage) != nullptr; }
-  void forgetOwner(Owner owner);  // a level's names go with it
+  // A level's names, and the unknown names it asked for, go with it.
+  void forgetOwner(Owner owner);
+  std::size_t namesOf(Owner owner) const;  // how many of those are kept
 
   // loops: 0 once, -1 for ever. Unknown names play nothing (logged) and give 0.
   ChannelId play(const std::string& linkage, double volume = 1, int loops = 0);
@@ -78,7 +80,7 @@ class Sound {
   const Voice* find(const std::string& linkage) const;
   std::map<std::pair<Owner, std::string>, Voice> names_;
   mutable std::map<ChannelId, Playing> current_;
-  std::set<std::string> unknown_;  // names already logged
+  std::set<std::pair<Owner, std::string>> unknown_;  // names already logged, by who asked
   ChannelId next_ = 1;
   bool muted_ = false;
 };

@@ -19,10 +19,10 @@ using namespace platform;
 namespace {
 
 // The shell's buttons that take the player out of the level or the game.
-// Random taps leave them alone; the leave and restart moves use them, so a
-// long soak enters its level a bounded number of times (every entry maps a
-// fresh copy of the module).
+// Random taps leave them alone; the leave and restart moves use them, at a
+// rate of their own.
 const std::set<std::string> kLeaving = {"levelSelect", "menubt", "yes_btn"};
+constexpr unsigned kLeaveChance = 1000000 / 300;  // per million events
 
 // Panels of the shell: where a panel shows, its close button, and what opens it.
 struct Panel {
@@ -90,8 +90,8 @@ AppProbe* appOf(drive::Driver& driver) {
 // Without a number of rounds given, a round of random play per this many
 // events, at most kMaxRounds. Random play wanders off from where its round
 // began within a few hundred events, so short rounds from many cut points
-// reach the most; but every round enters the level afresh, and every entry
-// maps a fresh copy of the module, so a run keeps its rounds to tens.
+// reach the most; but every round starts the game afresh and replays its
+// script that far, so a run keeps its rounds to tens.
 constexpr long kEventsPerRound = 400;
 constexpr long kMaxRounds = 50;
 
@@ -107,7 +107,6 @@ Player::~Player() = default;
 
 LevelReport Player::play(long events, int rounds, const std::function<void(const LevelReport&)>& progress) {
   progress_ = progress;
-  leaveChance_ = static_cast<unsigned>(std::min(1000000.0 / 300, 150.0 * 1000000 / std::max(events, 1L)));
   if (walkthrough_.empty())
     rounds = 1;
   else if (rounds < 1)
@@ -172,10 +171,8 @@ void Player::step() {
   // Back on the level's title a player mostly goes on with the game they
   // left, so a round keeps the state its cut point gave it.
   if (rng_() % 4 && tap("@.continuebtn")) return pause(300);
-  // Leaving and restarting come at most once in 300 events and about 150
-  // times a run: every entry maps a fresh copy of the module for good, so a
-  // long soak must not enter its level without end.
-  if (rng_() % 1000000 < leaveChance_) {
+  // Leaving and restarting come about once in 300 events, however long the run.
+  if (rng_() % 1000000 < kLeaveChance) {
     // A lock on at the leaving is checked first: the level takes it along.
     if (!inputOpen(*appOf(*driver_)->gameClip())) checkLock();
     return rng_() % 5 < 3 ? leaveLevel() : restartGame();

@@ -78,8 +78,7 @@ class Player {
   std::unique_ptr<drive::Driver> driver_;
   LevelReport report_;
   std::function<void(const LevelReport&)> progress_;
-  unsigned leaveChance_ = 0;  // per million events
-  int outside_ = 0;           // events in a row spent on the way into the level
+  int outside_ = 0;  // events in a row spent on the way into the level
   bool over_ = false;
   // Coverage: scenes seen and every flag's first value, of every load.
   std::set<std::string> scenes_, scenesSeen_;

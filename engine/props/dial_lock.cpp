@@ -227,7 +227,7 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
 
 void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
   std::vector<Placement> own = dialChildren(lib, symbol, row, art);
-  setDoneFlag(symbol, row.solved);
+  setDoneFlag(lib, symbol, row.solved);
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
   if (row.laterFrame) labels[row.rest] = "a2";

@@ -158,7 +158,7 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
-  if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(symbol, row.flag);
+  if (!row.flag.empty() && row.stages.empty() && !row.replay) setDoneFlag(lib, symbol, row.flag);
   art.tapName = tapChild(row);
   addPropSymbol(
       lib, symbol, total, art, [row] { return make<Openable>(row); }, own, row.wholeClip);

@@ -90,7 +90,7 @@ void addOrderPuzzle(Library& lib, const std::string& symbol, OrderPuzzleRow row,
   }
   int last = row.release + 1;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, last, last));
-  setDoneFlag(symbol, row.solved);
+  setDoneFlag(lib, symbol, row.solved);
   addPropSymbol(
       lib, symbol, last, art, [row] { return make<OrderPuzzle>(row); }, own, true);
 }

@@ -1,32 +1,29 @@
 #include "engine/props/registry.h"
 
-#include <map>
+#include "platform/clip.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, std::string>& flags() {
-  static std::map<std::string, std::string> m;
-  return m;
-}
-std::map<std::string, std::string>& gone() {
-  static std::map<std::string, std::string> m;
-  return m;
-}
-std::string find(const std::map<std::string, std::string>& m, const std::string& key) {
-  auto it = m.find(key);
-  return it == m.end() ? "" : it->second;
+std::string doneKey(const std::string& symbol) { return "doneFlag:" + symbol; }
+std::string goneKey(const std::string& symbol, const std::string& child) {
+  return "goneWith:" + symbol + "." + child;
 }
 }  // namespace
 
-void setDoneFlag(const std::string& symbol, const std::string& flag) { flags()[symbol] = flag; }
-std::string doneFlag(const std::string& symbol) { return find(flags(), symbol); }
-
-void setGoneWith(const std::string& symbol, const std::string& child, const std::string& flag) {
-  gone()[symbol + "." + child] = flag;
+void setDoneFlag(platform::Library& lib, const std::string& symbol, const std::string& flag) {
+  lib.note(doneKey(symbol), flag);
 }
-std::string goneWith(const std::string& symbol, const std::string& child) {
-  return find(gone(), symbol + "." + child);
+std::string doneFlag(const platform::Library& lib, const std::string& symbol) {
+  return lib.noted(doneKey(symbol));
+}
+
+void setGoneWith(platform::Library& lib, const std::string& symbol, const std::string& child,
+                 const std::string& flag) {
+  lib.note(goneKey(symbol, child), flag);
+}
+std::string goneWith(const platform::Library& lib, const std::string& symbol, const std::string& child) {
+  return lib.noted(goneKey(symbol, child));
 }
 
 }  // namespace engine

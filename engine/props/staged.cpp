@@ -128,8 +128,8 @@ void addStaged(Library& lib, const std::string& symbol, StagedRow row, PropArt a
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, total, total, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, total);
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, total, art.rewardAt)) own.push_back(p);
-  if (!row.steps.empty()) setDoneFlag(symbol, row.steps.back().flag);
-  for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
+  if (!row.steps.empty()) setDoneFlag(lib, symbol, row.steps.back().flag);
+  for (auto& c : row.companions) setGoneWith(lib, symbol, c, row.itemFlag);
   std::map<int, std::string> labels;
   for (auto& s : row.steps) {
     if (!s.label.empty()) labels[s.rest] = s.label;
@@ -160,7 +160,7 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
       place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   placeRewards(own, row.moreItems, art.rewardAt, row.rest);
-  setDoneFlag(symbol, row.complete);
+  setDoneFlag(lib, symbol, row.complete);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return make<ItemSet>(row); }, own, true);
 }

@@ -60,7 +60,7 @@ void addStages(Library& lib, const std::string& symbol, StagesRow row, PropArt a
     for (auto& p : childrenOf(lib, symbol, s, art)) own.push_back(p);
     total = std::max(total, s.to == INT_MAX ? s.from : s.to);
   }
-  if (!row.done.empty()) setDoneFlag(symbol, row.done);
+  if (!row.done.empty()) setDoneFlag(lib, symbol, row.done);
   addPropSymbol(
       lib, symbol, total, art,
       [row] {

@@ -115,8 +115,8 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
   if (row.item && !row.giveAtRest)
     own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
   for (auto& p : sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt)) own.push_back(p);
-  if (!row.flag.empty()) setDoneFlag(symbol, row.flag);
-  for (auto& c : row.companions) setGoneWith(symbol, c, row.itemFlag);
+  if (!row.flag.empty()) setDoneFlag(lib, symbol, row.flag);
+  for (auto& c : row.companions) setGoneWith(lib, symbol, c, row.itemFlag);
   std::map<int, std::string> labels;
   if (!row.waitLabel.empty()) labels[1] = row.waitLabel;
   if (!row.restLabel.empty()) labels[row.rest] = row.restLabel;
@@ -126,7 +126,7 @@ void addTarget(Library& lib, const std::string& symbol, TargetRow row, PropArt a
 
 void addOneShot(Library& lib, const std::string& symbol, OneShotRow row, PropArt art) {
   std::vector<Placement> own = sceneButtonAt(lib, symbol, row.sceneButton, art, row.rest, art.rewardAt);
-  if (!row.played.empty()) setDoneFlag(symbol, row.played);
+  if (!row.played.empty()) setDoneFlag(lib, symbol, row.played);
   std::map<int, std::string> labels;
   if (row.from > 2) labels[row.from] = "a2";
   addPropSymbol(

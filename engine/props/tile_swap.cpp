@@ -207,7 +207,7 @@ std::vector<Placement> tileChildren(Library& lib, const std::string& symbol, con
 
 void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropArt art) {
   std::vector<Placement> own = tileChildren(lib, symbol, row, art);
-  setDoneFlag(symbol, row.solved);
+  setDoneFlag(lib, symbol, row.solved);
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return soleStage<TileStage>(row); }, own, true);
 }

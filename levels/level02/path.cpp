@@ -128,7 +128,7 @@ void addPath(Library& lib) {
                        {.make = makeNode}));
     a.extra.push_back(place(sym, "M" + std::to_string(k), kAt[k].x, kAt[k].y, 2, 2, 3));
   }
-  setDoneFlag("rae_225", "allitems_hitted");
+  setDoneFlag(lib, "rae_225", "allitems_hitted");
   addPropSymbol(
       lib, "rae_225", 2, a, [] { return make<Path>(); }, {}, true);
 }

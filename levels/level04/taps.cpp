@@ -91,7 +91,7 @@ void addTapSequence(platform::Library& lib) {
     own.push_back(place(sym, "S" + std::to_string(k), -135 + 90.0 * (k - 1), 40, 1, 1, 3));
   }
   own.push_back(pickupAt(20, art.rewardAt, 11, 11));
-  setDoneFlag("Symbol7copy3_256", "puzzlesolved4");
+  setDoneFlag(lib, "Symbol7copy3_256", "puzzlesolved4");
   addPropSymbol(
       lib, "Symbol7copy3_256", 11, art, [] { return make<TapSequence>(); }, own, true);
 }

@@ -91,7 +91,7 @@ void addSkullHolders(Library& lib) {
     art.extra.push_back(place(std::string(r.symbol) + ".in", "in", 0, -100, 2, kRest, 3));
     std::vector<Placement> own{pickupAt(kBone, art.rewardAt, kRest, kRest)};
     SkullHolderRow row{"skull_hitted" + n, "success" + n};
-    setDoneFlag(r.symbol, row.guard);
+    setDoneFlag(lib, r.symbol, row.guard);
     addPropSymbol(
         lib, r.symbol, kRest, art, [row] { return make<SkullHolder>(row); }, own, true);
   }

@@ -151,7 +151,7 @@ void addBulbBox(Library& lib) {
                               420,
                               260,
                               {175, -30}});
-  setDoneFlag("sjsrtk_148", "bulb_over");
+  setDoneFlag(lib, "sjsrtk_148", "bulb_over");
   addPropSymbol(lib, "sjsrtk_148", kRest, art, [] { return make<BulbBox>(); }, own, false, {{kStage, "a2"}});
 }
 

@@ -139,7 +139,7 @@ void addPicturePuzzle(Library& lib) {
     own.push_back(place("raerts_238.tile", "a" + std::to_string(k), -99 + c * 66, -56 + r * 66, 1, kRest, 3));
   }
   own.push_back(pickupAt(6, art.rewardAt, kRest, kRest));
-  setDoneFlag("raerts_238", "puzzlesolved1");
+  setDoneFlag(lib, "raerts_238", "puzzlesolved1");
   addPropSymbol(
       lib, "raerts_238", kRest, art, [] { return make<PicturePuzzle>(); }, own, true);
 }

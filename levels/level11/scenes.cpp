@@ -88,7 +88,7 @@ void eggView(engine::GameMc& g) {
 
 // The scroll shows one of its three pictures, drawn anew on every entry.
 void scrollView(engine::GameMc& g) {
-  static std::mt19937 draw{std::random_device{}()};
+  std::random_device draw;  // nothing of one draw is kept for the next entry
   g.stop();
   int snum = std::uniform_int_distribution<int>(1, 3)(draw);
   for (int k = 1; k <= 3; ++k)

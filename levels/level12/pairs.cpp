@@ -126,7 +126,7 @@ void addPairMatcher(Library& lib) {
   PropArt art;
   art.look = panelPicture(400, 240, "Two wheels: find the four pairs, OK each", Picture::Puzzle);
   art.extra.push_back(codeCard(lib, sym + ".code", "Four-dial box (room 1)", {"1 5 3 7"}, 2, 2, {0, 10}));
-  setDoneFlag(sym, "puzzlesolved1");
+  setDoneFlag(lib, sym, "puzzlesolved1");
   addPropSymbol(
       lib, sym, 2, art, [] { return make<PairMatcher>(); }, own, true);
 }

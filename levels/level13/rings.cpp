@@ -115,7 +115,7 @@ void addRingPuzzle(Library& lib) {
     own.push_back(place(buttonSym, "b" + std::to_string(r), -225, y, 1, kRest - 1, 3));
   }
   own.push_back(pickupAt(8, art.rewardAt, kRest, kRest));
-  setDoneFlag(kSymbol, "puzzlesolved4");
+  setDoneFlag(lib, kSymbol, "puzzlesolved4");
   addPropSymbol(
       lib, kSymbol, kRest, art, [] { return make<RingPuzzle>(); }, own, true);
 }

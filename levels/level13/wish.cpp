@@ -76,7 +76,7 @@ void addWishEntry(Library& lib) {
                       {0, 0}});
   std::vector<Placement> own = {place(fieldSym, "wtxt", -50, 90, kRest, kRest, 3),
                                 place(okSym, "okBut", 160, 90, kRest, kRest, 3)};
-  setDoneFlag(kSymbol, "open7");
+  setDoneFlag(lib, kSymbol, "open7");
   addPropSymbol(lib, kSymbol, kLast, art, [] { return make<WishEntry>(); }, own, false, {{kRest, "a2"}});
 }
 

@@ -173,7 +173,7 @@ void addSlidingPuzzle(Library& lib) {
                       {kLast, kLast, "Solved."}},
                      440, 300);
   art.extra.push_back(place(symbol + ".board", "puz1", 0, 0, 1, kLast, 3));
-  setDoneFlag(symbol, "puzzlesolved10");
+  setDoneFlag(lib, symbol, "puzzlesolved10");
   addPropSymbol(
       lib, symbol, kLast, art, [] { return make<SlidingPuzzle>(); }, {}, true);
 }

@@ -129,7 +129,7 @@ void addStagedTargets(platform::Library& lib) {
              .sLabels = true},
             wall);
   // Its way in shows from the first stage on, before the puzzle is solved.
-  setDoneFlag("Wall_target", "skeleton_hit1");
+  setDoneFlag(lib, "Wall_target", "skeleton_hit1");
 }
 
 void addBoxes(platform::Library& lib) {

@@ -2,10 +2,12 @@
 // copying pixels, and most looks stay the same from frame to frame, so each
 // is drawn once per size and state into its own image and copied after that.
 //
-// The images are held within a budget in bytes of a few screens at the size
-// being drawn. What the current screen shows is never given up for a newer
-// look; when room is needed, the looks that left the screen longest ago go
-// first, and a look nobody has shown for a while goes on its own.
+// What the screen shows (shown on this frame or the one before) is always
+// held: a screen of many looks costs a copy per look, however many there are.
+// Beyond that, the images are held within a budget in bytes of a few screens
+// at the size being drawn: when room is needed, the looks that left the
+// screen longest ago go first, and a look nobody has shown for a while goes
+// on its own.
 #include <cairo.h>
 
 #include <algorithm>
@@ -36,13 +38,19 @@ struct Sprite {
   std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
 };
 
+struct Seen {
+  unsigned frame = 0;
+  Owner owner = kAppOwner;
+};
+
 struct Cache {
   std::unordered_map<std::string, Sprite> sprites;
-  std::unordered_map<std::string, unsigned> seen;  // turned looks drawn once, by when
+  std::unordered_map<std::string, Seen> seen;  // turned looks drawn once, by when
   std::size_t bytes = 0;
   std::size_t made = 0;
-  std::size_t budget = kScreens * 800 * 480 * 4;
+  std::size_t share = kScreens * 800 * 480 * 4;  // what the looks off the screen may take
   unsigned frame = 1;
+  unsigned spent = 0;  // a frame on which no look off the screen was left to give up
   ~Cache() { clear(); }
   void clear() {
     for (auto& [key, s] : sprites) cairo_surface_destroy(s.image);
@@ -55,20 +63,27 @@ struct Cache {
     cairo_surface_destroy(it->second.image);
     sprites.erase(it);
   }
-  // Gives up looks, longest gone first, until `wanted` more bytes fit in the
-  // budget; looks on the screen (shown on this frame or the one before) only
-  // when `all`. False when the bytes do not fit.
-  bool makeRoom(std::size_t wanted, bool all = false) {
-    if (bytes + wanted <= budget) return true;
+  bool onScreen(const Sprite& s) const { return s.lastUsed + 1 >= frame; }
+  // Gives up looks off the screen, longest gone first, until `wanted` more
+  // bytes fit in the share or none is left. Nothing leaves the screen while a
+  // frame is drawn, so once none is left the rest of the frame asks no more.
+  void makeRoom(std::size_t wanted) {
+    if (bytes + wanted <= share || spent == frame) return;
     std::vector<std::pair<unsigned, const std::string*>> gone;
     for (auto& [key, s] : sprites)
-      if (all || s.lastUsed + 1 < frame) gone.emplace_back(s.lastUsed, &key);
+      if (!onScreen(s)) gone.emplace_back(s.lastUsed, &key);
     std::sort(gone.begin(), gone.end());
     for (auto& [when, key] : gone) {
-      if (bytes + wanted <= budget) break;
+      if (bytes + wanted <= share) break;
       erase(sprites.find(*key));
     }
-    return bytes + wanted <= budget;
+    if (bytes + wanted > share) spent = frame;
+  }
+  std::size_t shownBytes() const {
+    std::size_t n = 0;
+    for (auto& [key, s] : sprites)
+      if (onScreen(s)) n += s.bytes();
+    return n;
   }
 };
 
@@ -166,7 +181,7 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   double w = std::ceil(r - l + 2 * pad) + 1, h = std::ceil(b - t + 2 * pad) + 1;
   // A look that would take more than half the budget at once (larger than a
   // screen and its margins) is drawn as it is.
-  if (!(w * h * 4 <= cache().budget / 2) || (w * h >= kLargeArea && plain(obj))) {
+  if (!(w * h * 4 <= cache().share / 2) || (w * h >= kLargeArea && plain(obj))) {
     drawDirect(cr, obj);
     return;
   }
@@ -178,8 +193,8 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
   if (it == c.sprites.end() && turned) {
     // A turned look is kept only once it is seen twice at the same angle:
     // a spinning wheel would fill the cache with angles never shown again.
-    auto [seen, fresh] = c.seen.try_emplace(key, c.frame);
-    seen->second = c.frame;
+    auto [seen, fresh] = c.seen.try_emplace(key);
+    seen->second = {c.frame, obj.owner};
     if (fresh) {
       drawDirect(cr, obj);
       return;
@@ -193,18 +208,7 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
     s.w = static_cast<int>(w);
     s.h = static_cast<int>(h);
     std::size_t bytes = std::size_t(s.w) * std::size_t(s.h) * 4;
-    if (!c.makeRoom(bytes)) {
-      // Drawn as its image would have been, cut to the same box: the screen
-      // does not change with what the cache holds.
-      cairo_save(cr);
-      cairo_identity_matrix(cr);
-      cairo_rectangle(cr, std::round(m.x0) + s.dx, std::round(m.y0) + s.dy, s.w, s.h);
-      cairo_clip(cr);
-      cairo_set_matrix(cr, &m);
-      drawDirect(cr, obj);
-      cairo_restore(cr);
-      return;
-    }
+    c.makeRoom(bytes);
     s.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.w, s.h);
     cairo_t* sc = cairo_create(s.image);
     cairo_translate(sc, -left, -top);
@@ -233,20 +237,23 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
 void startFrame(int width, int height) {
   if (width <= 0 || height <= 0) return;
   Cache& c = cache();
-  // A smaller window: the looks drawn for the larger one are of no more use.
-  c.budget = kScreens * std::size_t(width) * std::size_t(height) * 4;
-  c.makeRoom(0, true);
+  // A smaller window: the looks drawn for the larger one are of no more use
+  // once off the screen.
+  c.share = kScreens * std::size_t(width) * std::size_t(height) * 4;
+  c.makeRoom(0);
 }
 
 void endFrame() {
   Cache& c = cache();
-  if (++c.frame % kKeepFrames != 0) return;
+  ++c.frame;
+  c.makeRoom(0);  // the looks of the frame before last have left the screen
+  if (c.frame % kKeepFrames != 0) return;
   for (auto it = c.sprites.begin(); it != c.sprites.end();) {
     auto next = std::next(it);
     if (c.frame - it->second.lastUsed > kKeepFrames) c.erase(it);
     it = next;
   }
-  std::erase_if(c.seen, [&](const auto& e) { return c.frame - e.second > kKeepFrames; });
+  std::erase_if(c.seen, [&](const auto& e) { return c.frame - e.second.frame > kKeepFrames; });
 }
 
 void dropLooksOf(Owner owner) {
@@ -256,17 +263,22 @@ void dropLooksOf(Owner owner) {
     if (it->second.owner == owner) c.erase(it);
     it = next;
   }
+  std::erase_if(c.seen, [&](const auto& e) { return e.second.owner == owner; });
 }
 
 LookCache lookCache() {
   const Cache& c = cache();
-  return {.bytes = c.bytes, .budget = c.budget, .looks = c.sprites.size(), .made = c.made};
+  return {.bytes = c.bytes,
+          .budget = std::max(c.share, c.shownBytes()),
+          .looks = c.sprites.size(),
+          .made = c.made};
 }
 
 std::size_t cachedLooksOf(Owner owner) {
   const Cache& c = cache();
-  return std::count_if(c.sprites.begin(), c.sprites.end(),
-                       [&](const auto& e) { return e.second.owner == owner; });
+  auto of = [&](const auto& e) { return e.second.owner == owner; };
+  return static_cast<std::size_t>(std::count_if(c.sprites.begin(), c.sprites.end(), of) +
+                                  std::count_if(c.seen.begin(), c.seen.end(), of));
 }
 
 }  // namespace platform::art

@@ -24,7 +24,7 @@ std::shared_ptr<Library> buttonLibrary() {
            clipSymbol(panel(200, 100, "", {}, kPanelFace),
                       frames(3, {place("Spot", "zoom1", 0, 0, 1, 1), place("Spot", "zoom2", 0, 0, 3, 3),
                                  place("Spot", "main1", 0, 0, 1, 3)})));
-  setDoneFlag("Buttons", "gate");
+  setDoneFlag(*lib, "Buttons", "gate");
   return lib;
 }
 

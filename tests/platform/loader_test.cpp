@@ -4,13 +4,18 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
+#include "platform/art.h"
+#include "platform/bitmap.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
@@ -67,13 +72,19 @@ TEST_F(Loading, UnloadEndsEverythingTheLevelStarted) {
   runtime.advance(0);
   loaded.reset();
   runtime.advance(250);
+  Bitmap screen;
+  screen.drawStage(runtime.stage());
   EXPECT_TRUE(runtime.stage().hasListener(Ev::MouseDown, "fixture"));
   EXPECT_EQ(runtime.tweens().count(), 1u);
   EXPECT_EQ(runtime.sound().current().size(), 1u);
+  EXPECT_EQ(runtime.sound().namesOf(3), 2u) << "its sound and the one it asked for in vain";
+  EXPECT_GT(art::cachedLooksOf(3), 0u);
   runtime.loader().unload();
   EXPECT_FALSE(runtime.stage().hasListener(Ev::MouseDown, "fixture"));
   EXPECT_EQ(runtime.tweens().count(), 0u);
   EXPECT_TRUE(runtime.sound().current().empty());
+  EXPECT_EQ(runtime.sound().namesOf(3), 0u);
+  EXPECT_EQ(art::cachedLooksOf(3), 0u);
   EXPECT_EQ(container->numChildren(), 0u);
   auto& ticks = runtime.store().record("ticks@3");
   ticks.remove("n");
@@ -81,18 +92,43 @@ TEST_F(Loading, UnloadEndsEverythingTheLevelStarted) {
   EXPECT_FALSE(ticks.has("n")) << "its interval timer ended";
 }
 
-TEST_F(Loading, ReloadGivesTheModuleFreshState) {
+// The mappings of the fixture module's file (or of copies of it) in the process.
+int mappingsOfFixture() {
+  std::ifstream maps("/proc/self/maps");
+  int n = 0;
+  for (std::string line; std::getline(maps, line);) n += line.find("level-3") != std::string::npos;
+  return n;
+}
+
+// A module is mapped once, from its own file: a later load runs its entry
+// point again in the same mapping (its statics go on counting), and no copy
+// of it is made anywhere. A level's object kept past its unloading still runs
+// the module's code as it goes: the module is never unmapped.
+TEST_F(Loading, ReloadRunsTheEntryAgainInTheOneMapping) {
+  int mappings = 0;
+  double first = 0;
+  DisplayPtr outlives;
   for (int round = 0; round < 3; ++round) {
     load(3);
     runtime.advance(0);
     ASSERT_TRUE(loaded);
     auto* game = dynamic_cast<Clip*>(loaded->getChildByName("gameMc"));
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->fields.getNum("loads"), 1) << "round " << round;
+    if (round == 0) {
+      first = game->fields.getNum("loads");
+      mappings = mappingsOfFixture();
+      EXPECT_GT(mappings, 0);
+    }
+    EXPECT_EQ(game->fields.getNum("loads"), first + round) << "round " << round;
+    EXPECT_EQ(mappingsOfFixture(), mappings) << "round " << round;
+    if (round == 0) outlives = loaded;
     loaded.reset();
     runtime.loader().unload();
     runtime.advance(0);
   }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
+                                       ("roomescape-levels-" + std::to_string(::getpid()))));
+  outlives.reset();  // its handlers' code is the module's
 }
 
 TEST_F(Loading, BadLevelsFailWithoutCrashing) {
@@ -117,9 +153,10 @@ TEST_F(Loading, UnloadBeforeCompletionCancelsIt) {
 
 namespace {
 // Scripts of the driver run one after another in one process, each with a
-// runtime of its own: a later runtime's first load must not meet the
-// statics an earlier runtime's load left in the process.
-TEST(LoadingAcrossRuntimes, EachRuntimesFirstLoadIsFresh) {
+// runtime of its own: a later runtime loads from the mapping an earlier one
+// made, and its load runs the entry point again.
+TEST(LoadingAcrossRuntimes, EachRuntimesLoadRunsTheEntryAgain) {
+  double before = 0;
   for (int run = 0; run < 2; ++run) {
     Runtime runtime{{.headless = true,
                      .virtualClock = true,
@@ -135,7 +172,8 @@ TEST(LoadingAcrossRuntimes, EachRuntimesFirstLoadIsFresh) {
                           },
                           {});
     runtime.advance(0);
-    EXPECT_EQ(loads, 1) << "run " << run;
+    EXPECT_GT(loads, before) << "run " << run;
+    before = loads;
   }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The cache of drawn looks: what the screen shows stays, what left it goes
 // (first when room is needed, on its own after a while), a level's looks go
-// with the level, and the images never take more than the budget.
+// with the level, and the images never take more than the budget, which
+// grows only to what the screen shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,19 +71,26 @@ TEST_F(LookCacheTest, RoomIsMadeFromWhatLeftTheScreenNeverFromWhatIsOnIt) {
   EXPECT_EQ(art::cachedLooksOf(52), 1u);
   EXPECT_EQ(art::cachedLooksOf(53), 1u);
 
-  // All three on screen at once: the one that comes back is drawn without
-  // being held, and the screen shows the same as before.
+  // All three on screen at once, more than the budget holds: what the screen
+  // shows is held all the same (the budget grows to it), rather than drawn
+  // anew on every frame, and the screen shows the same as before.
   Colour before = screen.colourAt(w / 2, h / 2);
   a->visible = true;
   frame(w, h);
-  EXPECT_EQ(art::cachedLooksOf(51), 0u);
+  EXPECT_EQ(art::cachedLooksOf(51), 1u);
   EXPECT_EQ(art::cachedLooksOf(52), 1u);
   EXPECT_EQ(art::cachedLooksOf(53), 1u);
+  EXPECT_GT(art::lookCache().budget, std::size_t(3 * w * h * 4));
   EXPECT_EQ(screen.colourAt(w / 2, h / 2), before);
   // A screen that stays the same draws no image again.
   std::size_t made = art::lookCache().made;
   for (int n = 0; n < 5; ++n) frame(w, h);
   EXPECT_EQ(art::lookCache().made, made);
+  // Once one leaves the screen, the others fit again and it is the one to go.
+  b->visible = false;
+  for (int n = 0; n < 3; ++n) frame(w, h);
+  EXPECT_EQ(art::cachedLooksOf(52), 0u);
+  EXPECT_EQ(art::lookCache().budget, std::size_t(3 * w * h * 4));
 }
 
 TEST_F(LookCacheTest, ALargePlainFrameIsDrawnNotHeldButOneWithWritingIs) {
@@ -106,6 +114,32 @@ TEST_F(LookCacheTest, ALargePlainFrameIsDrawnNotHeldButOneWithWritingIs) {
     }
     frame();
     EXPECT_EQ(art::cachedLooksOf(owner), c.held ? 1u : 0u) << c.what;
+    root->removeChildren();
+  }
+}
+
+// What a level leaves in the cache goes with it: its held looks, and a
+// turned look it showed once (remembered until a second showing holds it).
+TEST_F(LookCacheTest, ALevelsLooksGoWithItTurnedOnesToo) {
+  struct Case {
+    const char* what;
+    double rotation;
+  };
+  const Case cases[] = {{"upright", 0}, {"turned", 30}};
+  Owner owner = 70;
+  for (const Case& c : cases) {
+    ++owner;
+    {
+      ScopedOwner as(owner);
+      auto card =
+          makeShape(c.what, Look{.kind = LookKind::Button, .w = 120, .h = 60, .caption = c.what}, 300, 200);
+      card->rotation = c.rotation;
+      root->addChild(card);
+    }
+    frame();
+    EXPECT_EQ(art::cachedLooksOf(owner), 1u) << c.what;
+    art::dropLooksOf(owner);
+    EXPECT_EQ(art::cachedLooksOf(owner), 0u) << c.what;
     root->removeChildren();
   }
 }
