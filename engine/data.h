@@ -17,12 +17,14 @@ using Json = nlohmann::json;
 class Data {
  public:
   // A level flag: its name (also its key in the save record), its default
-  // (false, or a number such as the plate slots' 1) and whether a continue
-  // restores it.
+  // (false, or a number such as the plate slots' 1), whether a continue
+  // restores it, and whether it only fills out its family: in the table and
+  // the record, but nothing in the level ever sets it.
   struct Flag {
     std::string name;
     Json def = false;
     bool restored = true;
+    bool neverSet = false;
   };
 
   // --- common members

@@ -135,6 +135,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   platform::DisplayObject* itemHolder(const std::string& id) const override;
   std::vector<std::string> sceneLabels() const override;
   std::vector<std::string> flagNames() const override;
+  std::vector<std::string> flagsNeverSet() const override;
   std::vector<platform::DisplayObject*> heldItems() const override;
 
   template <class T>

@@ -138,4 +138,11 @@ std::vector<std::string> GameMc::flagNames() const {
   return out;
 }
 
+std::vector<std::string> GameMc::flagsNeverSet() const {
+  std::vector<std::string> out;
+  for (auto& f : Data::flags())
+    if (f.neverSet) out.push_back(f.name);
+  return out;
+}
+
 }  // namespace engine

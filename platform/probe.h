@@ -45,6 +45,9 @@ class LevelProbe {
   // Every scene label and every flag name the level has, for coverage counts.
   virtual std::vector<std::string> sceneLabels() const { return {}; }
   virtual std::vector<std::string> flagNames() const { return {}; }
+  // Flags of the table that nothing in the level sets (they only fill out a
+  // family): left out of the counts, and a fault if play ever sets one.
+  virtual std::vector<std::string> flagsNeverSet() const { return {}; }
   // The inventory holders or strip entries the player has now, for random drags.
   virtual std::vector<DisplayObject*> heldItems() const { return {}; }
 };

@@ -372,14 +372,20 @@ void Player::observe(bool reached) {
     for (auto& s : level->sceneLabels()) scenes_.insert(s);
     for (auto& f : level->flagNames())
       if (!firstValue_.count(f)) firstValue_[f] = level->flag(f).value_or("");
+    for (auto& f : level->flagsNeverSet()) neverSet_.insert(f);
     report_.scenesTotal = static_cast<int>(scenes_.size());
-    report_.flagsTotal = static_cast<int>(firstValue_.size());
+    report_.flagsTotal = static_cast<int>(firstValue_.size() - neverSet_.size());
   }
   watching_ = reached;
   if (!reached) return;
   seeScene();
-  for (auto& [name, first] : firstValue_)
-    if (!flagsSet_.count(name) && level->flag(name).value_or("") != first) flagsSet_.insert(name);
+  for (auto& [name, first] : firstValue_) {
+    if (flagsSet_.count(name) || level->flag(name).value_or("") == first) continue;
+    if (neverSet_.count(name))
+      problem("flag " + name + " set, which its table says nothing in the level sets");
+    else
+      flagsSet_.insert(name);
+  }
   report_.flagsSet = static_cast<int>(flagsSet_.size());
 }
 

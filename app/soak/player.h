@@ -84,8 +84,9 @@ class Player {
   std::set<std::string> scenes_, scenesSeen_;
   std::map<std::string, std::string> firstValue_;
   std::set<std::string> flagsSet_;
-  const void* counted_ = nullptr;  // the game clip whose names are counted
-  bool watching_ = false;          // scenes count: in random play, not in a replay
+  std::set<std::string> neverSet_;  // flags only filling out a family: not counted
+  const void* counted_ = nullptr;   // the game clip whose names are counted
+  bool watching_ = false;           // scenes count: in random play, not in a replay
 };
 
 }  // namespace soak

@@ -5,26 +5,34 @@ namespace level30 {
 using engine::Data;
 
 // Seventy-nine flags, all false by default, in the order Play writes them.
-// Fifty of them belong to the table but nothing in this level sets them.
+// Fifty of them belong to the table but nothing in this level sets them
+// (`unset`): puzzlesolved1, open2..11, the symbol and ball families, the
+// clues but Clue1, cards_saw, rot_puzdone, num2..9 and the puzzle flags.
 std::vector<Data::Flag> flags() {
   std::vector<Data::Flag> all;
-  auto family = [&](const std::string& prefix, int from, int to, const std::string& suffix = "") {
-    for (int k = from; k <= to; ++k) all.push_back({prefix + std::to_string(k) + suffix});
+  auto family = [&](const std::string& prefix, int from, int to, const std::string& suffix = "",
+                    bool unset = false) {
+    for (int k = from; k <= to; ++k)
+      all.push_back({.name = prefix + std::to_string(k) + suffix, .neverSet = unset});
   };
-  auto one = [&](std::initializer_list<const char*> names) {
-    for (const char* n : names) all.push_back({n});
+  auto one = [&](std::initializer_list<const char*> names, bool unset = false) {
+    for (const char* n : names) all.push_back({.name = n, .neverSet = unset});
   };
-  one({"puzzlesolved1"});
-  family("open", 1, 11);
-  family("symbol_hit", 1, 4);
-  one({"symbolhitsolved"});
-  family("ball_hit", 1, 4);
-  one({"ballhitsolved"});
-  family("Clue", 1, 9, "_Saw");
-  family("mClue", 1, 4, "_Saw");
-  family("sClue", 1, 4, "_Saw");
-  one({"cards_saw", "rot_puzdone"});
-  family("num", 1, 9, "_Corrected");
+  constexpr bool unset = true;
+  one({"puzzlesolved1"}, unset);
+  family("open", 1, 1);
+  family("open", 2, 11, "", unset);
+  family("symbol_hit", 1, 4, "", unset);
+  one({"symbolhitsolved"}, unset);
+  family("ball_hit", 1, 4, "", unset);
+  one({"ballhitsolved"}, unset);
+  family("Clue", 1, 1, "_Saw");
+  family("Clue", 2, 9, "_Saw", unset);
+  family("mClue", 1, 4, "_Saw", unset);
+  family("sClue", 1, 4, "_Saw", unset);
+  one({"cards_saw", "rot_puzdone"}, unset);
+  family("num", 1, 1, "_Corrected");
+  family("num", 2, 9, "_Corrected", unset);
   one({"swaped"});
   // Taken flags, one per item.
   one({"screwdriver_taken1", "bag_taken1", "card_taken1", "sword_taken1", "wood_taken1", "wood_taken2",
@@ -33,7 +41,7 @@ std::vector<Data::Flag> flags() {
   // Used flags: "i" + the item's frame; the Screw Driver has two.
   one({"i3_hit", "i1_hit", "i1_hit2", "i11_hit", "i4_hit", "i9_hit", "i13_hit", "i10_hit", "i12_hit",
        "i6_hit", "i8_hit", "i7_hit"});
-  one({"puz1_clue", "puz1_done", "drag_puzdone"});
+  one({"puz1_clue", "puz1_done", "drag_puzdone"}, unset);
   return all;
 }
 

@@ -82,7 +82,7 @@ soak::Options fixtureRun(std::vector<int> levels, long events, const std::string
 }
 
 TEST(SoakRun, FindsTheBuiltLevelModules) {
-  EXPECT_EQ(soak::builtLevels(ROOMESCAPE_SOAK_FIXTURES, ".so"), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(soak::builtLevels(ROOMESCAPE_SOAK_FIXTURES, ".so"), (std::vector<int>{1, 2, 3, 4, 6}));
   EXPECT_TRUE(soak::builtLevels(ROOMESCAPE_SOAK_FIXTURES "/none", ".so").empty());
 }
 
@@ -113,6 +113,7 @@ TEST(SoakRun, EachFaultIsReportedForItsOwnLevel) {
       {3, "stuck input lock"},
       {4, "store set aside on "},             // a restart's or the last reopen
       {5, "the level could not be entered"},  // no module file
+      {6, "flag spare set, which its table says nothing in the level sets"},
   };
   std::vector<int> levels;
   for (auto& c : cases) levels.push_back(c.level);
