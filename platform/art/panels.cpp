@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/art.h"
+#include "platform/room_space.h"
 
 namespace platform::art {
 
@@ -112,7 +113,7 @@ void drawRoom(const Context& c) {
   double bw = frameWidth(r) * 1.5;
   // Variant 1 is a close-up view: wall only, no floor.
   bool view = c.look.variant == 1;
-  double floorTop = view ? r.y + r.h : r.y + r.h * 0.72;
+  double floorTop = view ? r.y + r.h : floorLine(r);
   verticalShade(cr, {r.x, r.y, r.w, floorTop - r.y}, lighter(c.look.fill, 0.12), darker(c.look.fill, 0.06));
   // Faint wallpaper stripes.
   setColour(cr, darker(c.look.fill, 0.3), 0.06);
