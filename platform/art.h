@@ -75,6 +75,13 @@ void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g);
 void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage);
 // The area a look covers in local units.
 Rect lookBox(const Look& look);
+// Whether the object's own look puts writing on the screen: a caption, a
+// code, an item's name. Sparkles and name tags keep off it.
+bool showsWriting(const DisplayObject& obj);
+// The stage boxes of the writing shown in `root`'s tree, leaving out `except`'s.
+std::vector<Rect> writingOn(const DisplayObject& root, const DisplayObject* except = nullptr);
+// Of `places`, the first that covers none of `writing`, else the one that covers least.
+std::size_t clearestOf(const std::vector<Rect>& places, const std::vector<Rect>& writing);
 // True when the look may draw outside its box (unsized text).
 bool drawsUnbounded(const DisplayObject& obj);
 

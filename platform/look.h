@@ -16,7 +16,7 @@ enum class LookKind {
   Room,     // a room's backdrop: wall, floor, frame
   Button,   // rounded button with a caption
   Arrow,    // navigation arrow; `variant` 0..3 = left, right, up, down
-  HotSpot,  // marked area that opens a view (dashed outline)
+  HotSpot,  // a spot to tap or drop on: drawn as its picture, outlined and named on hover
   Door,     // opens across the clip's frames
   Dial,     // shows texts[frame-1] (a digit, a symbol or a colour name)
   Switch,   // lever/switch: frame 1 off, last frame on
@@ -100,6 +100,9 @@ enum class LookKind {
   X(House) \
   X(Rack) \
   X(Scales) \
+  X(Doorway) \
+  X(Gap) \
+  X(LadderTop) \
   /* things to pick up and use */ \
   X(Key) \
   X(Coin) \
@@ -254,7 +257,10 @@ enum class LookKind {
   X(Handle) \
   X(Gauge) /* a needle dial: the needle sweeps across the frames */ \
   X(TimingGauge) /* the same with a green band where the needle stands on frame 2 */ \
-  X(Joystick)
+  X(Joystick) \
+  X(Socket) \
+  X(Hollow) \
+  X(PlacePlate)
 // clang-format on
 
 enum class Picture {

@@ -63,10 +63,15 @@ void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
   cairo_restore(cr);
 }
 
-// A pictured hot spot shows its name, and that it can be tapped, only under the pointer.
+// A hot spot shows its name, and that it can be tapped, only under the pointer:
+// the pictured one it belongs to, else the bare tap area itself.
 void markHovered(cairo_t* cr, const Stage& stage) {
-  const DisplayObject* d = stage.hovered();
-  while (d && !(d->look.kind == LookKind::HotSpot && art::pictureDrawing(d->look.picture))) d = d->parent();
+  const DisplayObject* d = nullptr;
+  for (const DisplayObject* o = stage.hovered(); o; o = o->parent())
+    if (o->look.kind == LookKind::HotSpot && (!d || art::pictureDrawing(o->look.picture))) {
+      d = o;
+      if (art::pictureDrawing(o->look.picture)) break;
+    }
   if (!d || !d->shownOnStage()) return;
   Rect box = art::lookBox(d->look);
   double l = 1e300, t = 1e300, r = -1e300, b = -1e300;

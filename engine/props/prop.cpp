@@ -64,7 +64,7 @@ std::vector<Placement> sceneButtonAt(Library& lib, const std::string& symbol, co
   std::string sym = art.buttonSymbol;
   if (sym.empty()) {
     sym = symbol + ".go";
-    lib.add(sym, shapeSymbol(hotspot(110, 60, "Go through"), {.hand = true}));
+    lib.add(sym, shapeSymbol(pictured(hotspot(70, 100, "Way through"), art.way), {.hand = true}));
   }
   return {place(sym, to, at.x, at.y, frame, frame, 6)};
 }

@@ -87,8 +87,9 @@ struct PropArt {
   platform::Look look;
   std::vector<platform::Placement> extra;
   platform::Point rewardAt{0, -60};
-  std::string buttonSymbol;  // a door's scene button; default arrow
-  std::string hitName;       // a drop area of this name over the look too ("" none)
+  std::string buttonSymbol;  // a door's scene button; default a way through drawn as `way`
+  platform::Picture way = platform::Picture::Doorway;
+  std::string hitName;         // a drop area of this name over the look too ("" none)
   std::string tapName = "mc";  // the hit or tap child covering the look
 };
 
@@ -100,7 +101,7 @@ void addPropSymbol(platform::Library& lib, const std::string& symbol, int total,
                    std::vector<platform::Placement> own = {}, bool noMc = false,
                    std::map<int, std::string> labels = {});
 
-// A scene button `to` (the art's button symbol, else a "Go through" spot) on
+// A scene button `to` (the art's button symbol, else the opening `art.way`) on
 // frame `frame` at `at`; none when `to` is empty.
 std::vector<platform::Placement> sceneButtonAt(platform::Library& lib, const std::string& symbol,
                                                const std::string& to, const PropArt& art, int frame,

@@ -208,7 +208,8 @@ void addDoors(platform::Library& lib) {
       {"doorcopy4_299", "hitFin28", 30, 31, "main7", "Locked door"},
       {"doorcopy2_327", "hitFin38", 15, 16, "main8", "Door with a code lock"},
   };
-  // The doors' way through: a plain button clip, only its hand cursor is its own.
+  // The doors' way through: the open door itself, a plain button clip over its
+  // opening; only its hand cursor is its own.
   auto plain = [] {
     auto c = platform::make<platform::Clip>();
     c->addFrameScript(1, [raw = c.get()] {
@@ -217,8 +218,8 @@ void addDoors(platform::Library& lib) {
     });
     return c;
   };
-  lib.add("btn1sfs_398", platform::clipSymbol(platform::hotspot(110, 60, "Go through"), platform::frames(1),
-                                              {.make = plain}));
+  lib.add("btn1sfs_398",
+          platform::clipSymbol(platform::hotspot(100, 230, "Doorway"), platform::frames(1), {.make = plain}));
   for (auto& r : rows) {
     PropArt a = art(door(r.caption), {0, 0});
     a.buttonSymbol = "btn1sfs_398";

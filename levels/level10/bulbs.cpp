@@ -137,7 +137,7 @@ void addBulbBox(Library& lib) {
     own.push_back(place(number, "number", -120 + 80 * (k - 1), 119, 1, kRest, 4));
   }
   own.push_back(pickupAt(20, {175, -30}, kRest, kRest));
-  lib.add("sjsrtk_148.bhit", shapeSymbol(hotspot(330, 90, "Bulbs here")));
+  lib.add("sjsrtk_148.bhit", shapeSymbol(hotspot(330, 90, "Bulb sockets")));
   own.push_back(place("sjsrtk_148.bhit", "bhit", 0, -30, kStage, kStage, 1));
   PropArt art = engine::told(lib, "sjsrtk_148",
                              {"Bulb box",

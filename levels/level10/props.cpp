@@ -19,10 +19,11 @@ namespace {
 using P = platform::Picture;
 
 // A scene button standing on a prop from frame `from` to `to`.
-Placement goButton(platform::Library& lib, const std::string& to, const std::string& caption, double x,
-                   double y, int from = 1, int until = INT_MAX) {
+Placement goButton(platform::Library& lib, const std::string& to, const std::string& caption, P picture,
+                   double x, double y, int from = 1, int until = INT_MAX) {
   std::string sym = "Go_" + to;
-  if (!lib.has(sym)) addSceneButton(lib, sym, platform::hotspot(118, 40, caption));
+  if (!lib.has(sym))
+    addSceneButton(lib, sym, platform::pictured(platform::hotspot(118, 44, caption), picture));
   return platform::place(sym, to, x, y, from, until, 6);
 }
 
@@ -72,20 +73,20 @@ void addGates(platform::Library& lib) {
   StagedRow toolTwin = kToolGate;
   toolTwin.twin = true;
   PropArt tt = told(lib, "erjstgicopy_20", "Tool gate", P::Door, 55, kToolGateSays, 210, 120, {0, 0});
-  tt.extra.push_back(goButton(lib, "zoom3", "Look at the gate", -48, -34));
-  tt.extra.push_back(goButton(lib, "zoom4", "Look under it", 48, 34));
+  tt.extra.push_back(goButton(lib, "zoom3", "The gate", P::Lens, -48, -34));
+  tt.extra.push_back(goButton(lib, "zoom4", "Underneath", P::Gap, 48, 34));
   addStaged(lib, "erjstgicopy_20", toolTwin, tt);
 
   PropArt lg = withHits(lib, told(lib, "stkjrkcopy_251", "Lever gate", P::Door, 30, kLeverGateSays),
                         "stkjrkcopy_251", {"lhit"});
   lg.buttonSymbol = "Go_room2";
-  addSceneButton(lib, "Go_room2", platform::hotspot(130, 50, "Go to room 2"));
+  addSceneButton(lib, "Go_room2", platform::pictured(platform::hotspot(80, 80, "Room 2"), P::Doorway));
   addStaged(lib, "stkjrkcopy_251", kLeverGate, lg);
   StagedRow gateTwin = kLeverGate;
   gateTwin.twin = true;
   PropArt gt = told(lib, "stkjrk_21", "Lever gate", P::Door, 30, kLeverGateSays, 210, 120, {0, 24});
   gt.buttonSymbol = "Go_room2";
-  gt.extra.push_back(goButton(lib, "zoom6", "Look at the gate", 0, -34));
+  gt.extra.push_back(goButton(lib, "zoom6", "The gate", P::Lens, 0, -34));
   addStaged(lib, "stkjrk_21", gateTwin, gt);
 }
 
@@ -108,7 +109,7 @@ void addNiche(platform::Library& lib) {
             niche);
   PropArt twin = told(lib, "ast_14", "Lever niche", P::Hatch, 33, says, 210, 120, {50, 0});
   twin.extra.push_back(platform::place("Niche_cc", "cc", 50, 30, 33, 33, 4));
-  twin.extra.push_back(goButton(lib, "zoom5", "Look into it", -50, -34));
+  twin.extra.push_back(goButton(lib, "zoom5", "Inside", P::Hollow, -50, -34));
   addTarget(lib, "ast_14",
             {.flag = "readymagnet_hitted",
              .rest = 33,
@@ -140,7 +141,7 @@ void addStones(platform::Library& lib) {
     PropArt a = told(lib, box, "Stone box", P::Box, 13,
                      {{1, 1, "A small box. Tap to open it."}, {2, 12, "Opening..."}, {13, 13, "Open."}},
                      first ? 220 : 300, first ? 120 : 190, {first ? -40.0 : 0.0, 0});
-    if (first) a.extra.push_back(goButton(lib, "zoom14", "Look closer", 60, 0));
+    if (first) a.extra.push_back(goButton(lib, "zoom14", "Closer look", P::Lens, 60, 0));
     addOpenable(lib, box,
                 {.flag = "open3", .release = 12, .rest = 13, .item = 12, .itemFlag = "stone_taken3"}, a);
   }

@@ -85,7 +85,8 @@ void addTargets(platform::Library& lib) {
   const std::vector<Span> lightSays = {{1, 1, "A dark light with a socket for a rocket."},
                                        {2, 117, "The rocket lights it up..."},
                                        {118, 118, "A clue paper was in the glow."}};
-  addSceneButton(lib, "Go_zoom26", platform::hotspot(120, 40, "Look behind it"));
+  addSceneButton(lib, "Go_zoom26",
+                 platform::pictured(platform::hotspot(100, 60, "Behind the light"), P::Gap));
   PropArt main =
       withHit(told(lib, "hsaecopy_378", "Light", P::Lamp, 118, lightSays, 260, 150, {70, -20}), "rhit");
   main.extra.push_back(platform::place("Go_zoom26", "zoom26", -70, 40, 1, INT_MAX, 6));

@@ -113,7 +113,7 @@ void addSceneSymbols(platform::Library& lib) {
   using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items);
   for (const char* z : {"zoom29", "zoom30", "zoom31"})
-    engine::addSceneButton(lib, std::string("Go_") + z, hotspot(130, 50, "Look further"));
+    engine::addSceneButton(lib, std::string("Go_") + z, pictured(hotspot(130, 50, "Further in"), P::Gap));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   addCard(lib, "Clue_a", "Two wheels (room 1): a pair", {"wheel 1: 3   wheel 2: 5"});
   addCard(lib, "Clue_b", "Two wheels (room 1): a pair", {"wheel 1: 2   wheel 2: 4"});

@@ -132,7 +132,10 @@ void addSceneSymbols(platform::Library& lib) {
   // The high box's button stands beside the ladder's place, not in the grid.
   engine::addSceneButton(lib, "Spot_zoom10", pictured(hotspot(104, 80, "High box"), P::Box));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  lib.add("Ladder_place", shapeSymbol(hotspot(120, 150, "A ladder would reach the high box")));
+  // Where the ladder goes: its outline, pale, as the board shows its pieces'.
+  Look ladder = pictured(hotspot(120, 150, "Where the ladder stands"), P::Ladder);
+  ladder.swatches = {0xD8CBB8};
+  lib.add("Ladder_place", shapeSymbol(ladder));
   lib.add("Ladder_up", engine::stillShape(engine::itemPicture(tables().items[8], 150)));
   addCard(lib, "Clue_clock", "Wooden clock: set its hands", {"4 3"});
   addCard(lib, "Clue_order", "Three buttons (room 2)", {"2 1 3 1 2 1 3 2"});

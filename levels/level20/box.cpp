@@ -82,7 +82,7 @@ class GaugeBox : public Prop {
 void addBox(Library& lib) {
   const Item& green = tables().items[2];
   std::vector<Placement> kids;
-  lib.add("hse_60.khit", shapeSymbol(hotspot(80, 70, "Key hole")));
+  lib.add("hse_60.khit", shapeSymbol(pictured(hotspot(80, 70, "Key hole"), Picture::Keyhole)));
   kids.push_back(place("hse_60.khit", "khit", -170, -95, 1, INT_MAX, 2));
   lib.add("hse_60.bhit", shapeSymbol(hotspot(250, 86, "")));
   kids.push_back(place("hse_60.bhit", "bhit", 10, -95, 1, INT_MAX, 1));

@@ -164,7 +164,7 @@ void addPanel(platform::Library& lib) {
     lib.add(digit, platform::shapeSymbol(platform::label(40, 30, digits[k], 24)));
     art.extra.push_back(platform::place(digit, std::string("digit") + digits[k], x, -103, 2, INT_MAX, 3));
   }
-  lib.add("Symbol49copy_275.vhit", platform::shapeSymbol(platform::hotspot(260, 80, "Drop a button")));
+  lib.add("Symbol49copy_275.vhit", platform::shapeSymbol(platform::hotspot(260, 80, "Button sockets")));
   art.extra.push_back(platform::place("Symbol49copy_275.vhit", "vhit", 0, -50, 1, 1, 1));
   DialLockRow row{.targets = {4, 3, 2, 1}, .dialFrames = 10, .solved = "puzzlesolved5"};
   row.release = 10;

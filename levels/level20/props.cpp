@@ -116,8 +116,11 @@ void addBoard(platform::Library& lib) {
                               {"FGB_937", 25, 44, 45, "6"},
                               {"FFFGR_939", 23, 54, 55, "8"}};
   std::vector<Placement> kids;
-  lib.add("pmc.phit", platform::shapeSymbol(platform::hotspot(440, 90, "Draw here")));
-  kids.push_back(platform::place("pmc.phit", "phit", 0, 120, 1, 1, 1));
+  // The tray along the board's foot that takes the pencils.
+  platform::Look tray = platform::pictured(platform::hotspot(440, 90, "Pencil tray"), P::PlacePlate);
+  tray.variant = 4;
+  lib.add("pmc.phit", platform::shapeSymbol(tray));
+  kids.push_back(platform::place("pmc.phit", "phit", 0, 100, 1, 1, 1));
   for (int k = 1; k <= 4; ++k) {
     const Drawing& d = drawings[k - 1];
     // A sheet, blank until its pencil has drawn its number on it.

@@ -298,7 +298,8 @@ void addSets(platform::Library& lib) {
   // The pool's two object places and their drop area, on the game clip itself.
   addSlot(lib, "ObjectSlot1", "object_hitted1", 17, 18, item(2));
   addSlot(lib, "ObjectSlot2", "object_hitted2", 28, 29, item(17));
-  lib.add("ObjectDrop", platform::shapeSymbol(platform::hotspot(200, 70, "Paddle and axe here")));
+  lib.add("ObjectDrop",
+          platform::shapeSymbol(platform::pictured(platform::hotspot(200, 70, "Boat rack"), P::PlacePlate)));
 }
 
 void addFinale(platform::Library& lib) {

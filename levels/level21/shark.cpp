@@ -123,7 +123,7 @@ void addShark(platform::Library& lib) {
   lib.add("sharkMc.gun",
           clipSymbol(pictured(look(LookKind::Shape, 90, 56, "", true), P::Gun), std::move(gunFrames),
                      {.hand = true, .make = [] { return make<PoolGun>(); }}));
-  lib.add("sharkMc.mc", shapeSymbol(hotspot(200, 60, "Tap to finish"), {.hand = true}));
+  lib.add("sharkMc.mc", shapeSymbol(hotspot(200, 60, "The pool"), {.hand = true}));
   art.extra.push_back(place("sharkMc.sights", "sights", (from + to) / 2, kSwimY, 1, kShot - 1, 2));
   art.extra.push_back(place("sharkMc.sights", "sights", (from + to) / 2, kSwimY, kFailed, kBombed - 1, 2));
   art.extra.push_back(place("sharkMc.shark", "shark", kSwimFrom, kSwimY, 1, kShot - 1, 3));

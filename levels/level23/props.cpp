@@ -25,7 +25,8 @@ void addHolders(platform::Library& lib) {
       {"Holder_hammer", 4, "A hammer on the bench", P::Bench},
       {"Holder_shoe", 6, "An old shoe", P::Rug},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160}, "ob");
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160},
+                 "ob");
 }
 
 void addTargets(platform::Library& lib) {
@@ -50,8 +51,10 @@ void addTargets(platform::Library& lib) {
             pot("Pot", 300));
   // Its twin in the room, the way to the pot's views: "zoom4" always, "zoom5" once it is open.
   PropArt twin = pot("PotTwin", 150);
-  addSceneButton(lib, "PotTwin.zoom4", platform::hotspot(110, 60, "Look closer"));
-  addSceneButton(lib, "PotTwin.zoom5", platform::hotspot(110, 60, "Look inside"));
+  addSceneButton(lib, "PotTwin.zoom4",
+                 platform::pictured(platform::hotspot(110, 60, "Closer look"), P::Lens));
+  addSceneButton(lib, "PotTwin.zoom5",
+                 platform::pictured(platform::hotspot(110, 60, "Inside the pot"), P::Hollow));
   twin.extra.push_back(platform::place("PotTwin.zoom4", "zoom4", -70, 40, 1, 37, 6));
   twin.extra.push_back(platform::place("PotTwin.zoom5", "zoom5", 70, 40, 37, 37, 6));
   addTarget(lib, "PotTwin",
@@ -100,14 +103,16 @@ void addStagedTargets(platform::Library& lib) {
   chest.extra.push_back(platform::place("Box3.code", "clue", 0, -30, 14, 14, 4));
   addStaged(lib, "Box3", {.steps = {{"key_hit3", 2, 13, 14}}, .sets = "Clue6_Saw", .sLabels = true}, chest);
   // The bow takes the rope at once, then the arrow strings it.
-  addStaged(
-      lib, "Bow",
-      {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}}, .item = 17, .itemFlag = "bow_taken2", .rewardChild = "ob"},
-      told(lib, "Bow", "Bow", P::Bow, 11,
-           {{1, 1, "No string. Next: the rope."},
-            {2, 2, "The rope is on. Next: the arrow."},
-            {3, 10, "Stringing the bow..."},
-            {11, 11, "A strung bow, arrow ready."}}));
+  addStaged(lib, "Bow",
+            {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}},
+             .item = 17,
+             .itemFlag = "bow_taken2",
+             .rewardChild = "ob"},
+            told(lib, "Bow", "Bow", P::Bow, 11,
+                 {{1, 1, "No string. Next: the rope."},
+                  {2, 2, "The rope is on. Next: the arrow."},
+                  {3, 10, "Stringing the bow..."},
+                  {11, 11, "A strung bow, arrow ready."}}));
 }
 
 // Three pans, each showing its stone once one is on it.

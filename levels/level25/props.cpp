@@ -134,7 +134,9 @@ void addStagedTargets(platform::Library& lib) {
                                                                {"zoom30", "Clay pot", 210}};
   for (auto& [to, caption, x] : ways) {
     path.buttonSymbol = std::string("Path_target.") + to;
-    lib.add(path.buttonSymbol, platform::shapeSymbol(platform::hotspot(120, 60, caption), {.hand = true}));
+    lib.add(path.buttonSymbol,
+            platform::shapeSymbol(platform::pictured(platform::hotspot(120, 60, caption), P::Gap),
+                                  {.hand = true}));
     for (auto& p : sceneButtonAt(lib, "Path_target", to, path, 51, {x, -20})) path.extra.push_back(p);
   }
   path.buttonSymbol.clear();

@@ -109,7 +109,7 @@ void addButtonBox(Library& lib) {
   lib.add(symbol + ".place", stillShape(itemPicture(item(10), 56)));
   for (int k = 1; k <= 4; ++k)
     own.push_back(place(symbol + ".place", "c" + std::to_string(k), -180.0 + 120 * (k - 1), 10, 1, 1, 3));
-  lib.add(symbol + ".chit", shapeSymbol(hotspot(480, 160, "Drop the BUTTONS here")));
+  lib.add(symbol + ".chit", shapeSymbol(hotspot(480, 160, "Button places")));
   own.push_back(place(symbol + ".chit", "chit", 0, 10, 1, 1, 1));
   // Frame 2: the 50 tiles, scattered over ten columns and five rows, and the reset button.
   int t = 0;

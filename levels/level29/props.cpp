@@ -118,7 +118,8 @@ void addStagedTargets(platform::Library& lib) {
                        {49, 49, "The ring is solved."}},
                       340, 210);
   lib.add("Wall_target.zoom24",
-          platform::shapeSymbol(platform::hotspot(130, 60, "Ring puzzle"), {.hand = true}));
+          platform::shapeSymbol(platform::pictured(platform::hotspot(130, 60, "Ring puzzle"), P::Gap),
+                                {.hand = true}));
   wall.extra.push_back(platform::place("Wall_target.zoom24", "zoom24", 110, -50, 33, 49, 6));
   wall.rewardAt = {-90, -40};
   addStaged(lib, "Wall_target",
@@ -230,8 +231,12 @@ void addPassage(platform::Library& lib) {
                       {50, 50, "The way to room 3 is open."}},
                      320, 190);
   art.buttonSymbol = "Passage.main3";
-  lib.add(art.buttonSymbol, platform::shapeSymbol(platform::hotspot(120, 56, "Room 3"), {.hand = true}));
-  lib.add("Passage.zoom11", platform::shapeSymbol(platform::hotspot(120, 56, "Symbol door"), {.hand = true}));
+  lib.add(art.buttonSymbol,
+          platform::shapeSymbol(platform::pictured(platform::hotspot(120, 56, "Room 3"), P::Doorway),
+                                {.hand = true}));
+  lib.add("Passage.zoom11",
+          platform::shapeSymbol(platform::pictured(platform::hotspot(120, 56, "Symbol door"), P::Door),
+                                {.hand = true}));
   art.extra.push_back(platform::place("Passage.zoom11", "zoom11", -80, -40, 1, 50, 6));
   art.rewardAt = {80, -40};
   addOneShot(lib, "Passage",

@@ -50,12 +50,14 @@ void addTargets(platform::Library& lib) {
   };
   addToldTargets(lib, tables().items, rows, "", "ob", "f");
   // The ladder against the high wall leads up to "zoom11".
+  PropArt ladder = withHit(told(lib, "Ladder_target", "High wall", P::Hatch, 15,
+                                {{1, 1, "A hatch high up the wall, out of reach. A LADDER would do."},
+                                 {2, 14, "Setting up the ladder..."},
+                                 {15, 15, "The ladder stands: climb up."}}),
+                           "f");
+  ladder.way = P::LadderTop;
   addTarget(lib, "Ladder_target", {.flag = "i13_hit", .release = 14, .rest = 15, .sceneButton = "zoom11"},
-            withHit(told(lib, "Ladder_target", "High wall", P::Hatch, 15,
-                         {{1, 1, "A hatch high up the wall, out of reach. A LADDER would do."},
-                          {2, 14, "Setting up the ladder..."},
-                          {15, 15, "The ladder stands: climb up."}}),
-                    "f"));
+            ladder);
   // Up the ladder: a box screwed shut. The Screw Driver's second target.
   addTarget(lib, "Box_target",
             {.flag = "i1_hit2",

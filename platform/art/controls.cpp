@@ -58,31 +58,9 @@ void drawArrow(const Context& c) {
   cairo_stroke(cr);
 }
 
-void drawHotSpot(const Context& c) {
-  cairo_t* cr = c.cr;
-  Rect r = inset(c.box, 1.5);
-  if (r.empty()) return;
-  double radius = std::min(8.0, std::min(r.w, r.h) / 4);
-  roundedRect(cr, r, radius);
-  setColour(cr, palette::kAccent, 0.14);
-  cairo_fill_preserve(cr);
-  const double dash[] = {7, 5};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_set_line_width(cr, 2.5);
-  setColour(cr, palette::kAccent, 0.9);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  if (c.look.caption.empty()) return;
-  // On a plate of its own, so the name reads over a dark floor as well as a light wall.
-  Rect room = inset(r, 4);
-  double plateW = std::min(room.w, textWidth(cr, c.look.caption, c.look.fontSize, true) + 16);
-  double plateH = std::min(room.h, c.look.fontSize * 1.7);
-  Rect plate{room.x + (room.w - plateW) / 2, room.y + (room.h - plateH) / 2, plateW, plateH};
-  roundedRect(cr, plate, plateH / 2);
-  setColour(cr, palette::kParchment, 0.85);
-  cairo_fill(cr);
-  text(cr, c.look.caption, inset(plate, 3), {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
-}
+// A hot spot is drawn as its picture; without one it is a tap area over what
+// the scene already shows, and draws nothing: the hover mark names it.
+void drawHotSpot(const Context&) {}
 
 void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage) {
   if (area.empty()) return;

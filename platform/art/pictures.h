@@ -25,6 +25,7 @@ struct PictureEntry {
 std::span<const PictureEntry> furniturePictures();
 std::span<const PictureEntry> itemPictures();
 std::span<const PictureEntry> controlPictures();
+std::span<const PictureEntry> takerPictures();
 
 // The drawing for a picture, or nullptr when the art has none yet.
 PictureFn pictureDrawing(Picture p);

@@ -4,6 +4,7 @@
 // mix taps and items and end the level; locks with two rewards.
 #include <set>
 
+#include "platform/bitmap.h"
 #include "tests/engine/fixture.h"
 
 namespace enginetest {
@@ -163,6 +164,49 @@ TEST_F(RevisionTest, TheSparkPlaysAtEveryPressOnTheScenesOfPlay) {
     if (c.shows) {
       EXPECT_EQ(g.presses, 1);
     }
+  }
+}
+
+// A press on a code card: the spark still plays at the pointer, but its star
+// stands aside, and every pixel of the card stays as it was.
+TEST_F(RevisionTest, TheSparkleLeavesACodeItIsPressedOnUntouched) {
+  struct Case {
+    const char* where;
+    Point at;
+  };
+  // The card, centred at (400, 380) below the room's props, is 220 x 100.
+  const Case cases[] = {{"on the code's middle", {400, 390}},
+                        {"on its first digit", {330, 390}},
+                        {"by its corner", {295, 335}}};
+  CountingGame& g = playRevision();
+  // Under the spark, as a scene's cards are.
+  g.addChildAt(makeShape("code", clue(220, 100, "", {"3 2 5 4"}), 400, 380),
+               static_cast<std::size_t>(g.getChildIndex(spark())));
+  const Rect card{290, 330, 220, 100};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    rest();
+    advance(50);
+    Bitmap before;
+    before.drawStage(stage());
+    pressAt(c.at);
+    EXPECT_TRUE(sparkPlayedAt(c.at));
+    for (int i = 0; i < 40 && spark()->currentFrame() < 6; ++i) advance(10);
+    ASSERT_GE(spark()->currentFrame(), 5) << "the star at its largest";
+    Bitmap after;
+    after.drawStage(stage());
+    int moved = 0, shown = 0;
+    for (int y = int(card.y) - 90; y < int(card.y + card.h) + 90; ++y)
+      for (int x = int(card.x) - 90; x < int(card.x + card.w) + 90; ++x) {
+        if (x < 0 || y < 0 || x >= after.width() || y >= after.height()) continue;
+        bool same = before.colourAt(x, y) == after.colourAt(x, y);
+        if (card.contains(x, y))
+          moved += !same;
+        else
+          shown += !same;
+      }
+    EXPECT_EQ(moved, 0) << "pixels of the card the sparkle changed";
+    EXPECT_GT(shown, 0) << "the sparkle shows beside it";
   }
 }
 

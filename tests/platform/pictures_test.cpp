@@ -147,7 +147,8 @@ TEST_F(PicturesTest, SignsShowWhatIsWrittenOnThem) {
 
 TEST(PictureTables, EveryPictureStandsInOneTableAndTheFurnitureIsComplete) {
   std::map<Picture, int> seen;
-  for (auto group : {art::furniturePictures(), art::itemPictures(), art::controlPictures()})
+  for (auto group :
+       {art::furniturePictures(), art::itemPictures(), art::controlPictures(), art::takerPictures()})
     for (const art::PictureEntry& e : group)
       if (e.draw) ++seen[e.picture];
   for (auto [p, n] : seen) EXPECT_EQ(n, 1) << art::pictureName(p) << " is drawn by more than one table";
@@ -185,13 +186,15 @@ const std::vector<HoverCase>& hoverCases() {
          root.addChild(drawing::box(c.x - 50, c.y - 50, 100, 100, 0x404040));
        },
        false},
-      {"a hot spot without a picture keeps its dashed look", Picture::None, 200,
-       [](Stage& st, DisplayObject&, Point c) { st.pointerMove(c.x, c.y); }, false},
+      {"a bare tap area under the pointer is marked the same", Picture::None, 200,
+       [](Stage& st, DisplayObject&, Point c) { st.pointerMove(c.x, c.y); }, true},
+      {"a bare tap area away from the pointer shows nothing", Picture::None, 200,
+       [](Stage& st, DisplayObject&, Point) { st.pointerMove(700, 20); }, false},
   };
   return all;
 }
 
-TEST_F(PicturesTest, APicturedHotSpotIsMarkedOnlyUnderThePointer) {
+TEST_F(PicturesTest, AHotSpotIsMarkedOnlyUnderThePointer) {
   for (const HoverCase& hc : hoverCases()) {
     SCOPED_TRACE(hc.name);
     root->removeChildren();

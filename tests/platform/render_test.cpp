@@ -256,10 +256,10 @@ Ink inkOf(const DisplayObject& obj, Rect box) {
   return ink;
 }
 
-constexpr LookKind kDrawnKinds[] = {LookKind::Panel,   LookKind::Room, LookKind::Button, LookKind::Arrow,
-                                    LookKind::HotSpot, LookKind::Door, LookKind::Dial,   LookKind::Switch,
-                                    LookKind::Box,     LookKind::Item, LookKind::Coin,   LookKind::Label,
-                                    LookKind::Shape,   LookKind::Clue, LookKind::Wheel};
+constexpr LookKind kDrawnKinds[] = {LookKind::Panel, LookKind::Room, LookKind::Button, LookKind::Arrow,
+                                    LookKind::Door,  LookKind::Dial, LookKind::Switch, LookKind::Box,
+                                    LookKind::Item,  LookKind::Coin, LookKind::Label,  LookKind::Shape,
+                                    LookKind::Clue,  LookKind::Wheel};
 
 TEST_F(RenderTest, EveryKindDrawsInsideItsBoxOnEveryFrame) {
   Library lib;
@@ -283,11 +283,17 @@ TEST_F(RenderTest, EveryKindDrawsInsideItsBoxOnEveryFrame) {
         }
 }
 
-TEST_F(RenderTest, NoneDrawsNothing) {
-  Look look = lookOf(LookKind::None, false);
-  auto plain = makeShape("none", look, 100, 100);
-  root->addChild(plain);
-  EXPECT_EQ(inkOf(*plain, {100, 100, 120, 80}).inside, 0);
+// Nothing, and a hot spot that depicts nothing: a tap area over what the
+// scene shows, with no dashed box and no caption of its own.
+TEST_F(RenderTest, NoneAndABareHotSpotDrawNothing) {
+  for (LookKind kind : {LookKind::None, LookKind::HotSpot}) {
+    SCOPED_TRACE(int(kind));
+    Look look = lookOf(kind, false);
+    auto plain = makeShape("none", look, 100, 100);
+    root->addChild(plain);
+    EXPECT_EQ(inkOf(*plain, {100, 100, 120, 80}).inside, 0);
+    root->removeChildren();
+  }
 }
 
 // How many pixels of a colour the drawing shows, within a tolerance.

@@ -71,6 +71,9 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::House, drawHouse},
     {Picture::Rack, drawRack},
     {Picture::Scales, drawScales},
+    {Picture::Doorway, drawDoorway},
+    {Picture::Gap, drawGap},
+    {Picture::LadderTop, drawLadderTop},
 };
 
 }  // namespace

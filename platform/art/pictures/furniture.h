@@ -71,4 +71,8 @@ void drawHouse(const Context& c);
 void drawRack(const Context& c);
 void drawScales(const Context& c);
 
+void drawDoorway(const Context& c);
+void drawGap(const Context& c);
+void drawLadderTop(const Context& c);
+
 }  // namespace platform::art

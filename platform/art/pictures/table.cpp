@@ -21,7 +21,7 @@ static_assert(kNames.back() != nullptr, "one name per picture");
 
 std::array<PictureEntry, kCount> makeTable() {
   std::array<PictureEntry, kCount> t{};
-  for (auto group : {furniturePictures(), itemPictures(), controlPictures()})
+  for (auto group : {furniturePictures(), itemPictures(), controlPictures(), takerPictures()})
     for (const PictureEntry& e : group)
       if (e.draw) t[static_cast<std::size_t>(e.picture)] = e;
   return t;

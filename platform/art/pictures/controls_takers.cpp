@@ -1,0 +1,68 @@
+// What takes an item a player drops on it: a socket, a hollow, a plate with
+// its places. Drawn empty; what is put in shows as its own picture on top.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/art/pictures/pen.h"
+
+namespace platform::art {
+
+namespace {
+
+using namespace tone;
+
+// A round socket in a square plate, dark inside its metal ring.
+void socket(const Context& c) {
+  Pen p = pen(c, 1.0);
+  p.box(0.02, 0.02, 0.96, 0.96, 0.16);
+  p.fill(tint(c, kEnamel));
+  p.oval(0.16, 0.16, 0.68, 0.68);
+  p.fill(kSteel);
+  p.oval(0.26, 0.26, 0.48, 0.48);
+  p.fill(palette::kShadow);
+  p.shine(0.22, 0.18, 0.3, 0.12, 0.5);
+}
+
+// A dip worn into stone or ground, its far side in shadow.
+void hollow(const Context& c) {
+  Pen p = pen(c, 1.7);
+  Colour ground = tint(c, kStone);
+  p.oval(0.0, 0.04, 1.0, 0.92);
+  p.fill(ground);
+  p.oval(0.14, 0.2, 0.72, 0.6);
+  p.flat(darker(ground, 0.45));
+  p.oval(0.2, 0.24, 0.6, 0.36);
+  setColour(p.cr, palette::kShadow, 0.55);
+  cairo_fill(p.cr);
+}
+
+// A plate with a recess for each thing it takes: `variant` places, or as
+// many as its shape holds in a row.
+void placePlate(const Context& c) {
+  double aspect = c.box.h > 0 ? std::clamp(c.box.w / c.box.h, 0.8, 5.0) : 1;
+  Pen p = pen(c, aspect);
+  int n = c.look.variant > 0 ? std::min(c.look.variant, 8) : std::clamp(int(std::lround(aspect)), 1, 6);
+  p.box(0.0, 0.0, 1.0, 1.0, 0.14);
+  p.fill(tint(c, kSteel));
+  double m = 0.08, gap = 0.04 / aspect * 2;
+  double w = (1 - 2 * m / aspect - gap * (n - 1)) / n;
+  for (int i = 0; i < n; ++i) {
+    double x = m / aspect + i * (w + gap);
+    p.box(x, 0.18, w, 0.64, 0.22);
+    setColour(p.cr, palette::kShadow, 0.85);
+    cairo_fill(p.cr);
+    p.line({{x + w * 0.15, 0.8}, {x + w * 0.85, 0.8}}, 0xFFFFFF, 0.8);
+  }
+}
+
+constexpr PictureEntry kTakers[] = {
+    {Picture::Socket, socket},
+    {Picture::Hollow, hollow},
+    {Picture::PlacePlate, placePlate},
+};
+
+}  // namespace
+
+std::span<const PictureEntry> takerPictures() { return kTakers; }
+
+}  // namespace platform::art
