@@ -41,7 +41,7 @@ class Spark : public Clip {
 // Where the star may stand about the pointer, nearest first.
 std::vector<Point> starPlaces() {
   std::vector<Point> out{{0, 0}};
-  for (double r : {34.0, 54.0, 76.0})
+  for (double r : {34.0, 54.0, 76.0, 100.0, 128.0})
     for (Point d : {Point{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}})
       out.push_back({d.x * r, d.y * r});
   return out;

@@ -168,9 +168,9 @@ void addSceneSymbols(platform::Library& lib) {
   using engine::addCard;
   engine::addViewButtons(lib, views(), tables().items, 1);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  // The plate the four bulb sockets stand on.
+  // The bare plate the four bulb sockets stand on.
   Look plate = pictured(hotspot(520, 120, "Bulb sockets"), Picture::PlacePlate);
-  plate.variant = 4;
+  plate.variant = -1;
   lib.add("Zoom45_bhit", shapeSymbol(plate));
   addCard(lib, "Clue_lock1", "Four-dial lock (room 1)", {"2 5 8 10"});
   addCard(lib, "Clue_lock4", "Four-dial chest (room 3)", {"3 2 4 1"});

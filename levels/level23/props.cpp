@@ -25,8 +25,7 @@ void addHolders(platform::Library& lib) {
       {"Holder_hammer", 4, "A hammer on the bench", P::Bench},
       {"Holder_shoe", 6, "An old shoe", P::Rug},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160},
-                 "ob");
+  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160}, "ob");
 }
 
 void addTargets(platform::Library& lib) {
@@ -103,16 +102,14 @@ void addStagedTargets(platform::Library& lib) {
   chest.extra.push_back(platform::place("Box3.code", "clue", 0, -30, 14, 14, 4));
   addStaged(lib, "Box3", {.steps = {{"key_hit3", 2, 13, 14}}, .sets = "Clue6_Saw", .sLabels = true}, chest);
   // The bow takes the rope at once, then the arrow strings it.
-  addStaged(lib, "Bow",
-            {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}},
-             .item = 17,
-             .itemFlag = "bow_taken2",
-             .rewardChild = "ob"},
-            told(lib, "Bow", "Bow", P::Bow, 11,
-                 {{1, 1, "No string. Next: the rope."},
-                  {2, 2, "The rope is on. Next: the arrow."},
-                  {3, 10, "Stringing the bow..."},
-                  {11, 11, "A strung bow, arrow ready."}}));
+  addStaged(
+      lib, "Bow",
+      {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}}, .item = 17, .itemFlag = "bow_taken2", .rewardChild = "ob"},
+      told(lib, "Bow", "Bow", P::Bow, 11,
+           {{1, 1, "No string. Next: the rope."},
+            {2, 2, "The rope is on. Next: the arrow."},
+            {3, 10, "Stringing the bow..."},
+            {11, 11, "A strung bow, arrow ready."}}));
 }
 
 // Three pans, each showing its stone once one is on it.

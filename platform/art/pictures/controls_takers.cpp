@@ -11,6 +11,16 @@ namespace {
 
 using namespace tone;
 
+// Four small screws, one in each corner, kept round on a wide plate.
+void screws(const Pen& p, double inset, double aspect) {
+  for (double x : {inset / aspect, 1 - inset / aspect})
+    for (double y : {inset, 1 - inset}) {
+      p.oval(x - 0.035 / aspect, y - 0.035, 0.07 / aspect, 0.07);
+      setColour(p.cr, kIron);
+      cairo_fill(p.cr);
+    }
+}
+
 // A round socket in a square plate, dark inside its metal ring.
 void socket(const Context& c) {
   Pen p = pen(c, 1.0);
@@ -37,21 +47,25 @@ void hollow(const Context& c) {
 }
 
 // A plate with a recess for each thing it takes: `variant` places, or as
-// many as its shape holds in a row.
+// many as its shape holds in a row; a negative `variant` is the bare plate
+// that things standing on it already mark.
 void placePlate(const Context& c) {
   double aspect = c.box.h > 0 ? std::clamp(c.box.w / c.box.h, 0.8, 5.0) : 1;
   Pen p = pen(c, aspect);
-  int n = c.look.variant > 0 ? std::min(c.look.variant, 8) : std::clamp(int(std::lround(aspect)), 1, 6);
+  int v = c.look.variant, n = v > 0 ? std::min(v, 8) : v < 0 ? 0 : std::clamp(int(std::lround(aspect)), 1, 6);
+  Colour plate = tint(c, kSteel);
   p.box(0.0, 0.0, 1.0, 1.0, 0.14);
-  p.fill(tint(c, kSteel));
-  double m = 0.08, gap = 0.04 / aspect * 2;
-  double w = (1 - 2 * m / aspect - gap * (n - 1)) / n;
+  p.fill(plate);
+  screws(p, 0.08, aspect);
+  double m = 0.1 / aspect, gap = 0.06 / aspect;
+  double w = (1 - 2 * m - gap * (n - 1)) / std::max(n, 1);
   for (int i = 0; i < n; ++i) {
-    double x = m / aspect + i * (w + gap);
-    p.box(x, 0.18, w, 0.64, 0.22);
-    setColour(p.cr, palette::kShadow, 0.85);
+    double x = m + i * (w + gap);
+    p.box(x, 0.2, w, 0.6, 0.22);
+    p.flat(darker(plate, 0.45));
+    p.box(x + w * 0.06, 0.24, w * 0.88, 0.14, 0.5);
+    setColour(p.cr, palette::kShadow, 0.35);
     cairo_fill(p.cr);
-    p.line({{x + w * 0.15, 0.8}, {x + w * 0.85, 0.8}}, 0xFFFFFF, 0.8);
   }
 }
 
