@@ -1,9 +1,9 @@
 // Every spot a player taps, drops an item on or goes through is drawn as
 // what it is: a hot spot always depicts something (a socket, a keyhole, a
-// doorway), except a tap area laid over the drawing of the prop that holds
-// it, and no hot spot is named by an order to the player ("Drop here", "Go
-// through"). Read from each built level's library, so every symbol of every
-// scene and every state of play is seen.
+// doorway), at least a fingertip each way, except a tap area laid over the
+// drawing of the prop that holds it, and no hot spot is named by an order to
+// the player ("Drop here", "Go through"). Read from each built level's
+// library, so every symbol of every scene and every state of play is seen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,9 @@
 using namespace platform;
 
 namespace {
+
+// The least a spot to tap or drop on measures each way.
+constexpr double kFingertip = 44;
 
 bool draws(const Look& l) {
   return l.picture != Picture::None ||
@@ -66,6 +69,8 @@ std::map<std::string, std::string> faults(const Library& lib) {
     if (anOrder(l.caption)) out[name] = "named \"" + l.caption + "\"";
     if (bareSpot(l) && !overDrawnProp[name])
       out[name] = "a hot spot that depicts nothing (\"" + l.caption + "\")";
+    else if (!bareSpot(l) && (l.w < kFingertip || l.h < kFingertip))
+      out[name] = "a spot smaller than a fingertip (\"" + l.caption + "\")";
   }
   return out;
 }
