@@ -70,9 +70,9 @@ void placePlate(const Context& c) {
 }
 
 constexpr PictureEntry kTakers[] = {
-    {Picture::Socket, socket},
-    {Picture::Hollow, hollow},
-    {Picture::PlacePlate, placePlate},
+    {Picture::Socket, socket, onWall(10, 10)},
+    {Picture::Hollow, hollow, onSurface(12, 20)},
+    {Picture::PlacePlate, placePlate, onWall(20, 60)},
 };
 
 }  // namespace
