@@ -71,8 +71,10 @@ std::size_t cachedLooksOf(Owner owner);
 void glow(cairo_t* cr, const DisplayObject& obj, const Glow& g);
 // The mark of the hot spot under the pointer, drawn over everything in stage
 // units: a soft outline round `area` (its box on the stage) and, when it has a
-// caption, a name tag beside it, kept inside `stage`.
-void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage);
+// caption, a name tag beside it, kept inside `stage` and, where it can be,
+// off the `writing` on the screen.
+void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage,
+               const std::vector<Rect>& writing = {});
 // The area a look covers in local units.
 Rect lookBox(const Look& look);
 // Whether the object's own look puts writing on the screen: a caption, a

@@ -80,7 +80,11 @@ void markHovered(cairo_t* cr, const Stage& stage) {
     Point g = d->localToGlobal(p);
     l = std::min(l, g.x), t = std::min(t, g.y), r = std::max(r, g.x), b = std::max(b, g.y);
   }
-  art::hoverMark(cr, {l, t, r - l, b - t}, d->look.caption, {0, 0, kStageWidth, kStageHeight});
+  std::vector<Rect> writing;
+  if (!d->look.caption.empty())
+    for (auto& c : stage.children())
+      for (Rect w : art::writingOn(*c)) writing.push_back(w);
+  art::hoverMark(cr, {l, t, r - l, b - t}, d->look.caption, {0, 0, kStageWidth, kStageHeight}, writing);
 }
 
 }  // namespace

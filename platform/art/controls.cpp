@@ -62,7 +62,8 @@ void drawArrow(const Context& c) {
 // the scene already shows, and draws nothing: the hover mark names it.
 void drawHotSpot(const Context&) {}
 
-void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage) {
+void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage,
+               const std::vector<Rect>& writing) {
   if (area.empty()) return;
   cairo_save(cr);
   double radius = std::min(10.0, std::min(area.w, area.h) / 4);
@@ -77,14 +78,16 @@ void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   if (!caption.empty()) {
-    // Above the object, else below it, else inside its top edge; never off the stage.
+    // Above the object, else below it, else inside its top edge; never off the
+    // stage, and over no writing where one of them is clear of it.
     constexpr double kSize = 14, kH = 24, kGap = 6;
     double w = std::min(stage.w - 8, textWidth(cr, caption, kSize, true) + 20);
-    double y = area.y - kGap - kH;
-    if (y < stage.y + 2) y = area.y + area.h + kGap;
-    if (y + kH > stage.y + stage.h - 2) y = area.y + kGap;
     double x = std::clamp(area.x + (area.w - w) / 2, stage.x + 4, stage.x + stage.w - 4 - w);
-    Rect tag{x, y, w, kH};
+    std::vector<Rect> places;
+    for (double y : {area.y - kGap - kH, area.y + area.h + kGap})
+      if (y >= stage.y + 2 && y + kH <= stage.y + stage.h - 2) places.push_back({x, y, w, kH});
+    places.push_back({x, area.y + kGap, w, kH});
+    Rect tag = places[clearestOf(places, writing)];
     roundedRect(cr, tag, kH / 2);
     setColour(cr, palette::kShadow, 0.35);
     cairo_set_line_width(cr, 4);

@@ -220,3 +220,30 @@ TEST_F(PicturesTest, AHotSpotIsMarkedOnlyUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name tag of a hot spot keeps off the writing around it: with a code
+// card just above the spot, the tag goes below and every pixel of the card
+// stays as it was.
+TEST_F(PicturesTest, AHoverTagNeverCoversACode) {
+  root->addChild(makeShape("code", clue(200, 60, "", {"3 2 5 4"}), 400, 160));  // 130..190 down
+  auto spot = makeShape("spot", pictured(hotspot(100, 100, "Cupboard"), Picture::Cupboard), 400, 250);
+  root->addChild(spot);
+  Bitmap before;
+  before.drawStage(stage());
+  stage().pointerMove(400, 250);
+  Bitmap after;
+  after.drawStage(stage());
+  int changedOnCard = 0, changedBelow = 0;
+  for (int y = 120; y < 340; ++y)
+    for (int x = 280; x < 520; ++x) {
+      bool same = before.colourAt(x, y) == after.colourAt(x, y);
+      if (y >= 128 && y < 192 && x >= 298 && x < 502) changedOnCard += !same;
+      if (y >= 306) changedBelow += !same;
+    }
+  EXPECT_EQ(changedOnCard, 0) << "pixels of the card under the tag";
+  EXPECT_GT(changedBelow, 0) << "the tag stands below the spot";
+}
+
+}  // namespace
