@@ -298,8 +298,9 @@ void addSets(platform::Library& lib) {
   // The pool's two object places and their drop area, on the game clip itself.
   addSlot(lib, "ObjectSlot1", "object_hitted1", 17, 18, item(2));
   addSlot(lib, "ObjectSlot2", "object_hitted2", 28, 29, item(17));
-  lib.add("ObjectDrop",
-          platform::shapeSymbol(platform::pictured(platform::hotspot(200, 70, "Boat rack"), P::PlacePlate)));
+  platform::Look rack = platform::pictured(platform::hotspot(200, 70, "Boat rack"), P::PlacePlate);
+  rack.variant = 2;  // the paddle's place and the axe's
+  lib.add("ObjectDrop", platform::shapeSymbol(rack));
 }
 
 void addFinale(platform::Library& lib) {
