@@ -47,8 +47,9 @@ struct Context {
 
 // Draws the object's own look (not its children).
 void draw(cairo_t* cr, const DisplayObject& obj);
-// The same with its glow behind it, through a cache of ready-drawn looks: a
-// look drawn at the same size, frame and captions is copied, not drawn again.
+// The same through a cache of ready-drawn looks: a look drawn at the same
+// size, frame and captions is copied, not drawn again. Its glow is left to
+// the renderer, which draws it under the object and its siblings.
 void drawOwn(cairo_t* cr, const DisplayObject& obj);
 // Starts a screen of `width` x `height` device pixels: beyond what the screen
 // shows, the cache of drawn looks is held to a few screens' worth of that size.

@@ -26,16 +26,41 @@ bool sizedTree(const DisplayObject& d) {
   return true;
 }
 
-void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
-  double alpha = force ? 1 : std::min(1.0, d.alpha);
-  if (!force && (!d.visible || !(alpha > 0))) return;
-  if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.rotation) || !usable(d.scaleX) ||
-      !usable(d.scaleY))
-    return;
-  cairo_save(cr);
+bool placeable(const DisplayObject& d) {
+  return std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.rotation) && usable(d.scaleX) &&
+         usable(d.scaleY);
+}
+
+void placeOn(cairo_t* cr, const DisplayObject& d) {
   cairo_translate(cr, d.x, d.y);
   if (d.rotation != 0) cairo_rotate(cr, d.rotation * std::numbers::pi / 180);
   if (d.scaleX != 1 || d.scaleY != 1) cairo_scale(cr, d.scaleX, d.scaleY);
+}
+
+// The glow of `d`, in its parent's space, as faint as `d` is.
+void drawGlow(cairo_t* cr, const DisplayObject& d, double alpha) {
+  if (!d.glow || !placeable(d)) return;
+  cairo_save(cr);
+  placeOn(cr, d);
+  if (alpha < 1) cairo_push_group(cr);
+  art::glow(cr, d, *d.glow);
+  if (alpha < 1) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+// `glowOwn`: the object is drawn on its own, so it draws its glow; a child's
+// glow is drawn by its parent before any of the children, under their
+// writing as well as under the child itself.
+void drawTree(cairo_t* cr, const DisplayObject& d, bool force, bool glowOwn) {
+  double alpha = force ? 1 : std::min(1.0, d.alpha);
+  if (!force && (!d.visible || !(alpha > 0))) return;
+  if (!placeable(d)) return;
+  if (glowOwn) drawGlow(cr, d, alpha);
+  cairo_save(cr);
+  placeOn(cr, d);
   if (d.scrollRect) {
     const Rect& s = *d.scrollRect;
     cairo_translate(cr, -s.x, -s.y);
@@ -55,7 +80,9 @@ void drawTree(cairo_t* cr, const DisplayObject& d, bool force) {
   }
   // A motion-blurred object draws as itself: a still frame reads better than a smear.
   art::drawOwn(cr, d);
-  for (auto& c : d.children()) drawTree(cr, *c, false);
+  for (auto& c : d.children())
+    if (c->glow && c->visible && c->alpha > 0) drawGlow(cr, *c, std::min(1.0, c->alpha));
+  for (auto& c : d.children()) drawTree(cr, *c, false, false);
   if (group) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
@@ -89,7 +116,7 @@ void markHovered(cairo_t* cr, const Stage& stage) {
 
 }  // namespace
 
-void renderObject(cairo_t* cr, const DisplayObject& obj, bool force) { drawTree(cr, obj, force); }
+void renderObject(cairo_t* cr, const DisplayObject& obj, bool force) { drawTree(cr, obj, force, true); }
 
 void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
   cairo_surface_t* target = cairo_get_target(cr);
@@ -100,7 +127,7 @@ void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
   cairo_paint(cr);
   if (usable(scaleX) && usable(scaleY)) {
     cairo_scale(cr, scaleX, scaleY);
-    for (auto& c : stage.children()) drawTree(cr, *c, false);
+    for (auto& c : stage.children()) drawTree(cr, *c, false, true);
     markHovered(cr, stage);
   }
   cairo_restore(cr);

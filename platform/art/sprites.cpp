@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::size_t kScreens = 3;       // the budget, in screens' worth of pixels
 constexpr unsigned kKeepFrames = 90;      // a look unseen this long is dropped
-constexpr double kGlowPad = 14;           // device pixels the glow reaches past the look
 constexpr double kLargeArea = 128 * 128;  // device pixels from which a plain look is drawn directly
 
 struct Sprite {
@@ -107,7 +106,7 @@ bool cacheable(const DisplayObject& obj) {
   const Look& l = obj.look;
   if (l.kind == LookKind::None || dynamic_cast<const TextField*>(&obj)) return false;
   // A plain rectangle costs less to draw than to copy; a picture does not.
-  if (l.kind == LookKind::Shape && l.variant != 1 && !obj.glow && l.picture == Picture::None) return false;
+  if (l.kind == LookKind::Shape && l.variant != 1 && l.picture == Picture::None) return false;
   return l.w > 0 && l.h > 0;
 }
 
@@ -116,8 +115,7 @@ bool cacheable(const DisplayObject& obj) {
 // is dear to draw.
 bool plain(const DisplayObject& obj) {
   const Look& l = obj.look;
-  return l.kind == LookKind::Panel && l.picture == Picture::None && l.caption.empty() && l.texts.empty() &&
-         !obj.glow;
+  return l.kind == LookKind::Panel && l.picture == Picture::None && l.caption.empty() && l.texts.empty();
 }
 
 std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
@@ -142,11 +140,6 @@ std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
     put(key, clip->currentFrame());
     put(key, clip->totalFrames());
   }
-  put(key, obj.glow.has_value());
-  if (obj.glow) {
-    put(key, obj.glow->colour);
-    put(key, obj.glow->strength);
-  }
   put(key, m.xx);
   put(key, m.yx);
   put(key, m.xy);
@@ -154,10 +147,8 @@ std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
   return key;
 }
 
-void drawDirect(cairo_t* cr, const DisplayObject& obj) {
-  if (obj.glow) glow(cr, obj, *obj.glow);
-  draw(cr, obj);
-}
+// The glow is not the look's: the renderer draws it under the object and its siblings.
+void drawDirect(cairo_t* cr, const DisplayObject& obj) { draw(cr, obj); }
 
 }  // namespace
 
@@ -176,7 +167,7 @@ void drawOwn(cairo_t* cr, const DisplayObject& obj) {
     double dx = m.xx * p.x + m.xy * p.y, dy = m.yx * p.x + m.yy * p.y;
     l = std::min(l, dx), t = std::min(t, dy), r = std::max(r, dx), b = std::max(b, dy);
   }
-  double pad = obj.glow ? kGlowPad : 2;
+  double pad = 2;
   double left = std::floor(l - pad), top = std::floor(t - pad);
   double w = std::ceil(r - l + 2 * pad) + 1, h = std::ceil(b - t + 2 * pad) + 1;
   // A look that would take more than half the budget at once (larger than a

@@ -11,6 +11,7 @@
 #include "platform/art.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
+#include "platform/symbols.h"
 #include "tests/platform/drawing.h"
 
 using namespace platform;
@@ -444,6 +445,32 @@ TEST_F(RenderTest, TurnedLookDrawsTheSameEveryFrame) {
     EXPECT_NEAR(a.w, b.w, 1);
     EXPECT_NEAR(a.h, b.h, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A glow is drawn under its object's siblings, before any of them: the halo
+// of a tile drawn after a code card leaves the card's writing as it was.
+TEST_F(RenderTest, AGlowStaysUnderTheWritingBesideIt) {
+  auto card = makeShape("code", clue(120, 60, "", {"3 2 5 4"}), 300, 200);  // 240..360 across
+  root->addChild(card);
+  auto tile = box(364, 170, 60, 60, kBlue);  // its halo reaches over the card's right edge
+  root->addChild(tile);
+  Bitmap before;
+  before.drawStage(stage());
+  tile->glow = Glow{0xFFFF66, 2};
+  Bitmap after;
+  after.drawStage(stage());
+  int onCard = 0, beside = 0;
+  for (int y = 160; y < 240; ++y)
+    for (int x = 230; x < 440; ++x) {
+      bool same = before.colourAt(x, y) == after.colourAt(x, y);
+      (x < 355 && y > 176 && y < 224 ? onCard : beside) += !same;  // inside its rounded corners
+    }
+  EXPECT_EQ(onCard, 0) << "pixels of the card the glow changed";
+  EXPECT_GT(beside, 0) << "the glow shows round the tile";
 }
 
 }  // namespace
