@@ -273,8 +273,6 @@ struct ItemSetRow {
   std::string itemFlag;
   std::string rewardChild;  // the pickup's instance name ("ob"; "" "pt" + item)
   platform::Rect hit;       // the hit child `bhit`, in the clip's units
-  // What takes the parts there, drawn; None: a tap area over the prop's own drawing.
-  platform::Picture hitPicture = platform::Picture::None;
   std::vector<Reward> moreItems;  // offered beside `item`
   std::string sets;               // stored on every arrival at the rest frame ("" none)
   // The exit door: the rest frame ends the level 500 ms later on this scene

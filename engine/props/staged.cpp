@@ -155,9 +155,8 @@ void addItemSet(Library& lib, const std::string& symbol, ItemSetRow row, PropArt
     own.push_back(place(k < row.partSymbols.size() ? row.partSymbols[k] : row.partSymbol,
                         letter + std::to_string(k + 1), row.parts[k].x, row.parts[k].y, 1, INT_MAX, 2));
   std::string hitSymbol = symbol + "." + letter + "hit";
-  Look hit = pictured(hotspot(row.hit.w, row.hit.h, art.look.caption), row.hitPicture);
-  hit.variant = static_cast<int>(row.parts.size());  // a plate shows a place for each part
-  lib.add(hitSymbol, shapeSymbol(hit));
+  // A tap area over the prop's own drawing, which shows what takes the parts.
+  lib.add(hitSymbol, shapeSymbol(hotspot(row.hit.w, row.hit.h, art.look.caption)));
   own.push_back(
       place(hitSymbol, letter + "hit", row.hit.x + row.hit.w / 2, row.hit.y + row.hit.h / 2, 1, INT_MAX, 1));
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, row.rest, row.rest, row.rewardChild));
