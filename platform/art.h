@@ -78,6 +78,8 @@ void hoverMark(cairo_t* cr, Rect area, const std::string& caption, Rect stage,
                const std::vector<Rect>& writing = {});
 // The area a look covers in local units.
 Rect lookBox(const Look& look);
+// The box of the object's own look on the stage, turned and scaled as it is drawn.
+Rect stageBox(const DisplayObject& obj);
 // Whether the object's own look puts writing on the screen: a caption, a
 // code, an item's name. Sparkles and name tags keep off it.
 bool showsWriting(const DisplayObject& obj);

@@ -100,18 +100,11 @@ void markHovered(cairo_t* cr, const Stage& stage) {
       if (art::pictureDrawing(o->look.picture)) break;
     }
   if (!d || !d->shownOnStage()) return;
-  Rect box = art::lookBox(d->look);
-  double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-  for (Point p : {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x, box.y + box.h},
-                  Point{box.x + box.w, box.y + box.h}}) {
-    Point g = d->localToGlobal(p);
-    l = std::min(l, g.x), t = std::min(t, g.y), r = std::max(r, g.x), b = std::max(b, g.y);
-  }
   std::vector<Rect> writing;
   if (!d->look.caption.empty())
     for (auto& c : stage.children())
       for (Rect w : art::writingOn(*c)) writing.push_back(w);
-  art::hoverMark(cr, {l, t, r - l, b - t}, d->look.caption, {0, 0, kStageWidth, kStageHeight}, writing);
+  art::hoverMark(cr, art::stageBox(*d), d->look.caption, {0, 0, kStageWidth, kStageHeight}, writing);
 }
 
 }  // namespace

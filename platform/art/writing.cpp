@@ -12,7 +12,8 @@ bool anyText(const Look& l) {
          std::any_of(l.texts.begin(), l.texts.end(), [](auto& t) { return !t.empty(); });
 }
 
-// The stage box of an object's own look.
+}  // namespace
+
 Rect stageBox(const DisplayObject& obj) {
   Rect box = lookBox(obj.look);
   double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
@@ -23,6 +24,8 @@ Rect stageBox(const DisplayObject& obj) {
   }
   return {l, t, r - l, b - t};
 }
+
+namespace {
 
 void collect(const DisplayObject& d, const DisplayObject* except, std::vector<Rect>& out) {
   if (&d == except || !d.visible || !(d.alpha > 0)) return;
