@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kHouse;
     l.name = "Level 20";
     l.totalFrames = 98;
     l.scenes = scenes();
