@@ -294,22 +294,19 @@ void flagstones(cairo_t* cr, Rect f, Colour c, double ink) {
   cairo_stroke(cr);
 }
 
-// A fitted carpet with its pile shown in faint rows and a darker border.
+// A fitted carpet: its pile in faint rows and flecks, finer towards the wall.
 void carpet(cairo_t* cr, Rect f, Colour c, double ink) {
   verticalShade(cr, f, darker(c, 0.22), lighter(c, 0.08));
   setColour(cr, darker(c, 0.3), 0.25 * ink);
   cairo_set_line_width(cr, 1);
   for (double t = 0.1; t < 1; t += 0.11) line(cr, f.x, f.y + f.h * t * t, f.x + f.w, f.y + f.h * t * t);
   cairo_stroke(cr);
-  double inset = f.h * 0.16;
-  setColour(cr, lighter(c, 0.35), 0.6 * ink);
-  cairo_set_line_width(cr, std::max(2.0, f.h * 0.04));
-  cairo_move_to(cr, towards(f, f.x + inset, 0.05), f.y + f.h * 0.05);
-  cairo_line_to(cr, towards(f, f.x + f.w - inset, 0.05), f.y + f.h * 0.05);
-  cairo_line_to(cr, f.x + f.w - inset * 0.3, f.y + f.h);
-  cairo_move_to(cr, towards(f, f.x + inset, 0.05), f.y + f.h * 0.05);
-  cairo_line_to(cr, f.x + inset * 0.3, f.y + f.h);
-  cairo_stroke(cr);
+  for (int i = 0; i < 160; ++i) {
+    double t = jitter(i, 61), x = f.x + f.w * jitter(i, 62), y = f.y + f.h * t;
+    setColour(cr, jitter(i, 63) < 0.5 ? darker(c, 0.3) : lighter(c, 0.25), 0.6 * ink);
+    cairo_rectangle(cr, x, y, 1 + 2 * t, 1 + t);
+    cairo_fill(cr);
+  }
 }
 
 // Tufts of blades, smaller towards the horizon.
@@ -405,8 +402,8 @@ void sky(cairo_t* cr, Rect r, double horizon, const Setting& s) {
 }
 
 // Two rows of rolling hills, the far one paler.
-void hills(cairo_t* cr, Rect r, double base, Colour c) {
-  double h = r.h * 0.14;
+void hills(cairo_t* cr, Rect r, double base, Colour c, double scale) {
+  double h = r.h * 0.14 * scale;
   for (int layer = 0; layer < 2; ++layer) {
     double top = base - h * (layer == 0 ? 1.0 : 0.6);
     setColour(cr, layer == 0 ? lighter(c, 0.35) : c);
@@ -426,8 +423,8 @@ void hills(cairo_t* cr, Rect r, double base, Colour c) {
 }
 
 // A line of tree crowns along the horizon, a darker row in front.
-void trees(cairo_t* cr, Rect r, double base, Colour c) {
-  double u = std::max(12.0, r.h * 0.06);
+void trees(cairo_t* cr, Rect r, double base, Colour c, double scale) {
+  double u = std::max(8.0, r.h * 0.06 * scale);
   for (int layer = 0; layer < 2; ++layer) {
     setColour(cr, layer == 0 ? lighter(c, 0.25) : c);
     double rise = layer == 0 ? 2.2 : 1.2;
@@ -443,8 +440,8 @@ void trees(cairo_t* cr, Rect r, double base, Colour c) {
 }
 
 // Open water up to the horizon, with glints.
-void sea(cairo_t* cr, Rect r, double base, Colour c) {
-  double h = r.h * 0.1;
+void sea(cairo_t* cr, Rect r, double base, Colour c, double scale) {
+  double h = r.h * 0.1 * scale;
   verticalShade(cr, {r.x, base - h, r.w, h}, darker(c, 0.15), lighter(c, 0.2));
   setColour(cr, 0xFFFFFF, 0.45);
   cairo_set_line_width(cr, 1.2);
@@ -455,7 +452,8 @@ void sea(cairo_t* cr, Rect r, double base, Colour c) {
   cairo_stroke(cr);
 }
 
-using HorizonDrawing = void (*)(cairo_t*, Rect, double, Colour);
+// `scale` 1 in a room; a view shows the horizon lower and paler, behind what it shows.
+using HorizonDrawing = void (*)(cairo_t*, Rect, double, Colour, double);
 constexpr HorizonDrawing kHorizons[] = {hills, trees, sea};
 
 template <class Table, class Kind>
@@ -473,7 +471,8 @@ void drawSetting(cairo_t* cr, Rect r, double floorTop, const Setting& s, double 
   cairo_clip(cr);
   if (s.outdoors()) {
     sky(cr, r, floorTop, s);
-    pick(kHorizons, s.horizon)(cr, r, floorTop, s.far);
+    pick(kHorizons, s.horizon)(cr, r, floorTop, mix(s.sky, s.far, 0.4 + 0.6 * strength),
+                               0.4 + 0.6 * strength);
   } else {
     verticalShade(cr, above, lighter(s.wallColour, 0.12), darker(s.wallColour, 0.06));
     cairo_save(cr);
