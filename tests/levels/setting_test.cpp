@@ -117,6 +117,7 @@ TEST(LevelSettings, ARoomMayDifferFromItsLevelAndAViewIsInItsRoom) {
       {3, "p2", "p1", false, 0},       {3, "p6", "p2", true, 1},         {19, "p3", "p1", false, 0},
       {19, "p4", "p2", true, 1},       {21, "main2", "main1", false, 0}, {21, "zoom27", "main2", true, 1},
       {21, "zoom1", "main1", true, 1}, {27, "zoom3", "main1", true, 1},  {9, "zoom1", "main1", true, 1},
+      {1, "main6", "main1", false, 0}, {1, "zoom39", "main6", true, 1},  {20, "zoom40", "main7", true, 1},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + c.scene);
