@@ -15,8 +15,8 @@ enum class Wall : std::uint8_t { Plain, Stripes, Brick, Panels, Tiles, Stone, Lo
 // stone), the ground outdoors (grass, sand, earth, mud); a shed or a
 // cellar may stand on earth.
 enum class Floor : std::uint8_t { Boards, Tiles, Carpet, Stone, Grass, Sand, Earth, Mud };
-// What stands on the horizon, outdoors.
-enum class Horizon : std::uint8_t { Hills, Trees, Sea };
+// What stands on the horizon, outdoors: hills, a line of trees, the sea, a jungle with palms.
+enum class Horizon : std::uint8_t { Hills, Trees, Sea, Palms };
 
 struct Setting {
   Place place = Place::Indoors;
@@ -70,7 +70,7 @@ inline constexpr Setting kCastle = indoors(Wall::Stone, 0x8E8C86, Floor::Stone, 
 inline constexpr Setting kTemple = indoors(Wall::Stone, 0xC6A878, Floor::Tiles, 0xA68A5E);
 inline constexpr Setting kCrypt = indoors(Wall::Brick, 0x6A6A70, Floor::Earth, 0x4E4032);
 inline constexpr Setting kGarden = outdoors(0x9CCBEB, Horizon::Trees, 0x4E7F45, Floor::Grass, 0x6FA04A);
-inline constexpr Setting kJungleCamp = outdoors(0xB9DCCB, Horizon::Trees, 0x2C5A30, Floor::Earth, 0x7A5A36);
+inline constexpr Setting kJungleCamp = outdoors(0xB9DCCB, Horizon::Palms, 0x2C5A30, Floor::Earth, 0x7A5A36);
 inline constexpr Setting kBeach = outdoors(0x8FC7EE, Horizon::Sea, 0x2F7FB0, Floor::Sand, 0xE3C98F);
 inline constexpr Setting kLakeside = outdoors(0xAFCFE4, Horizon::Sea, 0x5B93A6, Floor::Mud, 0x6E5A3E);
 }  // namespace settings

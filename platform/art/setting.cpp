@@ -439,6 +439,32 @@ void trees(cairo_t* cr, Rect r, double base, Colour c, double scale) {
   }
 }
 
+// Dense trees with palms standing over them, their fronds arched.
+void palms(cairo_t* cr, Rect r, double base, Colour c, double scale) {
+  trees(cr, r, base, c, scale);
+  double u = std::max(8.0, r.h * 0.06 * scale);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int k = 0; k < 5; ++k) {
+    double x = r.x + r.w * (0.08 + 0.21 * k + 0.06 * jitter(k, 71)), lean = (jitter(k, 72) - 0.5) * u * 2;
+    double h = u * (3.4 + 1.2 * jitter(k, 73)), tx = x + lean, ty = base - h;
+    setColour(cr, mix(0x6B4A2B, c, 0.3));
+    cairo_set_line_width(cr, u * 0.32);
+    cairo_move_to(cr, x, base);
+    cairo_curve_to(cr, x, base - h * 0.5, tx - lean * 0.2, ty + h * 0.2, tx, ty);
+    cairo_stroke(cr);
+    setColour(cr, darker(c, 0.15));
+    cairo_set_line_width(cr, u * 0.22);
+    for (int f = 0; f < 6; ++f) {
+      double a = kPi * (1.05 + 0.9 * f / 5.0), len = u * (1.6 + 0.4 * jitter(k, f));
+      double ex = tx + std::cos(a) * len * 1.2, ey = ty + std::sin(a) * len * 0.6 + len * 0.55;
+      cairo_move_to(cr, tx, ty);
+      cairo_curve_to(cr, tx + std::cos(a) * len * 0.6, ty - len * 0.35, ex, ey - len * 0.4, ex, ey);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 // Open water up to the horizon, with glints.
 void sea(cairo_t* cr, Rect r, double base, Colour c, double scale) {
   double h = r.h * 0.1 * scale;
@@ -454,7 +480,7 @@ void sea(cairo_t* cr, Rect r, double base, Colour c, double scale) {
 
 // `scale` 1 in a room; a view shows the horizon lower and paler, behind what it shows.
 using HorizonDrawing = void (*)(cairo_t*, Rect, double, Colour, double);
-constexpr HorizonDrawing kHorizons[] = {hills, trees, sea};
+constexpr HorizonDrawing kHorizons[] = {hills, trees, sea, palms};
 
 template <class Table, class Kind>
 auto pick(const Table& table, Kind k) {
