@@ -64,9 +64,10 @@ struct Tables {
   std::string title;
   std::vector<std::string> instructions;
   std::vector<std::string> walkthrough;  // the walkthrough panel's lines
-  platform::Setting setting = platform::settings::kHouse;  // where the level is
-  // Rooms that are somewhere else than the rest of the level (the study off
-  // the hall); a view is drawn in the setting of the room it goes back to.
+  // Where the level is, and the rooms that are somewhere else than the rest
+  // of it (the study off the hall); a view is drawn in the setting of the
+  // room it goes back to.
+  platform::Setting setting = platform::settings::kHouse;
   std::map<std::string, platform::Setting> roomSettings;
 
   // Where a scene is drawn: its own setting, its room's, or the level's.
