@@ -24,12 +24,12 @@ Look backdropLook(const LevelTables& t, const Scene& s) {
   const Rect& a = t.layout.scene;
   switch (s.kind) {
     case SceneKind::Room:
-      return room(a.w, a.h, s.caption);
     case SceneKind::Zoom:
-      return panel(a.w, a.h, s.caption, {}, kSheetFace);
     case SceneKind::Closeup: {
-      Look l = panel(a.w, a.h, s.caption, {}, kSheetFace);
-      l.fill = art::palette::kParchmentDark;
+      // A view looks closer at a wall of its room.
+      Look l = room(a.w, a.h, s.caption);
+      l.setting = t.settingOf(s);
+      l.variant = s.kind == SceneKind::Room ? 0 : 1;
       return l;
     }
     default:

@@ -38,6 +38,14 @@ enum Depth {
   kPause = 80
 };
 
+// A room's backdrop, or a view's: the wall of its room, seen closer.
+platform::Look backdropLook(const Tables& t, const Scene& s) {
+  platform::Look l = look(LookKind::Room, layout::kWidth, layout::kSceneBottom - layout::kSceneTop, s.title);
+  l.setting = t.settingOf(s);
+  l.variant = s.form == Form::Room ? 0 : 1;
+  return l;
+}
+
 std::string backdropSymbol(const std::string& label) { return "ft_scene_" + label; }
 std::string hotspotSymbol(int n) { return "ft_hotspot_mv" + std::to_string(n); }
 
@@ -86,6 +94,12 @@ void addWalkPanel(platform::Library& lib, const Tables& t) {
 
 }  // namespace
 
+platform::Setting Tables::settingOf(const Scene& s) const {
+  auto b = back.find(s.label);
+  auto own = roomSettings.find(b != back.end() ? b->second : s.label);
+  return own != roomSettings.end() ? own->second : setting;
+}
+
 void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   const double W = layout::kWidth;
   // Title, instructions, score screen.
@@ -127,8 +141,7 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addWalkPanel(lib, t);
   // Scene backdrops and hotspots.
   for (auto& s : t.scenes) {
-    LookKind kind = s.form == Form::Room ? LookKind::Room : LookKind::Panel;
-    addShape(lib, backdropSymbol(s.label), look(kind, W, layout::kSceneBottom - layout::kSceneTop, s.title));
+    addShape(lib, backdropSymbol(s.label), backdropLook(t, s));
     for (auto& h : s.hotspots)
       addShape(lib, hotspotSymbol(h.n),
                platform::pictured(look(LookKind::HotSpot, h.area.w, h.area.h, h.caption), h.picture));
