@@ -163,7 +163,7 @@ SceneForm GameMc::sceneForm(const std::string& label) const {
 // Play, then past the instructions (when Play shows them) into the set-up.
 void GameMc::beginPlay() {
   playfn();
-  if (currentLabel() != "game") goScene("game");
+  if (const Scene* s = tables_.scene(currentLabel()); s && s->kind == SceneKind::Instructions) goScene("game");
 }
 
 bool GameMc::setFlag(const std::string& name) {

@@ -47,11 +47,13 @@ void drawCell(cairo_t* cr, const Shot& shot, double x, double y) {
 
 }  // namespace
 
-int AtlasGrid::width() { return static_cast<int>(kScenesPerRow * 2 * (kCellW + kGap) + kGap); }
+int AtlasGrid::width() {
+  return static_cast<int>(2 * kGap + kScenesPerRow * kPairW + (kScenesPerRow - 1) * kPairGap);
+}
 
 int AtlasGrid::height(int scenes) {
   int rows = (scenes + kScenesPerRow - 1) / kScenesPerRow;
-  return static_cast<int>(kTitle + rows * (kCellH + kLabel + kGap) + kGap);
+  return static_cast<int>(kTitle + rows * kRowH);
 }
 
 std::string writeAtlas(int level, const std::string& out, int& scenes, const std::string& levelFolder) {
@@ -80,9 +82,9 @@ std::string writeAtlas(int level, const std::string& out, int& scenes, const std
             {.size = 24, .ink = art::palette::kParchment, .bold = true, .align = art::Align::Left});
   for (std::size_t i = 0; i < entries.size(); ++i) {
     int col = static_cast<int>(i) % Grid::kScenesPerRow, row = static_cast<int>(i) / Grid::kScenesPerRow;
-    double y = Grid::kTitle + row * (Grid::kCellH + Grid::kLabel + Grid::kGap);
+    double y = Grid::kTitle + row * Grid::kRowH;
     for (int p = 0; p < 2; ++p) {
-      double x = Grid::kGap + (col * 2 + p) * (Grid::kCellW + Grid::kGap);
+      double x = Grid::kGap + col * (Grid::kPairW + Grid::kPairGap) + p * (Grid::kCellW + Grid::kGap);
       drawCell(cr, entries[i].shots[p], x, y);
     }
   }

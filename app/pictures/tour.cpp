@@ -27,8 +27,12 @@ constexpr double kStepMs = 50;
 // the first room, short of any timed puzzle of play.
 constexpr double kArriveMs = 5000;
 // What a scene does in its first moments after its arrival (a prop's first
-// frames, a jump the scene's script makes) has happened by then.
-constexpr double kSettleMs = 500;
+// frames, a jump the scene's script makes) has happened by then, and a
+// delayed ending has not yet begun.
+constexpr double kSettleMs = 250;
+// A scene that locks the input as it opens (an animation) is waited for, as
+// a player waits, until the lock comes off, at most this long.
+constexpr double kUnlockMs = 3000;
 
 // A data folder of the tour's own, gone with it.
 class TempFolder {
@@ -110,9 +114,11 @@ std::string load(Runtime& runtime, DisplayObject& host, int level, Clip*& game, 
 
 // One scene in a game of its own: the level loaded, played from its title,
 // flags set for the second pass, the scene entered and settled, then shown
-// to the visitor and the level unloaded.
+// to the visitor and the level unloaded. When waiting for the input to come
+// free sends the game on (the lock was an ending's), the scene is shown
+// again as it stood before that.
 std::string tourScene(Runtime& runtime, DisplayObject& host, int level, const std::string& label, Pass pass,
-                      const Visitor& visit) {
+                      const Visitor& visit, bool waitForInput = true) {
   Clip* game = nullptr;
   LevelProbe* probe = nullptr;
   if (std::string failed = load(runtime, host, level, game, probe); !failed.empty()) return failed;
@@ -133,6 +139,15 @@ std::string tourScene(Runtime& runtime, DisplayObject& host, int level, const st
     game->gotoAndStop(label);
   }
   runtime.advance(kSettleMs);
+  if (waitForInput) {
+    std::string settled = probe->sceneLabel();
+    auto locked = [&] { return !game->mouseChildren || !game->mouseEnabled; };
+    for (double t = 0; locked() && t < kUnlockMs; t += kStepMs) runtime.advance(kStepMs);
+    if (probe->sceneLabel() != settled) {
+      runtime.loader().unload();
+      return tourScene(runtime, host, level, label, pass, visit, false);
+    }
+  }
   visit(Visit{label, probe->sceneForm(label), pass, probe->sceneLabel(), runtime, *game, *probe});
   runtime.loader().unload();
   return "";
