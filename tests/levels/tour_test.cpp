@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/pictures/atlas.h"
+#include "platform/clip.h"
 #include "support/resident.h"
 #include "support/temp_folder.h"
 
@@ -34,6 +35,7 @@ struct Seen {
   std::map<tour::Pass, std::set<std::string>> visited;
   std::map<tour::Pass, std::map<std::string, std::set<std::string>>> spots;  // scene -> hot spot paths
   std::map<tour::Pass, std::map<std::string, std::string>> shown;
+  std::map<tour::Pass, std::set<std::string>> locked;  // input still off once settled
   std::set<std::string> scenesOfPlay;
 };
 
@@ -45,6 +47,7 @@ Seen tourOf(int level) {
         seen.forms[v.label] = v.form;
         seen.visited[v.pass].insert(v.label);
         seen.shown[v.pass][v.label] = v.shown;
+        if (!v.game.mouseChildren || !v.game.mouseEnabled) seen.locked[v.pass].insert(v.label);
         for (auto& h : v.hotSpots()) {
           seen.spots[v.pass][v.label].insert(h.path);
           EXPECT_FALSE(h.bounds.empty()) << v.label << " " << h.path;
@@ -58,9 +61,12 @@ Seen tourOf(int level) {
 }
 
 // One level of each engine form: the room-escape engine's first form, its
-// fresh-start form, and the flag-table engine.
+// fresh-start form, its last form (Play that waits before the set-up) and
+// the flag-table engine.
 struct Row {
   int level;
+  // The scenes of the level's ending: the ending sends the game on from them.
+  std::set<std::string> ending;
   std::map<std::string, SceneForm> knownForms;
   std::string room;
   std::set<std::string> roomSpots;  // among the room's hot spots at the start
@@ -70,23 +76,33 @@ struct Row {
 
 const Row kRows[] = {
     {1,
+     {},
      {{"main1", SceneForm::Room}, {"zoom2", SceneForm::Zoom}, {"iner2", SceneForm::CloseUp}},
      "main1",
      {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7"},
      "zoom2",
      "pt1"},
     {19,
+     {},
      {{"p1", SceneForm::Room}, {"p9", SceneForm::Zoom}},
      "p1",
      {"mv1", "mv2", "mv3", "mv4", "mv5", "mv6", "mv7", "right_btn"},
      "p9",
      "stone3"},
     {25,
+     {},
      {{"main1", SceneForm::Room}, {"zoom2", SceneForm::Zoom}, {"iner1", SceneForm::CloseUp}},
      "main1",
      {"zoom2", "zoom3"},
      "zoom2",
      "holder_flower_taken1"},
+    {30,
+     {"zoom14", "zoom15"},
+     {{"main3", SceneForm::Room}, {"zoom12", SceneForm::Zoom}, {"iner1", SceneForm::CloseUp}},
+     "main1",
+     {"main2", "main3"},
+     "",
+     ""},
 };
 
 TEST(SceneTour, VisitsEverySceneOfPlayInBothPassesWithItsForm) {
@@ -98,8 +114,13 @@ TEST(SceneTour, VisitsEverySceneOfPlayInBothPassesWithItsForm) {
     EXPECT_EQ(seen.visited[tour::Pass::Start], seen.scenesOfPlay);
     EXPECT_EQ(seen.visited[tour::Pass::AllFlags], seen.scenesOfPlay);
     for (auto& [label, form] : row.knownForms) EXPECT_EQ(seen.forms[label], form) << label;
-    // As the level starts, every scene entered stays where it was entered.
-    for (auto& [label, shown] : seen.shown[tour::Pass::Start]) EXPECT_EQ(shown, label);
+    // As the level starts, every scene but the ending's stays where it was
+    // entered, its input free once the scene has opened.
+    for (auto& [label, shown] : seen.shown[tour::Pass::Start])
+      if (!row.ending.count(label)) {
+        EXPECT_EQ(shown, label);
+        EXPECT_FALSE(seen.locked[tour::Pass::Start].count(label)) << label << " input locked";
+      }
   }
 }
 
@@ -112,6 +133,7 @@ TEST(SceneTour, HotSpotsAreWhatATapReachesAndATakenPickupIsGone) {
     Seen seen = tourOf(row.level);
     auto& room = seen.spots[tour::Pass::Start][row.room];
     for (auto& name : row.roomSpots) EXPECT_TRUE(room.count(name)) << row.room << " lacks " << name;
+    if (row.pickup.empty()) continue;
     auto hasPickup = [&](tour::Pass pass) {
       for (auto& path : seen.spots[pass][row.view])
         if (path == row.pickup || path.rfind(row.pickup + ".", 0) == 0 ||
