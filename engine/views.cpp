@@ -116,15 +116,15 @@ void standPieces(Scene& s, const std::vector<platform::Rect>& taken,
   }
 }
 
-Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int) {
+Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views) {
   Scene s = roomOf(frame, n, views);
   standPieces(s);
   return s;
 }
 
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, int perRow,
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms,
                const std::function<bool(int, int)>& leads) {
-  Scene s = viewSpots(frame, n, views, perRow);
+  Scene s = viewSpots(frame, n, views);
   auto shows = [&](int other) { return other != n && (!leads || leads(n, other)); };
   int count = 0;
   for (int other = 1; other <= rooms; ++other) count += shows(other);

@@ -45,10 +45,10 @@ Child decor(double y = kViewMidY + 110);
 // it looks at, and the pictures of what every view of the room holds (hidden
 // once taken), on the piece of that view or of the view it opens from. The
 // first room stores its label without "saved"; the third stores nothing.
-Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
+Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views);
 // The same with the buttons of the other rooms of `rooms` (those that `leads`
 // (from, to) allows, where a level gives it).
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3, int perRow = 4,
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3,
                const std::function<bool(int, int)>& leads = {});
 // Stands a room's pieces (Scene::pieces) again, clear of what the level stands
 // in it itself (`taken`, on the stage, where the room can help it) and of its

@@ -90,7 +90,7 @@ TEST(ViewsTest, ARoomShowsTheButtonsOfTheRoomsItsLevelLeadsTo) {
   const Case cases[] = {{1, {2}}, {2, {1}}, {3, {1, 2}}, {5, {1, 2, 3}}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.room);
-    Scene room = engine::viewRoom(13, c.room, views(), 5, 4, leads);
+    Scene room = engine::viewRoom(13, c.room, views(), 5, leads);
     double last = 0;
     for (int other = 1; other <= 5; ++other) {
       const Child* b = named(room, "main" + std::to_string(other));
