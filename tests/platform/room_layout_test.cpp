@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/art/pictures.h"
 #include "platform/clip.h"
 #include "platform/compose.h"
-#include "platform/loader.h"
 #include "platform/room_space.h"
-#include "tests/platform/drawing.h"
+#include "tests/platform/built_level.h"
 
 using namespace platform;
 
@@ -38,21 +36,12 @@ struct Spot {
   Rect box;
 };
 
-class RoomLayoutTest : public drawing::Headless, public ::testing::WithParamInterface<int> {};
+using RoomLayoutTest = drawing::BuiltLevel;
 
 TEST_P(RoomLayoutTest, EveryRoomIsComposedAsARoom) {
   const int level = GetParam();
-  std::string folder = ROOMESCAPE_LEVEL_DIR;
-  if (!std::filesystem::exists(folder + "/level-" + std::to_string(level) + ".so"))
-    GTEST_SKIP() << "level " << level << " is not built";
-  Loader loader(folder, ".so");
-  auto host = make<Clip>();
-  root->addChild(host);
-  DisplayObject* levelRoot = nullptr;
-  loader.load(level, *host, [&](DisplayPtr r) { levelRoot = r.get(); }, {});
-  runtime.advance(100);
-  ASSERT_NE(levelRoot, nullptr);
-  auto* game = dynamic_cast<Clip*>(levelRoot->getChildByName("gameMc"));
+  if (!built(level)) GTEST_SKIP() << "level " << level << " is not built";
+  Clip* game = loadGame(level);
   ASSERT_NE(game, nullptr);
   int rooms = 0;
   for (const auto& [frameNo, label] : game->timeline().labels) {
