@@ -103,8 +103,22 @@ void Clip::advanceFrame() {
 void Clip::enter(int frame) {
   frame = std::clamp(frame, 1, std::max(1, totalFrames()));
   if (frame == frame_) return;
+  // Frame scripts that send each other back and forth (a state that play
+  // never makes, such as a stored record with both of a pair set) would
+  // recurse until the stack ran out: the clip stays on the frame it reached.
+  constexpr int kMostNested = 32;
+  if (nested_ >= kMostNested) {
+    trace("clip " + name + ": frame scripts jump back and forth; it stays on frame " +
+          std::to_string(frame_));
+    return;
+  }
   unsigned entry = ++entry_;
-  auto keep = self();
+  auto keep = self();  // outlives the count below
+  struct Nesting {
+    int& n;
+    explicit Nesting(int& count) : n(++count) {}
+    ~Nesting() { --n; }
+  } nesting(nested_);
   frame_ = frame;
 
   const auto& placements = timeline_.placements;

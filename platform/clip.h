@@ -98,6 +98,7 @@ private:
   int frame_ = 0;
   bool playing_ = true;
   unsigned entry_ = 0;  // bumped by every jump, so an abandoned entry stops
+  int nested_ = 0;      // entries under way, one inside another's frame script
 };
 
 // The symbols of one module: a factory for the class plus its timeline and look.

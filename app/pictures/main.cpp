@@ -1,14 +1,18 @@
 // roomescape-pictures OUT.png [NAME...]: the contact sheet of the picture
 // vocabulary. Every picture the art can draw, in each of its states, at a
 // small and a large size, labelled with its name; NAMEs limit it to those.
+// roomescape-pictures --level N OUT.png: level N's atlas, every scene of play
+// as the level starts and with every flag set.
 #include <cairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/pictures/atlas.h"
 #include "platform/art.h"
 #include "platform/art/pictures.h"
 #include "platform/clip.h"
@@ -46,14 +50,30 @@ struct Cell {
   double width() const { return states * (kSmall + kGap) + kGap + states * (kLarge + kGap); }
 };
 
-}  // namespace
+constexpr const char* kUsage =
+    "usage: roomescape-pictures OUT.png [NAME...]\n"
+    "       roomescape-pictures --level N OUT.png\n";
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: roomescape-pictures OUT.png [NAME...]\n";
-    return 2;
+int usageError(const std::string& why) {
+  std::cerr << why << '\n' << kUsage;
+  return 2;
+}
+
+int atlas(const std::string& number, const std::string& out) {
+  int level = 0;
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), level);
+  if (ec != std::errc() || end != number.data() + number.size() || level < 1 || level > 30)
+    return usageError("not a level: " + number);
+  int scenes = 0;
+  if (std::string failed = tour::writeAtlas(level, out, scenes); !failed.empty()) {
+    std::cerr << failed << '\n';
+    return 1;
   }
-  std::set<std::string> only(argv + 2, argv + argc);
+  std::cout << scenes << " scenes\n";
+  return 0;
+}
+
+int contactSheet(const std::string& out, const std::set<std::string>& only) {
   std::vector<Cell> cells;
   for (int i = 1; i < static_cast<int>(Picture::Count); ++i) {
     auto p = static_cast<Picture>(i);
@@ -98,9 +118,37 @@ int main(int argc, char** argv) {
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  bool ok = cairo_surface_write_to_png(surface, argv[1]) == CAIRO_STATUS_SUCCESS;
+  bool ok = cairo_surface_write_to_png(surface, out.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (!ok) std::cerr << "cannot write " << argv[1] << '\n';
+  if (!ok) std::cerr << "cannot write " << out << '\n';
   std::cout << cells.size() << " pictures\n";
   return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> files;
+  std::string level;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a == "--level") {
+      if (i + 1 == argc) return usageError("--level needs a level number");
+      level = argv[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      return usageError("unknown option " + a);
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (!level.empty()) {
+    if (files.size() != 1) return usageError("--level N takes one OUT.png");
+    return atlas(level, files[0]);
+  }
+  if (files.empty()) return usageError("no OUT.png");
+  return contactSheet(files[0], std::set<std::string>(files.begin() + 1, files.end()));
 }

@@ -17,11 +17,7 @@
 #include "platform/stage.h"
 #include "platform/store.h"
 #include "shell/main.h"
-
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer's runtime answers this (its header does not come with every compiler).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/resident.h"
 
 namespace {
 
@@ -58,20 +54,6 @@ const Level kLevel19 = {
     {"wait 1000", "tap @.playbtn", "wait 100", "tap @.nextbtn", "wait 100", "expect scene p1"},
     "tap @.mute",
     {"reach p9", "tap ~stone3", "wait 400", "expect flag stone3_taken true", "wait 1200"}};
-
-// The process's resident size. Under the address sanitizer, freed memory
-// waits in its quarantine (a few hundred megabytes) before it is used again,
-// so what grows there is the heap the program still holds.
-long residentBytes() {
-#ifdef __SANITIZE_ADDRESS__
-  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * ::sysconf(_SC_PAGESIZE);
-#endif
-}
 
 // The mappings of level module files in the process.
 int moduleMappings() {
@@ -168,12 +150,12 @@ TEST_F(Reentry, FiveHundredEntriesEachStartFirstAndTheProcessDoesNotGrow) {
     playAndLeave(kLevel1, entry % 2 == 1);
     if (HasFailure()) FAIL() << "entry " << entry;
     if (entry == 5) {
-      afterFive = residentBytes();
+      afterFive = testsupport::residentBytes();
       mappings = moduleMappings();
     }
   }
   EXPECT_EQ(moduleMappings(), mappings) << "the module is mapped once";
-  long growth = residentBytes() - afterFive;
+  long growth = testsupport::residentBytes() - afterFive;
   RecordProperty("residentGrowth", std::to_string(growth));
   EXPECT_LT(growth, 10L << 20) << "resident bytes grew by " << growth << " from entry 5 to " << kEntries;
 }

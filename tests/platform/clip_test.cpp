@@ -93,6 +93,23 @@ TEST_F(Fixture, JumpInsideFrameScriptAbandonsTheEntry) {
   EXPECT_EQ(thirdRuns, 0);
 }
 
+// Two frames whose scripts each send the clip to the other (a prop shown on a
+// record that holds both of its states): the clip stops bouncing on one of
+// them instead of recursing without end, and jumps normally afterwards.
+TEST_F(Fixture, FrameScriptsThatJumpBackAndForthStopOnAFrame) {
+  auto p = parent();
+  p->addFrameScript(1, [&] { p->gotoAndStop(2); });
+  p->addFrameScript(2, [&] { p->gotoAndStop(1); });
+  p->gotoAndStop(2);
+  EXPECT_TRUE(p->currentFrame() == 1 || p->currentFrame() == 2) << p->currentFrame();
+  p->addFrameScript(1, [] {});
+  p->addFrameScript(2, [] {});
+  p->gotoAndStop(3);
+  p->gotoAndStop(1);
+  EXPECT_EQ(p->currentFrame(), 1);
+  EXPECT_EQ(names(*p), (std::vector<std::string>{"c", "a"}));
+}
+
 TEST_F(Fixture, LabelsAndPlayback) {
   auto p = parent();
   struct Case {
