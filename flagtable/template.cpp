@@ -31,13 +31,12 @@ class MuteButton : public platform::Clip {
 
 // Where a scene's hotspots stand: a room's composed as a room (clear of the
 // arrows at its sides, down to the strip, and clear of the scene's own clips
-// as `lib` draws them), a view's where its level puts them.
+// as `lib` draws them), but for a part of one of those clips, which its
+// level places itself (a door's key slot); a view's where its level puts them.
 std::vector<platform::Rect> spotAreas(const Scene& s, const platform::Library* lib) {
   std::vector<platform::Rect> out;
-  if (s.form != Form::Room) {
-    for (auto& h : s.hotspots) out.push_back(h.area);
-    return out;
-  }
+  for (auto& h : s.hotspots) out.push_back(h.area);
+  if (s.form != Form::Room) return out;
   constexpr double kArrows = 66;  // the left and right arrows' width from the sides
   platform::Rect room{0, layout::kSceneTop, layout::kWidth, layout::kSceneBottom - layout::kSceneTop};
   platform::RoomSpace space = platform::roomSpace(room);
@@ -50,8 +49,17 @@ std::vector<platform::Rect> spotAreas(const Scene& s, const platform::Library* l
       if (!b.empty()) space.taken.push_back({c.x + b.x, c.y + b.y, b.w, b.h});
     }
   std::vector<platform::Picture> pieces;
-  for (auto& h : s.hotspots) pieces.push_back(h.picture);
-  for (auto& p : platform::composeRoom(space, pieces).pieces) out.push_back(p.box);
+  std::vector<std::size_t> composed;
+  for (std::size_t k = 0; k < s.hotspots.size(); ++k) {
+    if (!s.hotspots[k].area.empty()) {
+      space.taken.push_back(s.hotspots[k].area);
+      continue;
+    }
+    pieces.push_back(s.hotspots[k].picture);
+    composed.push_back(k);
+  }
+  platform::RoomLayout layout = platform::composeRoom(space, pieces);
+  for (std::size_t i = 0; i < composed.size(); ++i) out[composed[i]] = layout.pieces[i].box;
   return out;
 }
 

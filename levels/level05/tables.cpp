@@ -53,8 +53,8 @@ Scene view(const std::string& label, const std::string& title, std::vector<platf
 std::vector<Scene> scenes() {
   const Form R = Form::Room;
   const Picture Box = Picture::Box;
-  // The hall's door opens from its key slot, the hotspot to p28.
-  Hotspot slot = flagtable::roomSpot(6, "p28", "Key slot", Picture::Keyhole);
+  // The door stands at the right of the hall; its key slot is the hotspot to p28.
+  Hotspot slot{6, "p28", {650, 150, 80, 90}, "Key slot", Picture::Keyhole};
   return {
       {"p1",
        R,
