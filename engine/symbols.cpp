@@ -6,7 +6,9 @@
 #include "engine/game_mc.h"
 #include "engine/pause_mc.h"
 #include "engine/scrollbar.h"
+#include "engine/views.h"
 #include "platform/art.h"
+#include "platform/compose.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
 
@@ -125,10 +127,33 @@ void addEngineSymbols(Library& lib, const LevelTables& t,
   addBar(lib);
   addScreens(lib, t);
   if (t.tapEffect.on) addSpark(lib);
-  lib.add("GameMc", clipSymbol({}, gameTimeline(t), {.make = std::move(makeGame)}));
+  lib.add("GameMc", clipSymbol({}, gameTimeline(t, &lib), {.make = std::move(makeGame)}));
 }
 
-Timeline gameTimeline(const LevelTables& t) {
+namespace {
+
+// A composed room stood again clear of what the level stands in it itself.
+Scene standClear(const Scene& s, const Library& lib) {
+  std::vector<bool> composed(s.children.size());
+  for (auto& st : s.pieces.standing) composed[st.child] = true;
+  for (auto& l : s.pieces.lying) composed[l.child] = true;
+  std::vector<Rect> taken, buttons;
+  for (std::size_t i = 0; i < s.children.size(); ++i) {
+    if (composed[i]) continue;
+    const Child& c = s.children[i];
+    Rect b = symbolArea(lib, c.symbol);
+    if (b.empty()) continue;
+    bool toRoom = c.symbol.rfind("RoomButton", 0) == 0;
+    (toRoom ? buttons : taken).push_back({c.x + b.x, c.y + b.y, b.w, b.h});
+  }
+  Scene out = s;
+  if (!taken.empty() || !buttons.empty()) standPieces(out, taken, buttons);
+  return out;
+}
+
+}  // namespace
+
+Timeline gameTimeline(const LevelTables& t, const Library* lib) {
   Timeline tl;
   tl.totalFrames = t.totalFrames;
   int setUp = 0, lastPlay = 0;
@@ -139,8 +164,12 @@ Timeline gameTimeline(const LevelTables& t) {
                 s.kind == SceneKind::SetUp || s.kind == SceneKind::End || s.kind == SceneKind::Pass;
     tl.placements.push_back(
         place(backdropOf(s), "bg", full ? 0 : a.x, full ? 0 : a.y, s.frame, s.frame, kBackDepth));
-    for (auto& c : s.children)
+    const Scene& laid = lib && !s.pieces.standing.empty() ? standClear(s, *lib) : s;
+    for (auto& c : laid.children) {
       tl.placements.push_back(place(c.symbol, c.name, c.x, c.y, s.frame, s.frame, kSceneDepth));
+      tl.placements.back().w = c.w;
+      tl.placements.back().h = c.h;
+    }
     double midX = a.x + a.w / 2, bottom = a.y + a.h;
     switch (s.kind) {
       case SceneKind::Title: {

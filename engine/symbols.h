@@ -17,7 +17,9 @@ namespace engine {
 void addEngineSymbols(platform::Library& lib, const LevelTables& t,
                       std::function<std::shared_ptr<platform::DisplayObject>()> makeGame);
 
-platform::Timeline gameTimeline(const LevelTables& t);
+// The game clip's frames; given the library, a composed room stands clear of
+// what the level stands in it itself (its own door, a lock, a way through).
+platform::Timeline gameTimeline(const LevelTables& t, const platform::Library* lib = nullptr);
 
 // The tap effect `spark_30`: 16 frames, never taking the pointer.
 void addSpark(platform::Library& lib);

@@ -24,6 +24,22 @@ enum class SceneKind { Title, Instructions, SetUp, End, Room, Zoom, Closeup, Pas
 struct Child {
   std::string symbol, name;
   double x = 0, y = 0;
+  double w = 0, h = 0;  // the size the room stands it at; 0: its symbol's own
+};
+
+// A room composed from what stands in it (engine/views.h): the children that
+// stand there as pieces, and the pictures of what lies on them.
+struct RoomPieces {
+  struct Standing {
+    std::size_t child;
+    platform::Picture picture;
+  };
+  struct Lying {
+    std::size_t child;
+    int on = -1;  // the standing piece it lies on; -1: on the floor in front
+  };
+  std::vector<Standing> standing;
+  std::vector<Lying> lying;
 };
 
 struct Scene {
@@ -43,6 +59,7 @@ struct Scene {
   std::string clueIf;                   // ... only while this flag is set
   bool clueStored = true;               // false: the clue flag is set but not written into the record
   std::function<void(GameMc&)> script;  // what else the frame does
+  RoomPieces pieces;                    // a room composed by the engine; none: laid out by the level
 };
 
 struct Item {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "platform/compose.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -17,9 +17,15 @@ namespace {
 std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
-platform::Point spotAt(std::size_t i, int perRow) {
-  auto row = static_cast<std::size_t>(perRow);
-  return {75 + static_cast<double>(i % row) * 112, 108 + static_cast<double>(i / row) * 92};
+// A room's backdrop on the stage.
+platform::Rect roomBox() { return Layout{}.scene; }
+
+constexpr double kPicture = 36;  // the pickups' pictures in a room, as addViewButtons draws them
+
+platform::Picture pictureOf(const std::vector<ZoomView>& views, int zoom) {
+  for (auto& v : views)
+    if (v.zoom == zoom) return v.picture;
+  return platform::Picture::None;
 }
 
 }  // namespace
@@ -40,51 +46,85 @@ Child pickupChild(int item, double x, double y) {
 
 Child decor(double y) { return childAt("Decor", "decor", kViewMidX, y); }
 
-Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow) {
+namespace {
+
+// Room n: its views' buttons standing as pieces, in the table's order, and
+// the pictures of what every view of the room holds (hidden once taken),
+// lying on the piece of that view or, for a view opened from another view,
+// of that view's; else on the floor in front.
+Scene roomOf(int frame, int n, const std::vector<ZoomView>& views) {
   Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
-  s.stores = n != 3;  // the third room records no resume point
-  // Where each view's button stands, by zoom number.
-  std::map<int, platform::Point> spots;
-  std::size_t i = 0;
+  s.stores = n != 3;            // the third room records no resume point
+  std::map<int, int> standing;  // zoom number -> its piece
   for (auto& v : views) {
     if (v.room != n || !v.spot) continue;
-    auto p = spots[v.zoom] = spotAt(i++, perRow);
-    s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
+    standing[v.zoom] = static_cast<int>(s.pieces.standing.size());
+    s.pieces.standing.push_back({s.children.size(), v.picture});
+    s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom)));
   }
-  // The room shows what each of its views holds, until it is taken, in a
-  // corner of the button of that view or, for a view opened from another
-  // view, of that view's button; else in the next free place.
-  const platform::Point corners[] = {{32, 23}, {-32, 23}, {32, -23}, {-32, -23}};
-  std::map<int, std::size_t> taken;  // zoom number -> corners in use
-  auto beside = [&](int zoom) -> std::optional<platform::Point> {
-    auto it = spots.find(zoom);
-    if (it == spots.end() || taken[zoom] == std::size(corners)) return std::nullopt;
-    auto c = corners[taken[zoom]++];
-    return platform::Point{it->second.x + c.x, it->second.y + c.y};
-  };
   auto opener = [&](const ZoomView& v) {
     for (auto& from : views)
       for (auto& c : from.children)
         if (c.name == zoomLabel(v.zoom)) return from.zoom;
     return 0;
   };
-  auto picture = [&](const ZoomView& v, std::optional<platform::Point> p) {
-    if (!p) p = spotAt(i++, perRow);
-    s.children.push_back(
-        childAt("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup), p->x, p->y));
+  auto lies = [&](const ZoomView& v, int on) {
+    auto it = standing.find(on);
+    s.pieces.lying.push_back({s.children.size(), it == standing.end() ? -1 : it->second});
+    s.children.push_back(childAt("pic" + std::to_string(v.pickup), "pt" + std::to_string(v.pickup)));
     s.hides.push_back(v.pickup);
   };
   for (auto& v : views)
-    if (v.room == n && v.pickup && v.spot) picture(v, beside(v.zoom));
+    if (v.room == n && v.pickup && v.spot) lies(v, v.zoom);
   for (auto& v : views)
-    if (v.room == n && v.pickup && !v.spot) picture(v, beside(opener(v)));
+    if (v.room == n && v.pickup && !v.spot) lies(v, opener(v));
   return s;
 }
 
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms, int perRow,
+}  // namespace
+
+void standPieces(Scene& s, const std::vector<platform::Rect>& taken,
+                 const std::vector<platform::Rect>& buttons) {
+  RoomPieces& p = s.pieces;
+  platform::RoomSpace space = platform::roomSpace(roomBox());
+  space.taken = taken;
+  space.buttons = buttons;
+  std::vector<platform::Picture> pictures;
+  for (auto& st : p.standing) pictures.push_back(st.picture);
+  platform::RoomLayout layout = platform::composeRoom(space, pictures);
+  for (std::size_t k = 0; k < p.standing.size(); ++k) {
+    Child& c = s.children[p.standing[k].child];
+    platform::Rect b = layout.pieces[k].box;
+    c.x = b.x + b.w / 2;
+    c.y = b.y + b.h / 2;
+    c.w = b.w;
+    c.h = b.h;
+  }
+  std::map<int, int> count, placed;
+  for (auto& l : p.lying) ++count[l.on];
+  for (auto& l : p.lying) {
+    int k = placed[l.on]++;
+    Child& c = s.children[l.child];
+    platform::Point at =
+        l.on >= 0
+            ? platform::restPoint(p.standing[static_cast<std::size_t>(l.on)].picture,
+                                  layout.pieces[static_cast<std::size_t>(l.on)].box, k, count[l.on], kPicture)
+            : platform::Point{space.left + kPicture * (k + 0.5), space.front - kPicture / 2};
+    c.x = at.x;
+    c.y = at.y;
+  }
+}
+
+Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views) {
+  Scene s = roomOf(frame, n, views);
+  standPieces(s);
+  return s;
+}
+
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms,
                const std::function<bool(int, int)>& leads) {
-  Scene s = viewSpots(frame, n, views, perRow);
+  Scene s = viewSpots(frame, n, views);
   auto shows = [&](int other) { return other != n && (!leads || leads(n, other)); };
   int count = 0;
   for (int other = 1; other <= rooms; ++other) count += shows(other);
@@ -114,16 +154,27 @@ Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Chil
   return s;
 }
 
-void addSpotButton(platform::Library& lib, const ZoomView& v) {
+void addSpotButton(platform::Library& lib, const ZoomView& v, double w, double h) {
   addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                 platform::pictured(platform::hotspot(104, 80, v.caption), v.picture));
+                 platform::pictured(platform::hotspot(w, h, v.caption), v.picture));
 }
 
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                     const std::vector<Item>& items, int rooms) {
   using namespace platform;
-  for (auto& v : views)
-    if (v.spot) addSpotButton(lib, v);
+  // Each button as large as its piece stands in its room.
+  std::map<std::string, const Child*> sizes;
+  std::map<int, Scene> built;
+  for (auto& v : views) {
+    if (!v.spot) continue;
+    if (!built.count(v.room)) {
+      Scene& s = built[v.room] = roomOf(0, v.room, views);
+      standPieces(s);
+      for (auto& st : s.pieces.standing) sizes[s.children[st.child].symbol] = &s.children[st.child];
+    }
+    const Child* c = sizes["Spot_" + zoomLabel(v.zoom)];
+    addSpotButton(lib, v, c->w, c->h);
+  }
   for (int n = 1; n <= rooms; ++n)
     addSceneButton(lib, "RoomButton" + std::to_string(n),
                    button(100, 44, "Room " + std::to_string(n), {}, kButtonFace));

@@ -9,6 +9,7 @@
 
 #include "engine/tables.h"
 #include "platform/clip.h"
+#include "platform/display.h"
 #include "platform/look.h"
 
 namespace engine {
@@ -40,22 +41,27 @@ Child pickupChild(int item, double x = kViewMidX, double y = kViewMidY);
 // The view's scenery "Decor", under its middle.
 Child decor(double y = kViewMidY + 110);
 
-// Room n on `frame` with its views' buttons, `perRow` to a row, and the
-// pictures of what every view of the room holds (hidden once taken), those of
-// views without a button beside the button of the view they open from. The
+// Room n on `frame` composed from its views' buttons, each drawn as the piece
+// it looks at, and the pictures of what every view of the room holds (hidden
+// once taken), on the piece of that view or of the view it opens from. The
 // first room stores its label without "saved"; the third stores nothing.
-Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views, int perRow = 4);
+Scene viewSpots(int frame, int n, const std::vector<ZoomView>& views);
 // The same with the buttons of the other rooms of `rooms` (those that `leads`
 // (from, to) allows, where a level gives it).
-Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3, int perRow = 4,
+Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms = 3,
                const std::function<bool(int, int)>& leads = {});
+// Stands a room's pieces (Scene::pieces) again, clear of what the level stands
+// in it itself (`taken`, on the stage, where the room can help it) and of its
+// buttons to other rooms: their children's places and sizes.
+void standPieces(Scene& s, const std::vector<platform::Rect>& taken = {},
+                 const std::vector<platform::Rect>& buttons = {});
 Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");
 
-// The button "Spot_zoom" + z of a view: its picture under its caption. For a
-// view without a spot in its room, whose button a level places itself.
-void addSpotButton(platform::Library& lib, const ZoomView& v);
+// The button "Spot_zoom" + z of a view, `w` x `h`: its picture under its
+// caption. For a view without a spot in its room, whose button a level places itself.
+void addSpotButton(platform::Library& lib, const ZoomView& v, double w = 104, double h = 80);
 // The views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
 // the pickups' pictures "pic" + item.
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,

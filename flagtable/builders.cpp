@@ -12,9 +12,8 @@ constexpr double kPartStep = 72;
 constexpr double kPartTop = 66;  // the first row of parts, below the name plate
 }  // namespace
 
-Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
-                 platform::Picture picture) {
-  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
+Hotspot roomSpot(int n, const std::string& target, const std::string& caption, platform::Picture picture) {
+  return {n, target, {}, caption, picture};
 }
 
 std::vector<std::string> instructions(const std::vector<std::string>& own) {

@@ -14,8 +14,9 @@
 
 namespace flagtable {
 
-// A hotspot on the rooms' grid of four columns and two rows.
-Hotspot gridSpot(int n, const std::string& target, int col, int row, const std::string& caption,
+// A hotspot of a room, drawn as `picture`: the room composes where it stands
+// and how large it is from what the picture is in life.
+Hotspot roomSpot(int n, const std::string& target, const std::string& caption,
                  platform::Picture picture = platform::Picture::None);
 
 // The instruction screen: how every flag-table level is played, then the level's own lines.

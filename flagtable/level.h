@@ -20,8 +20,9 @@ constexpr double kWidth = 800;
 
 // The play screen's parts, screens and scene backdrops of a level.
 void addTemplateSymbols(platform::Library& lib, const Tables& tables);
-// The game clip's frames: screens, play screen, scenes with their hotspots and clips.
-platform::Timeline gameTimeline(const Tables& tables);
+// The game clip's frames: screens, play screen, scenes with their hotspots and
+// clips; given the library, a room's hotspots keep clear of the room's own clips.
+platform::Timeline gameTimeline(const Tables& tables, const platform::Library* lib = nullptr);
 
 // The root of a flag-table level: frame 1 waits to be added to the display,
 // then hides the shell's loading animation. Its child "gameMc" is the game clip.

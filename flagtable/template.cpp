@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <deque>
 
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
 #include "flagtable/level.h"
+#include "platform/compose.h"
 #include "platform/stage.h"
 
 namespace flagtable {
@@ -26,6 +28,40 @@ class MuteButton : public platform::Clip {
     });
   }
 };
+
+// Where a scene's hotspots stand: a room's composed as a room (clear of the
+// arrows at its sides, down to the strip, and clear of the scene's own clips
+// as `lib` draws them), but for a part of one of those clips, which its
+// level places itself (a door's key slot); a view's where its level puts them.
+std::vector<platform::Rect> spotAreas(const Scene& s, const platform::Library* lib) {
+  std::vector<platform::Rect> out;
+  for (auto& h : s.hotspots) out.push_back(h.area);
+  if (s.form != Form::Room) return out;
+  constexpr double kArrows = 66;  // the left and right arrows' width from the sides
+  platform::Rect room{0, layout::kSceneTop, layout::kWidth, layout::kSceneBottom - layout::kSceneTop};
+  platform::RoomSpace space = platform::roomSpace(room);
+  space.left = std::max(space.left, kArrows);
+  space.right = std::min(space.right, layout::kWidth - kArrows);
+  space.front = room.y + room.h - 10;
+  if (lib)
+    for (const Placement& c : s.clips) {
+      platform::Rect b = platform::symbolArea(*lib, c.symbol);
+      if (!b.empty()) space.taken.push_back({c.x + b.x, c.y + b.y, b.w, b.h});
+    }
+  std::vector<platform::Picture> pieces;
+  std::vector<std::size_t> composed;
+  for (std::size_t k = 0; k < s.hotspots.size(); ++k) {
+    if (!s.hotspots[k].area.empty()) {
+      space.taken.push_back(s.hotspots[k].area);
+      continue;
+    }
+    pieces.push_back(s.hotspots[k].picture);
+    composed.push_back(k);
+  }
+  platform::RoomLayout layout = platform::composeRoom(space, pieces);
+  for (std::size_t i = 0; i < composed.size(); ++i) out[composed[i]] = layout.pieces[i].box;
+  return out;
+}
 
 enum Depth {
   kBackdrop = 0,
@@ -142,13 +178,16 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   // Scene backdrops and hotspots.
   for (auto& s : t.scenes) {
     addShape(lib, backdropSymbol(s.label), backdropLook(t, s));
-    for (auto& h : s.hotspots)
+    std::vector<platform::Rect> areas = spotAreas(s, &lib);
+    for (std::size_t k = 0; k < s.hotspots.size(); ++k) {
+      const Hotspot& h = s.hotspots[k];
       addShape(lib, hotspotSymbol(h.n),
-               platform::pictured(look(LookKind::HotSpot, h.area.w, h.area.h, h.caption), h.picture));
+               platform::pictured(look(LookKind::HotSpot, areas[k].w, areas[k].h, h.caption), h.picture));
+    }
   }
 }
 
-platform::Timeline gameTimeline(const Tables& t) {
+platform::Timeline gameTimeline(const Tables& t, const platform::Library* lib) {
   platform::Timeline tl;
   tl.totalFrames = kLastFrame;
   tl.labels = {{kStartFrame, "start"}, {kInstFrame, "inst"}, {kInitFrame, "init"}, {kGoverFrame, "gover"}};
@@ -190,8 +229,10 @@ platform::Timeline gameTimeline(const Tables& t) {
       if (c.depth == 0) c.depth = kSceneClips;
       p.push_back(c);
     }
-    for (auto& h : s.hotspots)
-      p.push_back(place(hotspotSymbol(h.n), "mv" + std::to_string(h.n), h.area.x, h.area.y, f, f, kHotspots));
+    std::vector<platform::Rect> areas = spotAreas(s, lib);
+    for (std::size_t k = 0; k < s.hotspots.size(); ++k)
+      p.push_back(place(hotspotSymbol(s.hotspots[k].n), "mv" + std::to_string(s.hotspots[k].n), areas[k].x,
+                        areas[k].y, f, f, kHotspots));
   }
   // Score screen.
   p.push_back(place("ft_gover", "goverbg", 0, 0, kGoverFrame, kLastFrame, kBackdrop));
@@ -225,7 +266,7 @@ platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables,
   if (!lib.has(gameSymbol)) {
     addTemplateSymbols(lib, tables);
     addClip(lib, gameSymbol, [make] { return std::static_pointer_cast<platform::DisplayObject>(make()); },
-            gameTimeline(tables), {});
+            gameTimeline(tables, &lib), {});
     addClip(lib, "ft_root", [] { return platform::make<LevelRoot>(); },
             platform::frames(1, {place(gameSymbol, "gameMc", 0, 0)}), {});
   }

@@ -5,6 +5,7 @@
 // "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
+#include "platform/compose.h"
 #include "platform/symbols.h"
 
 namespace level01 {
@@ -123,8 +124,14 @@ const std::vector<RoomRow>& roomRows() {
   return rows;
 }
 
-platform::Point spotAt(std::size_t i) {
-  return {75 + static_cast<double>(i % 4) * 112, 108 + static_cast<double>(i / 4) * 92};
+// Each room composed from its zoom buttons' pictures, clear of its door (at
+// 570, 250) and its arrow back (at 620, 448).
+platform::RoomLayout layoutOf(const RoomRow& r) {
+  platform::RoomSpace space = platform::roomSpace(engine::Layout{}.scene);
+  space.taken = {{495, 115, 150, 270}, {575, 426, 90, 44}};
+  std::vector<P> pieces;
+  for (auto& z : r.zooms) pieces.push_back(z.picture);
+  return platform::composeRoom(space, pieces);
 }
 
 std::string room(int n) { return "main" + std::to_string(n); }
@@ -143,16 +150,17 @@ using engine::makeScene;
 Scene roomScene(const RoomRow& r) {
   Scene s = makeScene(11 + r.number, room(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
   s.storesSaved = r.number != 1;
+  platform::RoomLayout layout = layoutOf(r);
   for (std::size_t i = 0; i < r.zooms.size(); ++i) {
-    auto p = spotAt(i);
+    auto p = layout.pieces[i].box.centre();
     s.children.push_back(at("Spot_" + r.zooms[i].label, r.zooms[i].label, p.x, p.y));
   }
+  // What a view holds lies on its piece until it is taken.
   for (auto& [item, zoom] : r.pictures)
     for (std::size_t i = 0; i < r.zooms.size(); ++i)
       if (r.zooms[i].label == zoom) {
-        auto p = spotAt(i);
-        s.children.push_back(
-            at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x + 32, p.y + 23));
+        auto p = platform::restPoint(r.zooms[i].picture, layout.pieces[i].box, 0, 1, 36);
+        s.children.push_back(at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x, p.y));
         s.hides.push_back(item);
       }
   s.children.push_back(at(r.doorSymbol, r.door, 570, 250));
@@ -299,10 +307,15 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& r : roomRows())
-    for (auto& z : r.zooms)
+  for (auto& r : roomRows()) {
+    RoomLayout layout = layoutOf(r);
+    for (std::size_t i = 0; i < r.zooms.size(); ++i) {
+      const Spot& z = r.zooms[i];
+      Rect b = layout.pieces[i].box;
       lib.add("Spot_" + z.label,
-              shapeSymbol(pictured(hotspot(104, 80, z.caption), z.picture), {.hand = true}));
+              shapeSymbol(pictured(hotspot(b.w, b.h, z.caption), z.picture), {.hand = true}));
+    }
+  }
   lib.add("Spot_zoom50",
           shapeSymbol(pictured(hotspot(200, 120, "A metal plate in the wall"), P::Hatch), {.hand = true}));
   for (int n = 1; n <= 7; ++n)

@@ -13,6 +13,7 @@
 // Close-ups:   p7 inside the box (box lock -> coin), p15 book 1 (bookcase lock's
 //              code), p17 book 2 (cabinet lock's code).
 // The rooms show a picture of the knife, gem 3 and gem 4 until each is taken.
+#include "flagtable/builders.h"
 #include "levels/level03/level03.h"
 #include "platform/symbols.h"
 
@@ -25,11 +26,6 @@ using platform::Picture;
 using platform::place;
 
 namespace {
-
-// Six hotspots per room on a grid of three columns and two rows.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption, Picture p) {
-  return {n, target, {95.0 + 215.0 * col, 70.0 + 135.0 * row, 180, 115}, caption, p};
-}
 
 // The item ids in their table order.
 const char* const kItems[] = {"box1",  "coin1", "key1", "pin1", "flower1", "flower2", "flower3", "knife",
@@ -51,27 +47,34 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {spot(1, "p5", 0, 0, "Desk", Picture::Desk), spot(2, "p9", 1, 0, "Chest", Picture::Chest),
-        spot(3, "p13", 2, 0, "Shelf", Picture::Shelf), spot(4, "p20", 0, 1, "Safe", Picture::Safe),
-        spot(5, "p23", 1, 1, "Altar", Picture::Altar), spot(6, "p24", 2, 1, "Exit door", Picture::Door)},
+       {flagtable::roomSpot(1, "p5", "Desk", Picture::Desk),
+        flagtable::roomSpot(2, "p9", "Chest", Picture::Chest),
+        flagtable::roomSpot(3, "p13", "Shelf", Picture::Shelf),
+        flagtable::roomSpot(4, "p20", "Safe", Picture::Safe),
+        flagtable::roomSpot(5, "p23", "Altar", Picture::Altar),
+        flagtable::roomSpot(6, "p24", "Exit door", Picture::Door)},
        {},
        {place("asdfsecs_76", "knife_seen", 615, 352)}},
       {"p2",
        R,
        "Study",
-       {spot(7, "p6", 0, 0, "Poster", Picture::Poster), spot(8, "p10", 1, 0, "Cupboard", Picture::Cupboard),
-        spot(9, "p11", 2, 0, "Bookcase", Picture::Bookcase),
-        spot(10, "p18", 0, 1, "Cabinet", Picture::Cabinet),
-        spot(11, "p19", 1, 1, "Painting", Picture::Painting), spot(12, "p21", 2, 1, "Table", Picture::Table)},
+       {flagtable::roomSpot(7, "p6", "Poster", Picture::Poster),
+        flagtable::roomSpot(8, "p10", "Cupboard", Picture::Cupboard),
+        flagtable::roomSpot(9, "p11", "Bookcase", Picture::Bookcase),
+        flagtable::roomSpot(10, "p18", "Cabinet", Picture::Cabinet),
+        flagtable::roomSpot(11, "p19", "Painting", Picture::Painting),
+        flagtable::roomSpot(12, "p21", "Table", Picture::Table)},
        {},
        {place("asdfa_79", "gem3_seen", 615, 352)}},
       {"p3",
        R,
        "Workshop",
-       {spot(13, "p4", 0, 0, "Board", Picture::Board), spot(14, "p8", 1, 0, "Coin box", Picture::Box),
-        spot(15, "p12", 2, 0, "Basket", Picture::Basket), spot(16, "p14", 0, 1, "Vase", Picture::Vase),
-        spot(17, "p16", 1, 1, "Tile board", Picture::Puzzle),
-        spot(18, "p22", 2, 1, "Mirror", Picture::Mirror)},
+       {flagtable::roomSpot(13, "p4", "Board", Picture::Board),
+        flagtable::roomSpot(14, "p8", "Coin box", Picture::Box),
+        flagtable::roomSpot(15, "p12", "Basket", Picture::Basket),
+        flagtable::roomSpot(16, "p14", "Vase", Picture::Vase),
+        flagtable::roomSpot(17, "p16", "Tile board", Picture::Puzzle),
+        flagtable::roomSpot(18, "p22", "Mirror", Picture::Mirror)},
        {},
        {place("asdfWEDf_94", "gem4_seen", 615, 352)}},
       {"p4", Z, "Board", {}, {"check1"}, {place("Board03", "board", 200, 100)}},

@@ -11,6 +11,7 @@
 // Attic p4: Chest (p12, lock), Safe (p15, lock + yellow paint), Butterfly case (p16, butterfly
 //   receiver), Panel (p20, sequence panel), Cabinet (p22, lock), Window (p25, the sixth butterfly,
 //   pictured in the room until it is taken).
+#include "flagtable/builders.h"
 #include "levels/level05/level05.h"
 #include "platform/symbols.h"
 
@@ -23,12 +24,6 @@ using platform::Picture;
 using platform::place;
 
 namespace {
-
-// Hotspots stand on a grid of four columns and two rows.
-Hotspot spot(int n, const std::string& target, int col, int row, const std::string& caption,
-             Picture picture) {
-  return {n, target, {80.0 + 160.0 * col, 60.0 + 160.0 * row, 140, 140}, caption, picture};
-}
 
 // The item families in the order the flag table declares them.
 const std::pair<const char*, int> kFamilies[] = {{"color", 4}, {"butterfly", 6}, {"gem", 4}, {"fruit", 3}};
@@ -64,36 +59,44 @@ std::vector<Scene> scenes() {
       {"p1",
        R,
        "Hall",
-       {spot(1, "p7", 0, 0, "Poster", Picture::Poster), spot(2, "p10", 1, 0, "Red box", Box),
-        spot(3, "p13", 2, 0, "Calendar", Picture::Calendar), spot(4, "p18", 0, 1, "Green box", Box),
-        spot(5, "p24", 1, 1, "Letter", Picture::Letter), slot},
+       {flagtable::roomSpot(1, "p7", "Poster", Picture::Poster),
+        flagtable::roomSpot(2, "p10", "Red box", Box),
+        flagtable::roomSpot(3, "p13", "Calendar", Picture::Calendar),
+        flagtable::roomSpot(4, "p18", "Green box", Box),
+        flagtable::roomSpot(5, "p24", "Letter", Picture::Letter), slot},
        {},
        {place("Symbol1copy35_23", "fdoor", 580, 55)}},
       {"p2",
        R,
        "Study",
-       {spot(7, "p6", 0, 0, "Purple box", Box), spot(8, "p9", 1, 0, "Board", Picture::Board),
-        spot(9, "p14", 2, 0, "Yellow box", Box), spot(10, "p19", 3, 0, "Photo", Picture::Photo),
-        spot(11, "p21", 0, 1, "Bookcase", Picture::Bookcase),
-        spot(12, "p26", 1, 1, "Fruit bowl", Picture::Basket),
-        spot(13, "p27", 2, 1, "Gem statue", Picture::Statue)},
+       {flagtable::roomSpot(7, "p6", "Purple box", Box),
+        flagtable::roomSpot(8, "p9", "Board", Picture::Board),
+        flagtable::roomSpot(9, "p14", "Yellow box", Box),
+        flagtable::roomSpot(10, "p19", "Photo", Picture::Photo),
+        flagtable::roomSpot(11, "p21", "Bookcase", Picture::Bookcase),
+        flagtable::roomSpot(12, "p26", "Fruit bowl", Picture::Basket),
+        flagtable::roomSpot(13, "p27", "Gem statue", Picture::Statue)},
        {},
        {}},
       {"p3",
        R,
        "Workshop",
-       {spot(14, "p5", 0, 0, "Mirror", Picture::Mirror), spot(15, "p8", 1, 0, "Blue box", Box),
-        spot(16, "p11", 2, 0, "Clock", Picture::Clock), spot(17, "p17", 3, 0, "Blackboard", Picture::Board),
-        spot(18, "p23", 1, 1, "Easel", Picture::Easel)},
+       {flagtable::roomSpot(14, "p5", "Mirror", Picture::Mirror),
+        flagtable::roomSpot(15, "p8", "Blue box", Box),
+        flagtable::roomSpot(16, "p11", "Clock", Picture::Clock),
+        flagtable::roomSpot(17, "p17", "Blackboard", Picture::Board),
+        flagtable::roomSpot(18, "p23", "Easel", Picture::Easel)},
        {},
        {}},
       {"p4",
        R,
        "Attic",
-       {spot(19, "p12", 0, 0, "Chest", Picture::Chest), spot(20, "p15", 1, 0, "Safe", Picture::Safe),
-        spot(21, "p16", 2, 0, "Butterfly case", Picture::DisplayCase),
-        spot(22, "p20", 3, 0, "Panel", Picture::Keypad), spot(23, "p22", 0, 1, "Cabinet", Picture::Cabinet),
-        spot(24, "p25", 1, 1, "Window", Picture::Window)},
+       {flagtable::roomSpot(19, "p12", "Chest", Picture::Chest),
+        flagtable::roomSpot(20, "p15", "Safe", Picture::Safe),
+        flagtable::roomSpot(21, "p16", "Butterfly case", Picture::DisplayCase),
+        flagtable::roomSpot(22, "p20", "Panel", Picture::Keypad),
+        flagtable::roomSpot(23, "p22", "Cabinet", Picture::Cabinet),
+        flagtable::roomSpot(24, "p25", "Window", Picture::Window)},
        {},
        // The sixth butterfly sits in the window until it is taken.
        {place("dfghrths_124", "butterfly_pic", 310, 250)}},

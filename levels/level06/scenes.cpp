@@ -6,6 +6,7 @@
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level06/level06.h"
+#include "platform/compose.h"
 #include "platform/symbols.h"
 
 namespace level06 {
@@ -89,9 +90,26 @@ constexpr int kEmpty[][3] = {{24, 10, 2}, {27, 13, 2}, {29, 15, 3}, {38, 23, 2},
 std::string room(int n) { return "main" + std::to_string(n); }
 std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
-platform::Point spotAt(std::size_t i) {
-  return {72 + static_cast<double>(i % 5) * 126, 110 + static_cast<double>(i / 5) * 100};
+// Room n composed from its views' pictures, in the table's order: where each view's button stands.
+std::vector<platform::Rect> spotsIn(int n) {
+  std::vector<P> pieces;
+  for (auto& v : views())
+    if (v.room == n) pieces.push_back(v.picture);
+  std::vector<platform::Rect> out;
+  for (auto& p : platform::composeRoom(engine::Layout{}.scene, pieces).pieces) out.push_back(p.box);
+  return out;
 }
+
+// The button of a view in its room and where what it holds lies on it.
+platform::Rect spotOf(const View& v) {
+  std::size_t i = 0;
+  for (auto& o : views()) {
+    if (&o == &v) break;
+    i += o.room == v.room;
+  }
+  return spotsIn(v.room)[i];
+}
+platform::Point pictureOn(const View& v) { return platform::restPoint(v.picture, spotOf(v), 0, 1, 36); }
 
 using engine::makeScene;
 
@@ -102,12 +120,13 @@ Scene roomScene(int n) {
   Scene s = makeScene(11 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
-  std::size_t i = 0;
+  const View* last = nullptr;
   for (auto& v : views()) {
     if (v.room != n) continue;
-    auto p = spotAt(i++);
+    auto p = spotOf(v).centre();
     s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
     if (v.pickup) s.hides.push_back(v.pickup);
+    last = &v;
   }
   s.hidesIn = kPicturesIn[n];
   if (n == 1) s.children.push_back(at("Pictures1", "pj", 0, 0));
@@ -120,7 +139,7 @@ Scene roomScene(int n) {
   }
   if (n == 3) {
     // The camera covers the final panel's button until the laptop is unlocked.
-    auto p = spotAt(i - 1);
+    auto p = spotOf(*last).centre();
     s.children.push_back(at("camera", "camera", p.x, p.y));
     s.script = [](engine::GameMc& g) {
       if (engine::Data::flag("puzzlesolved8"))
@@ -176,28 +195,33 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  for (auto& v : views())
+  const View* last = nullptr;
+  for (auto& v : views()) {
+    Rect b = spotOf(v);
     engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                           pictured(hotspot(104, 84, v.caption), v.picture));
+                           pictured(hotspot(b.w, b.h, v.caption), v.picture));
+    if (v.room == 3) last = &v;
+  }
   for (int n = 1; n <= 2; ++n)
     engine::addSceneButton(lib, "RoomButton" + std::to_string(n),
                            button(100, 44, "Room " + std::to_string(n), {}, engine::kButtonFace));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  lib.add("camera", shapeSymbol(pictured(hotspot(112, 92, "A camera watches"), P::Camera)));
+  // The camera covers the final panel's button whole.
+  Rect finalPanel = spotOf(*last);
+  lib.add("camera",
+          shapeSymbol(pictured(hotspot(finalPanel.w, finalPanel.h, "A camera watches"), P::Camera)));
   // The rooms' pictures of the items their views hold, beside each view's button.
   for (int n = 1; n <= 2; ++n) {
     std::vector<Placement> pics;
-    std::size_t i = 0;
     for (auto& v : views()) {
-      if (v.room != n) continue;
-      auto p = spotAt(i++);
-      if (!v.pickup) continue;
+      if (v.room != n || !v.pickup) continue;
+      auto p = pictureOn(v);
       std::string pic = "pic" + std::to_string(v.pickup);
       Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
       l.w = l.h = 36;
       l.caption = "";
       lib.add(pic, engine::stillShape(l));
-      pics.push_back(place(pic, "pt" + std::to_string(v.pickup), p.x + 34, p.y + 26));
+      pics.push_back(place(pic, "pt" + std::to_string(v.pickup), p.x, p.y));
     }
     if (n == 1) {
       lib.add("Pictures1", clipSymbol(Look{}, frames(1, pics)));

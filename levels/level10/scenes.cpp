@@ -92,9 +92,9 @@ std::vector<Child> roomProps(int n) {
   }
 }
 
-// Five view buttons to a row over the top of the room, its props below them.
+// The room composed from its view buttons, clear of its props.
 Scene roomScene(int n) {
-  Scene s = engine::viewSpots(16 + n, n, zoomViews(), 5);
+  Scene s = engine::viewSpots(16 + n, n, zoomViews());
   if (n == 4) {
     s.caption = "Room 4 (below room 1)";
     s.room = "main1";

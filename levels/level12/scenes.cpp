@@ -75,9 +75,9 @@ const std::vector<engine::ZoomView>& zoomViews() {
 
 using engine::makeScene;
 
-// Six view buttons to a row over the top of the room; "main3" also holds the light.
+// The room composed from its view buttons; "main3" also holds the light.
 Scene roomScene(int n) {
-  Scene s = engine::viewSpots(16 + n, n, zoomViews(), 6);
+  Scene s = engine::viewSpots(16 + n, n, zoomViews());
   double x = 480;
   for (int other = 1; other <= 3; ++other)
     if (other != n) {

@@ -145,7 +145,7 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 8; ++n) {
-    Scene room = engine::viewSpots(16 + n, n, views(), 4);
+    Scene room = engine::viewSpots(16 + n, n, views());
     room.stores = true;
     room.children.push_back(doorOf(n));
     // The way back through the open doors.

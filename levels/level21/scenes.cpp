@@ -81,9 +81,9 @@ const std::vector<engine::ZoomView>& zoomViews() {
 
 std::string pooled(const std::string& name) { return name == "zoom3" ? kPoolLabel : name; }
 
-// Room n with its views' buttons, five to a row, and the buttons of the rooms it leads to.
+// Room n with its views' buttons and the buttons of the rooms it leads to.
 Scene room(int n) {
-  Scene s = engine::viewSpots(17 + n, n, zoomViews(), 5);
+  Scene s = engine::viewSpots(17 + n, n, zoomViews());
   for (auto& c : s.children) c.name = pooled(c.name);
   const std::vector<int> leads = n == 2 ? std::vector<int>{1, 3} : std::vector<int>{4 - n};
   double x = 560;

@@ -99,7 +99,7 @@ std::vector<int> roomsFrom(int n) {
 }
 
 Scene room(int n) {
-  Scene s = engine::viewSpots(21 + n, n, zoomViews(), 5);
+  Scene s = engine::viewSpots(21 + n, n, zoomViews());
   s.caption = "Room " + std::to_string(n);
   s.stores = true;
   s.storesSaved = n != 1;

@@ -69,7 +69,7 @@ const std::vector<engine::ZoomView>& zoomViews() {
 }
 
 Scene room(int n) {
-  Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms, 6);
+  Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms);
   s.stores = true;
   if (n == 3) s.children.push_back(at("Finale", "finale_chain_hit1", kMidX, 320));
   return s;

@@ -77,7 +77,7 @@ const std::vector<engine::ZoomView>& zoomViews() {
 bool leadsTo(int from, int to) { return from != to && (to <= 2 || (to == 3 && from >= 4)); }
 
 Scene room(int n) {
-  Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms, 4, leadsTo);
+  Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms, leadsTo);
   s.stores = false;
   if (n == 2) {
     // The cover stands over the zoom14 button until the zoom14 lock is solved.

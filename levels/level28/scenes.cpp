@@ -68,7 +68,7 @@ const std::vector<engine::ZoomView>& views() {
 }
 
 Scene room(int n) {
-  Scene s = engine::viewRoom(21 + n, n, views(), 2, 6);
+  Scene s = engine::viewRoom(21 + n, n, views(), 2);
   s.stores = false;
   if (n == 1) s.children.push_back(at("Exit_door", "finale_puzzlesolved1", 240, 380));
   return s;

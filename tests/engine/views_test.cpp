@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "platform/art.h"
+#include "platform/compose.h"
+
 namespace {
 
 using engine::Child;
@@ -33,15 +36,18 @@ TEST(ViewsTest, ARoomHoldsTheSpotsOfItsViewsAndTheOtherRoomsButtons) {
   Scene room = engine::viewRoom(13, 1, views());
   EXPECT_EQ(room.frame, 13);
   EXPECT_EQ(room.label, "main1");
-  // The spots fill the grid in table order; a view without a spot leaves no gap.
+  // Each view with a spot stands in the room, each in a place of its own.
   const char* spots[] = {"zoom1", "zoom3", "zoom5"};
+  std::vector<std::pair<double, double>> places;
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(spots[i]);
     const Child* c = named(room, spots[i]);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->symbol, std::string("Spot_") + spots[i]);
-    EXPECT_DOUBLE_EQ(c->x, 75 + 112.0 * static_cast<double>(i));
+    places.emplace_back(c->x, c->y);
   }
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end());
   EXPECT_EQ(named(room, "zoom4"), nullptr);
   EXPECT_EQ(named(room, "zoom2"), nullptr);
   EXPECT_NE(named(room, "main2"), nullptr);
@@ -84,7 +90,7 @@ TEST(ViewsTest, ARoomShowsTheButtonsOfTheRoomsItsLevelLeadsTo) {
   const Case cases[] = {{1, {2}}, {2, {1}}, {3, {1, 2}}, {5, {1, 2, 3}}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.room);
-    Scene room = engine::viewRoom(13, c.room, views(), 5, 4, leads);
+    Scene room = engine::viewRoom(13, c.room, views(), 5, leads);
     double last = 0;
     for (int other = 1; other <= 5; ++other) {
       const Child* b = named(room, "main" + std::to_string(other));
@@ -99,9 +105,8 @@ TEST(ViewsTest, ARoomShowsTheButtonsOfTheRoomsItsLevelLeadsTo) {
 }
 
 // A view without a button of its own (opened from another view, or reached
-// some other way) still has its pickup's picture in its room: in a corner of
-// the button it is opened through, each picture in a corner of its own, else
-// in the next free place of the grid.
+// some other way) still has its pickup's picture in its room: on the piece of
+// the view it is opened through, else on the floor in front.
 TEST(ViewsTest, EveryPickupOfARoomsViewsShowsInTheRoomWhereverItsViewIsOpened) {
   const std::vector<ZoomView> rows = {
       {1, 1, "Chair", P::Chair, {engine::pickupChild(7), engine::childAt("Go_zoom3", "zoom3")}, 7},
@@ -116,21 +121,33 @@ TEST(ViewsTest, EveryPickupOfARoomsViewsShowsInTheRoomWhereverItsViewIsOpened) {
   std::vector<ZoomView> views = rows;
   views[0].children.push_back(engine::childAt("Go_zoom5", "zoom5"));
   Scene room = engine::viewSpots(13, 1, views);
+  const Child* chair = named(room, "zoom1");
+  const Child* shelf = named(room, "zoom2");
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(shelf, nullptr);
   struct Case {
     const char* picture;
-    double x, y;  // the opener's spot (75, 108) or (187, 108), plus a corner
+    const Child* on;  // the piece it is drawn on; nullptr: the floor in front
   };
-  const Case cases[] = {
-      {"pt7", 75 + 32, 108 + 23},  {"pt14", 75 - 32, 108 + 23}, {"pt9", 75 + 32, 108 - 23},
-      {"pt8", 187 + 32, 108 + 23}, {"pt11", 75 + 2 * 112, 108},
-  };
+  const Case cases[] = {{"pt7", chair}, {"pt14", chair}, {"pt9", chair}, {"pt8", shelf}, {"pt11", nullptr}};
+  platform::RoomSpace space = platform::roomSpace(engine::Layout{}.scene);
+  std::vector<double> onChair;
   for (auto& c : cases) {
     SCOPED_TRACE(c.picture);
     const Child* pic = named(room, c.picture);
     ASSERT_NE(pic, nullptr);
-    EXPECT_DOUBLE_EQ(pic->x, c.x);
-    EXPECT_DOUBLE_EQ(pic->y, c.y);
+    if (!c.on) {
+      EXPECT_GT(pic->y, space.floor);
+      continue;
+    }
+    // Within the piece's button, which stands centred on (x, y).
+    EXPECT_NEAR(pic->x, c.on->x, 80);
+    EXPECT_NEAR(pic->y, c.on->y, 80);
+    if (c.on == chair) onChair.push_back(pic->x);
   }
+  std::sort(onChair.begin(), onChair.end());
+  EXPECT_EQ(std::adjacent_find(onChair.begin(), onChair.end()), onChair.end())
+      << "each in a place of its own";
   EXPECT_EQ(named(room, "pt12"), nullptr);  // another room's
   EXPECT_EQ(named(room, "zoom3"), nullptr);
   std::vector<int> hides = room.hides;
@@ -138,21 +155,23 @@ TEST(ViewsTest, EveryPickupOfARoomsViewsShowsInTheRoomWhereverItsViewIsOpened) {
   EXPECT_EQ(hides, (std::vector<int>{7, 8, 9, 11, 14}));
 }
 
-TEST(ViewsTest, SpotsOnlyFillRowsOfTheGivenLengthAndLeaveTheRoomButtonsToTheLevel) {
+TEST(ViewsTest, SpotsStandAlongTheBackWallAndLeaveTheRoomButtonsToTheLevel) {
   std::vector<ZoomView> rows;
-  for (int z = 1; z <= 6; ++z) rows.push_back({z, 1, "View", P::Box, {}});
-  struct Case {
-    int perRow;
-    double sixthX, sixthY;  // where the sixth spot stands
-  };
-  for (auto c : {Case{4, 75 + 112, 200}, Case{5, 75, 200}, Case{6, 75 + 5 * 112, 108}}) {
-    SCOPED_TRACE(c.perRow);
-    Scene room = engine::viewSpots(13, 1, rows, c.perRow);
-    const Child* sixth = named(room, "zoom6");
-    ASSERT_NE(sixth, nullptr);
-    EXPECT_DOUBLE_EQ(sixth->x, c.sixthX);
-    EXPECT_DOUBLE_EQ(sixth->y, c.sixthY);
-    EXPECT_EQ(room.children.size(), 6u);  // no room buttons
+  for (int z = 1; z <= 6; ++z) rows.push_back({z, 1, "View", P::Cupboard, {}});
+  Scene room = engine::viewSpots(13, 1, rows);
+  EXPECT_EQ(room.children.size(), 6u);  // no room buttons
+  platform::Library lib;
+  engine::addViewButtons(lib, rows, {});
+  double x = 0, floor = platform::roomSpace(engine::Layout{}.scene).floor;
+  for (int z = 1; z <= 6; ++z) {
+    SCOPED_TRACE(z);
+    const Child* spot = named(room, "zoom" + std::to_string(z));
+    ASSERT_NE(spot, nullptr);
+    auto button = lib.create("Spot_zoom" + std::to_string(z));
+    double h = platform::art::lookBox(button->look).h;
+    EXPECT_NEAR(spot->y + h / 2, floor, 3) << "on the floor line";
+    EXPECT_GT(spot->x, x) << "side by side, in the table's order";
+    x = spot->x;
   }
 }
 

@@ -233,6 +233,26 @@ TEST_F(Level05, ExitDoorEndsTheLevelThroughRoomOne) {
 }
 
 // Room p1 leaves its door shut until the key is in; p28's slot takes nothing else.
+// The hall is composed around its door: the key slot stays on the door, where
+// the level puts it, and the hall's other spots stand clear of both.
+TEST_F(Level05, TheKeySlotStaysOnTheHallsDoor) {
+  go("p1");
+  DisplayObject* door = game_->getChildByName("fdoor");
+  DisplayObject* slot = game_->getChildByName("mv6");
+  ASSERT_NE(door, nullptr);
+  ASSERT_NE(slot, nullptr);
+  Rect d = door->bounds(), s = slot->bounds();
+  EXPECT_GE(s.x, d.x);
+  EXPECT_LE(s.x + s.w, d.x + d.w);
+  EXPECT_GE(s.y, d.y);
+  EXPECT_LE(s.y + s.h, d.y + d.h);
+  for (int n = 1; n <= 5; ++n) {
+    DisplayObject* spot = game_->getChildByName("mv" + std::to_string(n));
+    ASSERT_NE(spot, nullptr) << n;
+    EXPECT_FALSE(spot->bounds().intersects(d)) << "mv" << n << " clear of the door";
+  }
+}
+
 TEST_F(Level05, DoorStaysShutWithoutTheKey) {
   go("p2");
   go("p1");

@@ -4,16 +4,14 @@
 // grows only to what the screen shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/art.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
-#include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "tests/platform/drawing.h"
+#include "tests/platform/built_level.h"
 
 using namespace platform;
 
@@ -147,21 +145,12 @@ TEST_F(LookCacheTest, ALevelsLooksGoWithItTurnedOnesToo) {
 // Every labelled scene of a built level in turn, at the design size and
 // stretched to a large window: the images stay within the budget all along,
 // and none of the level's looks outlives its unloading.
-class LevelScenesTest : public drawing::Headless, public ::testing::WithParamInterface<int> {};
+using LevelScenesTest = drawing::BuiltLevel;
 
 TEST_P(LevelScenesTest, CacheStaysWithinItsBudgetAndEmptiesWithTheLevel) {
   const int level = GetParam();
-  std::string folder = ROOMESCAPE_LEVEL_DIR;
-  if (!std::filesystem::exists(folder + "/level-" + std::to_string(level) + ".so"))
-    GTEST_SKIP() << "level " << level << " is not built";
-  Loader loader(folder, ".so");
-  auto host = make<Clip>();
-  root->addChild(host);
-  DisplayObject* levelRoot = nullptr;
-  loader.load(level, *host, [&](DisplayPtr r) { levelRoot = r.get(); }, {});
-  runtime.advance(100);
-  ASSERT_NE(levelRoot, nullptr);
-  auto* game = dynamic_cast<Clip*>(levelRoot->getChildByName("gameMc"));
+  if (!built(level)) GTEST_SKIP() << "level " << level << " is not built";
+  auto* game = loadGame(level);
   ASSERT_NE(game, nullptr);
   Bitmap screen;
   for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) {

@@ -4,6 +4,9 @@
 // of its box so that a room can stand it on the floor line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/art.h"
 #include "platform/art/pictures.h"
 #include "platform/bitmap.h"
