@@ -80,9 +80,11 @@ int dialRows(const DialLockArt& art) {
 platform::FaceLayout dialLayout(const DialLockArt& art) {
   double w = art.w > 0 ? art.w : 100.0 * dialsPerRow(art);
   double h = art.h > 0 ? art.h : 240 + kDialRow * (dialRows(art) - 1);
-  return platform::layOnFace(
-      art.picture, w, h, false,
-      {.count = static_cast<int>(art.spec.answer.size()), .cell = {kDial, kDial}, .perRow = art.perRow});
+  return platform::layOnFace(art.picture, w, h, false,
+                             {.count = static_cast<int>(art.spec.answer.size()),
+                              .cell = {kDial, kDial},
+                              .perRow = art.perRow,
+                              .gap = 4});
 }
 }  // namespace
 

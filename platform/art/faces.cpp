@@ -28,13 +28,13 @@ constexpr std::array kFaces{
     FaceRow{Picture::Box,      1.2,  1.2,  {0.09, 0.41, 0.82, 0.52}},   // the front under the lid
     FaceRow{Picture::Chest,    1.4,  1.4,  {0.06, 0.58, 0.88, 0.36}},   // the body under the clasp
     FaceRow{Picture::Drawer,   1.1,  1.1,  {0.1, 0.15, 0.8, 0.72}},     // the drawers' fronts
-    FaceRow{Picture::Cabinet,  0.75, 0.75, {0.12, 0.31, 0.76, 0.56}},   // the door under the top drawer
-    FaceRow{Picture::Padlock,  0.8,  1.8,  {0.1, 0.5, 0.8, 0.44}},      // the body under the shackle
+    FaceRow{Picture::Cabinet,  0.75, 0.75, {0.08, 0.09, 0.84, 0.78}},   // the front, drawer and door
+    FaceRow{Picture::Padlock,  0.8,  1.8,  {0.07, 0.48, 0.86, 0.47}},   // the body under the shackle
     FaceRow{Picture::Hatch,    1.25, 1.25, {0.12, 0.14, 0.76, 0.54}},   // the lid above its ring
     FaceRow{Picture::Computer, 1.2,  1.2,  {0.19, 0.07, 0.62, 0.52}},   // the screen
     FaceRow{Picture::Keypad,   0.75, 0.75, {0.08, 0.05, 0.84, 0.9}, true},  // the whole front, drawn bare
     FaceRow{Picture::Coffin,   1.8,  1.8,  {0.28, 0.2, 0.66, 0.38}},    // the lid
-    FaceRow{Picture::Door,     0.5,  0.5,  {0.16, 0.25, 0.68, 0.5}},    // the leaf at hand height
+    FaceRow{Picture::Door,     0.5,  0.5,  {0.11, 0.18, 0.78, 0.64}},   // the leaf
     FaceRow{Picture::Painting, 1.3,  1.3,  {0.1, 0.12, 0.8, 0.76}},     // the canvas inside the frame
     FaceRow{Picture::Board,    1.5,  1.5,  {0.08, 0.1, 0.84, 0.74}},    // the slate
     FaceRow{Picture::Desk,     1.5,  1.5,  {0.6, 0.36, 0.34, 0.58}},    // the drawers' pedestal
@@ -43,7 +43,7 @@ constexpr std::array kFaces{
     FaceRow{Picture::Barrel,   0.75, 0.75, {0.12, 0.26, 0.76, 0.5}},    // the staves between the hoops
     FaceRow{Picture::DisplayCase, 1.2, 1.2, {0.08, 0.12, 0.84, 0.74}},  // the glass and the base
     FaceRow{Picture::Rack,     1.2,  1.2,  {0.28, 0.52, 0.44, 0.38}},   // the middle of the triangle
-    FaceRow{Picture::Scroll,   1.5,  1.5,  {0.18, 0.14, 0.64, 0.72}},   // the paper between the rollers
+    FaceRow{Picture::Scroll,   1.5,  1.5,  {0.17, 0.12, 0.66, 0.76}},   // the paper between the rollers
     FaceRow{Picture::Cupboard, 0.8,  0.8,  {0.1, 0.17, 0.8, 0.66}},     // the doors
     FaceRow{Picture::Fruit,    1,    1,    {0.14, 0.4, 0.72, 0.38}},    // the middle of the fruit
     FaceRow{Picture::Clock,    1,    1,    {0.23, 0.23, 0.54, 0.54}},   // the square inside the dial
@@ -110,14 +110,35 @@ Rect lockFace(Picture picture, Rect box) {
   return part(art::fit(within, aspect), r->face);
 }
 
+namespace {
+
+// The cells of the controls in the layout's face, at the largest scale that fits.
+FaceLayout arrange(FaceLayout out, const FaceControls& c) {
+  int per = out.perRow, rows = (c.count + per - 1) / per;
+  out.scale = std::max(scaleFor(out.face, c, per), c.least / tappedSide(c));
+  double cw = c.cell.x * out.scale, ch = c.cell.y * out.scale;
+  // A grid centred on the face; a short last row keeps the columns, from the left.
+  double gapY = std::min(c.gap * 2, (out.face.h - rows * ch) / (rows + 1));
+  double y0 = out.face.y + (out.face.h - rows * ch - (rows - 1) * gapY) / 2;
+  double gapX = std::min(c.gap * 2, (out.face.w - per * cw) / (per + 1));
+  double x0 = out.face.x + (out.face.w - per * cw - (per - 1) * gapX) / 2;
+  for (int k = 0; k < c.count; ++k) {
+    int row = k / per, col = k % per;
+    out.cells.push_back({x0 + col * (cw + gapX), y0 + row * (ch + gapY), cw, ch});
+  }
+  return out;
+}
+
+}  // namespace
+
 FaceLayout layOnFace(Picture picture, double w, double h, bool centred, const FaceControls& c) {
   FaceLayout out{w, h};
   out.face = lockFace(picture, boxOf(w, h, centred));
   if (c.count <= 0) return out;
   out.perRow = bestPerRow(out.face, c);
   // Wrapped into rows and shrunk first; only when the controls would still
-  // be too small the lock grows, wider first (as far as its picture widens)
-  // and then all over.
+  // be too small the picture grows: taller, and as wide as it then draws
+  // (one that stretches also wider), the smallest size that holds them.
   auto tryAt = [&](double W, double H) {
     Rect face = lockFace(picture, boxOf(W, H, centred));
     int per = bestPerRow(face, c);
@@ -125,24 +146,16 @@ FaceLayout layOnFace(Picture picture, double w, double h, bool centred, const Fa
     out.w = W, out.h = H, out.face = face, out.perRow = per;
     return true;
   };
-  bool placed = tryAt(w, h);
-  for (double grow = 1.0; !placed && grow < 8; grow += 0.05)
-    for (double widen : {1.0, 1.25, 1.5, 2.0})
-      if (!placed && (widen == 1.0 || w * grow * widen <= std::max(w, 700.0)))
-        placed = tryAt(w * grow * widen, h * grow);
-  int per = out.perRow, rows = (c.count + per - 1) / per;
-  out.scale = std::max(scaleFor(out.face, c, per), c.least / tappedSide(c));
-  double cw = c.cell.x * out.scale, ch = c.cell.y * out.scale;
-  // A grid centred on the face, the rows sharing its free height evenly; a
-  // short last row keeps the columns, from the left.
-  double gapY = (out.face.h - rows * ch) / (rows + 1);
-  double gapX = std::min(c.gap * 2, (out.face.w - per * cw) / (per + 1));
-  double x0 = out.face.x + (out.face.w - per * cw - (per - 1) * gapX) / 2;
-  for (int k = 0; k < c.count; ++k) {
-    int row = k / per, col = k % per;
-    out.cells.push_back({x0 + col * (cw + gapX), out.face.y + gapY + row * (ch + gapY), cw, ch});
-  }
-  return out;
+  if (tryAt(w, h)) return arrange(out, c);
+  const FaceRow* r = rowOf(picture);
+  double lo = r ? r->aspectLo : 1, hi = r ? r->aspectHi : 1;
+  std::vector<Point> sizes;
+  for (double grow = 1.0; grow <= 4; grow += 0.02)
+    for (double aspect : {lo, (lo + hi) / 2, hi}) sizes.push_back({std::max(w, h * grow * aspect), h * grow});
+  std::sort(sizes.begin(), sizes.end(), [](Point a, Point b) { return a.x * a.y < b.x * b.y; });
+  for (Point size : sizes)
+    if (tryAt(size.x, size.y)) break;
+  return arrange(out, c);
 }
 
 }  // namespace platform
