@@ -188,8 +188,7 @@ FaceLayout dialLayout(const DialLockRow& row, const Look& look) {
 
 void fitDials(PropArt& art, const DialLockRow& row) {
   FaceLayout lay = dialLayout(row, art.look);
-  art.look.w = lay.w;
-  art.look.h = lay.h;
+  growTo(art, lay.w, lay.h);
   if (paintsOwnControls(art.look.picture)) art.look.variant = kBareFace;
 }
 

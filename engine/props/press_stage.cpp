@@ -82,8 +82,7 @@ FaceLayout pressLayout(const PressRow& row, const Look& look) {
 
 void fitPresses(PropArt& art, const PressRow& row) {
   FaceLayout lay = pressLayout(row, art.look);
-  art.look.w = lay.w;
-  art.look.h = lay.h;
+  growTo(art, lay.w, lay.h);
 }
 
 std::vector<Placement> pressChildren(Library& lib, const std::string& symbol, const PressRow& row,

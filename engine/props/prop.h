@@ -87,8 +87,8 @@ struct PropArt {
   platform::Look look;
   std::vector<platform::Placement> extra;
   platform::Point rewardAt{0, -60};
-  std::string buttonSymbol;  // a door's scene button; default arrow
-  std::string hitName;       // a drop area of this name over the look too ("" none)
+  std::string buttonSymbol;    // a door's scene button; default arrow
+  std::string hitName;         // a drop area of this name over the look too ("" none)
   std::string tapName = "mc";  // the hit or tap child covering the look
 };
 
@@ -128,6 +128,10 @@ platform::Look panelPicture(double w, double h, const std::string& caption, plat
 // A lock drawn as what it locks, wide enough for its dials on its front.
 PropArt lockArt(const std::string& caption, int dials, platform::Picture picture, double dialW = 50,
                 double h = 220);
+
+// The art's look grown to `w` x `h` (never shrunk): what stands beyond its
+// edges (the lines under it, a clue beside it) moves out with them.
+void growTo(PropArt& art, double w, double h);
 
 // Lines `y` below a prop's centre, `w` + 160 wide, each telling what its
 // stretch of the frames (up to `total`) shows. Taps go through them.

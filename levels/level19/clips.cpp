@@ -155,7 +155,7 @@ void addTargets(platform::Library& lib) {
   std::vector<Placement> frame;
   // Four a row on the painting's canvas.
   platform::FaceLayout lay =
-      platform::layOnFace(P::Painting, 360, 270, false, {.count = 8, .cell = {70, 70}, .perRow = 4});
+      platform::layOnFace(P::Painting, 320, 246, false, {.count = 8, .cell = {70, 70}, .perRow = 4});
   for (int k = 1; k <= 8; ++k) {
     std::string sym = "Symbol9copy6_8_part" + std::to_string(k);
     platform::Rect cell = lay.cells[static_cast<std::size_t>(k - 1)];
@@ -165,7 +165,7 @@ void addTargets(platform::Library& lib) {
     frame.push_back(place(sym, "piece" + std::to_string(k), cell.centre().x, cell.centre().y, 1, 12, 1));
   }
   addShape(lib, "Symbol9copy6_8_picture", paper(clue(300, 70, "The picture", {"4 - 3 - 2 - 7"}, {}, kCard)));
-  frame.push_back(place("Symbol9copy6_8_picture", "picture", 30, 190, 12, 12, 2));
+  frame.push_back(place("Symbol9copy6_8_picture", "picture", (lay.w - 300) / 2, lay.h - 100, 12, 12, 2));
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
           animTimeline(12, frame),
           platform::pictured(look(LookKind::Box, lay.w, lay.h, "Picture frame: eight pieces"), P::Painting));

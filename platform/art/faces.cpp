@@ -29,7 +29,7 @@ constexpr std::array kFaces{
     FaceRow{Picture::Chest,    1.4,  1.4,  {0.06, 0.58, 0.88, 0.36}},   // the body under the clasp
     FaceRow{Picture::Drawer,   1.1,  1.1,  {0.1, 0.15, 0.8, 0.72}},     // the drawers' fronts
     FaceRow{Picture::Cabinet,  0.75, 0.75, {0.08, 0.09, 0.84, 0.78}},   // the front, drawer and door
-    FaceRow{Picture::Padlock,  0.8,  1.8,  {0.07, 0.48, 0.86, 0.47}},   // the body under the shackle
+    FaceRow{Picture::Padlock,  0.8,  1.8,  {0.07, 0.48, 0.86, 0.47}, true},  // the body under the shackle
     FaceRow{Picture::Hatch,    1.25, 1.25, {0.12, 0.14, 0.76, 0.54}},   // the lid above its ring
     FaceRow{Picture::Computer, 1.2,  1.2,  {0.19, 0.07, 0.62, 0.52}},   // the screen
     FaceRow{Picture::Keypad,   0.75, 0.75, {0.08, 0.05, 0.84, 0.9}, true},  // the whole front, drawn bare
@@ -70,7 +70,9 @@ int bestPerRow(Rect face, const FaceControls& c) {
   int most = c.perRow > 0 ? std::min(c.perRow, c.count) : c.count, best = most;
   for (int per = most; per >= 1; --per)
     if (scaleFor(face, c, per) > scaleFor(face, c, best) + 1e-9) best = per;
-  return best;
+  // As many rows, shared out evenly: four dials stand two and two, not three and one.
+  int rows = (c.count + best - 1) / best;
+  return (c.count + rows - 1) / rows;
 }
 
 // The side of the part a player taps, at full size.

@@ -177,7 +177,8 @@ void padlock(const Context& c) {
     p.mark(code, 0.1, 0.54, 0.8, 0.34, kInk);
     return;
   }
-  if (p.r.w > p.r.h * 1.2) return;  // a wide one is a combination lock: its dials stand on its front
+  // A wide one is a combination lock, and one drawn bare carries a lock's dials: no keyhole.
+  if (p.r.w > p.r.h * 1.2 || c.look.variant == kBareFace) return;
   p.oval(0.42, 0.58, 0.16, 0.14);
   p.poly({{0.46, 0.66}, {0.54, 0.66}, {0.57, 0.86}, {0.43, 0.86}});
   setColour(cr, kInk);
