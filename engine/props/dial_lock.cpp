@@ -175,27 +175,24 @@ int dialCount(const DialLockRow& row) {
 
 // The lock's controls as cells on its face: a dial, or a display over its
 // button; the OK button takes one more cell after them.
-FaceLayout dialLayout(const DialLockRow& row, const Look& look) {
+FaceControls dialControls(const DialLockRow& row) {
   FaceControls c{.count = dialCount(row) + (row.okBut ? 1 : 0), .cell = {row.dialW, row.dialH}};
   if (row.display) {
     c.cell.y = row.dialH + 6 + kButtonH;
     c.tapped = {row.dialW, kButtonH};
   }
-  return layOnFace(look.picture, look.w, look.h, look.centred, c);
+  return c;
 }
 
 }  // namespace
 
-void fitDials(PropArt& art, const DialLockRow& row) {
-  FaceLayout lay = dialLayout(row, art.look);
-  growTo(art, lay.w, lay.h);
-  if (paintsOwnControls(art.look.picture)) art.look.variant = kBareFace;
-}
+void fitDials(PropArt& art, const DialLockRow& row) { fitOnFace(art, dialControls(row)); }
 
 std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, const DialLockRow& row,
                                     const PropArt& art) {
   int n = dialCount(row);
-  FaceLayout lay = dialLayout(row, art.look);
+  const Look& l = art.look;
+  FaceLayout lay = layOnFace(l.picture, l.w, l.h, l.centred, dialControls(row));
   double s = lay.scale, dialW = row.dialW * s, dialH = row.dialH * s;
   // A dial has `dialFrames` symbols or, unset, as many as its own target and at least the nine digits.
   auto framesOf = [&row](int i) {

@@ -74,11 +74,8 @@ class OrderPuzzle : public Prop {
 void addOrderPuzzle(Library& lib, const std::string& symbol, OrderPuzzleRow row, PropArt art) {
   std::vector<Placement> own;
   // The buttons in rows of at most `perRow` on the face of what they belong to.
-  FaceLayout lay = layOnFace(
-      art.look.picture, art.look.w, art.look.h, art.look.centred,
-      {.count = row.buttons, .cell = {row.buttonSize, row.buttonSize}, .perRow = row.perRow, .gap = 4});
-  growTo(art, lay.w, lay.h);
-  if (paintsOwnControls(art.look.picture)) art.look.variant = kBareFace;
+  FaceLayout lay = fitOnFace(
+      art, {.count = row.buttons, .cell = {row.buttonSize, row.buttonSize}, .perRow = row.perRow, .gap = 4});
   for (int i = 1; i <= row.buttons; ++i) {
     auto k = static_cast<std::size_t>(i - 1);
     std::string name = "S" + std::to_string(i);

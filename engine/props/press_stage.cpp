@@ -71,23 +71,20 @@ namespace {
 constexpr double kPressH = 44, kCountSide = 40, kCountGap = 8;
 
 // Each button over the counter of its presses, in a row on the clip's face.
-FaceLayout pressLayout(const PressRow& row, const Look& look) {
-  return layOnFace(look.picture, look.w, look.h, look.centred,
-                   {.count = row.count,
-                    .cell = {std::max(row.w, kPressH), kPressH + kCountGap + kCountSide},
-                    .tapped = {std::max(row.w, kPressH), kPressH}});
+FaceControls pressControls(const PressRow& row) {
+  return {.count = row.count,
+          .cell = {std::max(row.w, kPressH), kPressH + kCountGap + kCountSide},
+          .tapped = {std::max(row.w, kPressH), kPressH}};
 }
 
 }  // namespace
 
-void fitPresses(PropArt& art, const PressRow& row) {
-  FaceLayout lay = pressLayout(row, art.look);
-  growTo(art, lay.w, lay.h);
-}
+void fitPresses(PropArt& art, const PressRow& row) { fitOnFace(art, pressControls(row)); }
 
 std::vector<Placement> pressChildren(Library& lib, const std::string& symbol, const PressRow& row,
                                      const PropArt& art) {
-  FaceLayout lay = pressLayout(row, art.look);
+  const Look& l = art.look;
+  FaceLayout lay = layOnFace(l.picture, l.w, l.h, l.centred, pressControls(row));
   // A button shows whether it is pressed; a companion counts the presses.
   std::string buttonSym = symbol + ".press", companionSym = symbol + ".companion";
   double w = lay.cells.empty() ? row.w : lay.cells.front().w, side = kCountSide * lay.scale;

@@ -167,6 +167,9 @@ PropArt lockArt(const std::string& caption, int dials, Picture picture, double d
   return a;
 }
 
+namespace {
+
+// The art's look grown to `w` x `h` (never shrunk), with what stands beyond its edges.
 void growTo(PropArt& art, double w, double h) {
   double dw = std::max(0.0, w - art.look.w), dh = std::max(0.0, h - art.look.h);
   if (dw == 0 && dh == 0) return;
@@ -183,6 +186,15 @@ void growTo(PropArt& art, double w, double h) {
   }
   art.look.w += dw;
   art.look.h += dh;
+}
+
+}  // namespace
+
+FaceLayout fitOnFace(PropArt& art, const FaceControls& controls) {
+  FaceLayout lay = layOnFace(art.look.picture, art.look.w, art.look.h, art.look.centred, controls);
+  growTo(art, lay.w, lay.h);
+  if (paintsOwnControls(art.look.picture)) art.look.variant = kBareFace;
+  return lay;
 }
 
 void tellSteps(Library& lib, PropArt& art, const std::string& symbol, const std::vector<Span>& parts,

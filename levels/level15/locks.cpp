@@ -79,7 +79,6 @@ void addLocks(platform::Library& lib) {
                .release = 19,
                .rest = 20,
                .sets = "clue_seen5a",
-               .dialY = -10,
                .dialW = 44,
                .dialH = 50,
                .display = 'B'},

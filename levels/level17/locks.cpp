@@ -114,7 +114,6 @@ void addButtonBoard(platform::Library& lib) {
                .rest = 20,
                .item = 10,
                .itemFlag = "bulb_taken1",
-               .dialY = 85,
                .dialW = 60,
                .dialFrame = 2,
                .cover = {.flag = "allbutton_hitted", .tap = false}},
