@@ -126,7 +126,8 @@ void placeRewards(std::vector<platform::Placement>& own, const std::vector<Rewar
 // A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
 platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);
 
-// A lock drawn as what it locks, wide enough for its dials on its front.
+// A lock drawn as what it locks, wide enough for its dials on its front; adding
+// the lock grows it further when its picture's face cannot hold them.
 PropArt lockArt(const std::string& caption, int dials, platform::Picture picture, double dialW = 50,
                 double h = 220);
 
