@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flagtable/game.h"
+#include "platform/art/faces.h"
 #include "platform/display.h"
 
 namespace flagtable {
@@ -66,7 +67,7 @@ platform::Placement namePlate(platform::Library& lib, const std::string& symbol,
 }
 
 namespace {
-constexpr double kDialStep = 84, kDialRow = 76;
+constexpr double kDial = 56, kDialRow = 76;
 int dialsPerRow(const DialLockArt& art) {
   int n = static_cast<int>(art.spec.answer.size());
   return art.perRow > 0 ? std::max(1, std::min(art.perRow, n)) : std::max(1, n);
@@ -75,33 +76,42 @@ int dialRows(const DialLockArt& art) {
   int n = static_cast<int>(art.spec.answer.size()), per = dialsPerRow(art);
   return std::max(1, (n + per - 1) / per);
 }
+// The dials on the lock's face, in rows of at most `perRow`; the lock grows when they would not fit.
+platform::FaceLayout dialLayout(const DialLockArt& art) {
+  double w = art.w > 0 ? art.w : 100.0 * dialsPerRow(art);
+  double h = art.h > 0 ? art.h : 240 + kDialRow * (dialRows(art) - 1);
+  return platform::layOnFace(art.picture, w, h, false,
+                             {.count = static_cast<int>(art.spec.answer.size()),
+                              .cell = {kDial, kDial},
+                              .perRow = art.perRow,
+                              .gap = 4});
+}
 }  // namespace
 
 platform::Point dialLockSize(const DialLockArt& art) {
-  double w = art.w > 0 ? art.w : 100.0 * dialsPerRow(art);
-  return {w, art.h > 0 ? art.h : 240 + kDialRow * (dialRows(art) - 1)};
+  platform::FaceLayout lay = dialLayout(art);
+  return {lay.w, lay.h};
 }
 
 void addDialLock(platform::Library& lib, const DialLockArt& art) {
   const auto& answer = art.spec.answer;
   int positions = art.dialFrames;
   if (positions == 0 && !answer.empty()) positions = *std::max_element(answer.begin(), answer.end()) + 3;
+  platform::FaceLayout lay = dialLayout(art);
+  double w = lay.w, h = lay.h;
   std::string dial = art.symbol + "_dial";
-  addDial(lib, dial, positions);
-  auto [w, h] = dialLockSize(art);
-  int per = dialsPerRow(art);
-  double first = w / 2 - kDialStep * (per - 1) / 2;
+  addDial(lib, dial, positions, kDial * lay.scale);
   std::vector<platform::Placement> parts = art.extra;
   for (std::size_t k = 0; k < answer.size(); ++k) {
-    int col = static_cast<int>(k) % per, row = static_cast<int>(k) / per;
-    parts.push_back(
-        place(dial, "b" + std::to_string(k + 1), first + kDialStep * col, 90 + kDialRow * row, 1, 1));
+    platform::Point c = lay.cells[k].centre();
+    parts.push_back(place(dial, "b" + std::to_string(k + 1), c.x, c.y, 1, 1));
   }
   if (!art.spec.reward.empty())
     parts.push_back(place(art.spec.reward + "Item", art.spec.reward, w / 2, h - 70, art.frames, art.frames));
   parts.push_back(namePlate(lib, art.symbol, art.caption, w));
   platform::Look l = platform::pictured(look(LookKind::Box, w, h), art.picture);
   if (art.fill) l.fill = art.fill;
+  if (platform::paintsOwnControls(art.picture)) l.variant = platform::kBareFace;
   addClip(lib, art.symbol, art.make ? art.make : maker<DialLock>(art.spec), animTimeline(art.frames, parts),
           l);
 }

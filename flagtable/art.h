@@ -55,16 +55,17 @@ std::function<platform::DisplayPtr()> maker(A... args) {
 platform::Placement namePlate(platform::Library& lib, const std::string& symbol, const std::string& caption,
                               double w);
 
-// A dial lock: its dials b1.. in a row, its reward on its last frame, its name on a plate.
+// A dial lock: its dials b1.. in rows on the face of its picture (platform/art/faces.h), its
+// reward on its last frame, its name on a plate. A lock too small for its dials grows.
 struct DialLockArt {
   std::string symbol, caption;
   DialLockSpec spec;
   int frames = 0;      // the lock's frames; the last is "end"
   int dialFrames = 0;  // 0: three more than the highest answer (a dial does not wrap)
-  double w = 0;        // 0: 100 per dial
+  double w = 0;        // 0: 100 per dial in a row; the size asked, grown when the dials need it
   platform::Picture picture = platform::Picture::None;
   platform::Colour fill = 0;                   // 0: the picture's own colour
-  int perRow = 0;                              // dials per row; 0: all in one row
+  int perRow = 0;                              // dials per row at most; 0: as many as fit
   std::function<platform::DisplayPtr()> make;  // the lock's class; empty: a DialLock of `spec`
   std::vector<platform::Placement> extra;      // placements of its own (a picture beside it)
   double h = 0;                                // 0: 240, and one dial row more for each further row

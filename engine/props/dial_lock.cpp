@@ -6,6 +6,7 @@
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
 #include "engine/props/stages.h"
+#include "platform/art/faces.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
 
@@ -164,9 +165,35 @@ class DialStage : public Stage {
 
 std::shared_ptr<Stage> dialStage(const DialLockRow& row) { return std::make_shared<DialStage>(row); }
 
+namespace {
+
+constexpr double kButtonH = 44;  // a display's button and the OK button: tapped, so never smaller
+
+int dialCount(const DialLockRow& row) {
+  return static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
+}
+
+// The lock's controls as cells on its face: a dial, or a display over its
+// button; the OK button takes one more cell after them.
+FaceControls dialControls(const DialLockRow& row) {
+  FaceControls c{.count = dialCount(row) + (row.okBut ? 1 : 0), .cell = {row.dialW, row.dialH}};
+  if (row.display) {
+    c.cell.y = row.dialH + 6 + kButtonH;
+    c.tapped = {row.dialW, kButtonH};
+  }
+  return c;
+}
+
+}  // namespace
+
+void fitDials(PropArt& art, const DialLockRow& row) { fitOnFace(art, dialControls(row)); }
+
 std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, const DialLockRow& row,
                                     const PropArt& art) {
-  int n = static_cast<int>(row.pairs.empty() ? row.targets.size() : row.pairs.size() * 2);
+  int n = dialCount(row);
+  const Look& l = art.look;
+  FaceLayout lay = layOnFace(l.picture, l.w, l.h, l.centred, dialControls(row));
+  double s = lay.scale, dialW = row.dialW * s, dialH = row.dialH * s;
   // A dial has `dialFrames` symbols or, unset, as many as its own target and at least the nine digits.
   auto framesOf = [&row](int i) {
     if (row.dialFrames > 0) return row.dialFrames;
@@ -177,8 +204,8 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     int count = framesOf(i);
     std::string name = symbol + ".dial" + (row.dialFrames > 0 ? "" : std::to_string(count));
     if (lib.has(name)) return name;
-    Look face = pictured(look(LookKind::Dial, row.dialW, row.dialH, "", true), Picture::Dial);
-    face.fontSize = 20;
+    Look face = pictured(look(LookKind::Dial, dialW, dialH, "", true), Picture::Dial);
+    face.fontSize = std::max(16.0, 20 * s);
     face.texts = row.faces;
     for (int f = static_cast<int>(face.texts.size()) + 1; f <= count; ++f)
       face.texts.push_back(std::to_string(f));
@@ -186,28 +213,33 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     return name;
   };
   std::vector<Placement> own;
-  double step = row.dialW + 8;
-  double x0 = -(n - 1) * step / 2;
   char shows = row.display ? row.display : row.letter;
-  for (int i = 1; i <= n; ++i)
-    own.push_back(place(dialSymbol(i), std::string(1, shows) + std::to_string(i), x0 + (i - 1) * step,
-                        row.dialY, row.dialFrame, INT_MAX, 3));
+  auto cell = [&lay](int i) { return lay.cells[static_cast<std::size_t>(i - 1)]; };
+  for (int i = 1; i <= n; ++i) {
+    Rect c = cell(i);
+    own.push_back(place(dialSymbol(i), std::string(1, shows) + std::to_string(i), c.x + c.w / 2,
+                        c.y + dialH / 2, row.dialFrame, INT_MAX, 3));
+  }
   if (row.display) {
     // A button under each display steps it.
     std::string buttonSym = symbol + ".button";
     lib.add(buttonSym,
-            shapeSymbol(pictured(button(row.dialW, 34, "+", {}, {.size = 18}), Picture::PushButton),
+            shapeSymbol(pictured(button(std::max(kButtonH, dialW), kButtonH, "+", {}, {.size = 18}),
+                                 Picture::PushButton),
                         {.hand = true}));
-    for (int i = 1; i <= n; ++i)
-      own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
-                          row.dialY + row.dialH / 2 + 26, row.dialFrame, INT_MAX, 3));
+    for (int i = 1; i <= n; ++i) {
+      Rect c = cell(i);
+      own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), c.x + c.w / 2,
+                          c.y + c.h - kButtonH / 2, row.dialFrame, INT_MAX, 3));
+    }
   }
   if (row.okBut) {
     std::string okSym = symbol + ".okBut";
-    lib.add(okSym,
-            shapeSymbol(pictured(button(row.dialW + 20, 34, "OK", {}, {.size = 18}), Picture::PushButton),
-                        {.hand = true}));
-    own.push_back(place(okSym, "okBut", x0 + n * step + 10, row.dialY, row.dialFrame, row.dialFrame, 3));
+    Rect c = cell(n + 1);
+    lib.add(okSym, shapeSymbol(pictured(button(std::max(kButtonH, c.w), kButtonH, "OK", {}, {.size = 18}),
+                                        Picture::PushButton),
+                               {.hand = true}));
+    own.push_back(place(okSym, "okBut", c.x + c.w / 2, c.y + c.h / 2, row.dialFrame, row.dialFrame, 3));
   }
   if (row.dialFrame > 1 && row.cover.tap) {
     // The cover's tap area, gone once the dials stand.
@@ -226,6 +258,7 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
 }
 
 void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropArt art) {
+  fitDials(art, row);
   std::vector<Placement> own = dialChildren(lib, symbol, row, art);
   setDoneFlag(lib, symbol, row.solved);
   std::map<int, std::string> labels;

@@ -382,7 +382,7 @@ struct DialLockRow {
   // Checked only by a tap on the button `okBut`, which keeps its handler; no
   // frame-1 guard: every showing starts closed with its dials on frame 1.
   bool okBut = false;
-  double dialY = 20, dialW = 50, dialH = 62;
+  double dialW = 50, dialH = 62;  // at most: rowed on the lock's face, they shrink to fit it
   // Buttons `letter`k that step the displays `display`k (0: the dials are tapped themselves).
   char display = 0;
   // The dials stand from this frame on, after the cover; the opening plays from the next one.
@@ -478,7 +478,7 @@ struct PressRow {
   double delayMs = 400;
   std::string scene;
   std::string caption = "Push";  // on the buttons
-  double y = 95, w = 70;
+  double w = 70;                 // a button's width; the buttons stand in a row on the clip's face
 };
 
 // Kinds that follow one another on one clip's timeline. Each stage owns the

@@ -3,6 +3,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/props/registry.h"
+#include "platform/art/faces.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
 
@@ -72,21 +73,22 @@ class OrderPuzzle : public Prop {
 
 void addOrderPuzzle(Library& lib, const std::string& symbol, OrderPuzzleRow row, PropArt art) {
   std::vector<Placement> own;
-  const double step = row.buttonSize + 14;
-  const int perRow = row.perRow > 0 ? row.perRow : row.buttons;
-  const double x0 = -(perRow - 1) * step / 2;
+  // The buttons in rows of at most `perRow` on the face of what they belong to.
+  FaceLayout lay = fitOnFace(
+      art, {.count = row.buttons, .cell = {row.buttonSize, row.buttonSize}, .perRow = row.perRow, .gap = 4});
   for (int i = 1; i <= row.buttons; ++i) {
     auto k = static_cast<std::size_t>(i - 1);
     std::string name = "S" + std::to_string(i);
     std::string mark = k < row.marks.size() && !row.marks[k].empty() ? row.marks[k] : name;
+    Rect cell = lay.cells[k];
     // Frame 1 at rest, frame 2 pressed.
-    Look face = pictured(button(row.buttonSize, row.buttonSize, mark, {}, {.size = 20}), Picture::PushButton);
+    Look face = pictured(button(cell.w, cell.h, mark, {}, {.size = std::max(16.0, 20 * lay.scale)}),
+                         Picture::PushButton);
     face.texts = {mark, mark};
     face.centred = true;
     std::string sym = symbol + "." + name;
     lib.add(sym, clipSymbol(face, frames(2), {.hand = true}));
-    double x = x0 + ((i - 1) % perRow) * step, y = row.buttonY + ((i - 1) / perRow) * (row.buttonSize + 8);
-    own.push_back(place(sym, name, x, y, 1, 1, 3));
+    own.push_back(place(sym, name, cell.centre().x, cell.centre().y, 1, 1, 3));
   }
   int last = row.release + 1;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, last, last));

@@ -26,8 +26,8 @@ struct OrderPuzzleRow {
   std::string itemFlag;
   // What each button shows ("" its name); the clue elsewhere shows the same marks.
   std::vector<std::string> marks;
-  double buttonY = 10, buttonSize = 64;
-  int perRow = 0;  // buttons to a row, rows going down from buttonY; 0: all in one row
+  double buttonSize = 64;  // at most: the buttons shrink, never below a tap's size, to fit the face
+  int perRow = 0;          // buttons to a row at most; 0: as many as fit
 };
 void addOrderPuzzle(platform::Library& lib, const std::string& symbol, OrderPuzzleRow row, PropArt art);
 

@@ -3,6 +3,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/props/stages.h"
+#include "platform/art/faces.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -65,24 +66,44 @@ class PressStage : public Stage {
 
 std::shared_ptr<Stage> pressStage(const PressRow& row) { return std::make_shared<PressStage>(row); }
 
-std::vector<Placement> pressChildren(Library& lib, const std::string& symbol, const PressRow& row) {
+namespace {
+
+constexpr double kPressH = 44, kCountSide = 40, kCountGap = 8;
+
+// Each button over the counter of its presses, in a row on the clip's face.
+FaceControls pressControls(const PressRow& row) {
+  return {.count = row.count,
+          .cell = {std::max(row.w, kPressH), kPressH + kCountGap + kCountSide},
+          .tapped = {std::max(row.w, kPressH), kPressH}};
+}
+
+}  // namespace
+
+void fitPresses(PropArt& art, const PressRow& row) { fitOnFace(art, pressControls(row)); }
+
+std::vector<Placement> pressChildren(Library& lib, const std::string& symbol, const PressRow& row,
+                                     const PropArt& art) {
+  const Look& l = art.look;
+  FaceLayout lay = layOnFace(l.picture, l.w, l.h, l.centred, pressControls(row));
   // A button shows whether it is pressed; a companion counts the presses.
   std::string buttonSym = symbol + ".press", companionSym = symbol + ".companion";
+  double w = lay.cells.empty() ? row.w : lay.cells.front().w, side = kCountSide * lay.scale;
   Look b =
-      pictured(button(row.w, 40, row.caption, {row.caption, "Pressed"}, {.size = 14}), Picture::PushButton);
+      pictured(button(w, kPressH, row.caption, {row.caption, "Pressed"}, {.size = 14}), Picture::PushButton);
   lib.add(buttonSym, clipSymbol(b, frames(std::max(1, row.pressed)), {.hand = true}));
   std::vector<std::string> counts{"off"};
   for (int f = 2; f <= row.companionFrames; ++f) counts.push_back(std::to_string(f - 1));
-  Look c = pictured(look(LookKind::Dial, 40, 40, "", true), Picture::Dial);
+  Look c = pictured(look(LookKind::Dial, side, side, "", true), Picture::Dial);
   c.texts = counts;
   c.fontSize = 14;
   lib.add(companionSym, clipSymbol(c, frames(std::max(1, row.companionFrames))));
   std::vector<Placement> own;
-  double step = row.w + 24, x0 = -(row.count - 1) * step / 2;
   for (int k = 1; k <= row.count; ++k) {
-    double x = x0 + (k - 1) * step;
-    own.push_back(place(buttonSym, nameOf(row.letter, k), x, row.y, row.frame, row.frame, 3));
-    own.push_back(place(companionSym, nameOf(row.companion, k), x, row.y + 48, row.frame, row.frame, 3));
+    Rect cell = lay.cells[static_cast<std::size_t>(k - 1)];
+    double x = cell.x + cell.w / 2;
+    own.push_back(place(buttonSym, nameOf(row.letter, k), x, cell.y + kPressH / 2, row.frame, row.frame, 3));
+    own.push_back(place(companionSym, nameOf(row.companion, k), x, cell.y + cell.h - side / 2, row.frame,
+                        row.frame, 3));
   }
   return own;
 }

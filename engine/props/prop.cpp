@@ -167,6 +167,36 @@ PropArt lockArt(const std::string& caption, int dials, Picture picture, double d
   return a;
 }
 
+namespace {
+
+// The art's look grown to `w` x `h` (never shrunk), with what stands beyond its edges.
+void growTo(PropArt& art, double w, double h) {
+  double dw = std::max(0.0, w - art.look.w), dh = std::max(0.0, h - art.look.h);
+  if (dw == 0 && dh == 0) return;
+  // A centred look grows both ways, one from its top-left corner to the right and down.
+  double x0 = art.look.centred ? -art.look.w / 2 : 0, y0 = art.look.centred ? -art.look.h / 2 : 0;
+  double back = art.look.centred ? 0.5 : 0, on = art.look.centred ? 0.5 : 1;
+  auto out = [](double& v, double from, double size, double grow, double back, double on) {
+    if (v > from + size) v += grow * on;
+    if (v < from) v -= grow * back;
+  };
+  for (Placement& p : art.extra) {
+    out(p.x, x0, art.look.w, dw, back, on);
+    out(p.y, y0, art.look.h, dh, back, on);
+  }
+  art.look.w += dw;
+  art.look.h += dh;
+}
+
+}  // namespace
+
+FaceLayout fitOnFace(PropArt& art, const FaceControls& controls) {
+  FaceLayout lay = layOnFace(art.look.picture, art.look.w, art.look.h, art.look.centred, controls);
+  growTo(art, lay.w, lay.h);
+  if (paintsOwnControls(art.look.picture)) art.look.variant = kBareFace;
+  return lay;
+}
+
 void tellSteps(Library& lib, PropArt& art, const std::string& symbol, const std::vector<Span>& parts,
                double w, double y, int total) {
   for (std::size_t k = 0; k < parts.size(); ++k) {

@@ -9,6 +9,7 @@
 
 #include "engine/data.h"
 #include "engine/symbols.h"
+#include "platform/art/faces.h"
 #include "platform/clip.h"
 #include "platform/look.h"
 
@@ -126,9 +127,16 @@ void placeRewards(std::vector<platform::Placement>& own, const std::vector<Rewar
 // A panel of `w` x `h` drawn as `picture`, in the picture's own colours.
 platform::Look panelPicture(double w, double h, const std::string& caption, platform::Picture picture);
 
-// A lock drawn as what it locks, wide enough for its dials on its front.
+// A lock drawn as what it locks, wide enough for its dials on its front; adding
+// the lock grows it further when its picture's face cannot hold them.
 PropArt lockArt(const std::string& caption, int dials, platform::Picture picture, double dialW = 50,
                 double h = 220);
+
+// Lays `controls` out on the face of the art's picture: the look grows when
+// they would not fit, and what stands beyond its edges (the lines under it, a
+// clue beside it) moves out with them; a picture that paints a dial or keys
+// of its own is drawn without them.
+platform::FaceLayout fitOnFace(PropArt& art, const platform::FaceControls& controls);
 
 // Lines `y` below a prop's centre, `w` + 160 wide, each telling what its
 // stretch of the frames (up to `total`) shows. Taps go through them.

@@ -40,7 +40,7 @@ std::vector<Placement> childrenOf(Library& lib, const std::string& symbol, const
   std::vector<Placement> own;
   if (auto* d = std::get_if<DialLockRow>(&s.kind)) own = dialChildren(lib, symbol, *d, art);
   if (auto* t = std::get_if<TileSwapRow>(&s.kind)) own = tileChildren(lib, symbol, *t, art);
-  if (auto* p = std::get_if<PressRow>(&s.kind)) own = pressChildren(lib, symbol, *p);
+  if (auto* p = std::get_if<PressRow>(&s.kind)) own = pressChildren(lib, symbol, *p, art);
   // A stage's children stand on its own frames only.
   std::vector<Placement> kept;
   for (auto& p : own) {
@@ -56,6 +56,10 @@ std::vector<Placement> childrenOf(Library& lib, const std::string& symbol, const
 void addStages(Library& lib, const std::string& symbol, StagesRow row, PropArt art) {
   std::vector<Placement> own;
   int total = 1;
+  for (auto& s : row.stages) {
+    if (auto* d = std::get_if<DialLockRow>(&s.kind)) fitDials(art, *d);
+    if (auto* p = std::get_if<PressRow>(&s.kind)) fitPresses(art, *p);
+  }
   for (auto& s : row.stages) {
     for (auto& p : childrenOf(lib, symbol, s, art)) own.push_back(p);
     total = std::max(total, s.to == INT_MAX ? s.from : s.to);

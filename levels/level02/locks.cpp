@@ -134,7 +134,6 @@ void addCoveredLocks(platform::Library& lib) {
                .rest = 15,
                .item = 17,
                .itemFlag = "password_taken",
-               .dialY = 30,
                .dialFrame = 7,
                .cover = {.flag = "open6", .release = 6}},
               box);
@@ -185,7 +184,6 @@ void addButtonPanel(platform::Library& lib) {
                .rest = 9,
                .item = 19,
                .itemFlag = "coffin_taken",
-               .dialY = -10,
                .display = 'L',
                .dialFrame = 2,
                .cover = {.flag = "allbuttons_hitted", .tap = false}},

@@ -6,6 +6,7 @@
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
 #include "levels/level04/tap_order.h"
+#include "platform/art/faces.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
 
@@ -66,15 +67,17 @@ class TapSequence : public Prop {
 
 void addTapSequence(platform::Library& lib) {
   using namespace platform;
+  // Four buttons on the fruit, two a row.
+  FaceLayout lay = layOnFace(P::Fruit, 400, 260, true, {.count = 4, .cell = {70, 70}, .perRow = 2});
   PropArt art;
-  art.look = panelPicture(400, 260, "Fruit bowl", P::Fruit);
+  art.look = panelPicture(lay.w, lay.h, "Fruit bowl", P::Fruit);
   art.rewardAt = {0, -20};
-  tellSteps(
-      lib, art, "Symbol7copy3_256",
-      {{1, 1, "Four buttons under the fruit."}, {2, 10, "Something slides out..."}, {11, 11, "A plate."}},
-      300, 152, 11);
+  tellSteps(lib, art, "Symbol7copy3_256",
+            {{1, 1, "Four buttons on the fruit."}, {2, 10, "Something slides out..."}, {11, 11, "A plate."}},
+            300, lay.h / 2 + 22, 11);
+  double side = lay.cells.front().w;
   // A pressed button is shaded.
-  Symbol down = shapeSymbol(shape(66, 66, 0x000000, false, {.centred = true}));
+  Symbol down = shapeSymbol(shape(side - 4, side - 4, 0x000000, false, {.centred = true}));
   down.make = [] {
     auto d = make<DisplayObject>();
     d->alpha = 0.35;
@@ -85,10 +88,11 @@ void addTapSequence(platform::Library& lib) {
   std::vector<Placement> own;
   for (int k = 1; k <= 4; ++k) {
     std::string sym = "Symbol7copy3_256.S" + std::to_string(k);
-    Look face = pictured(button(70, 70, std::to_string(k), {}, {.size = 26}), Picture::PushButton);
+    Look face = pictured(button(side, side, std::to_string(k), {}, {.size = 22}), Picture::PushButton);
     lib.add(sym, clipSymbol(face, frames(2, {place("Symbol7copy3_256.down", "down", 0, 0, 2, 2, 1)}),
                             {.hand = true}));
-    own.push_back(place(sym, "S" + std::to_string(k), -135 + 90.0 * (k - 1), 40, 1, 1, 3));
+    Point at = lay.cells[static_cast<std::size_t>(k - 1)].centre();
+    own.push_back(place(sym, "S" + std::to_string(k), at.x, at.y, 1, 1, 3));
   }
   own.push_back(pickupAt(20, art.rewardAt, 11, 11));
   setDoneFlag(lib, "Symbol7copy3_256", "puzzlesolved4");

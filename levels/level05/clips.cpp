@@ -4,6 +4,7 @@
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
 #include "levels/level05/level05.h"
+#include "platform/art/faces.h"
 #include "platform/symbols.h"
 
 namespace level05 {
@@ -126,6 +127,9 @@ void addLocks(platform::Library& lib) {
 void addPanel(platform::Library& lib) {
   const int frames = 16, buttons = 18;
   std::vector<Placement> parts;
+  // Six a row on the panel's face.
+  platform::FaceLayout lay =
+      platform::layOnFace(Picture::None, 460, 240, false, {.count = buttons, .cell = {56, 48}, .perRow = 6});
   for (int k = 1; k <= buttons; ++k) {
     std::string sym = "Symbol9copy8_125_mc" + std::to_string(k);
     // Frame 1 up, frame 2 down and lit; the number stays readable on both.
@@ -133,13 +137,13 @@ void addPanel(platform::Library& lib) {
     l.texts = {std::to_string(k), std::to_string(k)};
     l.swatches = {kButtonUp, kButtonDown};
     addClip(lib, sym, nullptr, platform::frames(2), l);
-    int c = (k - 1) % 6, r = (k - 1) / 6;
-    parts.push_back(place(sym, "mc" + std::to_string(k), 55.0 + 70.0 * c, 45.0 + 58.0 * r, 1, frames));
+    platform::Point at = lay.cells[static_cast<std::size_t>(k - 1)].centre();
+    parts.push_back(place(sym, "mc" + std::to_string(k), at.x, at.y, 1, frames));
   }
   parts.push_back(place(itemSymbol("fruit1"), "fruit1", 230, 205, frames, frames));
   PanelSpec spec{{1, 2, 3, 4, 9, 5, 7, 13, 14, 15, 16, 10, 17, 12}, buttons, "check15", "check16", "fruit1"};
   addClip(lib, "Symbol9copy8_125", maker<SequencePanel>(spec), animTimeline(frames, parts),
-          look(LookKind::Panel, 460, 240));
+          look(LookKind::Panel, lay.w, lay.h));
 }
 
 // Sockets in a row (two rows for six); each fills with its item once placed.

@@ -147,14 +147,9 @@ void addFinalPanel(platform::Library& lib) {
              {21, 21, "Three buttons; they wait for the wheels."}},
             260, 165, INT_MAX);
   // Four dials on frames 1..20, then three buttons that wait for the wheels.
-  DialLockRow dials{.targets = {6, 3, 8, 9},
-                    .gate = "key_hitted3",
-                    .solved = "puzzlesolved9",
-                    .release = 20,
-                    .rest = 21,
-                    .dialY = -70};
-  PressRow buttons{
-      .frame = 21, .needs = {"allitems_hitted"}, .solved = "puzzlesolved10", .scene = "zoom44", .y = 0};
+  DialLockRow dials{
+      .targets = {6, 3, 8, 9}, .gate = "key_hitted3", .solved = "puzzlesolved9", .release = 20, .rest = 21};
+  PressRow buttons{.frame = 21, .needs = {"allitems_hitted"}, .solved = "puzzlesolved10", .scene = "zoom44"};
   addStages(lib, "Symbol4_287", {.stages = {{1, 20, dials}, {21, 21, buttons}}, .done = "puzzlesolved10"},
             panel);
 }

@@ -100,7 +100,7 @@ void addLocks(platform::Library& lib) {
       700,
       Picture::Padlock};
   big.perRow = 8;
-  big.h = 240;  // two rows of dials fit the view under its title
+  big.h = 240;  // two rows of dials; the padlock grows only as far as they need
   flagtable::addDialLock(lib, big);
   // The desk drawer shows where its second gate, the full dice box, belongs.
   flagtable::DialLockArt drawer{"Symbol1copy23_68",

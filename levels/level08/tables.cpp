@@ -97,7 +97,7 @@ std::vector<Scene> scenes() {
       {"p14", Z, "Puzzle frame", {}, {}, {place("zxcc_94", "door1", 266, 84)}},
       {"p15", Z, "Doll house", {}, {}, {place("zxxzzxc_17", "door1", 250, 96)}},
       {"p16", C, "The card", {}, {"check4"}, {place("Clue8_card", "card", 170, 80)}},
-      {"p17", Z, "Big lock", {}, {}, {place("Symbol18copy2_74", "biglock", 50, 95)}},
+      {"p17", Z, "Big lock", {}, {}, {place("Symbol18copy2_74", "biglock", 50, 85)}},
       {"p18", Z, "Exit door", {}, {}, {place("ExitDoor8", "door1", 300, 50)}},
   };
 }

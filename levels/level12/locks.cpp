@@ -103,7 +103,6 @@ void addLocks(platform::Library& lib) {
                  .rest = r.rest,
                  .item = r.reward.item,
                  .itemFlag = r.reward.flag,
-                 .dialY = r.display ? -10.0 : 20.0,
                  .dialW = w,
                  .display = r.display},
                 art);

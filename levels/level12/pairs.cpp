@@ -106,25 +106,27 @@ void addPairMatcher(Library& lib) {
   for (int f = 1; f <= kWheelFaces; ++f) face.texts.push_back(std::to_string(f));
   lib.add(sym + ".wheel", clipSymbol(face, frames(kWheelFaces)));
   lib.add(sym + ".step",
-          shapeSymbol(pictured(button(70, 34, "+", {}, {.size = 18}), Picture::PushButton), {.hand = true}));
-  lib.add(sym + ".ok", shapeSymbol(button(80, 36, "OK"), {.hand = true}));
-  lib.add(sym + ".reset", shapeSymbol(button(80, 36, "Reset"), {.hand = true}));
+          shapeSymbol(pictured(button(70, 44, "+", {}, {.size = 18}), Picture::PushButton), {.hand = true}));
+  lib.add(sym + ".ok", shapeSymbol(button(90, 44, "OK"), {.hand = true}));
+  lib.add(sym + ".reset", shapeSymbol(button(90, 44, "Reset"), {.hand = true}));
   Look light = pictured(look(LookKind::Dial, 40, 36, "", true), Picture::Dial);  // lit on its second frame
   light.fontSize = 14;
   light.texts = {"off", "ON"};
   lib.add(sym + ".light", clipSymbol(light, frames(2)));
+  // On the panel under its title: the four lights in a row, the wheels over
+  // their buttons, OK and Reset beside them.
   std::vector<Placement> own;
   for (int k = 1; k <= 2; ++k) {
     double x = -130 + 90 * (k - 1);
-    own.push_back(place(sym + ".wheel", "s" + std::to_string(k), x, -20, 1, 1, 3));
-    own.push_back(place(sym + ".step", "n" + std::to_string(k), x, 45, 1, 1, 3));
+    own.push_back(place(sym + ".wheel", "s" + std::to_string(k), x, 0, 1, 1, 3));
+    own.push_back(place(sym + ".step", "n" + std::to_string(k), x, 74, 1, 1, 3));
   }
-  own.push_back(place(sym + ".ok", "okbut", 80, -30, 1, 1, 3));
-  own.push_back(place(sym + ".reset", "resetbut", 80, 20, 1, 1, 3));
+  own.push_back(place(sym + ".ok", "okbut", 90, -6, 1, 1, 3));
+  own.push_back(place(sym + ".reset", "resetbut", 90, 54, 1, 1, 3));
   for (int k = 1; k <= 4; ++k)
-    own.push_back(place(sym + ".light", "l" + std::to_string(k), -135 + 45 * (k - 1), -85, 1, 1, 3));
+    own.push_back(place(sym + ".light", "l" + std::to_string(k), -135 + 45 * (k - 1), -64, 1, 1, 3));
   PropArt art;
-  art.look = panelPicture(400, 240, "Two wheels: find the four pairs, OK each", Picture::Puzzle);
+  art.look = panelPicture(400, 300, "Two wheels: find the four pairs, OK each", Picture::None);
   art.extra.push_back(codeCard(lib, sym + ".code", "Four-dial box (room 1)", {"1 5 3 7"}, 2, 2, {0, 10}));
   setDoneFlag(lib, sym, "puzzlesolved1");
   addPropSymbol(

@@ -132,7 +132,7 @@ void addLocks(platform::Library& lib) {
                     .item = r.item,
                     .itemFlag = r.itemFlag,
                     .marks = marks,
-                    .buttonSize = 48},
+                    .buttonSize = 64},
                    lockArt(r.caption, 9, P::None, 52, 230));
 }
 

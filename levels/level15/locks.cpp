@@ -68,7 +68,7 @@ void addLocks(platform::Library& lib) {
   // Twelve dials B1..B12, each turned by the button N below it; its open
   // face shows the third digit of the three-dial box, and tells it again on
   // every showing.
-  PropArt panel = lockArt("Button panel: the cream clue paper", 12, P::Cabinet, 44, 260);
+  PropArt panel = lockArt("Button panel: the cream clue paper", 12, P::None, 44, 260);
   panel.extra.push_back(
       codeCard(lib, "ghar_371.code", "Three-dial box (room 2)", {"dial 3: 6"}, 20, 20, {0, -95}, 240, 60));
   addDialLock(lib, "ghar_371",
@@ -79,7 +79,6 @@ void addLocks(platform::Library& lib) {
                .release = 19,
                .rest = 20,
                .sets = "clue_seen5a",
-               .dialY = -10,
                .dialW = 44,
                .dialH = 50,
                .display = 'B'},

@@ -118,7 +118,7 @@ std::vector<Scene> scenes() {
   all.push_back(viewCloseup(50, 4, "Badge", {at("Symbol1copy18_186", "badgeMc")}));
   all.push_back(viewCloseup(51, 5, "Balloon", {at("balloon_221", "balloonMc")}));
   all.push_back(viewCloseup(52, 6, "Clue Paper",
-                            {at("gdjg_289", "cmc", 175, 185), at("Symbol16copy_231", "lock3", 455, 335)}));
+                            {at("gdjg_289", "cmc", 175, 185), at("Symbol16copy_231", "lock3", 455, 290)}));
   all.push_back(viewCloseup(53, 7, "Wooden Clock", {at("Symbol48_291", "lock4")}));
   all.push_back(viewCloseup(54, 8, "Pot", {at("Symbol5copy12_228", "potMc")}));
   all.push_back(makeScene(62, "end", SceneKind::End, "You escaped!"));

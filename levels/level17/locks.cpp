@@ -114,7 +114,6 @@ void addButtonBoard(platform::Library& lib) {
                .rest = 20,
                .item = 10,
                .itemFlag = "bulb_taken1",
-               .dialY = 85,
                .dialW = 60,
                .dialFrame = 2,
                .cover = {.flag = "allbutton_hitted", .tap = false}},
@@ -148,7 +147,7 @@ void addOrderPuzzle(platform::Library& lib) {
   std::vector<std::string> marks;
   for (int i = 1; i <= 10; ++i) marks.push_back(std::to_string(i));
   PropArt art =
-      told(lib, "dstnhryjns_256", "Ten buttons: the four-dial safe tells the order", P::Cabinet, 19,
+      told(lib, "dstnhryjns_256", "Ten buttons: the four-dial safe tells the order", P::None, 19,
            {{1, 1, "Press the buttons in order."}, {2, 18, "Opening..."}, {19, 19, "Open."}}, 620, 220);
   engine::addOrderPuzzle(lib, "dstnhryjns_256",
                          {.buttons = 10,

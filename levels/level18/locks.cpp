@@ -71,7 +71,7 @@ void addLocks(platform::Library& lib) {
   // The switch panel: a cover tapped open, then twelve switches, off or on.
   std::vector<int> pattern(12, 1);
   for (int k : switchesOn()) pattern[static_cast<std::size_t>(k - 1)] = 2;
-  PropArt panel = lockArt("Switch panel: a clue paper shows the switches", 12, P::Cabinet, 44, 260);
+  PropArt panel = lockArt("Switch panel: a clue paper shows the switches", 12, P::None, 44, 260);
   panel.rewardAt = {0, -70};
   // Each switch's number above it, as the clue paper counts them.
   for (int k = 1; k <= 12; ++k) {

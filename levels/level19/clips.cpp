@@ -4,6 +4,7 @@
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
 #include "levels/level19/level19.h"
+#include "platform/art/faces.h"
 #include "platform/symbols.h"
 
 namespace level19 {
@@ -113,16 +114,20 @@ void addSwapPuzzle(platform::Library& lib) {
 void addCounter(platform::Library& lib) {
   const int frames = 13;
   std::vector<Placement> parts;
+  // The four buttons on the cupboard's doors.
+  platform::FaceLayout lay =
+      platform::layOnFace(P::Cupboard, 400, 240, false, {.count = 4, .cell = {70, 70}});
   for (int k = 1; k <= 4; ++k) {
     std::string sym = "zxvcv_18_button" + std::to_string(k);
-    flagtable::addSwitch(lib, sym, std::string(1, static_cast<char>('A' + k - 1)), 70, 70);
-    parts.push_back(place(sym, "mc" + std::to_string(k), 65.0 + 90.0 * (k - 1), 90, 1, 1));
+    platform::Rect cell = lay.cells[static_cast<std::size_t>(k - 1)];
+    flagtable::addSwitch(lib, sym, std::string(1, static_cast<char>('A' + k - 1)), cell.w, cell.h);
+    parts.push_back(place(sym, "mc" + std::to_string(k), cell.centre().x, cell.centre().y, 1, 1));
   }
   parts.push_back(place("piece3Item", "piece3", 200, 170, frames, frames));
   addClip(lib, "zxvcv_18",
           maker<flagtable::ClickCounter>(flagtable::CounterSpec{{3, 2, 5, 7}, "check3", "check4", "piece3"}),
           animTimeline(frames, parts),
-          platform::pictured(look(LookKind::Box, 400, 240, "Cupboard"), P::Cupboard));
+          platform::pictured(look(LookKind::Box, lay.w, lay.h, "Cupboard"), P::Cupboard));
 }
 
 void addTargets(platform::Library& lib) {
@@ -148,18 +153,22 @@ void addTargets(platform::Library& lib) {
 
   // The picture frame: eight pieces make a picture of the lock box's code.
   std::vector<Placement> frame;
+  // Four a row on the painting's canvas.
+  platform::FaceLayout lay =
+      platform::layOnFace(P::Painting, 320, 246, false, {.count = 8, .cell = {70, 70}, .perRow = 4});
   for (int k = 1; k <= 8; ++k) {
     std::string sym = "Symbol9copy6_8_part" + std::to_string(k);
+    platform::Rect cell = lay.cells[static_cast<std::size_t>(k - 1)];
     addShape(lib, sym,
-             platform::pictured(look(LookKind::Item, 70, 70, "Piece " + std::to_string(k), true), P::Piece));
-    int c = (k - 1) % 4, r = (k - 1) / 4;
-    frame.push_back(place(sym, "piece" + std::to_string(k), 55.0 + 84.0 * c, 55.0 + 80.0 * r, 1, 12, 1));
+             platform::pictured(look(LookKind::Item, cell.w, cell.h, "Piece " + std::to_string(k), true),
+                                P::Piece));
+    frame.push_back(place(sym, "piece" + std::to_string(k), cell.centre().x, cell.centre().y, 1, 12, 1));
   }
   addShape(lib, "Symbol9copy6_8_picture", paper(clue(300, 70, "The picture", {"4 - 3 - 2 - 7"}, {}, kCard)));
-  frame.push_back(place("Symbol9copy6_8_picture", "picture", 30, 190, 12, 12, 2));
+  frame.push_back(place("Symbol9copy6_8_picture", "picture", (lay.w - 300) / 2, lay.h - 100, 12, 12, 2));
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
           animTimeline(12, frame),
-          platform::pictured(look(LookKind::Box, 360, 270, "Picture frame: eight pieces"), P::Painting));
+          platform::pictured(look(LookKind::Box, lay.w, lay.h, "Picture frame: eight pieces"), P::Painting));
 
   // Guarded: a door left between its unlock and its last frame ends the level on return.
   addClip(lib, "ghgfhxcvx_42", maker<flagtable::ExitDoor>(std::string("key1_hitted")), animTimeline(62),

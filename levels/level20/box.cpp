@@ -6,6 +6,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "levels/level20/level20.h"
+#include "platform/art/faces.h"
 #include "platform/symbols.h"
 
 namespace level20 {
@@ -93,15 +94,22 @@ void addBox(Library& lib) {
     addSlot(lib, socket, "button_hitted" + std::to_string(k), 14, 15, green);
     kids.push_back(place(socket, "b" + std::to_string(k), -70 + 80.0 * (k - 1), -95, 1, INT_MAX, 3));
   }
+  // Each gauge over its Stop button, in a row on the box's front.
+  constexpr double kGauge = 80, kStopH = 44;
+  FaceLayout lay = layOnFace(Picture::Box, 460, 300, true,
+                             {.count = 3, .cell = {86, kGauge + 6 + kStopH}, .tapped = {86, kStopH}});
   lib.add("hse_60.gauge",
-          clipSymbol(pictured(look(LookKind::Shape, 100, 100, "", true), Picture::TimingGauge),
+          clipSymbol(pictured(look(LookKind::Shape, kGauge, kGauge, "", true), Picture::TimingGauge),
                      frames(kGaugeFrames)));
-  lib.add("hse_60.stop", shapeSymbol(pictured(button(90, 40, "Stop", {}, kButtonFace), Picture::PushButton),
-                                     {.hand = true}));
+  lib.add("hse_60.stop",
+          shapeSymbol(pictured(button(86, kStopH, "Stop", {}, kButtonFace), Picture::PushButton),
+                      {.hand = true}));
   for (int k = 1; k <= 3; ++k) {
-    double x = -130 + 130.0 * (k - 1);
-    kids.push_back(place("hse_60.gauge", "g" + std::to_string(k), x, 15, kA3, kA3, 3));
-    kids.push_back(place("hse_60.stop", "f" + std::to_string(k), x, 95, kA3, kA3, 3));
+    Rect cell = lay.cells[static_cast<std::size_t>(k - 1)];
+    double x = cell.centre().x;
+    kids.push_back(place("hse_60.gauge", "g" + std::to_string(k), x, cell.y + kGauge / 2, kA3, kA3, 3));
+    kids.push_back(
+        place("hse_60.stop", "f" + std::to_string(k), x, cell.y + cell.h - kStopH / 2, kA3, kA3, 3));
   }
   kids.push_back(pickupAt(5, {0, 10}, kLast, kLast));
   PropArt art = told(lib, "hse_60", "Gauge box", Picture::Box, kLast,
@@ -111,7 +119,7 @@ void addBox(Library& lib) {
                       {kA3, kA3, "Stop each needle on its green band."},
                       {25, 34, "Opening..."},
                       {kLast, kLast, "Open."}},
-                     460, 300);
+                     lay.w, lay.h);
   addPropSymbol(lib, "hse_60", kLast, art, [] { return make<GaugeBox>(); }, kids, true,
                 {{kA2, "a2"}, {kA3, "a3"}});
 }

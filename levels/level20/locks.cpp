@@ -171,7 +171,6 @@ void addPanel(platform::Library& lib) {
   row.rest = 11;
   row.item = 20;
   row.itemFlag = "key_taken5";
-  row.dialY = 70;
   row.dialFrame = 2;
   row.cover = {.flag = "alldbut_hitted", .tap = false};
   addDialLock(lib, "Symbol49copy_275", row, art);

@@ -104,7 +104,6 @@ void addLocks(platform::Library& lib) {
                   .item = 22,
                   .itemFlag = "gun_taken",
                   .marks = marks,
-                  .buttonY = -90,
                   .buttonSize = 50,
                   .perRow = 9},
                  board);

@@ -110,7 +110,8 @@ std::vector<Scene> scenes() {
     s.label = pooled(s.label);
     all.push_back(s);
   }
-  all.push_back(viewCloseup(54, 1, "Scroll", {childAt("order_puzzlesolved3", "order_puzzlesolved3")}));
+  all.push_back(viewCloseup(
+      54, 1, "Scroll", {childAt("order_puzzlesolved3", "order_puzzlesolved3", engine::kViewMidX, 250)}));
   all.push_back(viewCloseup(55, 2, "Scroll", {childAt("dial_puzzlesolved5", "dial_puzzlesolved5")}));
   all.push_back(viewCloseup(56, 3, "Pot", {childAt("openable_open8", "openable_open8")}));
   all.push_back(viewCloseup(57, 4, "Box", {childAt("dial_puzzlesolved6", "dial_puzzlesolved6")}));

@@ -96,19 +96,21 @@ class Ring : public Prop {
 }  // namespace
 
 void addRing(Library& lib) {
-  Look face = pictured(look(LookKind::Dial, 64, 64, "", true), Picture::Dial);
+  Look face = pictured(look(LookKind::Dial, 56, 56, "", true), Picture::Dial);
   face.fontSize = 24;
   face.texts = {""};
   for (int k = 2; k <= 9; ++k) face.texts.push_back(std::to_string(k));
   lib.add("Ring.place", clipSymbol(face, frames(9), {.hand = true}));
+  // The ring stands on the board's face, under its title.
+  const double kMidY = 24, kRadius = 80;
   std::vector<Placement> own;
-  own.push_back(platform::place("Ring.place", "L1", 0, 0, 1, kRest, 3));
+  own.push_back(platform::place("Ring.place", "L1", 0, kMidY, 1, kRest, 3));
   for (int k = 2; k <= 9; ++k) {
     double angle = (-90.0 + 45.0 * (k - 2)) * M_PI / 180.0;
-    own.push_back(
-        platform::place("Ring.place", place(k), 115 * std::cos(angle), 115 * std::sin(angle), 1, kRest, 3));
+    own.push_back(platform::place("Ring.place", place(k), kRadius * std::cos(angle),
+                                  kMidY + kRadius * std::sin(angle), 1, kRest, 3));
   }
-  PropArt art = told(lib, "Ring", "Ring puzzle", Picture::Wheel, kRest,
+  PropArt art = told(lib, "Ring", "Ring puzzle", Picture::None, kRest,
                      {{1, 1, "Tap a piece beside the empty place to slide it in."},
                       {2, kRelease, "The ring turns and opens..."},
                       {kRest, kRest, "Solved: a scroll."}},

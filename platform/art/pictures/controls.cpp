@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/art/faces.h"
 #include "platform/art/pictures/pen.h"
 
 namespace platform::art {
@@ -136,6 +137,7 @@ void keypad(const Context& c) {
   Pen p = pen(c, 0.75);
   p.box(0.0, 0.0, 1.0, 1.0, 0.08);
   p.fill(tint(c, 0x4A525A));
+  if (c.look.variant == kBareFace) return;  // a lock's own keys and displays stand on it
   p.box(0.1, 0.05, 0.8, 0.17, 0.1);
   p.fill(0xB9D8A8);
   p.mark(shownText(c), 0.12, 0.06, 0.76, 0.15, kInk);
@@ -175,7 +177,8 @@ void padlock(const Context& c) {
     p.mark(code, 0.1, 0.54, 0.8, 0.34, kInk);
     return;
   }
-  if (p.r.w > p.r.h * 1.2) return;  // a wide one is a combination lock: its dials stand on its front
+  // A wide one is a combination lock, and one drawn bare carries a lock's dials: no keyhole.
+  if (p.r.w > p.r.h * 1.2 || c.look.variant == kBareFace) return;
   p.oval(0.42, 0.58, 0.16, 0.14);
   p.poly({{0.46, 0.66}, {0.54, 0.66}, {0.57, 0.86}, {0.43, 0.86}});
   setColour(cr, kInk);

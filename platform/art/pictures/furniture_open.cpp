@@ -1,6 +1,7 @@
 // Furniture that opens across its frames: closed, ajar, open showing its inside.
 #include <algorithm>
 
+#include "platform/art/faces.h"
 #include "platform/art/pictures/furniture.h"
 #include "platform/art/pictures/pen.h"
 
@@ -104,8 +105,11 @@ void drawSafe(const Context& c) {
     // The combination dial and the handle.
     double d = std::min(door.w, door.h) * 0.36;
     Point mid{door.x + door.w * 0.45, door.y + door.h * 0.5};
-    p.oval({mid.x - d / 2, mid.y - d / 2, d, d}, palette::kParchmentDark);
-    p.oval({mid.x - d / 6, mid.y - d / 6, d / 3, d / 3}, tone::kIron);
+    // Drawn bare, the lock's own dials stand where the combination dial was.
+    if (c.look.variant != kBareFace) {
+      p.oval({mid.x - d / 2, mid.y - d / 2, d, d}, palette::kParchmentDark);
+      p.oval({mid.x - d / 6, mid.y - d / 6, d / 3, d / 3}, tone::kIron);
+    }
     p.box({door.x + door.w * 0.8, mid.y - d * 0.4, door.w * 0.07, d * 0.8}, palette::kGold);
   }
 }
