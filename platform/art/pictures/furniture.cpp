@@ -71,6 +71,8 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::House, drawHouse},
     {Picture::Rack, drawRack},
     {Picture::Scales, drawScales},
+    {Picture::BareTree, drawBareTree, 2},
+    {Picture::Laptop, drawLaptop, 2},
 };
 
 }  // namespace

@@ -70,5 +70,7 @@ void drawCoffin(const Context& c);
 void drawHouse(const Context& c);
 void drawRack(const Context& c);
 void drawScales(const Context& c);
+void drawBareTree(const Context& c);
+void drawLaptop(const Context& c);
 
 }  // namespace platform::art
