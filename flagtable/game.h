@@ -99,6 +99,7 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   std::vector<std::string> sceneLabels() const override;
   std::vector<std::string> flagNames() const override;
   std::vector<platform::DisplayObject*> heldItems() const override;
+  std::vector<std::pair<std::string, platform::Look>> itemCards() const override;
 
   // --- run-time fields
   int timeCount = 0;

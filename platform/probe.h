@@ -4,7 +4,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/look.h"
 
 namespace platform {
 
@@ -50,6 +53,8 @@ class LevelProbe {
   virtual std::vector<std::string> flagsNeverSet() const { return {}; }
   // The inventory holders or strip entries the player has now, for random drags.
   virtual std::vector<DisplayObject*> heldItems() const { return {}; }
+  // Every item the level hands out, by its id, with the look its card is drawn in.
+  virtual std::vector<std::pair<std::string, Look>> itemCards() const { return {}; }
 };
 
 class AppProbe {
