@@ -5,17 +5,12 @@
 // holds, the copies of an item that stand in for one another).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/clip.h"
-#include "platform/loader.h"
 #include "platform/probe.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
-#include "support/temp_folder.h"
+#include "support/loaded_level.h"
 #include "tests/platform/drawing.h"
 
 using namespace platform;
@@ -79,33 +74,12 @@ Bitmap card(Look look) {
   return Bitmap::of(*shape, nullptr, {-4, -4, 72, 72});
 }
 
-int difference(const Bitmap& a, const Bitmap& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (drawing::channelGap(a.colourAt(x, y), b.colourAt(x, y)) > 24 ||
-          std::abs(a.alphaAt(x, y) - b.alphaAt(x, y)) > 24)
-        ++n;
-  return n;
-}
-
 TEST(ItemCards, ItemsThatServeApartLookApart) {
-  std::string folder = ROOMESCAPE_LEVEL_DIR;
   for (auto& row : kRows) {
     SCOPED_TRACE("level " + std::to_string(row.level));
-    if (!std::filesystem::exists(folder + "/level-" + std::to_string(row.level) + ".so")) continue;
-    Runtime runtime(
-        {.headless = true,
-         .virtualClock = true,
-         .overrides = {{"levelFolder", folder},
-                       {"dataFolder", testsupport::freshFolder("cards-" + std::to_string(row.level))}}});
-    auto host = make<Clip>();
-    runtime.stage().setRoot(host);
-    DisplayObject* root = nullptr;
-    runtime.loader().load(row.level, *host, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime.advance(100);
-    ASSERT_NE(root, nullptr);
-    auto* probe = dynamic_cast<LevelProbe*>(root->getChildByName("gameMc"));
+    if (!testsupport::levelBuilt(row.level)) continue;
+    testsupport::LoadedLevel level(row.level, "cards");
+    LevelProbe* probe = level.probe();
     ASSERT_NE(probe, nullptr);
     auto cards = probe->itemCards();
     EXPECT_GT(cards.size(), 1u) << "the level has items";
@@ -116,10 +90,9 @@ TEST(ItemCards, ItemsThatServeApartLookApart) {
         auto& [a, la] = cards[i];
         auto& [b, lb] = cards[j];
         if (together(row, a, b)) continue;
-        EXPECT_GT(difference(shots[i], shots[j]), kApart)
+        EXPECT_GT(drawing::difference(shots[i], shots[j]), kApart)
             << a << " (" << la.caption << ") and " << b << " (" << lb.caption << ")";
       }
-    runtime.loader().unload();
   }
 }
 

@@ -127,16 +127,7 @@ TEST_F(PicturesTest, NoPictureInksPastItsBoxWhereTheCacheWouldCutItOff) {
       }
 }
 
-// Pixels in which two drawings of the same area differ.
-int difference(const Bitmap& a, const Bitmap& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (drawing::channelGap(a.colourAt(x, y), b.colourAt(x, y)) > 24 ||
-          std::abs(a.alphaAt(x, y) - b.alphaAt(x, y)) > 24)
-        ++n;
-  return n;
-}
+using drawing::difference;
 
 TEST_F(PicturesTest, EachStateOfAPictureLooksItsOwn) {
   int multi = 0;
