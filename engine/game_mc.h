@@ -136,6 +136,7 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   std::vector<std::string> sceneLabels() const override;
   std::vector<std::string> flagNames() const override;
   std::vector<std::string> flagsNeverSet() const override;
+  std::vector<std::pair<std::string, platform::Look>> itemCards() const override;
   std::vector<platform::DisplayObject*> heldItems() const override;
   platform::SceneForm sceneForm(const std::string& label) const override;
   void beginPlay() override;

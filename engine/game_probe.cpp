@@ -170,6 +170,13 @@ bool GameMc::setFlag(const std::string& name) {
   if (!Data::known(name) || !Data::value(name).is_boolean()) return false;
   Data::set(name, true);
   return true;
+std::vector<std::pair<std::string, Look>> GameMc::itemCards() const {
+  std::vector<std::pair<std::string, Look>> out;
+  // An item without a taken flag is never handed out: it fills out the table only.
+  for (std::size_t k = 1; k < tables_.items.size(); ++k)
+    if (!tables_.items[k].takenFlag.empty())
+      out.emplace_back("i" + std::to_string(k), itemIcon(tables_.items[k], true));
+  return out;
 }
 
 }  // namespace engine

@@ -6,10 +6,11 @@ namespace engine {
 
 std::vector<Item> itemTable(const std::vector<ItemRow>& rows) {
   std::vector<Item> out;
-  for (auto& r : rows)
-    out.push_back(
-        {r.name, r.flag, r.closeup,
-         platform::pictured(platform::item(r.name, r.colour, 0, 80, {.centred = false}), r.picture)});
+  for (auto& r : rows) {
+    platform::Look l =
+        platform::pictured(platform::item(r.name, r.colour, r.variant, 80, {.centred = false}), r.picture);
+    out.push_back({r.name, r.flag, r.closeup, platform::marked(l, r.mark)});
+  }
   return out;
 }
 

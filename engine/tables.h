@@ -70,12 +70,16 @@ struct Item {
 };
 
 // One row of a level's item table: the icon is `picture`, tinted `colour`.
+// Items of one family that serve apart wear a `mark` (a number, a letter) and
+// may take a `variant` of the picture (a turned piece, a smaller weight).
 struct ItemRow {
   const char* name;
   const char* flag;
   const char* closeup;
   platform::Colour colour;
   platform::Picture picture;
+  const char* mark = "";
+  int variant = 0;
 };
 std::vector<Item> itemTable(const std::vector<ItemRow>& rows);
 

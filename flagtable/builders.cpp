@@ -24,6 +24,18 @@ std::vector<std::string> instructions(const std::vector<std::string>& own) {
   return lines;
 }
 
+std::string familyMark(const std::map<std::string, std::string>& itemNames, const std::string& id) {
+  std::size_t last = id.find_last_not_of("0123456789");
+  if (last == std::string::npos || last + 1 == id.size()) return "";
+  std::size_t digits = last + 1;
+  std::string stem = id.substr(0, digits);
+  for (auto& [other, name] : itemNames)
+    if (other != id && other.size() > stem.size() && other.compare(0, stem.size(), stem) == 0 &&
+        other.find_first_not_of("0123456789", stem.size()) == std::string::npos)
+      return id.substr(digits);
+  return "";
+}
+
 platform::Picture pictureFor(const std::string& id, std::span<const PicturePrefix> rows) {
   for (const PicturePrefix& row : rows)
     if (id.rfind(row.prefix, 0) == 0) return row.picture;

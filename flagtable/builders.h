@@ -3,6 +3,7 @@
 // way: a level names the clip, its caption, picture, flags and frames, and
 // these draw its dials, parts, click child and reward.
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,6 +30,11 @@ struct PicturePrefix {
 };
 // The picture of the first row whose prefix starts `id`; None without one.
 platform::Picture pictureFor(const std::string& id, std::span<const PicturePrefix> rows);
+
+// The number an item's id ends in ("flower3": "3") when another item of the
+// level shares its stem ("flower1"), else "": the mark that tells the items
+// of one family apart.
+std::string familyMark(const std::map<std::string, std::string>& itemNames, const std::string& id);
 
 // The item's own symbol is its id + "Item".
 inline std::string itemSymbol(const std::string& item) { return item + "Item"; }

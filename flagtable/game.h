@@ -102,6 +102,7 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   platform::SceneForm sceneForm(const std::string& label) const override;
   void beginPlay() override;
   bool setFlag(const std::string& name) override;
+  std::vector<std::pair<std::string, platform::Look>> itemCards() const override;
 
   // --- run-time fields
   int timeCount = 0;

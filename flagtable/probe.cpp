@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "flagtable/builders.h"
 #include "flagtable/game.h"
 #include "flagtable/var.h"
 
@@ -91,6 +92,15 @@ std::vector<platform::DisplayObject*> FlagTableGame::heldItems() const {
   std::vector<platform::DisplayObject*> out;
   for (std::size_t i = 1; i < invArr.size(); ++i)
     if (invArr[i]) out.push_back(invArr[i].get());
+  return out;
+}
+
+// Each item's card is the look of its own symbol, the id + "Item".
+std::vector<std::pair<std::string, platform::Look>> FlagTableGame::itemCards() const {
+  std::vector<std::pair<std::string, platform::Look>> out;
+  const platform::Library* lib = library();
+  for (auto& [id, name] : tables_.itemNames)
+    if (const platform::Symbol* s = lib ? lib->find(itemSymbol(id)) : nullptr) out.emplace_back(id, s->look);
   return out;
 }
 

@@ -103,6 +103,8 @@ enum class LookKind {
   X(Doorway) \
   X(Gap) \
   X(LadderTop) \
+  X(BareTree) /* a tree without leaves; in leaf on the last frame of one that grows */ \
+  X(Laptop) /* shut on frame 1, open after */ \
   /* things to pick up and use */ \
   X(Key) \
   X(Coin) \

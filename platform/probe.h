@@ -4,7 +4,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/look.h"
 
 namespace platform {
 
@@ -62,6 +65,8 @@ class LevelProbe {
   // Sets a Boolean flag of the table, as a solved step would (the record is
   // left as it is); false when the flag is unknown or holds a number.
   virtual bool setFlag(const std::string& /*name*/) { return false; }
+  // Every item the level hands out, by its id, with the look its card is drawn in.
+  virtual std::vector<std::pair<std::string, Look>> itemCards() const { return {}; }
 };
 
 class AppProbe {

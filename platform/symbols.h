@@ -49,6 +49,12 @@ inline Look pictured(Look l, Picture p) {
   l.picture = p;
   return l;
 }
+// The same item look wearing `mark` (a number, a letter): an item of a family
+// told apart from its kin on its card, in the column and in the rooms.
+inline Look marked(Look l, std::string mark) {
+  if (!mark.empty()) l.texts = {std::move(mark)};
+  return l;
+}
 
 // Symbols. An object is made afresh per instance, so these flags are set on each one.
 struct ShapeOpts {

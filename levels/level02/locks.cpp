@@ -137,7 +137,7 @@ void addCoveredLocks(platform::Library& lib) {
                .dialFrame = 7,
                .cover = {.flag = "open6", .release = 6}},
               box);
-  PropArt laptop = lockArt("Laptop", 4, P::Computer, 240);
+  PropArt laptop = lockArt("Laptop", 4, P::Laptop, 240);
   say(lib, laptop, "lap_top_361",
       {{1, 1, "The lid is shut. Tap to open it."}, {2, 2, "A password: tap the keys."}, {3, 10, "Unlocked."}},
       140);

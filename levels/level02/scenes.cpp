@@ -51,7 +51,7 @@ const std::vector<View>& views() {
       {19, 1, "Window", P::Window, {decor()}},
       {20, 3, "Cupboard", P::Cupboard, {pickupChild(14)}, 14},
       {21, 1, "Chair", P::Chair, {pickupChild(15)}, 15},
-      {22, 2, "Laptop stand", P::Computer, {childAt("lap_top_361", "laptop")}},
+      {22, 2, "Laptop stand", P::Laptop, {childAt("lap_top_361", "laptop")}},
       {23, 3, "Button panel", P::Keypad, {childAt("dds_314", "puzzleMc")}},
       {24, 1, "Desk", P::Desk, {pickupChild(18)}, 18},
       {25, 3, "Four-dial chest", P::Chest, {childAt("Symbol3copy2_240", "lock9")}},

@@ -41,7 +41,9 @@ Picture itemPicture(const std::string& id) {
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(lib, id + "Item", caption, itemPicture(id));
+    flagtable::addItem(
+        lib, id + "Item",
+        platform::marked(flagtable::itemLook(caption, itemPicture(id)), flagtable::familyMark(tables().itemNames, id)));
 }
 
 // Item holders stand where their item lies; the rooms show a picture of each

@@ -1,5 +1,6 @@
 // Level 5's clips: one row per clip, by kind.
 #include <algorithm>
+#include <vector>
 
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
@@ -31,20 +32,28 @@ constexpr platform::Face kCode{.centred = false, .size = 20};
 
 std::string itemSymbol(const std::string& id) { return id + "Item"; }
 
-// The paints carry their colour; the other items are told apart by their names.
+// The paints carry their colour, the fruits theirs (apple, pear, orange), the
+// gems their colour and number; the butterflies wear their numbers.
 void addItems(platform::Library& lib) {
   const std::pair<const char*, Picture> pictures[] = {{"color", Picture::Paint},
                                                       {"butterfly", Picture::Butterfly},
                                                       {"gem", Picture::Gem},
                                                       {"fruit", Picture::Fruit},
                                                       {"key", Picture::Key}};
-  const Colour paints[] = {kRed, kGreen, kBlue, kYellow};
+  const std::pair<const char*, std::vector<Colour>> colours[] = {{"color", {kRed, kGreen, kBlue, kYellow}},
+                                                                 {"fruit", {0xC62F2F, 0xB5C935, 0xF08A1C}},
+                                                                 {"gem", {kRed, kGreen, kBlue, kPurple}}};
+  const char* numbered[] = {"gem", "butterfly"};
   for (auto& [id, caption] : tables().itemNames) {
     Picture picture = Picture::None;
     for (auto [prefix, p] : pictures)
       if (id.rfind(prefix, 0) == 0) picture = p;
     platform::Look l = pictured(look(LookKind::Item, 64, 64, caption, true), picture);
-    if (id.rfind("color", 0) == 0) l.fill = paints[id.back() - '1'];
+    auto k = static_cast<std::size_t>(id.back() - '1');
+    for (auto& [prefix, shades] : colours)
+      if (id.rfind(prefix, 0) == 0 && k < shades.size()) l.fill = shades[k];
+    for (const char* prefix : numbered)
+      if (id.rfind(prefix, 0) == 0) l = platform::marked(l, id.substr(std::string(prefix).size()));
     addClip(lib, itemSymbol(id), maker<flagtable::Item>(), {}, l);
   }
 }

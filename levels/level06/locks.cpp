@@ -120,7 +120,7 @@ void addDialLocks(platform::Library& lib) {
 }
 
 void addLaptop(platform::Library& lib) {
-  PropArt laptop = engine::lockArt("Laptop", 4, P::Computer, 50, 240);
+  PropArt laptop = engine::lockArt("Laptop", 4, P::Laptop, 50, 240);
   tellSteps(
       lib, laptop, "LAPTOP_282",
       {{1, 1, "The lid is shut. Tap to open it."}, {2, 2, "A password: tap the keys."}, {3, 3, "Unlocked."}},

@@ -77,7 +77,7 @@ const std::vector<View>& views() {
       {49, 35, 3, "Cupboard", P::Cupboard, {at("Symbol51_276", "cupboard")}},
       {51, 37, 3, "Locked cabinet", P::Cabinet, {at("VYH_218", "phit7")}},
       {53, 42, 3, "Covered chest", P::Hatch, coverAndLock("Symbol2copy20_356", 7, "Symbol52_279")},
-      {54, 40, 3, "Laptop", P::Computer, {at("LAPTOP_282", "laptop")}},
+      {54, 40, 3, "Laptop", P::Laptop, {at("LAPTOP_282", "laptop")}},
       {55, 45, 3, "Final panel", P::Safe, {at("Symbol4_287", "panel")}},
   };
   return rows;

@@ -26,7 +26,9 @@ const flagtable::PicturePrefix kPictures[] = {
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(lib, flagtable::itemSymbol(id), caption, flagtable::pictureFor(id, kPictures));
+    flagtable::addItem(lib, flagtable::itemSymbol(id),
+                       platform::marked(flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures)),
+                                        flagtable::familyMark(tables().itemNames, id)));
 }
 
 void addHolders(platform::Library& lib) {

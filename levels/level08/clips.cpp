@@ -55,9 +55,11 @@ platform::Timeline diceFrames(int n) { return platform::frames(std::max(2, n)); 
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames) {
-    platform::Look l = flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures));
+    platform::Look l = platform::marked(flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures)),
+                                        flagtable::familyMark(tables().itemNames, id));
     int n = id.back() - '0';
     if (id.rfind("color", 0) == 0) l = coloured(l, kPaints[n - 1]);
+    if (id.rfind("piece", 0) == 0) l.variant = n - 1;  // each piece turned its own way
     if (id.rfind("dice", 0) != 0) {
       flagtable::addItem(lib, flagtable::itemSymbol(id), l);
       continue;

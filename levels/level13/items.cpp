@@ -15,7 +15,8 @@ namespace {
 using P = platform::Picture;
 
 // Name on hover, taken flag, close-up, colour and picture of the icon. The
-// two Tumblers differ: the plain one is clear glass, the ready one amber.
+// two Tumblers differ: the plain one is clear glass, the ready one amber. The
+// four Weights differ by size and by the number on them.
 const std::vector<engine::ItemRow> kItems = {
     {"", "", "", 0, P::None},
     {"Coin", "coin_taken1", "iner1", 0xE3B23C, P::Coin},
@@ -24,14 +25,14 @@ const std::vector<engine::ItemRow> kItems = {
     {"Coin", "coin_taken4", "iner1", 0xD4C25A, P::Coin},
     {"Tool", "tool_taken", "", 0x5B7DB1, P::Screwdriver},
     {"Hammer", "hammer_taken", "", 0x8A6A4A, P::Hammer},
-    {"Clue Paper", "cluepaper_taken", "iner2", 0xF1E4C6, P::Note},
-    {"Sword", "sword_taken1", "", 0xB8C4D0, P::Knife},
-    {"Sword", "sword_taken2", "", 0xD0A050, P::Knife},
-    {"Weight", "weight_taken1", "", 0x6E6E6E, P::Weight},
+    {"Clue Paper", "cluepaper_taken", "iner2", 0xF1E4C6, P::Note, "1"},
+    {"Sword", "sword_taken1", "", 0xB8C4D0, P::Sword},
+    {"Sword", "sword_taken2", "", 0xD0A050, P::Sword},
+    {"Weight", "weight_taken1", "", 0x6E6E6E, P::Weight, "1", 1},
     {"Stone", "stone_taken", "", 0x9A9A8A, P::Stone},
-    {"Weight", "weight_taken2", "", 0x8C7B5A, P::Weight},
-    {"Weight", "weight_taken3", "", 0x5A6E8C, P::Weight},
-    {"Weight", "weight_taken4", "", 0x7A5A8C, P::Weight},
+    {"Weight", "weight_taken2", "", 0x8C7B5A, P::Weight, "2", 2},
+    {"Weight", "weight_taken3", "", 0x5A6E8C, P::Weight, "3", 3},
+    {"Weight", "weight_taken4", "", 0x7A5A8C, P::Weight, "4", 4},
     {"Key", "key_taken", "", 0xD4AF37, P::Key},
     {"Button", "button_taken1", "", 0xC0392B, P::Button},
     {"Tumbler", "glass_taken", "", 0xDDEEF5, P::Cup},
@@ -40,7 +41,7 @@ const std::vector<engine::ItemRow> kItems = {
     {"Glimmerpot", "glimmerpot_taken", "iner3", 0xF2C12E, P::Pot},
     {"Button", "button_taken3", "", 0x2F5DA8, P::Button},
     {"Book", "book_taken", "iner4", 0x7B3F2A, P::Book},
-    {"Clue Paper", "", "", 0xF1E4C6, P::Note},
+    {"Clue Paper", "", "", 0xF1E4C6, P::Note, "2"},
     {"Book", "", "", 0x7B3F2A, P::Book},
 };
 

@@ -40,7 +40,7 @@ void addLocks(platform::Library& lib) {
       // The coins go back as it opens, in this order.
       {"sa_24",
        "Coin lock",
-       P::Cabinet,
+       P::Slot,
        {.targets = {7, 6, 2, 3},
         .gates = {"open1", "open2", "open3", "open4"},
         .usesItems = {1, 2, 3, 4},
@@ -62,7 +62,7 @@ void addLocks(platform::Library& lib) {
         .moreItems = {{12, "weight_taken2"}}}},
       {"ewaaje_57",
        "Mirror lock",
-       P::Safe,
+       P::Mirror,
        {.targets = {3, 2, 4, 1},
         .gates = {"weight_hitted1", "weight_hitted2", "weight_hitted3", "weight_hitted4"},
         .solved = "puzzlesolved6",

@@ -52,7 +52,7 @@ const std::vector<View>& views() {
       {27, {7, 2, "Chair", P::Chair, {pickup(4)}, 4}},
       {30, {8, 2, "Three-dial lock", P::Safe, {at("ahae_172", "lock2")}}},
       {33, {13, 2, "Little drawer C", P::Drawer, {at("Sprite268copy3_201", "drawer3")}}},
-      {42, {15, 2, "Coin lock", P::Cabinet, {at("sa_24", "lock3")}}},
+      {42, {15, 2, "Coin lock", P::Slot, {at("sa_24", "lock3")}}},
       {44, {16, 2, "Little drawer D", P::Drawer, {at("Sprite268copy4_203", "drawer4")}}},
       // "main3"
       {23, {12, 3, "Sword stand", P::DisplayCase, {at("rahe_154", "smc"), spot(28)}}},
@@ -64,7 +64,7 @@ const std::vector<View>& views() {
       {39, {23, 3, "Chest", P::Chest, {at("_6071935282copy_157", "chestMc"), spot(30), spot(31, 80)}}},
       {38, {26, 3, "Barrel", P::Barrel, {pickup(14)}, 14, "", false}},
       {41, {27, 3, "Cupboard", P::Cupboard, {pickup(17)}, 17, "", false}},
-      {45, {28, 3, "Mirror lock", P::Safe, {at("ewaaje_57", "lock6")}, 0, "", false}},
+      {45, {28, 3, "Mirror lock", P::Mirror, {at("ewaaje_57", "lock6")}, 0, "", false}},
       {46, {29, 3, "Mirror", P::Mirror, {at("rhset_27", "mirror")}, 0, "", false}},
       {49, {30, 3, "Clock", P::Clock, {decor()}, 0, "", false}},
       {50, {31, 3, "Curtain", P::Curtain, {decor()}, 0, "", false}},

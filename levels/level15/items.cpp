@@ -32,14 +32,14 @@ const std::vector<engine::ItemRow> kItems = {
     {"Doll", "doll_taken4", "", 0x8E44AD, P::Doll},
     {"Doll", "doll_taken5", "", 0xE67E22, P::Doll},
     {"Lever", "lever_taken", "", 0xA9B4C2, P::Lever},
-    {"Clue Paper", "clue_taken3", "iner5", 0xF1E4C6, P::Note},
+    {"Clue Paper", "clue_taken3", "iner5", 0xF1E4C6, P::Note, "1"},
     {"Clue Paper", "clue_taken4", "iner2", 0xF4B6C2, P::Note},
-    {"Button", "", "", 0x777777, P::Button},
-    {"Button", "", "", 0x777777, P::Button},
-    {"Button", "", "", 0x777777, P::Button},
+    {"Button", "", "", 0x777777, P::Button, "1"},
+    {"Button", "", "", 0x777777, P::Button, "2"},
+    {"Button", "", "", 0x777777, P::Button, "3"},
     {"Handle", "", "", 0x777777, P::Handle},
     {"Book", "", "", 0x8B4513, P::Book},
-    {"Clue Paper", "", "", 0xF1E4C6, P::Note},
+    {"Clue Paper", "", "", 0xF1E4C6, P::Note, "2"},
 };
 
 }  // namespace

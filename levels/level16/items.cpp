@@ -18,7 +18,7 @@ const std::vector<engine::ItemRow> kItems = {
     {"Cloth", "cloth_taken", "", 0x6FA8DC, P::Cloth},
     {"Hammer", "hammer_taken", "", 0x8B5A2B, P::Hammer},
     {"Handle", "handle_taken", "", 0x777777, P::Handle},
-    {"Crushed Paper", "crushedpaper_taken", "iner2", 0xE6E0D0, P::Note},
+    {"Crushed Paper", "crushedpaper_taken", "iner2", 0xE6E0D0, P::Note, "1"},
     {"Dice", "dice_taken1", "", 0xFFFFFF, P::Dice},
     {"Ladder", "ladder_taken", "", 0xA0522D, P::Ladder},
     {"Key", "key_taken1", "", 0xC9A227, P::Key},
@@ -32,14 +32,14 @@ const std::vector<engine::ItemRow> kItems = {
     {"Pot", "pot_taken", "iner8", 0xB5651D, P::Pot},
     {"Puzzle", "puzzle_taken4", "", 0xE6C229, P::Piece},
     {"Needle", "needle_taken", "", 0xB0B7C0, P::Needle},
-    {"Clue Paper", "clue_taken2", "iner6", 0xF1E4C6, P::Note},
+    {"Clue Paper", "clue_taken2", "iner6", 0xF1E4C6, P::Note, "2"},
     {"Key", "key_taken2", "", 0xC0C0C0, P::Key},
     {"Key", "key_taken3", "", 0xB87333, P::Key},
     {"Suitcase", "box_taken", "iner3", 0x7A4A2A, P::Suitcase},
     {"Balloon", "balloon_taken", "iner5", 0xE0245E, P::Balloon},
     {"Button", "", "", 0x777777, P::Button},
     {"Book", "", "", 0x8B4513, P::Book},
-    {"Clue Paper", "", "", 0xF1E4C6, P::Note},
+    {"Clue Paper", "", "", 0xF1E4C6, P::Note, "3"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Level 19's clips: one row per clip, by kind.
 #include <map>
+#include <set>
 
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
@@ -24,13 +25,25 @@ using P = platform::Picture;
 
 namespace {
 
-// Each item is drawn as what it is, by its name without the number.
+// Each item is drawn as what it is, by its name without the number. The
+// stones and the pieces wear their numbers and colours; each piece is turned its own way.
 void addItems(platform::Library& lib) {
   const std::map<std::string, P> pictures = {{"stone", P::Stone}, {"piece", P::Piece}, {"axe", P::Axe},
                                              {"key", P::Key},     {"clue", P::Note},   {"pot", P::Pot}};
+  const std::set<std::string> numbered = {"stone", "piece"};
+  const platform::Colour kShades[] = {0xC0392B, 0x27AE60, 0x2E86C1, 0xD4AC0D, 0x8E44AD, 0x16A085, 0xD35400, 0x7F8C8D};
   for (auto& [id, caption] : tables().itemNames) {
-    auto it = pictures.find(id.substr(0, id.find_first_of("0123456789")));
-    flagtable::addItem(lib, id + "Item", caption, it == pictures.end() ? P::None : it->second);
+    std::size_t digits = id.find_first_of("0123456789");
+    std::string family = id.substr(0, digits);
+    auto it = pictures.find(family);
+    platform::Look l = flagtable::itemLook(caption, it == pictures.end() ? P::None : it->second);
+    if (numbered.count(family)) {
+      int n = std::stoi(id.substr(digits));
+      l = platform::marked(l, id.substr(digits));
+      l.variant = n - 1;
+      l.fill = kShades[static_cast<std::size_t>(n - 1) % std::size(kShades)];
+    }
+    flagtable::addItem(lib, id + "Item", l);
   }
 }
 

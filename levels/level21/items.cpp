@@ -40,8 +40,8 @@ const std::vector<engine::ItemRow> kItems = {
     {"Box", "box_taken", "iner4", 0x8B5A2B, P::Box},
     {"Bomb", "bomb_taken", "", 0x2E2E33, P::Bomb},
     {"Key", "key_taken2", "", 0xC0C6CC, P::Key},
-    {"Bullet", "bullet_taken1", "", 0xC9A227, P::Bullet},
-    {"Bullet", "bullet_taken2", "", 0xC9A227, P::Bullet},
+    {"Bullet", "bullet_taken1", "", 0xC9A227, P::Bullet, "1"},
+    {"Bullet", "bullet_taken2", "", 0xC9A227, P::Bullet, "2"},
     {"Loaded Gun", "readygun_taken", "", 0x2B2B2B, P::Gun},
     {"Meat", "meat_taken", "", 0xB5403A, P::Meat},
 };

@@ -1,7 +1,7 @@
 // Level 24's items: name on hover, taken flag, close-up, colour and picture of
 // the icon. Like-named items look apart: the four Magic waters by colour and
-// bottle, the two Sticks, the two Keys, the yellow symbols (stars) and the
-// Symbols of "zoom5" (blue tiles).
+// bottle, the two Sticks, the two Keys, the yellow symbols (stars, each
+// with the number of its place on the tree) and the Symbols of "zoom5" (blue tiles).
 #include "levels/level24/level24.h"
 #include "platform/symbols.h"
 
@@ -21,9 +21,9 @@ const std::vector<engine::ItemRow> kItems = {
     {"Symbol", "symbol_taken2", "", 0x1FA3A3, P::Tile},
     {"Stick", "arrow_taken1", "", 0x8B5A2B, P::Stick},
     {"Magic water", "pot_taken1", "iner4", 0x3A7BD5, P::Bottle},
-    {"symbol", "yellowsymbol_taken1", "", 0xF2C94C, P::Star},
-    {"symbol", "yellowsymbol_taken2", "", 0xE8A317, P::Star},
-    {"Symbol", "yellowsymbol_taken3", "", 0xF7E05E, P::Star},
+    {"symbol", "yellowsymbol_taken1", "", 0xF2C94C, P::Star, "1"},
+    {"symbol", "yellowsymbol_taken2", "", 0xE8A317, P::Star, "2"},
+    {"Symbol", "yellowsymbol_taken3", "", 0xF7E05E, P::Star, "3"},
     {"Bush", "cloth_taken1", "", 0x2E8B57, P::Plant},
     {"Egg", "egg_taken1", "", 0xF1E4C6, P::Egg},
     {"Bug", "bug_taken1", "", 0xB03A2E, P::Bug},

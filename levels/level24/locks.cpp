@@ -9,6 +9,8 @@ namespace level24 {
 using namespace engine;
 
 void addLocks(platform::Library& lib) {
+  PropArt box = lockArt("Green dial box: the frog knows", 4, platform::Picture::Safe);
+  box.look.fill = 0x2E8B57;
   addDialLock(lib, "Lock_keybox",
               {.letter = 'L',
                .targets = {3, 2, 3, 3},
@@ -22,7 +24,7 @@ void addLocks(platform::Library& lib) {
                .silent = true,
                .removesAtRest = 19,
                .rewardChild = "ob"},
-              lockArt("Green dial box: the frog knows", 4, platform::Picture::Safe));
+              box);
 }
 
 }  // namespace level24

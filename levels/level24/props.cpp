@@ -100,7 +100,7 @@ void addStagedTargets(platform::Library& lib) {
                   {22, 22, "Open. Three things inside."}},
                  300, 200, {-80, -20}));
   // The bare tree: a place for each yellow star, shown once it is in.
-  PropArt yellow = told(lib, "Tree_yellow", "Bare tree", P::Tree, 117,
+  PropArt yellow = told(lib, "Tree_yellow", "Bare tree", P::BareTree, 117,
                         {{1, 1, "Three star holes. Next: the three yellow stars."},
                          {2, 6, "The tree wakes..."},
                          {7, 7, "A nest. Next: the bush."},

@@ -33,7 +33,7 @@ const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
       {27, {1, 1, "Well", P::Bucket, {at("Holder_water", "holder_water_taken1")}}},
-      {37, {11, 1, "Bare tree", P::Tree, {at("Tree_yellow", "tree")}}},
+      {37, {11, 1, "Bare tree", P::BareTree, {at("Tree_yellow", "tree")}}},
       {38, {12, 1, "Shelf", P::Shelf, {at("Holder_yellowsymbol3", "holder_yellowsymbol_taken3")}}},
       {40,
        {14,

@@ -53,8 +53,36 @@ void star(cairo_t* cr, Rect s) {
 using Emblem = void (*)(cairo_t*, Rect);
 constexpr std::array<Emblem, 5> kEmblems = {disc, block, diamond, key, star};
 
+// Pictures that show an item's mark themselves (a coin's value, a tile's letter).
+constexpr Picture kMarkedByPicture[] = {Picture::Coin,      Picture::Piece,       Picture::Tile,
+                                        Picture::Weight,    Picture::NumberPlate, Picture::Dial,
+                                        Picture::PushButton};
+
+// Colours of the round tags that tell like items apart, picked by their mark.
+constexpr Colour kTagColours[] = {0xC8372D, 0x2E7D32, 0x1F5FAF, 0xE0A020, 0x7B3FA0,
+                                  0x13877F, 0xD0602A, 0x4A4A4A, 0xB03070};
+
+Colour tagColour(const std::string& mark) {
+  std::size_t h = 0;
+  for (char ch : mark) h = h * 31 + static_cast<unsigned char>(ch);
+  // A single digit picks its own colour, so 1 to 9 never share one.
+  if (mark.size() == 1 && mark[0] >= '1' && mark[0] <= '9') h = static_cast<std::size_t>(mark[0] - '1');
+  return kTagColours[h % std::size(kTagColours)];
+}
+
+// The mark of an item of a family (its number, its letter) on a round tag in
+// the top right corner of its picture.
+void tag(cairo_t* cr, Rect pic, const std::string& mark) {
+  double d = std::max(10.0, std::min(pic.w, pic.h) * 0.42);
+  Rect t{pic.x + pic.w - d - 1, pic.y + 1, d, d};
+  ellipse(cr, t);
+  outlined(cr, tagColour(mark), palette::kInk, std::max(1.0, d * 0.07));
+  text(cr, mark, inset(t, d * 0.12), {.size = d * 0.62, .ink = 0xFFFFFF, .bold = true});
+}
+
 // An item drawn as its picture, its name on a small plate under it: the
-// picture keeps the space above the plate, so the name never covers it.
+// picture keeps the space above the plate, so the name never covers it. An
+// item with a mark that its picture does not show wears it on a tag.
 void pictureItem(const Context& c, PictureFn picture) {
   cairo_t* cr = c.cr;
   Rect r = c.box;
@@ -66,6 +94,9 @@ void pictureItem(const Context& c, PictureFn picture) {
   cairo_save(cr);
   picture(icon);
   cairo_restore(cr);
+  bool ownMark = std::find(std::begin(kMarkedByPicture), std::end(kMarkedByPicture), c.look.picture) !=
+                 std::end(kMarkedByPicture);
+  if (!c.look.texts.empty() && !c.look.texts[0].empty() && !ownMark) tag(cr, icon.box, c.look.texts[0]);
   if (name.empty()) return;
   Rect plate{r.x, r.y + r.h - nameH, r.w, nameH};
   double size = nameH * 0.68;  // one line of it fits the plate without shrinking

@@ -14,7 +14,7 @@
 #include "platform/probe.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "support/temp_folder.h"
+#include "support/loaded_level.h"
 
 using namespace platform;
 
@@ -59,22 +59,11 @@ const Row kRows[] = {
 };
 
 TEST(WaysIn, EverySceneOfPlayHasAWayInButTheEmptyViewsALevelLeavesAside) {
-  std::string folder = ROOMESCAPE_LEVEL_DIR;
   for (auto& row : kRows) {
     SCOPED_TRACE("level " + std::to_string(row.level));
-    if (!std::filesystem::exists(folder + "/level-" + std::to_string(row.level) + ".so")) continue;
-    Runtime runtime(
-        {.headless = true,
-         .virtualClock = true,
-         .overrides = {{"levelFolder", folder},
-                       {"dataFolder", testsupport::freshFolder("ways-" + std::to_string(row.level))}}});
-    auto host = make<Clip>();
-    runtime.stage().setRoot(host);
-    DisplayObject* root = nullptr;
-    runtime.loader().load(row.level, *host, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime.advance(100);
-    ASSERT_NE(root, nullptr);
-    auto* probe = dynamic_cast<LevelProbe*>(root->getChildByName("gameMc"));
+    if (!testsupport::levelBuilt(row.level)) continue;
+    testsupport::LoadedLevel level(row.level, "ways");
+    LevelProbe* probe = level.probe();
     ASSERT_NE(probe, nullptr);
     auto ways = probe->waysIn();
     EXPECT_FALSE(ways.empty());
@@ -82,7 +71,6 @@ TEST(WaysIn, EverySceneOfPlayHasAWayInButTheEmptyViewsALevelLeavesAside) {
     for (auto& [scene, in] : ways)
       if (in.empty()) without.insert(scene);
     EXPECT_EQ(without, row.withoutWayIn);
-    runtime.loader().unload();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -50,6 +51,16 @@ inline int channelGap(platform::Colour a, platform::Colour b) {
   for (int shift : {16, 8, 0})
     worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
   return worst;
+}
+
+// Pixels in which two drawings of the same area differ, in colour or in cover.
+inline int difference(const platform::Bitmap& a, const platform::Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (channelGap(a.colourAt(x, y), b.colourAt(x, y)) > 24 || std::abs(a.alphaAt(x, y) - b.alphaAt(x, y)) > 24)
+        ++n;
+  return n;
 }
 
 inline std::string hex(platform::Colour c) {

@@ -3,6 +3,7 @@
 // hot spot showing its name only under the pointer.
 #include "platform/art/pictures.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,16 +93,41 @@ TEST_F(PicturesTest, EveryPictureDrawsInsideItsBoxInEveryState) {
       }
 }
 
-// Pixels in which two drawings of the same area differ.
-int difference(const Bitmap& a, const Bitmap& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (drawing::channelGap(a.colourAt(x, y), b.colourAt(x, y)) > 24 ||
-          std::abs(a.alphaAt(x, y) - b.alphaAt(x, y)) > 24)
-        ++n;
-  return n;
+// Ink the drawing itself puts past its box, drawn straight, not through the
+// cache of drawn looks (which cuts off what lies past its margin).
+int inkBeyond(const DisplayObject& clip) {
+  Rect b = art::lookBox(clip.look);
+  const int pad = 60;
+  int w = int(b.w) + 2 * pad, h = int(b.h) + 2 * pad;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_translate(cr, pad - b.x, pad - b.y);
+  art::draw(cr, clip);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s), out = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool in =
+          x >= pad - kMargin && x < pad + b.w + kMargin && y >= pad - kMargin && y < pad + b.h + kMargin;
+      auto px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+      if (!in && (px >> 24) > 24) ++out;
+    }
+  cairo_surface_destroy(s);
+  return out;
 }
+
+TEST_F(PicturesTest, NoPictureInksPastItsBoxWhereTheCacheWouldCutItOff) {
+  for (Picture p : drawnPictures())
+    for (Size s : kSizes)
+      for (int frame = 1; frame <= art::pictureStates(p); ++frame) {
+        auto clip = place(p, s, frame);
+        EXPECT_EQ(inkBeyond(*clip), 0) << nameOf(p, s, frame);
+      }
+}
+
+using drawing::difference;
 
 TEST_F(PicturesTest, EachStateOfAPictureLooksItsOwn) {
   int multi = 0;
@@ -123,6 +149,22 @@ TEST_F(PicturesTest, EachStateOfAPictureLooksItsOwn) {
     }
   }
   EXPECT_GT(multi, 0) << "doors and boxes open across their frames";
+}
+
+// Pixels of a 64 px icon in which two pictures must differ to be told apart at a glance.
+constexpr int kApart = 64 * 64 / 16;
+
+TEST_F(PicturesTest, NoTwoPicturesDrawTheSameImageAtIconSize) {
+  constexpr Size kIcon{64, 64, false};
+  std::vector<std::pair<Picture, Bitmap>> shots;
+  for (Picture p : drawnPictures()) {
+    auto clip = place(p, kIcon, 1);
+    shots.emplace_back(p, Bitmap::of(*clip, nullptr, around(*clip)));
+  }
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j)
+      EXPECT_GT(difference(shots[i].second, shots[j].second), kApart)
+          << art::pictureName(shots[i].first) << " and " << art::pictureName(shots[j].first);
 }
 
 TEST_F(PicturesTest, AHotSpotsCaptionIsNotWrittenOverItsPicture) {

@@ -55,12 +55,21 @@ void dial(const Context& c) {
     setColour(p.cr, kIron);
     cairo_fill(p.cr);
   }
-  p.box(0.08, 0.12, 0.84, 0.76, 0.14);
+  // Ridges down both sides, like the edge of a wheel a thumb turns.
+  for (double x : {0.03, 0.87})
+    for (int k = 0; k < 6; ++k) p.line({{x, 0.2 + k * 0.12}, {x + 0.1, 0.2 + k * 0.12}}, kIron, 1.2);
+  p.box(0.15, 0.12, 0.7, 0.76, 0.14);
   colour ? p.flat(face) : p.fill(face);
-  p.box(0.1, 0.14, 0.8, 0.14, 0.5);
+  p.box(0.17, 0.14, 0.66, 0.14, 0.5);
   setColour(p.cr, 0xFFFFFF, 0.25);
   cairo_fill(p.cr);
-  Rect win = p.at(0.1, 0.16, 0.8, 0.68);
+  // A pointer on each side of the window: the value it stands at.
+  for (auto [x0, x1] : {std::pair{0.15, 0.21}, {0.85, 0.79}}) {
+    p.poly({{x0, 0.42}, {x1, 0.5}, {x0, 0.58}});
+    setColour(p.cr, kInk);
+    cairo_fill(p.cr);
+  }
+  Rect win = p.at(0.19, 0.16, 0.62, 0.68);
   text(p.cr, markText(c), win,
        {.size = std::max(c.look.fontSize, std::min(win.h * 0.8, win.w * 0.7)),
         .ink = contrastInk(face),
@@ -226,14 +235,22 @@ void joystick(const Context& c) {
 }
 
 void handle(const Context& c) {
-  Pen p = pen(c, 1.0);
+  // A lever handle: a tall back plate with a keyhole, the lever reaching out
+  // from its rose to a rounded end.
+  Pen p = pen(c, 1.5);
   Colour metal = tint(c, kGold);
-  p.oval(0.14, 0.14, 0.72, 0.72);
+  p.box(0.02, 0.02, 0.28, 0.96, 0.45);
   p.fill(darker(metal, 0.15));
-  p.oval(0.26, 0.26, 0.48, 0.48);
+  p.box(0.14, 0.24, 0.74, 0.18, 0.5);
+  p.oval(0.76, 0.2, 0.22, 0.3);
+  p.merge(metal);
+  p.oval(0.06, 0.2, 0.2, 0.26);
   p.fill(metal);
-  p.shine(0.34, 0.3, 0.18, 0.12, 0.6);
-  p.rim(0.0, 0.0, 1.0, 1.0, darker(metal, 0.3));
+  p.dot(0.16, 0.7, 0.1, kInk);
+  p.poly({{0.14, 0.72}, {0.18, 0.72}, {0.2, 0.86}, {0.12, 0.86}});
+  setColour(p.cr, kInk);
+  cairo_fill(p.cr);
+  p.shine(0.3, 0.26, 0.4, 0.06, 0.6);
 }
 
 // A round dial whose needle sweeps from left to right across the frames.
@@ -263,11 +280,11 @@ void timingGauge(const Context& c) {
   Pen p = pen(c, 1.0);
   const double cx = 0.5, cy = 0.55;
   double at = c.total > 1 ? 1.0 / double(c.total - 1) : 0;
-  for (double d : {-0.06, 0.0, 0.06}) {
+  for (double d : {-0.15, -0.1, -0.05, 0.0, 0.05, 0.1, 0.15}) {
     double a = std::numbers::pi * (1.1 - 1.2 * (at + d / 1.2));
-    p.stroke({{cx + 0.37 * std::cos(a), cy - 0.37 * std::sin(a)},
-              {cx + 0.44 * std::cos(a), cy - 0.44 * std::sin(a)}},
-             0x2ECC40, 0.05);
+    p.stroke({{cx + 0.3 * std::cos(a), cy - 0.3 * std::sin(a)},
+              {cx + 0.42 * std::cos(a), cy - 0.42 * std::sin(a)}},
+             0x2ECC40, 0.07);
   }
 }
 

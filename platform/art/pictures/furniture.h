@@ -70,6 +70,8 @@ void drawCoffin(const Context& c);
 void drawHouse(const Context& c);
 void drawRack(const Context& c);
 void drawScales(const Context& c);
+void drawBareTree(const Context& c);
+void drawLaptop(const Context& c);
 
 void drawDoorway(const Context& c);
 void drawGap(const Context& c);

@@ -57,10 +57,13 @@ void drawWardrobe(const Context& c) {
   Pen p = fullPen(c, 0.6);
   double open = c.progress();
   p.shadow();
+  // Taller than a cupboard, under an arched crown, a long drawer below its doors.
   p.legs(2, 0.06, 0.94, 0.93, 0.99, 0.08, kWoodDark);
-  p.box(p.at(0.03, 0.05, 0.94, 0.89), w.main);
-  p.poly({{0, 0.06}, {0.05, 0}, {0.95, 0}, {1, 0.06}}, kWoodDark);
-  Rect inside = p.at(0.09, 0.1, 0.82, 0.79);
+  p.box(p.at(0.03, 0.08, 0.94, 0.86), w.main);
+  p.poly({{0, 0.1}, {0.04, 0.05}, {0.25, 0.03}, {0.5, 0.0}, {0.75, 0.03}, {0.96, 0.05}, {1, 0.1}}, kWoodDark);
+  p.box(p.at(0.09, 0.78, 0.82, 0.12), w.light);
+  for (double x : {0.3, 0.7}) p.knob(p.pt(x, 0.84), 0.03);
+  Rect inside = p.at(0.09, 0.13, 0.82, 0.62);
   p.dark(inside);
   // The rail with a coat on a hanger, seen once the doors part.
   p.line({{0.12, 0.2}, {0.88, 0.2}}, tone::kMetal, 1.2);
@@ -88,19 +91,21 @@ void drawFridge(const Context& c) {
   if (open == 0) p.box(p.at(0.82, 0.4, 0.05, 0.2), tone::kMetal);
 }
 
+// Iron, or the colour a level paints it (a green box beside its green clue).
 void drawSafe(const Context& c) {
   Pen p = fullPen(c, 0.95);
   double open = c.progress();
+  Colour body = tint(c, tone::kIron);
   p.shadow();
   p.legs(2, 0.08, 0.92, 0.9, 0.98, 0.1, tone::kIron);
-  p.rounded(p.at(0, 0, 1, 0.91), 0.06, tone::kIron);
+  p.rounded(p.at(0, 0, 1, 0.91), 0.06, body);
   Rect inside = p.at(0.1, 0.1, 0.8, 0.72);
   p.dark(inside);
   p.box(p.at(0.1, 0.5, 0.8, 0.03), tone::kIron);
   p.box(p.at(0.2, 0.4, 0.22, 0.1), palette::kGold);
   double w = inside.w * (1 - 0.82 * open);
   Rect door{inside.x, inside.y, w, inside.h};
-  p.box(door, darker(tone::kMetal, 0.25 * open));
+  p.box(door, darker(body == tone::kIron ? tone::kMetal : lighter(body, 0.2), 0.25 * open));
   if (w > inside.w * 0.5) {
     // The combination dial and the handle.
     double d = std::min(door.w, door.h) * 0.36;
@@ -169,11 +174,11 @@ void drawDrawerPicture(const Context& c) {
     p.knob(p.pt(0.5, y + 0.08), 0.025);
   }
   // The top drawer slides out towards the viewer: lower and wider, its sides
-  // and dark inside seen above its front.
+  // and dark inside seen above its front, which keeps clear of the drawer below.
   Rect slot = p.at(0.08, 0.14, 0.84, 0.3);
   p.dark(slot);
-  double grow = 0.03 * open, drop = 0.14 * open;
-  Rect front = p.at(0.08 - grow, 0.14 + drop, 0.84 + 2 * grow, 0.3);
+  double grow = 0.04 * open, drop = 0.1 * open;
+  Rect front = p.at(0.08 - grow, 0.14 + drop, 0.84 + 2 * grow, 0.3 - 0.09 * open);
   if (open > 0) {
     Rect sides{front.x, slot.y, front.w, front.y - slot.y + front.h * 0.3};
     p.box(sides, darker(w.light, 0.3));

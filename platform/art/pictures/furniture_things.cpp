@@ -86,7 +86,7 @@ void drawBasket(const Context& c) {
 }
 
 void drawCrate(const Context& c) {
-  Pen p = fullPen(c, 1.1);
+  Pen p = pen(c, 1.1);
   p.shadow();
   planks(p, p.at(0, 0, 1, 0.97), 4, kWoodLight);
   p.poly({{0.08, 0.08}, {0.2, 0.08}, {0.92, 0.82}, {0.8, 0.89}}, kWood);
@@ -147,24 +147,46 @@ void drawCage(const Context& c) {
   // Brass, or the colour a level gives a cage item (two cages told apart).
   Colour bars = tint(c, palette::kGoldDark);
   Colour base = bars == palette::kGoldDark ? palette::kGold : lighter(bars, 0.2);
-  p.arch(0.5, 0.3, 0.45, bars, 1.2);
+  // The ring on top stays inside the box: the arch's centre lies its radius
+  // and the ring's below the top.
+  double radius = p.r.w * 0.45, cy = (radius + p.r.w * 0.06 + p.outline) / p.r.h;
+  p.arch(0.5, cy, 0.45, bars, 1.2);
   for (double x : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95}) {
-    double top = 0.3 - 0.3 * std::sqrt(std::max(0.0, 1 - std::pow((x - 0.5) / 0.45, 2))) * (p.r.w * 0.45) /
-                           (p.r.h * 0.3);
+    double top = cy - std::sqrt(std::max(0.0, 1 - std::pow((x - 0.5) / 0.45, 2))) * radius / p.r.h;
     p.line({{x, std::max(0.02, top)}, {x, 0.9}}, bars, 1);
   }
   p.box(p.at(0, 0.88, 1, 0.1), base);
-  p.knob(p.pt(0.5, 0.02), 0.05);
+  p.knob(p.pt(0.5, cy - radius / p.r.h), 0.05);
 }
 
-void drawTree(const Context& c) {
+namespace {
+// A tree in leaf, or bare: its trunk forking into branches and twigs.
+void tree(const Context& c, bool bare) {
   Pen p = fullPen(c, 0.8);
   p.shadow();
+  if (bare) {
+    p.poly({{0.42, 0.98}, {0.46, 0.45}, {0.54, 0.45}, {0.58, 0.98}}, kWoodDark);
+    const Point branches[][3] = {
+        {{0.48, 0.55}, {0.3, 0.35}, {0.12, 0.28}}, {{0.52, 0.5}, {0.7, 0.3}, {0.9, 0.22}},
+        {{0.5, 0.46}, {0.46, 0.22}, {0.38, 0.04}}, {{0.5, 0.4}, {0.6, 0.18}, {0.66, 0.04}},
+        {{0.3, 0.35}, {0.24, 0.14}, {0.2, 0.06}},  {{0.7, 0.3}, {0.8, 0.44}, {0.94, 0.46}}};
+    for (auto& b : branches) {
+      p.stroke({b[0], b[1]}, kWoodDark, 0.05);
+      p.stroke({b[1], b[2]}, kWoodDark, 0.025);
+    }
+    return;
+  }
   p.poly({{0.44, 0.98}, {0.46, 0.55}, {0.54, 0.55}, {0.56, 0.98}}, kWoodDark);
   p.oval(p.at(0.04, 0.2, 0.5, 0.45), darker(tone::kLeaf, 0.15));
   p.oval(p.at(0.46, 0.22, 0.5, 0.45), darker(tone::kLeaf, 0.1));
   p.oval(p.at(0.2, 0, 0.6, 0.5), tone::kLeaf);
 }
+}  // namespace
+
+void drawTree(const Context& c) { tree(c, false); }
+
+// A bare tree; one that grows across its frames is in leaf on its last.
+void drawBareTree(const Context& c) { tree(c, c.progress() < 1); }
 
 void drawFence(const Context& c) {
   Pen p = fullPen(c, 2.2);

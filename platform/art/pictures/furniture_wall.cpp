@@ -90,9 +90,9 @@ void drawLamp(const Context& c) {
   Pen p = fullPen(c, 0.6);
   bool lit = c.progress() >= 1;
   if (lit) {
-    // The light: a soft glow around the shade.
-    for (double k : {0.5, 0.38, 0.26}) {
-      ellipse(p.cr, p.at(0.5 - k, 0.28 - k * 0.9, 2 * k, 2 * k * 0.9));
+    // The light: a soft glow around the shade, kept inside the lamp's box.
+    for (double k : {0.3, 0.22, 0.14}) {
+      ellipse(p.cr, p.at(0.5 - k * 1.6, 0.29 - k * 0.9, k * 3.2, k * 1.8));
       setColour(p.cr, palette::kLamp, 0.18);
       cairo_fill(p.cr);
     }
@@ -123,7 +123,7 @@ void drawClock(const Context& c) {
 }
 
 void drawPainting(const Context& c) {
-  Pen p = fullPen(c, 1.3);
+  Pen p = pen(c, 1.3);
   p.box(p.r, palette::kGold);
   Rect canvas = p.at(0.08, 0.1, 0.84, 0.8);
   std::string words = c.look.texts.empty() ? std::string() : c.frameText();
@@ -181,6 +181,24 @@ void drawComputer(const Context& c) {
   screen(p, p.at(0.12, 0, 0.76, 0.72), p.at(0.17, 0.05, 0.66, 0.56));
   p.poly({{0.08, 0.98}, {0.16, 0.86}, {0.84, 0.86}, {0.92, 0.98}}, tone::kMetal);
   for (double x : {0.25, 0.4, 0.55, 0.7}) p.line({{x, 0.9}, {x + 0.06, 0.9}}, palette::kInk, 0.7);
+}
+
+// A laptop: shut on its first frame (the lid down on its base), open after
+// (the screen up behind the keyboard).
+void drawLaptop(const Context& c) {
+  Pen p = fullPen(c, 1.4);
+  p.shadow();
+  if (c.progress() <= 0) {
+    p.poly({{0.04, 0.94}, {0.14, 0.62}, {0.86, 0.62}, {0.96, 0.94}}, darker(tone::kMetal, 0.1));
+    p.poly({{0.06, 0.86}, {0.15, 0.58}, {0.85, 0.58}, {0.94, 0.86}}, tone::kSteel);
+    p.oval(p.at(0.44, 0.66, 0.12, 0.1), lighter(tone::kSteel, 0.3));
+    return;
+  }
+  screen(p, p.at(0.14, 0.02, 0.72, 0.6), p.at(0.19, 0.07, 0.62, 0.48));
+  p.poly({{0.02, 0.96}, {0.12, 0.64}, {0.88, 0.64}, {0.98, 0.96}}, tone::kMetal);
+  for (double y : {0.72, 0.8})
+    for (double x = 0.2; x < 0.78; x += 0.1) p.line({{x, y}, {x + 0.05, y}}, palette::kInk, 0.8);
+  p.box(p.at(0.38, 0.87, 0.24, 0.05), darker(tone::kMetal, 0.2));
 }
 
 void drawPhone(const Context& c) {

@@ -60,9 +60,11 @@ void fruit(const Context& c) {
   p.stroke({{0.5, 0.28}, {0.54, 0.04}}, palette::kWoodDark, 0.05);
   p.poly({{0.55, 0.14}, {0.8, 0.02}, {0.9, 0.08}, {0.7, 0.2}});
   p.fill(kLeaf);
-  p.oval(0.04, 0.2, 0.5, 0.78);
-  p.oval(0.46, 0.2, 0.5, 0.78);
+  // An apple: round, a little dip where its stem goes in.
+  p.oval(0.04, 0.2, 0.58, 0.76);
+  p.oval(0.38, 0.2, 0.58, 0.76);
   p.merge(tint(c, 0xC62F2F));
+  p.line({{0.42, 0.26}, {0.5, 0.3}, {0.58, 0.26}}, darker(tint(c, 0xC62F2F), 0.4));
   p.shine(0.16, 0.32, 0.14, 0.2);
 }
 

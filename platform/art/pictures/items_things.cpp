@@ -156,7 +156,8 @@ void map(const Context& c) {
 }
 
 void photo(const Context& c) {
-  Pen p = pen(c, 1.25);
+  // A loose print, a little askew, in its white border.
+  Pen p = tilted(c, 1.25, -8);
   p.box(0.02, 0.02, 0.96, 0.96, 0.04);
   p.fill(0xFAF7F0);
   p.box(0.1, 0.1, 0.8, 0.66);
@@ -249,18 +250,57 @@ void tile(const Context& c) {
   p.box(0.12, 0.1, 0.76, 0.12, 0.5);
   setColour(p.cr, 0xFFFFFF, 0.3);
   cairo_fill(p.cr);
-  p.mark(markText(c), 0.14, 0.14, 0.72, 0.72, contrastInk(t));
+  const std::string& mark = markText(c);
+  if (!mark.empty()) {
+    p.mark(mark, 0.14, 0.14, 0.72, 0.72, contrastInk(t));
+    return;
+  }
+  // A glazed tile: a diamond in its middle and a quarter round in each corner.
+  Colour glaze = darker(t, 0.45);
+  p.poly({{0.5, 0.2}, {0.8, 0.5}, {0.5, 0.8}, {0.2, 0.5}});
+  p.flat(glaze);
+  p.dot(0.5, 0.5, 0.14, t);
+  cairo_t* cr = p.cr;
+  cairo_save(cr);
+  p.box(0.02, 0.02, 0.96, 0.96, 0.16);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  for (double x : {0.02, 0.98})
+    for (double y : {0.02, 0.98}) {
+      Point q = p.pt(x, y);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, q.x, q.y, p.r.w * 0.2, 0, 2 * std::numbers::pi);
+    }
+  setColour(cr, glaze);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void disc(const Context& c) {
   // An icon is round; a plate lying in a wide view is seen from above at a slant.
   Pen p =
       pen(c, c.look.kind == LookKind::Item ? 1.0 : std::clamp(c.box.w / std::max(1.0, c.box.h), 1.0, 1.8));
+  // A silver disc with a rainbow sheen, its clear hub ringing the hole.
   Colour d = tint(c, 0xD0D4D8);
   p.oval(0.02, 0.02, 0.96, 0.96);
-  p.fill(d);
-  p.rim(0.2, 0.2, 0.6, 0.6, darker(d, 0.25));
-  p.shine(0.2, 0.12, 0.3, 0.16, 0.5);
+  p.oval(0.42, 0.42, 0.16, 0.16);
+  p.fill(d, true);
+  cairo_t* cr = p.cr;
+  Point o = p.pt(0.5, 0.5);
+  const std::pair<Colour, double> bands[] = {{0xF2A7C3, 0.0}, {0xA7D8F2, 0.5}, {0xF2E6A7, 1.0}};
+  for (auto [band, turn] : bands) {
+    cairo_save(cr);
+    cairo_translate(cr, o.x, o.y);
+    cairo_scale(cr, p.r.w / 2, p.r.h / 2);
+    cairo_arc(cr, 0, 0, 0.62 + turn * 0.14, -2.6 + turn * 0.3, -1.4 + turn * 0.3);
+    cairo_restore(cr);
+    setColour(cr, band, 0.8);
+    cairo_set_line_width(cr, std::max(p.outline * 2, p.r.w * 0.08));
+    cairo_stroke(cr);
+  }
+  p.oval(0.32, 0.32, 0.36, 0.36);
+  p.oval(0.42, 0.42, 0.16, 0.16);
+  p.fill(lighter(d, 0.4), true);
 }
 
 void ball(const Context& c) {
@@ -355,7 +395,8 @@ void dressDotted(const Context& c) {
   Pen p = pen(c, 0.8);
   dressIn(p, tint(c, 0xC8508A));
   for (double y : {0.56, 0.72, 0.88})
-    for (double x : {-0.6, 0.0, 0.6}) p.dot(0.5 + x * across(y), y, 0.09, palette::kParchment);
+    for (double x : {-0.6, 0.0, 0.6}) p.dot(0.5 + x * across(y), y, 0.13, palette::kParchment);
+  for (double x : {0.42, 0.58}) p.dot(x, 0.24, 0.1, palette::kParchment);
 }
 
 void toy(const Context& c) {
@@ -477,15 +518,29 @@ void soap(const Context& c) {
 }
 
 void cloth(const Context& c) {
-  // A folded cloth: a stack of two folds with a hem.
-  Pen p = pen(c, 1.4);
+  // A cloth lying in soft folds, one corner turned back, a fringe along its hem.
+  Pen p = pen(c, 1.2);
   Colour f = tint(c, 0x6A5ACD);
-  p.box(0.02, 0.5, 0.96, 0.46, 0.12);
-  p.fill(darker(f, 0.15));
-  p.box(0.02, 0.1, 0.96, 0.5, 0.12);
+  for (int k = 0; k < 12; ++k) {
+    double x = 0.08 + k * 0.076;
+    p.line({{x, 0.8}, {x + 0.01, 0.97}}, darker(f, 0.25), 1.4);
+  }
+  p.poly({{0.04, 0.1},
+          {0.3, 0.04},
+          {0.55, 0.12},
+          {0.8, 0.04},
+          {0.96, 0.1},
+          {0.92, 0.48},
+          {0.97, 0.84},
+          {0.7, 0.78},
+          {0.5, 0.86},
+          {0.28, 0.78},
+          {0.04, 0.86},
+          {0.08, 0.48}});
   p.fill(f);
-  p.line({{0.08, 0.5}, {0.92, 0.5}}, lighter(f, 0.4));
-  p.line({{0.08, 0.86}, {0.92, 0.86}}, lighter(f, 0.3));
+  for (auto [x0, x1] : {std::pair{0.3, 0.26}, {0.55, 0.5}})
+    p.line({{x0, 0.08}, {x0 + 0.04, 0.46}, {x1, 0.82}}, darker(f, 0.3), 1.2);
+  p.poly({{0.96, 0.1}, {0.93, 0.46}, {0.7, 0.16}}, lighter(f, 0.3));
 }
 
 void figure(const Context& c) {

@@ -1,6 +1,7 @@
 // Item pictures: tools and hardware.
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "platform/art/pictures/items.h"
@@ -36,11 +37,13 @@ void key(const Context& c) {
 }
 
 void axe(const Context& c) {
-  Pen p = tilted(c, 2.2, kAcross);
-  handle(p, 0.0, 0.92, 0.12);
-  p.poly({{0.62, 0.38}, {0.96, 0.02}, {1.0, 0.5}, {0.96, 0.98}, {0.62, 0.62}});
-  p.fill(kSteel);
-  p.stroke({{0.95, 0.1}, {0.98, 0.5}, {0.95, 0.9}}, 0xFFFFFF, 0.02);
+  // A long handle, the head at its end: a short poll on one side, the blade
+  // flaring out on the other to its curved edge.
+  Pen p = tilted(c, 2.0, kAcross);
+  handle(p, 0.0, 0.97, 0.12);
+  p.poly({{0.7, 0.26}, {0.9, 0.26}, {0.88, 0.6}, {0.99, 0.98}, {0.8, 0.93}, {0.6, 0.98}, {0.72, 0.6}});
+  p.fill(tint(c, kSteel));
+  p.line({{0.63, 0.95}, {0.8, 0.9}, {0.96, 0.95}}, 0xFFFFFF, 1.2);
 }
 
 void hammer(const Context& c) {
@@ -61,22 +64,31 @@ void screwdriver(const Context& c) {
   p.shine(0.05, 0.25, 0.35, 0.15);
 }
 
-// A flat steel blade with a bevelled edge in a wooden grip.
+// A wood chisel: a long round grip, a steel ferrule, a straight narrow
+// blade ending square in its bevelled edge.
 void chisel(const Context& c) {
-  Pen p = tilted(c, 3.4, kAcross);
-  handle(p, 0.0, 0.42, 0.28);
-  p.box(0.4, 0.38, 0.5, 0.24);
-  p.poly({{0.9, 0.38}, {1.0, 0.44}, {1.0, 0.56}, {0.9, 0.62}});
+  Pen p = tilted(c, 4.0, kAcross);
+  handle(p, 0.0, 0.5, 0.4);
+  p.box(0.47, 0.3, 0.06, 0.4, 0.2);
+  p.fill(kIron);
+  p.box(0.53, 0.4, 0.45, 0.2);
   p.fill(kSteel);
-  p.stroke({{0.9, 0.38}, {0.9, 0.62}}, darker(kSteel, 0.3), 0.02);
+  p.box(0.9, 0.4, 0.08, 0.2);
+  p.fill(lighter(kSteel, 0.35));
 }
 
+// A kitchen knife: a dark riveted grip, the blade's back straight, its edge
+// curving up to the point. Variant 1 has its blade wrapped in strips of cloth.
 void knife(const Context& c) {
   Pen p = tilted(c, 3.4, kAcross);
-  handle(p, 0.0, 0.4, 0.3);
-  p.poly({{0.38, 0.32}, {0.8, 0.3}, {1.0, 0.5}, {0.9, 0.62}, {0.38, 0.68}});
+  p.box(0.0, 0.36, 0.38, 0.3, 0.4);
+  p.fill(tint(c, 0x3B2A20));
+  for (double x : {0.1, 0.2, 0.3}) p.dot(x, 0.51, 0.06, kSteel);
+  p.poly({{0.36, 0.3}, {0.98, 0.3}, {0.9, 0.5}, {0.7, 0.68}, {0.36, 0.7}});
   p.fill(kSteel);
-  p.stroke({{0.42, 0.4}, {0.82, 0.38}}, 0xFFFFFF, 0.02);
+  p.line({{0.4, 0.38}, {0.92, 0.36}}, 0xFFFFFF, 1.2);
+  if (c.look.variant == 1)
+    for (double x : {0.44, 0.58, 0.72}) p.poly({{x, 0.24}, {x + 0.08, 0.24}, {x + 0.02, 0.76}, {x - 0.06, 0.76}}, kCloth);
 }
 
 // A long straight blade with a cross guard and a wrapped grip.
@@ -185,45 +197,51 @@ void paint_(const Context& c) {
 }
 
 void paste(const Context& c) {
-  // A tube of paste squeezed in its middle: crimped end, label band, cap.
-  Pen p = pen(c, 2.4);
+  // A tube of paste: flat and crimped at its end, swelling to the shoulder,
+  // a ribbed cap on its neck and a stripe of paste squeezed out before it.
+  Pen p = tilted(c, 2.6, kAcross);
   Colour tube = tint(c, kEnamel);
-  p.poly({{0.04, 0.14},
-          {0.3, 0.24},
-          {0.44, 0.36},
-          {0.56, 0.26},
-          {0.76, 0.2},
-          {0.82, 0.32},
-          {0.82, 0.68},
-          {0.76, 0.8},
-          {0.56, 0.74},
-          {0.44, 0.62},
-          {0.3, 0.76},
-          {0.04, 0.86}});
+  p.poly({{0.08, 0.1}, {0.62, 0.2}, {0.7, 0.36}, {0.7, 0.64}, {0.62, 0.8}, {0.08, 0.9}});
   p.fill(tube);
-  p.poly({{0.56, 0.26}, {0.66, 0.23}, {0.66, 0.77}, {0.56, 0.74}, {0.5, 0.68}, {0.5, 0.32}});
+  p.box(0.26, 0.3, 0.28, 0.4, 0.2);
   p.fill(tone::kWater);
-  p.box(0.0, 0.1, 0.07, 0.8, 0.2);
+  p.box(0.02, 0.06, 0.08, 0.88, 0.2);
   p.fill(kSteel);
-  for (double y : {0.26, 0.42, 0.58, 0.74}) p.line({{0.01, y}, {0.06, y}}, kIron);
-  p.box(0.82, 0.38, 0.05, 0.24);
+  for (double y : {0.22, 0.4, 0.58, 0.76}) p.line({{0.03, y}, {0.09, y}}, kIron);
+  p.box(0.7, 0.38, 0.06, 0.24);
   p.fill(kSteel);
-  p.box(0.87, 0.3, 0.12, 0.4, 0.25);
+  p.box(0.76, 0.28, 0.12, 0.44, 0.2);
   p.fill(kRed);
-  p.shine(0.2, 0.3, 0.4, 0.1, 0.35);
+  for (double x : {0.79, 0.82, 0.85}) p.line({{x, 0.32}, {x, 0.68}}, darker(kRed, 0.35));
+  p.stroke({{0.91, 0.5}, {0.96, 0.38}, {0.99, 0.5}}, 0xFFFFFF, 0.1);
+  p.line({{0.91, 0.5}, {0.96, 0.38}, {0.99, 0.5}}, darker(tube, 0.3), 0.6);
+  p.shine(0.14, 0.2, 0.4, 0.1, 0.35);
 }
 
 void sprayCan(const Context& c) {
-  Pen p = pen(c, 0.5);
-  p.box(0.3, 0.0, 0.3, 0.14, 0.2);
+  // An aerosol can: a tall can with a domed shoulder, the press cap with its
+  // nozzle to one side and a puff of spray leaving it.
+  Pen p = pen(c, 0.8);
+  for (auto [x, y, s] : {std::tuple{0.2, 0.1, 0.08},
+                         {0.1, 0.04, 0.07},
+                         {0.1, 0.16, 0.07},
+                         {0.03, 0.1, 0.06},
+                         {0.02, 0.22, 0.05},
+                         {0.03, 0.0, 0.05}})
+    p.dot(x + s / 2, y + s / 2, s, 0xB9C8D6);
+  p.box(0.44, 0.02, 0.26, 0.14, 0.3);
   p.fill(kInk);
-  p.box(0.18, 0.1, 0.64, 0.12, 0.3);
+  p.box(0.3, 0.06, 0.16, 0.06);
+  p.fill(kIron);
+  p.oval(0.32, 0.1, 0.5, 0.16);
   p.fill(kSteel);
-  p.box(0.1, 0.18, 0.8, 0.8, 0.18);
-  p.fill(tint(c, 0x3A7BD5));
-  p.box(0.1, 0.45, 0.8, 0.25);
+  Colour can = tint(c, 0x3A7BD5);
+  p.box(0.32, 0.18, 0.5, 0.8, 0.12);
+  p.fill(can);
+  p.box(0.32, 0.46, 0.5, 0.22);
   p.fill(palette::kParchment);
-  p.shine(0.18, 0.24, 0.14, 0.55, 0.3);
+  p.dot(0.57, 0.57, 0.12, can);
+  p.shine(0.38, 0.24, 0.1, 0.55, 0.3);
 }
 
 void magnet(const Context& c) {
@@ -314,8 +332,14 @@ void gear(const Context& c) {
   p.fill(tint(c, kSteel), true);
 }
 
+// A weight; variants 1 to 4 grow from small to the full box, standing on its
+// floor, so a set of weights reads by size as well as by the mark on it.
 void weight(const Context& c) {
   Pen p = pen(c, 1.1);
+  if (int v = c.look.variant; v >= 1 && v <= 4) {
+    double k = 0.55 + 0.15 * (v - 1), w = p.r.w * k, h = p.r.h * k;
+    p.r = {p.r.x + (p.r.w - w) / 2, p.r.y + p.r.h - h, w, h};
+  }
   p.stroke({{0.35, 0.25}, {0.4, 0.05}, {0.6, 0.05}, {0.65, 0.25}}, kIron, 0.07);
   p.poly({{0.2, 0.22}, {0.8, 0.22}, {1.0, 1.0}, {0.0, 1.0}});
   p.fill(tint(c, kIron));
@@ -380,16 +404,30 @@ void knob(const Context& c) {
 }
 
 void zipOpener(const Context& c) {
-  // A zip's pull tab hanging from its slider.
-  Pen p = pen(c, 0.55);
+  // A zip: its two tapes joined by interlocking teeth above the slider and
+  // parting below it, the pull tab hanging from the slider.
+  Pen p = pen(c, 0.8);
   Colour m = tint(c, 0x708090);
-  p.box(0.2, 0.0, 0.6, 0.3, 0.3);
+  p.poly({{0.3, 0.0}, {0.5, 0.0}, {0.5, 0.34}, {0.14, 1.0}, {0.0, 1.0}, {0.3, 0.34}});
+  p.fill(kInk);
+  p.poly({{0.5, 0.0}, {0.7, 0.0}, {0.7, 0.34}, {1.0, 1.0}, {0.86, 1.0}, {0.5, 0.34}});
+  p.fill(darker(kInk, 0.1));
+  for (int k = 0; k < 6; ++k) {
+    double y = 0.01 + k * 0.05;
+    p.box(k % 2 ? 0.44 : 0.38, y, 0.18, 0.035);
+    p.fill(kSteel);
+  }
+  for (int k = 0; k < 4; ++k) {
+    double t = 0.44 + k * 0.14, dx = (t - 0.34) * 0.44;
+    p.box(0.36 - dx, t, 0.1, 0.035);
+    p.box(0.54 + dx, t + 0.05, 0.1, 0.035);
+    p.fill(kSteel);
+  }
+  p.box(0.28, 0.3, 0.44, 0.16, 0.3);
   p.fill(m);
-  p.box(0.3, 0.24, 0.4, 0.74, 0.4);
-  p.box(0.4, 0.62, 0.2, 0.24, 0.5);
+  p.box(0.38, 0.4, 0.24, 0.56, 0.4);
+  p.box(0.44, 0.7, 0.12, 0.16, 0.5);
   p.fill(lighter(m, 0.2), true);
-  for (double y : {0.06, 0.16}) p.line({{0.02, y}, {0.2, y}}, kIron, 1.5);
-  for (double y : {0.1, 0.2}) p.line({{0.8, y}, {0.98, y}}, kIron, 1.5);
 }
 
 void cutter(const Context& c) {
@@ -460,19 +498,31 @@ void plunger(const Context& c) {
   p.rim(0.08, 0.88, 0.84, 0.1, darker(kRed, 0.35));
 }
 
-// A bare bow: the wooden arc with its two tips, no string.
+// A bow's limbs: thick at the wrapped grip, tapering to their tips.
+void limbs(const Pen& p, Colour wood) {
+  p.stroke({{0.3, 0.04}, {0.56, 0.14}, {0.72, 0.32}}, darker(wood, 0.4), 0.1);
+  p.stroke({{0.72, 0.68}, {0.56, 0.86}, {0.3, 0.96}}, darker(wood, 0.4), 0.1);
+  p.stroke({{0.3, 0.04}, {0.56, 0.14}, {0.72, 0.32}}, wood, 0.07);
+  p.stroke({{0.72, 0.68}, {0.56, 0.86}, {0.3, 0.96}}, wood, 0.07);
+  p.stroke({{0.72, 0.28}, {0.8, 0.5}, {0.72, 0.72}}, darker(wood, 0.4), 0.18);
+  p.stroke({{0.72, 0.28}, {0.8, 0.5}, {0.72, 0.72}}, wood, 0.15);
+  p.box(0.7, 0.4, 0.17, 0.2, 0.3);
+  p.fill(palette::kWoodDark);
+  for (double y : {0.45, 0.5, 0.55}) p.line({{0.71, y}, {0.86, y}}, darker(palette::kWoodDark, 0.4));
+}
+
+// A bow unstrung: its string hangs loose from the top tip.
 void bow(const Context& c) {
   Pen p = pen(c, 0.6);
   Colour wood = tint(c, palette::kWoodLight);
-  p.stroke({{0.3, 0.04}, {0.72, 0.25}, {0.84, 0.5}, {0.72, 0.75}, {0.3, 0.96}}, wood, 0.2);
-  p.dot(0.3, 0.02, 0.08, darker(wood, 0.4));
-  p.dot(0.3, 0.98, 0.08, darker(wood, 0.4));
+  limbs(p, wood);
+  p.line({{0.3, 0.05}, {0.18, 0.3}, {0.28, 0.55}, {0.16, 0.8}}, 0xEFE6D2, 1.2);
 }
 
 // The bow strung, an arrow on the string.
 void strungBow(const Context& c) {
-  bow(c);
   Pen p = pen(c, 0.6);
+  limbs(p, tint(c, palette::kWoodLight));
   p.stroke({{0.3, 0.02}, {0.3, 0.98}}, 0xEFE6D2, 0.03);
   p.stroke({{0.05, 0.5}, {0.95, 0.5}}, darker(tint(c, palette::kWoodLight), 0.3), 0.04);
   p.poly({{0.95, 0.44}, {1.0, 0.5}, {0.95, 0.56}}, kSteel);
@@ -485,21 +535,46 @@ void arrow(const Context& c) {
   p.poly({{0.0, 0.05}, {0.26, 0.5}, {0.0, 0.95}, {0.12, 0.5}}, kRed);
 }
 
-// A curved horn, wide at its mouth.
+// A horn to blow: a band curving up and over from its mouthpiece, widening
+// to its open mouth, bound with rings.
 void horn(const Context& c) {
-  Pen p = pen(c, 1.0);
+  Pen p = pen(c, 1.4);
   Colour bone = tint(c, kBone);
-  p.poly({{0.05, 0.3},
-          {0.3, 0.05},
-          {0.55, 0.3},
-          {0.7, 0.6},
-          {0.95, 0.95},
-          {0.6, 0.75},
-          {0.35, 0.55},
-          {0.15, 0.5}},
-         bone);
-  p.stroke({{0.3, 0.2}, {0.2, 0.42}}, darker(bone, 0.3), 0.03);
-  p.stroke({{0.5, 0.38}, {0.38, 0.52}}, darker(bone, 0.3), 0.03);
+  cairo_t* cr = p.cr;
+  constexpr int kSteps = 24;
+  constexpr double a0 = 3.35, a1 = 5.85;
+  auto along = [&](double t, double side) {
+    double a = a0 + (a1 - a0) * t, w = 0.03 + 0.17 * t * t;
+    return p.pt(0.5 + (0.34 + side * w) * std::cos(a), 1.0 + (0.8 + side * w) * std::sin(a));
+  };
+  for (int k = 0; k <= kSteps; ++k) {
+    Point q = along(double(k) / kSteps, 1);
+    k ? cairo_line_to(cr, q.x, q.y) : cairo_move_to(cr, q.x, q.y);
+  }
+  for (int k = kSteps; k >= 0; --k) {
+    Point q = along(double(k) / kSteps, -1);
+    cairo_line_to(cr, q.x, q.y);
+  }
+  cairo_close_path(cr);
+  p.fill(bone);
+  for (double t : {0.3, 0.55, 0.8}) {
+    Point a = along(t, 1), b = along(t, -1);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    setColour(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, p.outline * 2);
+    cairo_stroke(cr);
+  }
+  Point m0 = along(1, 1), m1 = along(1, -1);
+  cairo_move_to(cr, m0.x, m0.y);
+  cairo_line_to(cr, m1.x, m1.y);
+  setColour(cr, darker(bone, 0.6));
+  cairo_set_line_width(cr, p.outline * 3);
+  cairo_stroke(cr);
+  Point tip = along(0, 0);
+  cairo_arc(cr, tip.x, tip.y, p.r.h * 0.06, 0, 2 * std::numbers::pi);
+  setColour(cr, kGold);
+  cairo_fill(cr);
 }
 
 // Four links of iron chain.
