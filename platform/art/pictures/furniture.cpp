@@ -75,7 +75,7 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::Gap, drawGap, onFloor(160, 176)},
     {Picture::LadderTop, drawLadderTop, onFloor(80, 80)},
     {Picture::BareTree, drawBareTree, onGround(400, 320), 2},
-    {Picture::Laptop, drawLaptop, onSurface(25, 34, {0.1, 0.9, 0}), 2},
+    {Picture::Laptop, drawLaptop, onSurface(25, 34), 2},
 };
 
 }  // namespace
