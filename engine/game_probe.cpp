@@ -170,6 +170,8 @@ bool GameMc::setFlag(const std::string& name) {
   if (!Data::known(name) || !Data::value(name).is_boolean()) return false;
   Data::set(name, true);
   return true;
+}
+
 std::vector<std::pair<std::string, Look>> GameMc::itemCards() const {
   std::vector<std::pair<std::string, Look>> out;
   // An item without a taken flag is never handed out: it fills out the table only.
