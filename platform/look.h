@@ -100,6 +100,19 @@ enum class LookKind {
   X(House) \
   X(Rack) \
   X(Scales) \
+  X(Log) \
+  X(LogPile) \
+  X(Grass) \
+  X(Nest) \
+  X(Bush) \
+  X(Well) \
+  X(Rock) \
+  X(Pond) \
+  X(Stump) \
+  X(Shed) \
+  X(FlowerBed) \
+  X(Soil) \
+  X(Pit) \
   /* things to pick up and use */ \
   X(Key) \
   X(Coin) \

@@ -75,7 +75,7 @@ std::vector<Scene> scenes() {
        {spot(7, "p6", 0, 0, "Purple box", Box), spot(8, "p9", 1, 0, "Board", Picture::Board),
         spot(9, "p14", 2, 0, "Yellow box", Box), spot(10, "p19", 3, 0, "Photo", Picture::Photo),
         spot(11, "p21", 0, 1, "Bookcase", Picture::Bookcase),
-        spot(12, "p26", 1, 1, "Fruit bowl", Picture::Basket),
+        spot(12, "p26", 1, 1, "Fruit bowl", Picture::Bowl),
         spot(13, "p27", 2, 1, "Gem statue", Picture::Statue)},
        {},
        {}},

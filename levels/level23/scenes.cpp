@@ -46,7 +46,7 @@ const std::vector<View>& views() {
       {40, {13, 2, "Bench", P::Bench, {at("Holder_hammer", "holder_hammer_taken1")}}},
       {43, {14, 2, "Blue lock", P::Box, {at("Lock_blue", "dial_num2_Corrected")}}},
       {45, {15, 2, "Box of hollows", P::Box, {at("Box2", "box2")}}},
-      {46, {16, 2, "Big stone", P::Stone, {at("BigStone", "bigstone")}}},
+      {46, {16, 2, "Big stone", P::Rock, {at("BigStone", "bigstone")}}},
       // "main3"
       {28,
        {17,

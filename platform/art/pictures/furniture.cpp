@@ -71,6 +71,19 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::House, drawHouse},
     {Picture::Rack, drawRack},
     {Picture::Scales, drawScales},
+    {Picture::Log, drawLog},
+    {Picture::LogPile, drawLogPile},
+    {Picture::Grass, drawGrass},
+    {Picture::Nest, drawNest},
+    {Picture::Bush, drawBush},
+    {Picture::Well, drawWell},
+    {Picture::Rock, drawRock},
+    {Picture::Pond, drawPond},
+    {Picture::Stump, drawStump},
+    {Picture::Shed, drawShed},
+    {Picture::FlowerBed, drawFlowerBed},
+    {Picture::Soil, drawSoil},
+    {Picture::Pit, drawPit},
 };
 
 }  // namespace

@@ -71,4 +71,18 @@ void drawHouse(const Context& c);
 void drawRack(const Context& c);
 void drawScales(const Context& c);
 
+void drawLog(const Context& c);
+void drawLogPile(const Context& c);
+void drawGrass(const Context& c);
+void drawNest(const Context& c);
+void drawBush(const Context& c);
+void drawWell(const Context& c);
+void drawRock(const Context& c);
+void drawPond(const Context& c);
+void drawStump(const Context& c);
+void drawShed(const Context& c);
+void drawFlowerBed(const Context& c);
+void drawSoil(const Context& c);
+void drawPit(const Context& c);
+
 }  // namespace platform::art
