@@ -94,6 +94,10 @@ void addTargets(platform::Library& lib) {
                                 {{1, 1, "An empty stand, shaped for a crown."},
                                  {2, 75, "The crown is home. The door opens..."}}}),
                           "chit");
+  // Home, the crown stands on top of it.
+  lib.add("tuscopy_422.crown", stillShape(platform::pictured(
+                                   platform::look(platform::LookKind::Shape, 90, 70, "", true), P::Crown)));
+  stand.extra.push_back(platform::place("tuscopy_422.crown", "crown", 0, -96, 2, 75));
   addTarget(lib, "tuscopy_422",
             {.flag = "crown_hitted", .rest = 75, .exit = true, .endScene = "cong", .holdLock = true}, stand);
 }
