@@ -23,10 +23,14 @@ struct PlaceView {
 // How large the things a place holds are drawn.
 inline constexpr double kThingSize = 80;
 
-// The place `p` shown in a view's `area`, clear of a caption along the top
+// A view's caption, a small title along its top, and its back button along
+// its bottom: no place reaches into them.
+inline constexpr double kViewTitleBand = 52, kViewFootBand = 52;
+
+// The place `p` shown in a view's `area`, clear of the caption along the top
 // (`top` high) and of the back button along the bottom (`bottom` high), low
 // enough that a thing standing on it stays clear of the caption too.
-PlaceView placeView(Picture p, Rect area, double top = 40, double bottom = 52);
+PlaceView placeView(Picture p, Rect area, double top = kViewTitleBand, double bottom = kViewFootBand);
 
 // The centres of `n` things of height `size` resting on the place, spread
 // evenly across its rest area: thing k of n.

@@ -264,7 +264,7 @@ TEST(ViewsTest, AZoomViewShowsItsPlaceLargeWithWhatItHoldsOnIt) {
       ASSERT_NE(t, nullptr);
       // Its foot on the place, its top clear of the caption.
       EXPECT_TRUE(pv.place.contains(t->x, t->y + platform::kThingSize / 2 - 1)) << t->x << "," << t->y;
-      EXPECT_GE(t->y - platform::kThingSize / 2, area.y + 40 - 1e-9);
+      EXPECT_GE(t->y - platform::kThingSize / 2, area.y + platform::kViewTitleBand - 1e-9);
       xs.push_back(t->x);
     }
     std::sort(xs.begin(), xs.end());
@@ -291,14 +291,14 @@ TEST(ViewsTest, EveryPlaceStandsInsideTheViewClearOfItsCaptionAndBackArrow) {
     platform::PlaceView pv = engine::placeIn(p);
     EXPECT_GE(pv.place.x, area.x);
     EXPECT_LE(pv.place.x + pv.place.w, area.x + area.w);
-    EXPECT_GE(pv.place.y, area.y + 40);
-    EXPECT_LE(pv.place.y + pv.place.h, area.y + area.h - 52 + 1e-9);
+    EXPECT_GE(pv.place.y, area.y + platform::kViewTitleBand);
+    EXPECT_LE(pv.place.y + pv.place.h, area.y + area.h - platform::kViewFootBand + 1e-9);
     for (int n : {1, 3})
       for (int k = 0; k < n; ++k) {
         platform::Point at = platform::restPoint(pv, k, n, platform::kThingSize);
         double half = platform::kThingSize / 2;
         EXPECT_TRUE(pv.place.contains(at.x, at.y + half - 1)) << n << " things, thing " << k;
-        EXPECT_GE(at.y - half, area.y + 40 - 1e-9) << n << " things, thing " << k;
+        EXPECT_GE(at.y - half, area.y + platform::kViewTitleBand - 1e-9) << n << " things, thing " << k;
       }
   }
 }
