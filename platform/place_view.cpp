@@ -27,7 +27,7 @@ constexpr PlaceRow kPlaces[] = {
     {Picture::Chair, 0.7, 0.53, 0.2, 0.8},
     {Picture::Sofa, 2.0, 0.56, 0.16, 0.84},
     {Picture::Bed, 1.8, 0.46, 0.38, 0.9},
-    {Picture::Shelf, 2.2, 0.56, 0.6, 0.7},
+    {Picture::Shelf, 2.2, 0.56, 0.43, 0.75},
     {Picture::Crate, 1.1, 0.02, 0.2, 0.8},
     {Picture::Barrel, 0.75, 0.04, 0.2, 0.8},
     {Picture::Toolbox, 1.6, 0.3, 0.15, 0.85},
