@@ -12,9 +12,38 @@ namespace platform::art {
 
 using PictureFn = void (*)(const Context&);
 
+// Where a picture stands in life: a room composes its pieces from it.
+enum class Stand {
+  Floor,    // furniture standing on the floor against the back wall (a door, a chest)
+  Wall,     // hung on the wall (a painting, a clock, a switch)
+  Surface,  // set on a table, a shelf or a chest, else on the floor in front (a vase, a key)
+  Ground,   // outdoors on the ground (a tree, mud)
+};
+
+// The line where smaller things rest on or in a picture (a table's top, a
+// shelf's board, a basket's inside), across its drawing from x0 to x1 at y,
+// in units of the drawing's box (0..1 across and down).
+struct Rest {
+  double x0 = 0, x1 = 0, y = 0;
+  bool any() const { return x1 > x0; }
+};
+
+// How a picture stands in life and how big it is there.
+struct Life {
+  Stand stand = Stand::Surface;
+  double height = 0;  // centimetres, of the box its drawing fills
+  double width = 0;
+  Rest rest{};  // none where nothing rests on it
+};
+constexpr Life onFloor(double h, double w, Rest r = {}) { return {Stand::Floor, h, w, r}; }
+constexpr Life onWall(double h, double w, Rest r = {}) { return {Stand::Wall, h, w, r}; }
+constexpr Life onSurface(double h, double w, Rest r = {}) { return {Stand::Surface, h, w, r}; }
+constexpr Life onGround(double h, double w, Rest r = {}) { return {Stand::Ground, h, w, r}; }
+
 struct PictureEntry {
   Picture picture;
   PictureFn draw;
+  Life life;
   // How many distinct looks the drawing has across a clip's frames: 1 for a
   // static object; 3 for one that opens (closed, ajar, open); 2 for one that
   // is off or on. Tests and the contact sheet draw each state.
@@ -30,6 +59,8 @@ std::span<const PictureEntry> controlPictures();
 PictureFn pictureDrawing(Picture p);
 // The number of states the picture's drawing shows (1 when it has none).
 int pictureStates(Picture p);
+// Where the picture stands in life and its size there (a zero height when it has no row).
+Life lifeOf(Picture p);
 // The picture's name as written in the code ("Door", "FlowerPot").
 const char* pictureName(Picture p);
 

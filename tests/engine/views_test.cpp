@@ -23,6 +23,12 @@ const std::vector<ZoomView>& views() {
   return rows;
 }
 
+// A thing of `size` centred at (x, y) stands on `place`: its foot on it, its middle over it.
+bool standsOn(const platform::Rect& place, double x, double y, double size) {
+  double foot = y + size / 2;
+  return x >= place.x && x <= place.x + place.w && foot >= place.y - 1e-9 && foot <= place.y + place.h + 1e-9;
+}
+
 const Child* named(const Scene& s, const std::string& name) {
   auto it =
       std::find_if(s.children.begin(), s.children.end(), [&](const Child& c) { return c.name == name; });
@@ -263,7 +269,7 @@ TEST(ViewsTest, AZoomViewShowsItsPlaceLargeWithWhatItHoldsOnIt) {
       const Child* t = named(s, name);
       ASSERT_NE(t, nullptr);
       // Its foot on the place, its top clear of the caption.
-      EXPECT_TRUE(pv.place.contains(t->x, t->y + platform::kThingSize / 2 - 1)) << t->x << "," << t->y;
+      EXPECT_TRUE(standsOn(pv.place, t->x, t->y, platform::kThingSize)) << t->x << "," << t->y;
       EXPECT_GE(t->y - platform::kThingSize / 2, area.y + platform::kViewTitleBand - 1e-9);
       xs.push_back(t->x);
     }
@@ -297,7 +303,7 @@ TEST(ViewsTest, EveryPlaceStandsInsideTheViewClearOfItsCaptionAndBackArrow) {
       for (int k = 0; k < n; ++k) {
         platform::Point at = platform::restPoint(pv, k, n, platform::kThingSize);
         double half = platform::kThingSize / 2;
-        EXPECT_TRUE(pv.place.contains(at.x, at.y + half - 1)) << n << " things, thing " << k;
+        EXPECT_TRUE(standsOn(pv.place, at.x, at.y, platform::kThingSize)) << n << " things, thing " << k;
         EXPECT_GE(at.y - half, area.y + platform::kViewTitleBand - 1e-9) << n << " things, thing " << k;
       }
   }

@@ -103,7 +103,9 @@ TEST(FlagTablePlaces, AZoomViewShowsItsPlaceLargeWithTheItemsItHoldsOnIt) {
       SCOPED_TRACE(name);
       const Placement* h = named(view, name);
       ASSERT_NE(h, nullptr);
-      EXPECT_TRUE(pv.place.contains(h->x, h->y + flagtable::kItemSize / 2 - 1)) << h->x << "," << h->y;
+      double foot = h->y + flagtable::kItemSize / 2;
+      EXPECT_TRUE(h->x >= pv.place.x && h->x <= pv.place.x + pv.place.w) << h->x;
+      EXPECT_TRUE(foot >= pv.place.y - 1e-9 && foot <= pv.place.y + pv.place.h + 1e-9) << h->y;
       EXPECT_GE(h->y - flagtable::kItemSize / 2,
                 flagtable::layout::kSceneTop + platform::kViewTitleBand - 1e-9);
       xs.push_back(h->x);

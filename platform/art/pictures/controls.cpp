@@ -269,13 +269,19 @@ void timingGauge(const Context& c) {
 }
 
 constexpr PictureEntry kControls[] = {
-    {Picture::Dial, dial},          {Picture::Lever, lever, 2},
-    {Picture::Switch, switch_, 2},  {Picture::PushButton, pushButton, 2},
-    {Picture::Wheel, wheel, 2},     {Picture::Keypad, keypad},
-    {Picture::Padlock, padlock, 2}, {Picture::Keyhole, keyhole},
-    {Picture::Slot, slot, 2},       {Picture::Handle, handle},
-    {Picture::Gauge, gauge, 2},     {Picture::TimingGauge, timingGauge, 2},
-    {Picture::Joystick, joystick},
+    {Picture::Dial, dial, onWall(15, 15)},
+    {Picture::Lever, lever, onWall(40, 32), 2},
+    {Picture::Switch, switch_, onWall(12, 8.4), 2},
+    {Picture::PushButton, pushButton, onWall(10, 10), 2},
+    {Picture::Wheel, wheel, onWall(40, 40), 2},
+    {Picture::Keypad, keypad, onWall(18, 13.5)},
+    {Picture::Padlock, padlock, onSurface(10, 10), 2},
+    {Picture::Keyhole, keyhole, onWall(8, 4.4)},
+    {Picture::Slot, slot, onWall(10, 10), 2},
+    {Picture::Handle, handle, onWall(15, 15)},
+    {Picture::Gauge, gauge, onWall(20, 20), 2},
+    {Picture::TimingGauge, timingGauge, onWall(20, 20), 2},
+    {Picture::Joystick, joystick, onSurface(20, 18)},
 };
 
 }  // namespace

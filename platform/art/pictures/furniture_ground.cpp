@@ -39,9 +39,9 @@ void blades(const Pen& p, double x0, double x1, double foot, double tall, int n,
 void drawLog(const Context& c) {
   Pen p = fullPen(c, 2.6);
   p.shadow();
-  logAt(p, 0.02, 0.3, 0.96, 0.62);
-  p.line({{0.2, 0.5}, {0.5, 0.48}}, kWoodDark, 1);
-  p.line({{0.14, 0.72}, {0.6, 0.74}}, kWoodDark, 1);
+  logAt(p, 0.02, 0.36, 0.96, 0.62);
+  p.line({{0.2, 0.56}, {0.5, 0.54}}, kWoodDark, 1);
+  p.line({{0.14, 0.78}, {0.6, 0.8}}, kWoodDark, 1);
 }
 
 void drawLogPile(const Context& c) {
@@ -62,7 +62,7 @@ void drawNest(const Context& c) {
   Pen p = fullPen(c, 2.0);
   p.shadow();
   p.oval(p.at(0.04, 0.3, 0.92, 0.36), darker(kStraw, 0.35));
-  p.poly({{0.02, 0.46}, {0.98, 0.46}, {0.86, 0.92}, {0.14, 0.92}}, kStraw);
+  p.poly({{0.02, 0.46}, {0.98, 0.46}, {0.86, 0.97}, {0.14, 0.97}}, kStraw);
   // Twigs woven round it.
   for (double y : {0.56, 0.68, 0.8})
     p.line({{0.06 + (y - 0.46) * 0.2, y}, {0.6, y + 0.04}, {0.94 - (y - 0.46) * 0.2, y - 0.02}},
@@ -123,9 +123,9 @@ void drawPond(const Context& c) {
 void drawStump(const Context& c) {
   Pen p = fullPen(c, 1.6);
   p.shadow();
-  p.poly({{0.08, 0.98}, {0.14, 0.3}, {0.86, 0.3}, {0.92, 0.98}}, kWood);
+  p.poly({{0.03, 0.98}, {0.1, 0.3}, {0.9, 0.3}, {0.97, 0.98}}, kWood);
   for (double x : {0.3, 0.5, 0.7}) p.line({{x, 0.42}, {x + 0.02, 0.94}}, kWoodDark, 0.8);
-  p.oval(p.at(0.12, 0.14, 0.76, 0.3), kWoodLight);
+  p.oval(p.at(0.08, 0.14, 0.84, 0.3), kWoodLight);
   p.rim(0.3, 0.22, 0.4, 0.14, kWood);
 }
 

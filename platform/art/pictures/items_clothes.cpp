@@ -59,10 +59,10 @@ void trousers(const Context& c) {
 }
 
 const PictureEntry kClothes[] = {
-    {Picture::TShirt, tShirt},
-    {Picture::Shirt, shirt},
-    {Picture::Tie, tie},
-    {Picture::Trousers, trousers},
+    {Picture::TShirt, tShirt, onSurface(70, 70)},
+    {Picture::Shirt, shirt, onSurface(75, 67.5)},
+    {Picture::Tie, tie, onSurface(50, 22.5)},
+    {Picture::Trousers, trousers, onSurface(100, 80)},
 };
 
 }  // namespace

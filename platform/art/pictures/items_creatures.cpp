@@ -110,8 +110,9 @@ void ghost(const Context& c) {
 }
 
 constexpr PictureEntry kCreatures[] = {
-    {Picture::Nut, nut},   {Picture::Frog, frog}, {Picture::Bug, bug},
-    {Picture::Worm, worm}, {Picture::Boat, boat}, {Picture::Ghost, ghost},
+    {Picture::Nut, nut, onSurface(3, 2.7)},   {Picture::Frog, frog, onSurface(7, 9.1)},
+    {Picture::Bug, bug, onSurface(3, 3)},     {Picture::Worm, worm, onSurface(8, 12.8)},
+    {Picture::Boat, boat, onSurface(20, 34)}, {Picture::Ghost, ghost, onFloor(150, 127.5)},
 };
 
 }  // namespace

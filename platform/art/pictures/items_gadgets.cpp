@@ -234,12 +234,23 @@ void bag(const Context& c) {
 }
 
 constexpr PictureEntry kGadgets[] = {
-    {Picture::Battery, battery}, {Picture::Fuse, fuse},         {Picture::Bulb, bulb, 2},
-    {Picture::Torch, torch},     {Picture::Match, match},       {Picture::Candle, candle, 2},
-    {Picture::Remote, remote},   {Picture::Watch, watch},       {Picture::Glasses, glasses},
-    {Picture::Camera, camera},   {Picture::Umbrella, umbrella}, {Picture::Lens, lens},
-    {Picture::Syringe, syringe}, {Picture::Lighter, lighter},   {Picture::SimCard, simCard},
-    {Picture::Handbag, handbag}, {Picture::Bag, bag},
+    {Picture::Battery, battery, onSurface(5, 2.5)},
+    {Picture::Fuse, fuse, onSurface(4, 8.8)},
+    {Picture::Bulb, bulb, onSurface(11, 7.7), 2},
+    {Picture::Torch, torch, onSurface(23.4, 25.3)},
+    {Picture::Match, match, onSurface(5, 7)},
+    {Picture::Candle, candle, onSurface(20, 9), 2},
+    {Picture::Remote, remote, onSurface(18, 7.6)},
+    {Picture::Watch, watch, onSurface(5, 3)},
+    {Picture::Glasses, glasses, onSurface(5, 12)},
+    {Picture::Camera, camera, onSurface(10, 14)},
+    {Picture::Umbrella, umbrella, onSurface(90, 90)},
+    {Picture::Lens, lens, onSurface(14.9, 15.9)},
+    {Picture::Syringe, syringe, onSurface(10.3, 11.3)},
+    {Picture::Lighter, lighter, onSurface(8, 4.8)},
+    {Picture::SimCard, simCard, onSurface(2, 1.6)},
+    {Picture::Handbag, handbag, onSurface(25, 30)},
+    {Picture::Bag, bag, onSurface(40, 36)},
 };
 
 }  // namespace

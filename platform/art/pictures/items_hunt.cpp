@@ -100,8 +100,10 @@ void mud(const Context& c) {
 }
 
 constexpr PictureEntry kHunt[] = {
-    {Picture::Shark, shark}, {Picture::Gun, gun},       {Picture::Bullet, bullet}, {Picture::Bomb, bomb},
-    {Picture::Meat, meat},   {Picture::Paddle, paddle}, {Picture::Mud, mud},
+    {Picture::Shark, shark, onSurface(100, 240)},  {Picture::Gun, gun, onSurface(15, 24)},
+    {Picture::Bullet, bullet, onSurface(3, 1.2)}, {Picture::Bomb, bomb, onSurface(25, 25)},
+    {Picture::Meat, meat, onSurface(16.8, 17.5)}, {Picture::Paddle, paddle, onSurface(100.1, 111.2)},
+    {Picture::Mud, mud, onGround(20, 44)},
 };
 
 }  // namespace

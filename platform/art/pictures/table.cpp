@@ -45,6 +45,11 @@ int pictureStates(Picture p) {
   return e ? std::max(1, e->states) : 1;
 }
 
+Life lifeOf(Picture p) {
+  const PictureEntry* e = entryFor(p);
+  return e ? e->life : Life{};
+}
+
 const char* pictureName(Picture p) {
   auto i = static_cast<std::size_t>(p);
   return i < kCount ? kNames[i] : "";
