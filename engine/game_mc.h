@@ -137,6 +137,9 @@ class GameMc : public platform::Clip, public platform::LevelProbe {
   std::vector<std::string> flagNames() const override;
   std::vector<std::string> flagsNeverSet() const override;
   std::vector<platform::DisplayObject*> heldItems() const override;
+  platform::SceneForm sceneForm(const std::string& label) const override;
+  void beginPlay() override;
+  bool setFlag(const std::string& name) override;
 
   template <class T>
   T* as(const std::string& path) const {

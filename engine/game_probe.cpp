@@ -145,4 +145,31 @@ std::vector<std::string> GameMc::flagsNeverSet() const {
   return out;
 }
 
+SceneForm GameMc::sceneForm(const std::string& label) const {
+  const Scene* s = tables_.scene(label);
+  if (!s) return SceneForm::None;
+  switch (s->kind) {
+    case SceneKind::Room:
+      return SceneForm::Room;
+    case SceneKind::Zoom:
+      return SceneForm::Zoom;
+    case SceneKind::Closeup:
+      return SceneForm::CloseUp;
+    default:
+      return SceneForm::None;
+  }
+}
+
+// Play, then past the instructions (when Play shows them) into the set-up.
+void GameMc::beginPlay() {
+  playfn();
+  if (currentLabel() != "game") goScene("game");
+}
+
+bool GameMc::setFlag(const std::string& name) {
+  if (!Data::known(name) || !Data::value(name).is_boolean()) return false;
+  Data::set(name, true);
+  return true;
+}
+
 }  // namespace engine

@@ -99,6 +99,9 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   std::vector<std::string> sceneLabels() const override;
   std::vector<std::string> flagNames() const override;
   std::vector<platform::DisplayObject*> heldItems() const override;
+  platform::SceneForm sceneForm(const std::string& label) const override;
+  void beginPlay() override;
+  bool setFlag(const std::string& name) override;
 
   // --- run-time fields
   int timeCount = 0;

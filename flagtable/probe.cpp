@@ -100,4 +100,30 @@ platform::DisplayObject* FlagTableGame::itemHolder(const std::string& id) const 
   return nullptr;
 }
 
+platform::SceneForm FlagTableGame::sceneForm(const std::string& label) const {
+  const Scene* s = scene(label);
+  if (!s) return platform::SceneForm::None;
+  switch (s->form) {
+    case Form::Room:
+      return platform::SceneForm::Room;
+    case Form::Zoom:
+      return platform::SceneForm::Zoom;
+    case Form::CloseUp:
+      return platform::SceneForm::CloseUp;
+  }
+  return platform::SceneForm::None;
+}
+
+// Play, then the instructions' Next: the set-up frame sends the game to "p1".
+void FlagTableGame::beginPlay() {
+  goto_play();
+  goto_nexts();
+}
+
+bool FlagTableGame::setFlag(const std::string& name) {
+  if (!Var::has(name)) return false;
+  Var::set(name, true);
+  return true;
+}
+
 }  // namespace flagtable

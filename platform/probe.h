@@ -10,6 +10,9 @@ namespace platform {
 
 class DisplayObject;
 
+// What a scene of play is: a room, a zoom view into one, or an item's close-up.
+enum class SceneForm { None, Room, Zoom, CloseUp };
+
 struct NavLink {
   std::string path;   // dot-separated instance names from the game clip
   std::string scene;  // the scene label it leads to
@@ -50,6 +53,15 @@ class LevelProbe {
   virtual std::vector<std::string> flagsNeverSet() const { return {}; }
   // The inventory holders or strip entries the player has now, for random drags.
   virtual std::vector<DisplayObject*> heldItems() const { return {}; }
+  // The form of a scene of play; None for the title, instructions, set-up
+  // and score screens and for labels the level lacks.
+  virtual SceneForm sceneForm(const std::string& /*label*/) const { return SceneForm::None; }
+  // A fresh game from the title, as its Play button and the instructions'
+  // way on start one; the first room follows on a later turn of the loop.
+  virtual void beginPlay() {}
+  // Sets a Boolean flag of the table, as a solved step would (the record is
+  // left as it is); false when the flag is unknown or holds a number.
+  virtual bool setFlag(const std::string& /*name*/) { return false; }
 };
 
 class AppProbe {

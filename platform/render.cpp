@@ -98,13 +98,19 @@ void render(cairo_t* cr, const Stage& stage, double scaleX, double scaleY) {
   art::endFrame();
 }
 
-bool writePng(const Stage& stage, const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kStageWidth),
-                                                        static_cast<int>(kStageHeight));
+cairo_surface_t* stageSurface(const Stage& stage, double scale) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(kStageWidth * scale)),
+                                 static_cast<int>(std::lround(kStageHeight * scale)));
   cairo_t* cr = cairo_create(surface);
-  render(cr, stage, 1, 1);
+  render(cr, stage, scale, scale);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  return surface;
+}
+
+bool writePng(const Stage& stage, const std::string& path) {
+  cairo_surface_t* surface = stageSurface(stage);
   bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok;
