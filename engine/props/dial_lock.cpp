@@ -196,7 +196,7 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
     // A button under each display steps it.
     std::string buttonSym = symbol + ".button";
     lib.add(buttonSym,
-            shapeSymbol(pictured(button(row.dialW, 34, "+", {}, {.size = 18}), Picture::PushButton),
+            shapeSymbol(pictured(button(row.dialW, 44, "+", {}, {.size = 18}), Picture::PushButton),
                         {.hand = true}));
     for (int i = 1; i <= n; ++i)
       own.push_back(place(buttonSym, std::string(1, row.letter) + std::to_string(i), x0 + (i - 1) * step,
@@ -205,7 +205,7 @@ std::vector<Placement> dialChildren(Library& lib, const std::string& symbol, con
   if (row.okBut) {
     std::string okSym = symbol + ".okBut";
     lib.add(okSym,
-            shapeSymbol(pictured(button(row.dialW + 20, 34, "OK", {}, {.size = 18}), Picture::PushButton),
+            shapeSymbol(pictured(button(row.dialW + 20, 44, "OK", {}, {.size = 18}), Picture::PushButton),
                         {.hand = true}));
     own.push_back(place(okSym, "okBut", x0 + n * step + 10, row.dialY, row.dialFrame, row.dialFrame, 3));
   }

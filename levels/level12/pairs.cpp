@@ -106,9 +106,9 @@ void addPairMatcher(Library& lib) {
   for (int f = 1; f <= kWheelFaces; ++f) face.texts.push_back(std::to_string(f));
   lib.add(sym + ".wheel", clipSymbol(face, frames(kWheelFaces)));
   lib.add(sym + ".step",
-          shapeSymbol(pictured(button(70, 34, "+", {}, {.size = 18}), Picture::PushButton), {.hand = true}));
-  lib.add(sym + ".ok", shapeSymbol(button(80, 36, "OK"), {.hand = true}));
-  lib.add(sym + ".reset", shapeSymbol(button(80, 36, "Reset"), {.hand = true}));
+          shapeSymbol(pictured(button(70, 44, "+", {}, {.size = 18}), Picture::PushButton), {.hand = true}));
+  lib.add(sym + ".ok", shapeSymbol(button(80, 44, "OK"), {.hand = true}));
+  lib.add(sym + ".reset", shapeSymbol(button(80, 44, "Reset"), {.hand = true}));
   Look light = pictured(look(LookKind::Dial, 40, 36, "", true), Picture::Dial);  // lit on its second frame
   light.fontSize = 14;
   light.texts = {"off", "ON"};
