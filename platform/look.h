@@ -113,6 +113,7 @@ enum class LookKind {
   X(FlowerBed) \
   X(Soil) \
   X(Pit) \
+  X(PegRack) \
   /* things to pick up and use */ \
   X(Key) \
   X(Coin) \

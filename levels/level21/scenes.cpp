@@ -36,7 +36,7 @@ const std::vector<View>& views() {
       {21, {1, 1, "Egg box lock", P::Safe, {childAt("dial_puzzlesolved1", "dial_puzzlesolved1")}}},
       {22, {2, 1, "Mud patch", P::Mud, {childAt("mudMc", "mudMc")}}},
       {23, {4, 1, "Flower bed edge", P::FlowerBed, {pickupChild(1)}, 1}},
-      {24, {5, 1, "Tool rack", P::Rack, {childAt("holder_hacksaw_taken", "holder_hacksaw_taken")}}},
+      {24, {5, 1, "Tool rack", P::PegRack, {childAt("holder_hacksaw_taken", "holder_hacksaw_taken")}}},
       {26, {7, 1, "Log", P::Log, {pickupChild(3)}, 3}},
       {27, {6, 1, "Old tree", P::Tree, {childAt("treeMc", "treeMc")}}},
       {28, {8, 1, "Sewing box", P::Box, {childAt("openable_open1", "openable_open1")}}},

@@ -84,6 +84,7 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::FlowerBed, drawFlowerBed, onGround(50, 120, {0.2, 0.8, 0.62})},
     {Picture::Soil, drawSoil, onGround(25, 65, {0.25, 0.75, 0.7})},
     {Picture::Pit, drawPit, onGround(40, 88, {0.3, 0.7, 0.7})},
+    {Picture::PegRack, drawPegRack, onWall(50, 90, {0.1, 0.9, 0.78})},
 };
 
 }  // namespace

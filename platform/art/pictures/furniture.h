@@ -84,5 +84,6 @@ void drawShed(const Context& c);
 void drawFlowerBed(const Context& c);
 void drawSoil(const Context& c);
 void drawPit(const Context& c);
+void drawPegRack(const Context& c);
 
 }  // namespace platform::art

@@ -61,13 +61,13 @@ void drawGrass(const Context& c) {
 void drawNest(const Context& c) {
   Pen p = fullPen(c, 2.0);
   p.shadow();
-  p.oval(p.at(0.04, 0.3, 0.92, 0.36), darker(kStraw, 0.35));
-  p.poly({{0.02, 0.46}, {0.98, 0.46}, {0.86, 0.97}, {0.14, 0.97}}, kStraw);
-  // Twigs woven round it.
-  for (double y : {0.56, 0.68, 0.8})
-    p.line({{0.06 + (y - 0.46) * 0.2, y}, {0.6, y + 0.04}, {0.94 - (y - 0.46) * 0.2, y - 0.02}},
+  // A round bowl of straw, its hollow seen from a little above, twigs sticking out.
+  p.oval(p.at(0.02, 0.24, 0.96, 0.73), kStraw);
+  p.oval(p.at(0.12, 0.26, 0.76, 0.24), darker(kStraw, 0.4));
+  for (double y : {0.6, 0.72, 0.84})
+    p.line({{0.1 + (y - 0.5) * 0.3, y}, {0.5, y + 0.05}, {0.9 - (y - 0.5) * 0.3, y - 0.02}},
            darker(kStraw, 0.3), 1);
-  for (double x : {0.1, 0.9}) p.line({{x, 0.44}, {x + (x < 0.5 ? -0.08 : 0.08), 0.34}}, kWoodDark, 1.2);
+  for (double x : {0.06, 0.94}) p.line({{x, 0.44}, {x + (x < 0.5 ? -0.05 : 0.05), 0.3}}, kWoodDark, 1.2);
 }
 
 void drawBush(const Context& c) {
