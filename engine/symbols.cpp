@@ -104,7 +104,7 @@ void addScreens(Library& lib, const LevelTables& t) {
   lib.add("BackButton", handButton(180, 56, "Back"));
   lib.add("PlayAgainButton", handButton(180, 56, "Play again"));
   lib.add("ScoreText", textSymbol(field(300, 60, 36)));
-  lib.add("BackArrow", shapeSymbol(arrow(64, 40, 3, "Back"), {.hand = true}));
+  lib.add("BackArrow", shapeSymbol(arrow(64, 44, 3, "Back"), {.hand = true}));
   lib.add("CloseButton", handButton(110, 36, "Close"));
   for (auto& s : t.scenes) {
     Look l = backdropLook(t, s);

@@ -1,6 +1,8 @@
 #include "engine/views.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -8,6 +10,7 @@
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "platform/compose.h"
+#include "platform/place_view.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -28,7 +31,53 @@ platform::Picture pictureOf(const std::vector<ZoomView>& views, int zoom) {
   return platform::Picture::None;
 }
 
+// What a view's child is to its place: a thing resting on it (a pickup, an
+// item's holder), scenery or a way on (a button to another view), or a prop
+// of its own (a lock, a cupboard that opens, a clue card), which is itself
+// what the view looks at.
+enum class OnPlace { Thing, Aside, Prop };
+
+OnPlace onPlace(const Child& c) {
+  auto starts = [](const std::string& s, const char* p) { return s.rfind(p, 0) == 0; };
+  bool item = starts(c.symbol, "item") && c.symbol.size() > 4 &&
+              std::isdigit(static_cast<unsigned char>(c.symbol[4]));
+  if (item || starts(c.name, "holder_") || starts(c.name, "pickup_")) return OnPlace::Thing;
+  if (c.symbol == "Decor" || starts(c.symbol, "Spot_") || starts(c.symbol, "Go_")) return OnPlace::Aside;
+  return OnPlace::Prop;
+}
+
+std::string placeOf(int zoom) { return "Place_" + zoomLabel(zoom); }
+
 }  // namespace
+
+bool showsPlace(platform::Picture picture, const std::vector<Child>& children) {
+  return picture != platform::Picture::None &&
+         std::none_of(children.begin(), children.end(), [](auto& c) { return onPlace(c) == OnPlace::Prop; });
+}
+
+platform::PlaceView placeIn(platform::Picture picture) {
+  return platform::placeView(picture, Layout{}.scene);
+}
+
+std::vector<Child> onItsPlace(platform::Picture picture, const std::string& symbol,
+                              std::vector<Child> children) {
+  if (!showsPlace(picture, children)) return children;
+  platform::PlaceView pv = placeIn(picture);
+  std::vector<Child> out = {childAt(symbol, "place", pv.place.x, pv.place.y)};
+  // Things the level left in the view's middle rest on the place, side by side.
+  auto resting = [](const Child& c) {
+    return onPlace(c) == OnPlace::Thing && c.x == kViewMidX && std::abs(c.y - kViewMidY) <= 10;
+  };
+  int n = static_cast<int>(std::count_if(children.begin(), children.end(), resting)), k = 0;
+  for (Child& c : children) {
+    if (resting(c)) {
+      auto p = platform::restPoint(pv, k++, n, platform::kThingSize);
+      c.x = p.x, c.y = p.y;
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
 
 std::vector<ZoomView> viewsOf(const std::vector<FramedView>& rows) {
   std::vector<ZoomView> out;
@@ -140,7 +189,8 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms,
 }
 
 Scene viewZoom(int frame, const ZoomView& v) {
-  Scene s = makeScene(frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption, v.children);
+  Scene s = makeScene(frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption,
+                      onItsPlace(v.picture, placeOf(v.zoom), v.children));
   s.room = room(v.room);
   s.clue = v.clue;
   if (v.pickup) s.pickups = {v.pickup};
@@ -159,9 +209,16 @@ void addSpotButton(platform::Library& lib, const ZoomView& v, double w, double h
                  platform::pictured(platform::hotspot(w, h, v.caption), v.picture));
 }
 
+void addPlaces(platform::Library& lib, const std::vector<ZoomView>& views) {
+  for (auto& v : views)
+    if (showsPlace(v.picture, v.children))
+      lib.add(placeOf(v.zoom), platform::placeSymbol(v.picture, placeIn(v.picture)));
+}
+
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                     const std::vector<Item>& items, int rooms) {
   using namespace platform;
+  addPlaces(lib, views);
   // Each button as large as its piece stands in its room.
   std::map<std::string, const Child*> sizes;
   std::map<int, Scene> built;

@@ -11,6 +11,7 @@
 #include "platform/clip.h"
 #include "platform/display.h"
 #include "platform/look.h"
+#include "platform/place_view.h"
 
 namespace engine {
 
@@ -55,6 +56,21 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms =
 // buttons to other rooms: their children's places and sizes.
 void standPieces(Scene& s, const std::vector<platform::Rect>& taken = {},
                  const std::vector<platform::Rect>& buttons = {});
+// A view of `picture` holding `children` shows its place under them unless
+// one of them, a prop of its own (a lock, a cupboard that opens, a clue
+// card), is itself what the view looks at.
+bool showsPlace(platform::Picture picture, const std::vector<Child>& children);
+// Where the place stands in a view of the play area.
+platform::PlaceView placeIn(platform::Picture picture);
+// The children of such a view: the place "place" (drawn by `symbol`) first,
+// under everything, then theirs, the things left in the view's middle set on
+// the place's rest area side by side.
+std::vector<Child> onItsPlace(platform::Picture picture, const std::string& symbol,
+                              std::vector<Child> children);
+
+// A zoom view: its place drawn large under everything ("place", unless a
+// prop of its own is the place), and the things the view holds in its middle
+// set on the place's rest area, side by side.
 Scene viewZoom(int frame, const ZoomView& v);
 Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Child> children,
                   const std::string& clue = "");
@@ -62,7 +78,9 @@ Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Chil
 // The button "Spot_zoom" + z of a view, `w` x `h`: its picture under its
 // caption. For a view without a spot in its room, whose button a level places itself.
 void addSpotButton(platform::Library& lib, const ZoomView& v, double w = 104, double h = 80);
-// The views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
+// The places of the views that show one, "Place_zoom" + z.
+void addPlaces(platform::Library& lib, const std::vector<ZoomView>& views);
+// The places, the views' buttons "Spot_zoom" + z, the room buttons "RoomButton" + n and
 // the pickups' pictures "pic" + item.
 void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
                     const std::vector<Item>& items, int rooms = 3);

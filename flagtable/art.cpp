@@ -27,7 +27,7 @@ void addClip(platform::Library& lib, const std::string& name, std::function<plat
 }
 
 Look itemLook(const std::string& caption, platform::Picture picture) {
-  return platform::pictured(look(LookKind::Item, 64, 64, caption, true), picture);
+  return platform::pictured(look(LookKind::Item, kItemSize, kItemSize, caption, true), picture);
 }
 
 void addItem(platform::Library& lib, const std::string& name, const std::string& caption,

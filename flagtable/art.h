@@ -33,6 +33,8 @@ void addItem(platform::Library& lib, const std::string& name, const std::string&
              platform::Picture picture = platform::Picture::None);
 // A pickable item drawn with a look of its own (a colour, a number).
 void addItem(platform::Library& lib, const std::string& name, platform::Look look);
+// How large addItem draws an item, centred on its place.
+inline constexpr double kItemSize = 64;
 // The look addItem gives an item: an icon with its caption.
 platform::Look itemLook(const std::string& caption, platform::Picture picture = platform::Picture::None);
 // A dial of `frames` positions, frame K showing K; it does not wrap.

@@ -78,7 +78,7 @@ void addSetReceiver(platform::Library& lib, const SetArt& art) {
 
 void addOpenable(platform::Library& lib, const PropArt& art) {
   std::string handle = art.symbol + "_" + art.flag;
-  addShape(lib, handle, look(LookKind::Button, 90, 40, "Open", true));
+  addShape(lib, handle, look(LookKind::Button, 90, 44, "Open", true));
   std::vector<Placement> parts = {place(handle, art.flag, art.w / 2, art.h - 40, 1, 1, 1)};
   if (!art.reward.empty())
     parts.push_back(

@@ -8,6 +8,7 @@
 #include "flagtable/game.h"
 #include "flagtable/tables.h"
 #include "platform/clip.h"
+#include "platform/place_view.h"
 
 namespace flagtable {
 
@@ -33,6 +34,14 @@ class LevelRoot : public platform::Clip {
  private:
   bool done_ = false;
 };
+
+// Where a zoom view's place stands in the scene.
+platform::PlaceView placeIn(platform::Picture picture);
+// The tables with the places of their zoom views: a view whose clips are only
+// item holders (and the level's own plain drawing of what it looks at) shows
+// the place its room's hotspot is drawn as, large and under them, the level's
+// drawing taking its size, the holders resting on it side by side.
+Tables withPlaces(platform::Library& lib, Tables tables);
 
 // Registers the game clip `gameSymbol` (made by `make`) with the template and
 // makes the level root holding it as "gameMc".

@@ -264,9 +264,10 @@ platform::DisplayPtr makeLevelRoot(platform::Library& lib, const Tables& tables,
                                    const std::string& gameSymbol,
                                    std::function<std::shared_ptr<FlagTableGame>()> make) {
   if (!lib.has(gameSymbol)) {
-    addTemplateSymbols(lib, tables);
+    const Tables placed = withPlaces(lib, tables);
+    addTemplateSymbols(lib, placed);
     addClip(lib, gameSymbol, [make] { return std::static_pointer_cast<platform::DisplayObject>(make()); },
-            gameTimeline(tables, &lib), {});
+            gameTimeline(placed, &lib), {});
     addClip(lib, "ft_root", [] { return platform::make<LevelRoot>(); },
             platform::frames(1, {place(gameSymbol, "gameMc", 0, 0)}), {});
   }

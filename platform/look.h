@@ -105,6 +105,20 @@ enum class LookKind {
   X(LadderTop) \
   X(BareTree) /* a tree without leaves; in leaf on the last frame of one that grows */ \
   X(Laptop) /* shut on frame 1, open after */ \
+  X(Log) \
+  X(LogPile) \
+  X(Grass) \
+  X(Nest) \
+  X(Bush) \
+  X(Well) \
+  X(Rock) \
+  X(Pond) \
+  X(Stump) \
+  X(Shed) \
+  X(FlowerBed) \
+  X(Soil) \
+  X(Pit) \
+  X(PegRack) \
   /* things to pick up and use */ \
   X(Key) \
   X(Coin) \

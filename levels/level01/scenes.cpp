@@ -4,6 +4,7 @@
 // 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
 // "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
 #include "engine/symbols.h"
+#include "engine/views.h"
 #include "levels/level01/level01.h"
 #include "platform/compose.h"
 #include "platform/symbols.h"
@@ -177,10 +178,11 @@ Scene zoom(int frame, const std::string& label, int from, std::vector<Child> chi
   s.pickups = std::move(pickups);
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
-      if (z.label == label) s.caption = z.caption;
-  // A view with nothing to find still shows what it looks at.
-  bool bare = !s.children.empty() && s.children.front().symbol == "Decor";
-  if (bare) s.children.insert(s.children.begin(), at("Decor_" + label, "decorpic", kMidX, kMidY - 40));
+      if (z.label == label) {
+        s.caption = z.caption;
+        // What it looks at, large, with what it holds on it; a view with nothing to find still shows it.
+        s.children = engine::onItsPlace(z.picture, "Place_" + label, std::move(s.children));
+      }
   return s;
 }
 
@@ -322,18 +324,14 @@ void addSceneSymbols(platform::Library& lib) {
     lib.add("ArrowBack" + std::to_string(n),
             shapeSymbol(arrow(90, 44, 0, "Room " + std::to_string(n)), {.hand = true}));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  // What a bare view looks at: a picture only, so it draws nothing where the art has none yet.
+  // Pictures that take no presses.
   auto still = [] {
     auto d = platform::make<platform::DisplayObject>();
     d->mouseEnabled = false;
     return d;
   };
   for (auto& r : roomRows())
-    for (auto& z : r.zooms) {
-      platform::Symbol s = shapeSymbol(pictured(label(320, 220, ""), z.picture));
-      s.make = still;
-      lib.add("Decor_" + z.label, s);
-    }
+    for (auto& z : r.zooms) lib.add("Place_" + z.label, placeSymbol(z.picture, engine::placeIn(z.picture)));
   // The pictures a room shows of items its views hand out.
   for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
     platform::Look l = engine::itemPicture(tables().items[static_cast<std::size_t>(n)], 36);

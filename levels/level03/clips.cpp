@@ -145,7 +145,7 @@ void addBoardParts(platform::Library& lib) {
       addShape(lib, name + n, l);
     }
   }
-  platform::Look turn = look(LookKind::Button, 34, 34, "\u21BB", true);
+  platform::Look turn = look(LookKind::Button, 44, 44, "\u21BB", true);
   turn.fontSize = 20;
   addShape(lib, "Board03_turn", turn);
 }

@@ -74,7 +74,7 @@ std::vector<Scene> scenes() {
         flagtable::roomSpot(9, "p14", "Yellow box", Box),
         flagtable::roomSpot(10, "p19", "Photo", Picture::Photo),
         flagtable::roomSpot(11, "p21", "Bookcase", Picture::Bookcase),
-        flagtable::roomSpot(12, "p26", "Fruit bowl", Picture::Basket),
+        flagtable::roomSpot(12, "p26", "Fruit bowl", Picture::Bowl),
         flagtable::roomSpot(13, "p27", "Gem statue", Picture::Statue)},
        {},
        {}},

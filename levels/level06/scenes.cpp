@@ -113,6 +113,11 @@ platform::Point pictureOn(const View& v) { return platform::restPoint(v.picture,
 
 using engine::makeScene;
 
+// A view of the table as the engine's views are.
+engine::ZoomView zoomView(const View& v) {
+  return {v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue};
+}
+
 // The rooms' pictures of what their views hold stand inside a child of their own.
 const char* const kPicturesIn[] = {"", "pj", "pl.pl", ""};
 
@@ -174,9 +179,7 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(5, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views())
-    all.push_back(
-        engine::viewZoom(v.frame, {v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue}));
+  for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, zoomView(v)));
   for (auto& e : kEmpty) {
     Scene s = makeScene(e[0], zoomLabel(e[1]), SceneKind::Zoom, "Nothing here", {decor()});
     s.room = room(e[2]);
@@ -195,6 +198,9 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
+  std::vector<engine::ZoomView> zoomed;
+  for (auto& v : views()) zoomed.push_back(zoomView(v));
+  engine::addPlaces(lib, zoomed);
   const View* last = nullptr;
   for (auto& v : views()) {
     Rect b = spotOf(v);

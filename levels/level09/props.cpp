@@ -94,9 +94,10 @@ void addTargets(platform::Library& lib) {
                                 {{1, 1, "An empty stand, shaped for a crown."},
                                  {2, 75, "The crown is home. The door opens..."}}}),
                           "chit");
-  // Once it is home the crown stands on it.
-  lib.add("tuscopy_422.crown", stillShape(itemPicture(item(24), 70)));
-  stand.extra.push_back(platform::place("tuscopy_422.crown", "crown", 0, -45, 2, 75, 4));
+  // Home, the crown stands on top of it.
+  lib.add("tuscopy_422.crown", stillShape(platform::pictured(
+                                   platform::look(platform::LookKind::Shape, 90, 70, "", true), P::Crown)));
+  stand.extra.push_back(platform::place("tuscopy_422.crown", "crown", 0, -96, 2, 75));
   addTarget(lib, "tuscopy_422",
             {.flag = "crown_hitted", .rest = 75, .exit = true, .endScene = "cong", .holdLock = true}, stand);
 }

@@ -62,7 +62,7 @@ const std::vector<engine::FramedView>& views() {
       {47, {26, 3, "Behind the lamp", P::Lamp, {at("rydtrtrtr_386", "light2")}, 0, "", false}},
       {49, {27, 3, "Lock on the wall", P::Keyhole, {at("ytktydkcopy3_249", "lockMc")}}},
       {50, {28, 3, "Door", P::Door, {at("Symbol5copy9_387", "doorMc")}}},
-      {46, {31, 3, "Under the chair", P::Box, {pickup(14)}, 14, "", false}},
+      {46, {31, 3, "Under the chair", P::Chair, {pickup(14)}, 14, "", false}},
   };
   return rows;
 }

@@ -111,7 +111,7 @@ void addRingPuzzle(Library& lib) {
       own.push_back(place(tileSym, "m" + std::to_string(tiles[static_cast<std::size_t>(p)]),
                           -150 + p * 46 + (p ? 12 : 0), y, 1, kRest, 3));
     std::string buttonSym = std::string(kSymbol) + ".turn" + std::to_string(r);
-    lib.add(buttonSym, buttonSymbol(80, 34, "Ring " + std::to_string(r)));
+    lib.add(buttonSym, buttonSymbol(80, 44, "Ring " + std::to_string(r)));
     own.push_back(place(buttonSym, "b" + std::to_string(r), -225, y, 1, kRest - 1, 3));
   }
   own.push_back(pickupAt(8, art.rewardAt, kRest, kRest));

@@ -48,7 +48,7 @@ const std::vector<View>& views() {
        {childAt("tjsrk_218", "bmc", kMidX, 200), pickupChild(10, 600, 380)},
        10},
       {13, 1, "Shelf", P::Shelf, {pickupChild(11)}, 11},
-      {14, 3, "Corner", P::Plant, {decor(), goTo(28, 520), goTo(31, 640)}},
+      {14, 3, "Corner", P::Plant, {decor(), goTo(28, 500), goTo(31, 620)}},
       {15, 1, "Switch", P::Switch, {childAt("tsjsrt_199", "switch")}},
       {16,
        3,

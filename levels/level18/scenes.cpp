@@ -37,7 +37,7 @@ const std::vector<View>& views() {
       {22, {3, 1, "Chest", P::Chest, {childAt("_4AW_410", "prop3")}}},
       {26, {4, 1, "Three-dial safe", P::Safe, {childAt("arae_270", "lock1")}}},
       {27, {5, 1, "Rug", P::Rug, {pickupChild(3)}, 3}},
-      {34, {6, 1, "Hat stand", P::Rack, {pickupChild(10)}, 10}},
+      {34, {6, 1, "Hat stand", P::PegRack, {pickupChild(10)}, 10}},
       {41, {7, 1, "Chair", P::Chair, {pickupChild(15)}, 15}},
       {46, {8, 1, "Wardrobe", P::Wardrobe, {childAt("AEWHr_64", "wardrobe")}}},
       empty(47, 26, 1, "Window", P::Window),

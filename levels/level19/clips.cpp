@@ -79,17 +79,35 @@ void addClues(platform::Library& lib) {
   addShape(lib, "Note19", paper(clue(400, 200, "Note", {"Cabinet:", "9 - 10 - 4"}, {}, kCard), P::Note));
   platform::Look shelf = look(LookKind::Shape, 500, 20);
   shelf.fill = 0x8B5A2B;
-  addShape(lib, "Shelf19", shelf);
+  addShape(lib, "Shelf19", platform::pictured(shelf, P::Shelf));
 }
 
 void addLocks(platform::Library& lib) {
   using flagtable::DialLockArt;
   const DialLockArt locks[] = {
-      {"Symbol8copy9_94", "Desk drawer", {{21, 14, 9, 20}, "check5", "check6", "", "axe"}, 15, 24, 400, P::Drawer},
+      {"Symbol8copy9_94",
+       "Desk drawer",
+       {{21, 14, 9, 20}, "check5", "check6", "", "axe"},
+       15,
+       24,
+       400,
+       P::Drawer},
       {"zcx_29", "Chest", {{7, 3, 2, 8, 3, 7}, "check7", "check8", "", "piece5"}, 16, 9, 540, P::Chest},
       {"zcxZACZ_33", "Safe", {{7, 4, 9, 2}, "check9", "check10", "", "piece6"}, 16, 9, 400, P::Safe},
-      {"cbxzc_36", "Cabinet lock", {{9, 10, 4}, "anim_played2", "check11", "clue1", "piece8"}, 14, 12, 340, P::Cabinet},
-      {"Symbol11copy3_135", "Lock box", {{4, 3, 2, 7}, "piece9_hitted", "check12", "", "key1"}, 14, 9, 340, P::Box},
+      {"cbxzc_36",
+       "Cabinet lock",
+       {{9, 10, 4}, "anim_played2", "check11", "clue1", "piece8"},
+       14,
+       12,
+       340,
+       P::Cabinet},
+      {"Symbol11copy3_135",
+       "Lock box",
+       {{4, 3, 2, 7}, "piece9_hitted", "check12", "", "key1"},
+       14,
+       9,
+       340,
+       P::Box},
   };
   for (auto& lock : locks) flagtable::addDialLock(lib, lock);
 }

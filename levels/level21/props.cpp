@@ -51,7 +51,7 @@ void addTargets(platform::Library& lib) {
        "A paddle was buried here."},
       {"waterMc",
        "Well",
-       P::Water,
+       P::Well,
        "watertin_hitted",
        43,
        {8, "filledwater_taken"},
@@ -108,7 +108,7 @@ void addTargets(platform::Library& lib) {
              .itemFlag = "worm_taken",
              .giveBackFrame = 51,
              .giveBackItem = 17},
-            story(lib, "holeMc", "Soft ground", P::Hatch, 51, "The ground is soft here.",
+            story(lib, "holeMc", "Soft ground", P::Soil, 51, "The ground is soft here.",
                   "Digging with the axe...", "A worm! The axe is back in your bag.", "ahit"));
   addItemHolder(lib, "holder_hacksaw_taken", {4, "hacksaw_taken"},
                 {.look = panelPicture(300, 200, "Tool rack", P::Rack), .rewardAt = {0, 0}});
@@ -238,7 +238,7 @@ void addSets(platform::Library& lib) {
        12,
        {{13, "egg_taken1"}, {14, "bug_taken3"}},
        "Flower bed",
-       P::FlowerPot,
+       P::FlowerBed,
        "Four places for four flowers: red, yellow, blue, white."},
       {"bugMc",
        'b',
@@ -260,7 +260,7 @@ void addSets(platform::Library& lib) {
        14,
        {{20, "key_taken1"}},
        "Nest",
-       P::Basket,
+       P::Nest,
        "Four places for four eggs."},
   };
   for (auto& r : rows) {

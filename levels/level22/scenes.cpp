@@ -34,7 +34,7 @@ const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
       {65, {1, 1, "Welcome sign", P::Poster, {card("Clue_sign")}, 0, "Clue9_Saw"}},
-      {69, {2, 1, "Log pile", P::Tree, {at("Log_aanim", "aanim")}}},
+      {69, {2, 1, "Log pile", P::LogPile, {at("Log_aanim", "aanim")}}},
       {75, {5, 1, "Small cupboard", P::Cupboard, {at("Cupboard_ps1", "openable_puzzlesolved1")}}},
       // "main2"
       {42, {3, 2, "Soup pot", P::Pot, {at("Pot_manim", "manim")}}},
@@ -60,7 +60,7 @@ const std::vector<View>& views() {
       // "main9"
       {52, {20, 9, "Poster", P::Poster, {card("Clue_ps5a")}, 0, "Clue3_Saw"}},
       // "main10"
-      {45, {21, 10, "Sand pit", P::Crate, {at("Pit_sanim", "sanim")}}},
+      {45, {21, 10, "Sand pit", P::Pit, {at("Pit_sanim", "sanim")}}},
       // "main12"
       {40, {22, 12, "Six-dial safe", P::Safe, {at("Lock_ps7", "dial_puzzlesolved7")}}},
       // "main13": the calendar, and behind its lid the sliding puzzle

@@ -34,7 +34,7 @@ const std::vector<View>& views() {
       {42, {3, 1, "Board", P::Board, {card("Clue_green")}, 0, "Clue5_Saw"}},
       {32, {4, 1, "Clay pot", P::Pot, {at("Pot", "pot1")}, 0, "", false}},
       {35, {5, 1, "The opened pot", P::Pot, {card("Pot_empty")}, 0, "", false}},
-      {41, {6, 1, "Bow", P::Rack, {at("Holder_bow", "holder_bow_taken1")}}},
+      {41, {6, 1, "Bow", P::PegRack, {at("Holder_bow", "holder_bow_taken1")}}},
       {47, {7, 1, "Red lock", P::Box, {at("Lock_red", "dial_num1_Corrected")}}},
       {48, {23, 1, "Statue", P::Statue, {at("Statue", "statue")}}},
       // "main2"
@@ -46,7 +46,7 @@ const std::vector<View>& views() {
       {40, {13, 2, "Bench", P::Bench, {at("Holder_hammer", "holder_hammer_taken1")}}},
       {43, {14, 2, "Blue lock", P::Box, {at("Lock_blue", "dial_num2_Corrected")}}},
       {45, {15, 2, "Box of hollows", P::Box, {at("Box2", "box2")}}},
-      {46, {16, 2, "Big stone", P::Stone, {at("BigStone", "bigstone")}}},
+      {46, {16, 2, "Big stone", P::Rock, {at("BigStone", "bigstone")}}},
       // "main3"
       {28,
        {17,

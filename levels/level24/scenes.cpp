@@ -32,7 +32,7 @@ Child at(const std::string& symbol, const std::string& name, double x = kMidX, d
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {27, {1, 1, "Well", P::Bucket, {at("Holder_water", "holder_water_taken1")}}},
+      {27, {1, 1, "Well", P::Well, {at("Holder_water", "holder_water_taken1")}}},
       {37, {11, 1, "Bare tree", P::BareTree, {at("Tree_yellow", "tree")}}},
       {38, {12, 1, "Shelf", P::Shelf, {at("Holder_yellowsymbol3", "holder_yellowsymbol_taken3")}}},
       {40,
@@ -42,14 +42,14 @@ const std::vector<View>& views() {
         P::Plant,
         {at("Holder_leaf", "holder_leaf_taken1", 240), at("Holder_stick", "holder_stick_taken1", 440)}}},
       // "main2"
-      {28, {2, 2, "Shed", P::Toolbox, {at("Holder_spade", "holder_spade_taken1")}}},
-      {29, {3, 2, "Dry ground", P::Crate, {at("Ground", "ground")}}},
+      {28, {2, 2, "Shed", P::Shed, {at("Holder_spade", "holder_spade_taken1")}}},
+      {29, {3, 2, "Dry ground", P::Soil, {at("Ground", "ground")}}},
       {30, {4, 2, "Bench", P::Bench, {at("Holder_bag", "holder_bag_taken1")}}},
       {31, {5, 2, "Old tree", P::Tree, {at("Tree_symbols", "tree")}}},
-      {39, {13, 2, "Log", P::Plank, {at("Holder_bug", "holder_bug_taken1")}}},
-      {42, {16, 2, "Pond", P::Water, {at("Frog_pond", "frog")}}},
+      {39, {13, 2, "Log", P::Log, {at("Holder_bug", "holder_bug_taken1")}}},
+      {42, {16, 2, "Pond", P::Pond, {at("Frog_pond", "frog")}}},
       // "main3"
-      {32, {6, 3, "Stone", P::Stone, {at("Holder_symbol1", "holder_symbol_taken1")}}},
+      {32, {6, 3, "Stone", P::Rock, {at("Holder_symbol1", "holder_symbol_taken1")}}},
       {33, {7, 3, "Pillar", P::Pillar, {at("Holder_symbol2", "holder_symbol_taken2")}}},
       {35, {9, 3, "Small statue", P::Statue, {at("Statue_arrow", "statue")}}},
       {43, {17, 3, "Chest", P::Chest, {at("Box_chain", "box")}}},
@@ -58,7 +58,7 @@ const std::vector<View>& views() {
       // "main4"
       {34, {8, 4, "Gate", P::Door, {at("Door_key", "door")}}},
       {36, {10, 4, "Basket", P::Basket, {at("Holder_yellowsymbol2", "holder_yellowsymbol_taken2")}}},
-      {41, {15, 4, "Magic well", P::Aquarium, {at("Magic_well", "magic")}}},
+      {41, {15, 4, "Magic well", P::Well, {at("Magic_well", "magic")}}},
   };
   return rows;
 }

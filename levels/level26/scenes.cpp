@@ -52,7 +52,7 @@ const std::vector<View>& views() {
       // "main3"
       view(7, 3, "Wall code", P::Board, {at("Clue_zoom7", "clue")}),
       view(15, 3, "Four-dial chest", P::Chest, {at("Lock_half7", "dial_clickNum1_Corrected")}, false),
-      view(21, 3, "Soft ground", P::Stone, {at("Ground", "ground")}),
+      view(21, 3, "Soft ground", P::Soil, {at("Ground", "ground")}),
       // "main4"
       view(9, 4, "Table", P::Table, {at("Half8_holder", "holder_symbol_taken8")}),
       view(16, 4, "Symbol door", P::Door, {at("Symbol_door", "door")}),

@@ -34,7 +34,7 @@ const ClueView kClueViews[] = {{8, "Clue1_Saw"}, {9, "Clue2_Saw"}, {10, "Clue3_S
 const std::vector<ZoomView>& zoomViews() {
   static const std::vector<ZoomView> rows = {
       {1, 1, "Stone shelf", P::Shelf, {at("Symbol_holder", "holder_symbol_taken1")}},
-      {2, 4, "Chopping block", P::Bench, {at("Axe_holder", "holder_hammer_taken1")}},
+      {2, 4, "Chopping block", P::Stump, {at("Axe_holder", "holder_hammer_taken1")}},
       {3, 2, "Old tree", P::Tree, {at("Tree_target", "tree")}},
       {4, 2, "Symbol box", P::Box, {at("Symbol_box", "box")}},
       {5,
@@ -48,7 +48,7 @@ const std::vector<ZoomView>& zoomViews() {
       {9, 3, "Carved wheel", P::Poster, {at("Clue_wheel2", "clue")}},
       {10, 1, "Carved wheel", P::Poster, {at("Clue_wheel3", "clue")}},
       {11, 4, "Carved wheel", P::Poster, {at("Clue_wheel4", "clue")}},
-      {12, 4, "Wood pile", P::Crate, {at("Wood_holder", "holder_wood_taken1")}},
+      {12, 4, "Wood pile", P::LogPile, {at("Wood_holder", "holder_wood_taken1")}},
       {13, 2, "Clay jar", P::Pot, {at("Ball1_holder", "holder_ball_taken1")}},
       {14, 1, "Clay pot", P::Vase, {at("Ball2_holder", "holder_ball_taken2")}},
       {15, 4, "Four-wheel lock", P::Safe, {at("Lock_four", "dial_clickNum1_Corrected")}},
@@ -56,8 +56,8 @@ const std::vector<ZoomView>& zoomViews() {
       {17, 2, "Tent pole", P::Pillar, {at("Rope_holder", "holder_rope_taken1")}},
       {18, 2, "Camp table", P::Table, {at("Knife_holder", "holder_knife_taken1")}},
       {19, 3, "Parrot's home", P::House, {at("Parrot_home", "parrothome")}},
-      {20, 4, "Snake pit", P::Snake, {at("Snake_target", "snake")}},
-      {21, 3, "Bird nest", P::Bird, {at("Birds_target", "birds")}},
+      {20, 4, "Snake pit", P::Pit, {at("Snake_target", "snake")}},
+      {21, 3, "Bird nest", P::Nest, {at("Birds_target", "birds")}},
       {22,
        2,
        "Two-wheel lock",

@@ -46,7 +46,7 @@ const std::vector<engine::ZoomView>& views() {
       {17, 1, "Hammer cabinet", P::Cabinet, {at("Lock_hammer", "dial_clickNum8_Corrected")}},
       {18, 2, "Nailed box", P::Box, {at("Plier_box", "box")}},
       {19, 1, "Sign", P::Poster, {card("Clue_bow")}, 0, "Clue10_Saw"},
-      {20, 2, "Bow rack", P::Rack, {at("Lock_bow", "dial_clickNum9_Corrected")}},
+      {20, 2, "Bow rack", P::PegRack, {at("Lock_bow", "dial_clickNum9_Corrected")}},
       {21, 1, "Button drawer", P::Drawer, {at("Lock_button", "dial_clickNum10_Corrected")}},
       {22, 1, "High box", P::Box, {at("Hook_box", "box")}},
       {23, 2, "Tool shelf", P::Shelf, {at("Cutter_holder", "holder_cutter_taken1")}},

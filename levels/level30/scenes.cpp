@@ -37,7 +37,7 @@ const std::vector<View>& views() {
       // "main2"
       {27, {1, 2, "Tool rack", P::Toolbox, {at("Screwdriver_holder", "holder_screwdriver_taken1")}}},
       {32, {6, 2, "Knight", P::Statue, {at("Sword_target", "Shit")}}},
-      {34, {8, 2, "Weapon rack", P::Rack, {at("Sword_holder", "holder_sword_taken1")}}},
+      {34, {8, 2, "Weapon rack", P::PegRack, {at("Sword_holder", "holder_sword_taken1")}}},
       {36, {10, 2, "High wall", P::Hatch, {at("Ladder_target", "Lhit")}}},
       {38, {12, 2, "Cage", P::Cage, {at("Cage_target", "khit")}}},
       {42, {16, 2, "Shelf", P::Shelf, {at("Caste_holder", "holder_caste_taken1")}}},

@@ -26,6 +26,12 @@ const std::vector<ZoomView>& views() {
   return rows;
 }
 
+// A thing of `size` centred at (x, y) stands on `place`: its foot on it, its middle over it.
+bool standsOn(const platform::Rect& place, double x, double y, double size) {
+  double foot = y + size / 2;
+  return x >= place.x && x <= place.x + place.w && foot >= place.y - 1e-9 && foot <= place.y + place.h + 1e-9;
+}
+
 const Child* named(const Scene& s, const std::string& name) {
   auto it =
       std::find_if(s.children.begin(), s.children.end(), [&](const Child& c) { return c.name == name; });
@@ -217,3 +223,117 @@ TEST(ViewsTest, AViewWithoutASpotHasNoButtonSymbol) {
 }
 
 }  // namespace
+
+// --- a zoom view's place
+
+struct PlaceCase {
+  const char* name;
+  P picture;
+  std::vector<Child> children;
+  bool place;                        // the place is drawn, under everything
+  std::vector<std::string> resting;  // children set on the place's rest area
+};
+
+const std::vector<PlaceCase>& placeCases() {
+  static const std::vector<PlaceCase> all = {
+      {"a pickup in the middle rests on its table", P::Table, {engine::pickupChild(4)}, true, {"pt4"}},
+      {"a tomato in a basket", P::Basket, {engine::pickupChild(1)}, true, {"pt1"}},
+      {"two holders lie side by side on the log pile",
+       P::LogPile,
+       {engine::childAt("Holder_a", "holder_a_taken1"), engine::childAt("Holder_b", "holder_b_taken1")},
+       true,
+       {"holder_a_taken1", "holder_b_taken1"}},
+      {"a bare view still shows its place", P::Fireplace, {engine::decor()}, true, {}},
+      {"a place with nothing in it still shows", P::Grass, {}, true, {}},
+      {"a thing the level placed itself stays where it is",
+       P::Shelf,
+       {engine::pickupChild(4, 570, 330)},
+       true,
+       {}},
+      {"a prop of its own is the place", P::Drawer, {engine::childAt("drawerSym", "drawer")}, false, {}},
+      {"a lock is the place",
+       P::Safe,
+       {engine::childAt("dial_puzzlesolved1", "dial_puzzlesolved1")},
+       false,
+       {}},
+      {"a clue card is the place", P::Painting, {engine::childAt("Clue_a", "clue")}, false, {}},
+      {"a view of nothing in particular", P::None, {engine::pickupChild(4)}, false, {}},
+  };
+  return all;
+}
+
+TEST(ViewsTest, AZoomViewShowsItsPlaceLargeWithWhatItHoldsOnIt) {
+  const platform::Rect area = engine::Layout{}.scene;
+  for (auto& c : placeCases()) {
+    SCOPED_TRACE(c.name);
+    ZoomView v{7, 1, c.name, c.picture, c.children};
+    Scene s = engine::viewZoom(30, v);
+    const Child* place = named(s, "place");
+    ASSERT_EQ(place != nullptr, c.place);
+    if (!place) {
+      EXPECT_EQ(s.children.size(), c.children.size());
+      continue;
+    }
+    // First, so under everything the view holds.
+    EXPECT_EQ(&s.children.front(), place);
+    EXPECT_EQ(place->symbol, "Place_zoom7");
+    platform::PlaceView pv = engine::placeIn(c.picture);
+    EXPECT_DOUBLE_EQ(place->x, pv.place.x);
+    EXPECT_DOUBLE_EQ(place->y, pv.place.y);
+    // Large: most of the view's height, or most of its width for a long, low place.
+    EXPECT_TRUE(pv.place.h >= 0.6 * area.h || pv.place.w >= 0.75 * area.w);
+    std::vector<double> xs;
+    for (auto& name : c.resting) {
+      SCOPED_TRACE(name);
+      const Child* t = named(s, name);
+      ASSERT_NE(t, nullptr);
+      // Its foot on the place, its top clear of the caption.
+      EXPECT_TRUE(standsOn(pv.place, t->x, t->y, platform::kThingSize)) << t->x << "," << t->y;
+      EXPECT_GE(t->y - platform::kThingSize / 2, area.y + platform::kViewTitleBand - 1e-9);
+      xs.push_back(t->x);
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 80) << "things overlap";
+    // Children the level placed itself, and the rest, keep their places.
+    for (auto& orig : c.children)
+      if (std::find(c.resting.begin(), c.resting.end(), orig.name) == c.resting.end()) {
+        const Child* t = named(s, orig.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(t->x, orig.x);
+        EXPECT_DOUBLE_EQ(t->y, orig.y);
+      }
+  }
+}
+
+// Every picture a view may look at stands inside the play area, below the
+// caption along its top and above the back arrow along its bottom, and what
+// rests on it stands on it.
+TEST(ViewsTest, EveryPlaceStandsInsideTheViewClearOfItsCaptionAndBackArrow) {
+  const platform::Rect area = engine::Layout{}.scene;
+  for (int i = 1; i < static_cast<int>(P::Count); ++i) {
+    auto p = static_cast<P>(i);
+    SCOPED_TRACE(i);
+    platform::PlaceView pv = engine::placeIn(p);
+    EXPECT_GE(pv.place.x, area.x);
+    EXPECT_LE(pv.place.x + pv.place.w, area.x + area.w);
+    EXPECT_GE(pv.place.y, area.y + platform::kViewTitleBand);
+    EXPECT_LE(pv.place.y + pv.place.h, area.y + area.h - platform::kViewFootBand + 1e-9);
+    for (int n : {1, 3})
+      for (int k = 0; k < n; ++k) {
+        platform::Point at = platform::restPoint(pv, k, n, platform::kThingSize);
+        double half = platform::kThingSize / 2;
+        EXPECT_TRUE(standsOn(pv.place, at.x, at.y, platform::kThingSize)) << n << " things, thing " << k;
+        EXPECT_GE(at.y - half, area.y + platform::kViewTitleBand - 1e-9) << n << " things, thing " << k;
+      }
+  }
+}
+
+TEST(ViewsTest, TheViewsThatShowTheirPlaceHaveItsSymbol) {
+  platform::Library lib;
+  std::vector<ZoomView> rows = views();
+  rows[1].pickup = 0;  // no item table here
+  engine::addPlaces(lib, rows);
+  EXPECT_TRUE(lib.has("Place_zoom2"));   // the table holds a pickup
+  EXPECT_TRUE(lib.has("Place_zoom5"));   // the shelf holds nothing
+  EXPECT_FALSE(lib.has("Place_zoom1"));  // the drawer is its own prop
+}

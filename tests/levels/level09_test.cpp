@@ -217,3 +217,28 @@ TEST_F(Level09, TheDialLocksOpenOnTheirCodeWithEveryGateSet) {
 }
 
 }  // namespace
+
+// The stand shows the state its caption names: empty until the crown is
+// home, then the crown on top of it.
+TEST_F(Level09, TheCrownStandsOnItsStandOnceItIsHome) {
+  struct Case {
+    int frame;
+    bool crown;
+  };
+  const Case cases[] = {{1, false}, {2, true}, {75, true}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    resume({{"labelname", "zoom33"}});
+    ASSERT_EQ(probe_->sceneLabel(), "zoom33");
+    auto* stand = dynamic_cast<Clip*>(at("crownMc"));
+    ASSERT_NE(stand, nullptr);
+    stand->gotoAndStop(c.frame);
+    DisplayObject* crown = at("crownMc.crown");
+    EXPECT_EQ(crown != nullptr && crown->shownOnStage(), c.crown);
+    if (!crown) continue;
+    // On top of the stand, inside the view.
+    Rect s = stand->bounds(), k = crown->bounds();
+    EXPECT_LT(k.y + k.h / 2, s.y + s.h / 2);
+    EXPECT_GE(k.y, 45);
+  }
+}

@@ -76,6 +76,20 @@ constexpr PictureEntry kFurniture[] = {
     {Picture::LadderTop, drawLadderTop, onFloor(80, 80)},
     {Picture::BareTree, drawBareTree, onGround(400, 320), 2},
     {Picture::Laptop, drawLaptop, onSurface(25, 34), 2},
+    {Picture::Log, drawLog, onGround(40, 104, {0.2, 0.7, 0.32})},
+    {Picture::LogPile, drawLogPile, onGround(90, 135, {0.3, 0.7, 0.06})},
+    {Picture::Grass, drawGrass, onGround(40, 88, {0.2, 0.8, 0.86})},
+    {Picture::Nest, drawNest, onGround(15, 30, {0.25, 0.75, 0.55})},
+    {Picture::Bush, drawBush, onGround(100, 140, {0.3, 0.7, 0.95})},
+    {Picture::Well, drawWell, onGround(200, 180, {0.2, 0.8, 0.64})},
+    {Picture::Rock, drawRock, onGround(60, 90, {0.4, 0.6, 0.2})},
+    {Picture::Pond, drawPond, onGround(60, 144, {0.25, 0.55, 0.62})},
+    {Picture::Stump, drawStump, onGround(50, 80, {0.25, 0.75, 0.28})},
+    {Picture::Shed, drawShed, onGround(250, 250)},
+    {Picture::FlowerBed, drawFlowerBed, onGround(50, 120, {0.2, 0.8, 0.62})},
+    {Picture::Soil, drawSoil, onGround(25, 65, {0.25, 0.75, 0.7})},
+    {Picture::Pit, drawPit, onGround(40, 88, {0.3, 0.7, 0.7})},
+    {Picture::PegRack, drawPegRack, onWall(50, 90, {0.1, 0.9, 0.78})},
 };
 
 }  // namespace

@@ -77,4 +77,19 @@ void drawDoorway(const Context& c);
 void drawGap(const Context& c);
 void drawLadderTop(const Context& c);
 
+void drawLog(const Context& c);
+void drawLogPile(const Context& c);
+void drawGrass(const Context& c);
+void drawNest(const Context& c);
+void drawBush(const Context& c);
+void drawWell(const Context& c);
+void drawRock(const Context& c);
+void drawPond(const Context& c);
+void drawStump(const Context& c);
+void drawShed(const Context& c);
+void drawFlowerBed(const Context& c);
+void drawSoil(const Context& c);
+void drawPit(const Context& c);
+void drawPegRack(const Context& c);
+
 }  // namespace platform::art

@@ -25,8 +25,8 @@ void drawShelf(const Context& c) {
   Pen p = fullPen(c, 2.2);
   p.box(p.at(0, 0.55, 1, 0.14), kWood);
   for (double x : {0.12, 0.82}) p.poly({{x, 0.69}, {x + 0.06, 0.69}, {x + 0.06, 1}}, kWoodDark);
-  books(p, 0.08, 0.6, 0.55, 0.5);
-  p.rounded(p.at(0.7, 0.3, 0.16, 0.25), 0.3, tone::kClay);
+  books(p, 0.04, 0.34, 0.55, 0.5);
+  p.rounded(p.at(0.84, 0.3, 0.13, 0.25), 0.3, tone::kClay);
 }
 
 void drawBookcase(const Context& c) {

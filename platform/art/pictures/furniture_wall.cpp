@@ -282,4 +282,16 @@ void drawSpeaker(const Context& c) {
   }
 }
 
+void drawPegRack(const Context& c) {
+  // A board on the wall with pegs along it, for tools, hats or a bow to hang on.
+  Pen p = fullPen(c, 1.8);
+  Wood w = woodOf(c);
+  p.box(p.at(0, 0.3, 1, 0.3), w.main);
+  p.line({{0.03, 0.36}, {0.97, 0.36}}, w.light, 0.8);
+  for (double x : {0.14, 0.38, 0.62, 0.86}) {
+    p.box(p.at(x - 0.025, 0.44, 0.05, 0.3), kWoodDark);
+    p.oval(p.at(x - 0.045, 0.7, 0.09, 0.09), kWoodDark);
+  }
+}
+
 }  // namespace platform::art
