@@ -94,9 +94,9 @@ std::vector<Scene> scenes() {
   all.push_back(main1);
 
   Scene main2 = engine::viewSpots(14, 2, zoomViews());
-  main2.children.push_back(at("Ladder_place", "lhit", 560, 170));
-  main2.children.push_back(at("Ladder_up", "lmc", 560, 170));
-  main2.children.push_back(at("Spot_zoom10", "zoom10", 560, 320));
+  main2.children.push_back(at("Ladder_place", "lhit", 560, 283));
+  main2.children.push_back(at("Ladder_up", "lmc", 560, 283));
+  main2.children.push_back(at("Spot_zoom10", "zoom10", 560, 150));
   main2.children.push_back(roomButton(1, 460));
   main2.children.push_back(roomButton(3, 580));
   // The ladder stands in its place once it is set up.

@@ -37,7 +37,8 @@ void addSymbolDoor(platform::Library& lib) {
     art.extra.push_back(
         platform::place(itemPart(lib, tables().items, 14 + k, 48), c, (k - 2.5) * kStep, -60, 1, 2, 3));
   }
-  for (auto& p : sceneButtonAt(lib, "Symbol_door", "main5", art, 17, {0, 0})) art.extra.push_back(p);
+  // The way through opens below the tiles, which stay on the open door.
+  for (auto& p : sceneButtonAt(lib, "Symbol_door", "main5", art, 17, {0, 92})) art.extra.push_back(p);
   TileSwapRow tiles{.letter = 'D',
                     .start = {1, 2, 3, 4},
                     .goal = {kDoorFaces[0], kDoorFaces[1], kDoorFaces[2], kDoorFaces[3]},

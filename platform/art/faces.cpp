@@ -19,6 +19,7 @@ struct FaceRow {
   double aspectLo, aspectHi;
   Rect face;
   bool ownControls = false;
+  bool openFace = false;  // the face shows only once the picture is open (a laptop's screen)
 };
 
 // clang-format off
@@ -47,6 +48,9 @@ constexpr std::array kFaces{
     FaceRow{Picture::Cupboard, 0.8,  0.8,  {0.1, 0.17, 0.8, 0.66}},     // the doors
     FaceRow{Picture::Fruit,    1,    1,    {0.14, 0.4, 0.72, 0.38}},    // the middle of the fruit
     FaceRow{Picture::Clock,    1,    1,    {0.23, 0.23, 0.54, 0.54}},   // the square inside the dial
+    FaceRow{Picture::Laptop,   1.4,  1.4,  {0.19, 0.07, 0.62, 0.48}, false, true},  // the screen, lid up
+    FaceRow{Picture::Mirror,   0.7,  0.7,  {0.22, 0.22, 0.56, 0.56}},   // the middle of the glass
+    FaceRow{Picture::Slot,     0.6,  1.6,  {0.08, 0.66, 0.84, 0.28}},   // the plate under the coin slit
 };
 // clang-format on
 
@@ -97,6 +101,11 @@ std::vector<Picture> lockFacePictures() {
   std::vector<Picture> all;
   for (const FaceRow& r : kFaces) all.push_back(r.picture);
   return all;
+}
+
+bool faceShowsOpen(Picture picture) {
+  const FaceRow* r = rowOf(picture);
+  return r && r->openFace;
 }
 
 bool paintsOwnControls(Picture picture) {

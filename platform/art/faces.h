@@ -24,6 +24,9 @@ Rect lockFace(Picture picture, Rect box);
 // Whether the picture paints a dial or keys of its own on its face, which it
 // leaves out when drawn bare.
 bool paintsOwnControls(Picture picture);
+// Whether the face is there only once the picture is open (its later frames):
+// a lock drawn so shows its controls from then on.
+bool faceShowsOpen(Picture picture);
 
 // What goes on a face: `count` controls of `cell` size each (a dial, or a
 // display over its button), in rows of at most `perRow` (0: any).

@@ -32,8 +32,10 @@ TEST_F(FacesTest, EveryFaceLiesOnItsDrawnLockWhateverItsSize) {
       sym.look = pictured(look(LookKind::Panel, s.w, s.h, p == Picture::None ? "Lock" : ""), p);
       if (paintsOwnControls(p)) sym.look.variant = kBareFace;
       sym.stopped = true;
+      if (faceShowsOpen(p)) sym.timeline.totalFrames = 2;
       lib.add("Lock", sym);
       auto clip = lib.createAs<Clip>("Lock");
+      if (faceShowsOpen(p)) clip->gotoAndStop(2);
       root->removeChildren();
       root->addChild(clip);
       Rect face = lockFace(p, art::lookBox(clip->look));
