@@ -139,6 +139,11 @@ void addBulbBox(Library& lib) {
   own.push_back(pickupAt(20, {175, -30}, kRest, kRest));
   lib.add("sjsrtk_148.bhit", shapeSymbol(hotspot(330, 90, "Bulb sockets")));
   own.push_back(place("sjsrtk_148.bhit", "bhit", 0, -30, kStage, kStage, 1));
+  // The closed lid takes the tap that opens the box, clear of the switches below it.
+  Look lid = label(420, 150, "");
+  lid.centred = true;
+  lib.add("sjsrtk_148.mc", shapeSymbol(lid));
+  own.push_back(place("sjsrtk_148.mc", "mc", 0, -55, 1, 1, 1));
   PropArt art = engine::told(lib, "sjsrtk_148",
                              {"Bulb box",
                               Picture::Box,

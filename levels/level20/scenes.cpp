@@ -81,7 +81,7 @@ const std::vector<View>& views() {
        5,
        "TV",
        P::Tv,
-       {childAt("Symbol12_957", "wtv", 250, kMidY), childAt("Symbol69copy_309", "drawer", 540, 300)}},
+       {childAt("Symbol12_957", "wtv", 250, kMidY), childAt("Symbol69copy_309", "drawer", 522, 300)}},
       {32,
        5,
        "Two pictures",

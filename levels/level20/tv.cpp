@@ -48,8 +48,8 @@ void addTv(Library& lib) {
   kids.push_back(place("Symbol12_957.rhit", "rhit", 0, -40, 1, 1, 1));
   for (int n = 0; n <= 9; ++n) {
     std::string sym = "Symbol12_957.n" + std::to_string(n);
-    lib.add(sym, shapeSymbol(button(34, 30, std::to_string(n), {}, kButtonFace), {.hand = true}));
-    kids.push_back(place(sym, "n" + std::to_string(n), -81 + 36.0 * (n % 5), 60 + 34.0 * (n / 5), 2, 2, 3));
+    lib.add(sym, shapeSymbol(button(44, 44, std::to_string(n), {}, kButtonFace), {.hand = true}));
+    kids.push_back(place(sym, "n" + std::to_string(n), -92 + 46.0 * (n % 5), 52 + 46.0 * (n / 5), 2, 2, 3));
   }
   PropArt art = told(lib, "Symbol12_957", "TV", Picture::Tv, 2,
                      {{1, 1, "No remote, no picture."}, {2, 2, "Tap a channel."}}, 240, 240);

@@ -91,27 +91,10 @@ const Rule kRules[] = {
      }},
 };
 
-// Levels whose views still break a rule in parts laid out elsewhere, each
-// with what is left to mend; the test says so rather than pass them.
-struct Left {
-  int level;
-  const char* why;
-};
-const Left kLeft[] = {
-    {6, "with every flag set the symbol panel's filled slots take presses on 70 x 40"},
-    {10,
-     "the bulb box's lid takes presses across the whole box, under its four switches; with every flag "
-     "set, its switches' two frames send each other back and forth until the stack gives out"},
-    {20,
-     "with every flag set, entering a view runs its frame scripts into each other until the stack gives out"},
-};
-
 class ViewLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(ViewLayout, EveryZoomViewIsLaidOutForAFinger) {
   int level = GetParam();
-  for (const Left& l : kLeft)
-    if (l.level == level) GTEST_SKIP() << "level " << level << ": " << l.why;
   std::map<std::string, std::vector<std::string>> faults;  // rule -> where
   int views = 0;
   std::string why =
