@@ -97,8 +97,11 @@ void addWalkPanel(platform::Library& lib, const Tables& t) {
   walk.placements = {place("ft_walk_title", "title", 20, 8),      place("ft_walk_window", "window", 20, 40),
                      place("ft_walk_content", "content", 20, 40), place("ft_walk_track", "track", 620, 40),
                      place("ft_walk_thumb", "thumb", 610, 40),    place("ft_walk_close", "closeBtn", 570, 5)};
+  // Over the scene, which it dims once it has slid onto the screen.
+  platform::Look panel = look(LookKind::Panel, 680, 340, "");
+  panel.variant = platform::art::kDialogPanel;
   addClip(
-      lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk, look(LookKind::Panel, 680, 340, ""));
+      lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk, panel);
 }
 
 }  // namespace
@@ -159,10 +162,10 @@ platform::Timeline gameTimeline(const Tables& t) {
   tl.labels = {{kStartFrame, "start"}, {kInstFrame, "inst"}, {kInitFrame, "init"}, {kGoverFrame, "gover"}};
   const int playFrom = kInitFrame, playTo = kGoverFrame - 1;
   auto& p = tl.placements;
-  // Title.
+  // Title: the buttons on the floor, in front of the shut door.
   p.push_back(place("ft_title", "title", 0, 0, kStartFrame, kInstFrame - 1, kBackdrop));
-  p.push_back(place("ft_playbtn", "playbtn", 330, 250, kStartFrame, kInstFrame - 1, kHud));
-  p.push_back(place("ft_moregames", "moregames", 330, 320, kStartFrame, kInstFrame - 1, kHud));
+  p.push_back(place("ft_playbtn", "playbtn", 330, 360, kStartFrame, kInstFrame - 1, kHud));
+  p.push_back(place("ft_moregames", "moregames", 330, 420, kStartFrame, kInstFrame - 1, kHud));
   // Instructions.
   p.push_back(place("ft_inst_bg", "instbg", 0, 0, kInstFrame, kInitFrame - 1, kBackdrop));
   p.push_back(place("ft_inst", "inst", 100, 50, kInstFrame, kInitFrame - 1, kBackdrop));

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "platform/art.h"
+#include "platform/art/pictures.h"
+#include "platform/room_space.h"
+#include "platform/symbols.h"
 #include "platform/top_bar.h"
 
 namespace platform::art {
@@ -64,7 +67,18 @@ void drawScreen(const Context& c) {
   if (!c.look.caption.empty()) titleBoard(cr, c.look.caption, r, std::max(24.0, c.look.fontSize * 1.6));
   // Per-frame texts only: the caption is the board's.
   const std::string& body = c.look.texts.empty() ? std::string() : c.frameText();
-  if (body.empty()) return;
+  if (body.empty()) {
+    // A title screen: the way out that the level is about, shut, behind its buttons.
+    if (PictureFn door = pictureDrawing(Picture::Door)) {
+      Look shut = pictured(look(LookKind::Door, 130, 220, "", false), Picture::Door);
+      double floor = floorLine(r);
+      Context d{cr, c.obj, shut, 1, 1, {r.x + (r.w - shut.w) / 2, floor - shut.h, shut.w, shut.h}};
+      cairo_save(cr);
+      door(d);
+      cairo_restore(cr);
+    }
+    return;
+  }
   // What the screen says, on a card of its own: the first line as its heading
   // (the score's "Your score"), what a field shows below it stays clear.
   bool heading = body.find('\n') == std::string::npos;
