@@ -18,8 +18,8 @@ void PauseMc::init() {
   });
   addFrameScript(2, [this] {
     stop();
-    // Texts go by frame, and the overlay shows on its second.
-    // A screen of its own over the whole level, the button inside its card.
+    // Texts go by frame, and the overlay shows on its second: a screen of its
+    // own over the whole level, the button inside its card.
     look = panel(kStageWidth, kStageHeight, "Paused", {"", "The clock stands still."}, kSheetFace);
     look.variant = art::kScreenPanel;
     if (DisplayObject* mc = getChildByName("MC")) {

@@ -219,7 +219,6 @@ Timeline gameTimeline(const LevelTables& t) {
     if (t.form.effectsButton) button("EffectsButton", "effectsoundbtn");
     button("PauseButton", "pausebut");
     // At the top right of the play area, beside the inventory column it names.
-    const Rect& a = l.scene;
     bar("ItemName", "txtObject", a.x + a.w - kItemNameW / 2 - 4, a.y + 17);
     bar("InventoryPanel", "mcContent", l.inventoryX, l.inventoryY);
     bar("InventoryScroll", "mcScrollbar", l.inventoryX + 98, l.inventoryY);
