@@ -22,6 +22,7 @@ void PauseMc::init() {
     // own over the whole level, the button inside its card.
     look = panel(kStageWidth, kStageHeight, "Paused", {"", "The clock stands still."}, kSheetFace);
     look.variant = art::kScreenPanel;
+    if (auto* game = dynamic_cast<GameMc*>(parent())) look.setting = game->tables().setting;
     if (DisplayObject* mc = getChildByName("MC")) {
       mc->buttonMode = true;
       mc->on(Ev::Click, "resetpause", [this](Event&) { resetpause(); });

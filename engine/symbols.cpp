@@ -28,19 +28,21 @@ Look backdropLook(const LevelTables& t, const Scene& s) {
   const Rect& a = t.layout.scene;
   switch (s.kind) {
     case SceneKind::Room:
-      return room(a.w, a.h, s.caption);
     case SceneKind::Zoom:
-      return panel(a.w, a.h, s.caption, {}, kSheetFace);
     case SceneKind::Closeup: {
-      Look l = panel(a.w, a.h, s.caption, {}, kSheetFace);
-      l.fill = art::palette::kParchmentDark;
+      // A view looks closer at a wall of its room.
+      Look l = room(a.w, a.h, s.caption);
+      l.setting = t.settingOf(s);
+      l.variant = s.kind == SceneKind::Room ? 0 : 1;
       return l;
     }
     case SceneKind::Title:
     case SceneKind::Instructions:
     case SceneKind::End: {
+      // A room in the level's setting, its title and buttons before it.
       Look l = panel(kStageWidth, kStageHeight, s.caption, {}, kSheetFace);
       l.variant = art::kScreenPanel;
+      l.setting = t.setting;
       return l;
     }
     default:

@@ -69,6 +69,12 @@ const Scene* LevelTables::scene(const std::string& label) const {
   return nullptr;
 }
 
+platform::Setting LevelTables::settingOf(const Scene& s) const {
+  for (auto* room : {&s.label, &s.room, &s.homeRoom})
+    if (auto own = roomSettings.find(*room); own != roomSettings.end()) return own->second;
+  return setting;
+}
+
 const Scene* LevelTables::sceneAt(int frame) const {
   for (auto& s : scenes)
     if (s.frame == frame) return &s;

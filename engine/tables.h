@@ -242,8 +242,14 @@ struct LevelTables {
                                                    {"itemcollect", platform::Voice::Pick},
                                                    {"click", platform::Voice::Click}};
   std::vector<std::string> instructions;
+  platform::Setting setting = platform::settings::kHouse;  // where the level is
+  // Rooms that are somewhere else than the rest of the level (the garden
+  // behind the house); a view is drawn in the setting of the room it goes back to.
+  std::map<std::string, platform::Setting> roomSettings;
 
   const Scene* scene(const std::string& label) const;
+  // Where a scene is drawn: its own setting, its room's, or the level's.
+  platform::Setting settingOf(const Scene& s) const;
   const Scene* sceneAt(int frame) const;
   int frameOf(const std::string& label) const;
 };

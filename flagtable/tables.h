@@ -7,6 +7,7 @@
 
 #include "platform/clip.h"
 #include "platform/display.h"
+#include "platform/setting.h"
 
 namespace flagtable {
 
@@ -63,6 +64,14 @@ struct Tables {
   std::string title;
   std::vector<std::string> instructions;
   std::vector<std::string> walkthrough;  // the walkthrough panel's lines
+  // Where the level is, and the rooms that are somewhere else than the rest
+  // of it (the study off the hall); a view is drawn in the setting of the
+  // room it goes back to.
+  platform::Setting setting = platform::settings::kHouse;
+  std::map<std::string, platform::Setting> roomSettings;
+
+  // Where a scene is drawn: its own setting, its room's, or the level's.
+  platform::Setting settingOf(const Scene& s) const;
 };
 
 constexpr int kStartFrame = 1;

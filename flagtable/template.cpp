@@ -41,10 +41,11 @@ enum Depth {
   kPause = 80
 };
 
-// A title, instructions or score screen: a room under the bar's strip.
-platform::Look screen(const std::string& title) {
+// A title, instructions or score screen: a room of the level's setting under the bar's strip.
+platform::Look screen(const Tables& t, const std::string& title) {
   platform::Look l = look(LookKind::Panel, layout::kWidth, 480, title);
   l.variant = platform::art::kScreenPanel;
+  l.setting = t.setting;
   return l;
 }
 
@@ -52,6 +53,14 @@ platform::Look screen(const std::string& title) {
 platform::Look screenButton(double w, double h, const std::string& caption) {
   platform::Look l = look(LookKind::Button, w, h, caption);
   l.fill = platform::art::palette::kGold;
+  return l;
+}
+
+// A room's backdrop, or a view's: the wall of its room, seen closer.
+platform::Look backdropLook(const Tables& t, const Scene& s) {
+  platform::Look l = look(LookKind::Room, layout::kWidth, layout::kSceneBottom - layout::kSceneTop, s.title);
+  l.setting = t.settingOf(s);
+  l.variant = s.form == Form::Room ? 0 : 1;
   return l;
 }
 
@@ -106,17 +115,23 @@ void addWalkPanel(platform::Library& lib, const Tables& t) {
 
 }  // namespace
 
+platform::Setting Tables::settingOf(const Scene& s) const {
+  auto b = back.find(s.label);
+  auto own = roomSettings.find(b != back.end() ? b->second : s.label);
+  return own != roomSettings.end() ? own->second : setting;
+}
+
 void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   const double W = layout::kWidth;
   // Title, instructions, score screen.
   // The title stands below the shell's in-game bar, which covers the screen's top edge.
-  addShape(lib, "ft_title", screen(t.title));
+  addShape(lib, "ft_title", screen(t, t.title));
   addShape(lib, "ft_playbtn", screenButton(140, 50, "Play"));
   addShape(lib, "ft_moregames", screenButton(140, 40, "More games"));
-  addShape(lib, "ft_inst_bg", screen(""));
+  addShape(lib, "ft_inst_bg", screen(t, ""));
   addShape(lib, "ft_inst", platform::clue(600, 300, "How to play", t.instructions, {}, kCard));
   addShape(lib, "ft_nextbtn", screenButton(140, 50, "Next"));
-  platform::Look gover = screen("You escaped!");
+  platform::Look gover = screen(t, "You escaped!");
   gover.texts = {"Your score"};
   addShape(lib, "ft_gover", gover);
   platform::Look score = look(LookKind::Label, 200, 50);
@@ -142,14 +157,13 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addShape(lib, "ft_closebtn", look(LookKind::Button, 100, 36, "Close"));
   addShape(lib, "ft_pause_btn", screenButton(140, 50, "Resume"));
   addClip(lib, "ft_pauseMc", nullptr, platform::frames(1, {place("ft_pause_btn", "btn", 330, 260)}),
-          screen("Paused"));
+          screen(t, "Paused"));
   addShape(lib, "ft_none", look(LookKind::None, 0, 0));
   addStrip(lib);
   addWalkPanel(lib, t);
   // Scene backdrops and hotspots.
   for (auto& s : t.scenes) {
-    LookKind kind = s.form == Form::Room ? LookKind::Room : LookKind::Panel;
-    addShape(lib, backdropSymbol(s.label), look(kind, W, layout::kSceneBottom - layout::kSceneTop, s.title));
+    addShape(lib, backdropSymbol(s.label), backdropLook(t, s));
     for (auto& h : s.hotspots)
       addShape(lib, hotspotSymbol(h.n),
                platform::pictured(look(LookKind::HotSpot, h.area.w, h.area.h, h.caption), h.picture));

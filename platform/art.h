@@ -127,6 +127,11 @@ void recordText(std::vector<DrawnText>* into);
 // Width of one line of text at the style's size.
 double textWidth(cairo_t* cr, const std::string& s, double size, bool bold);
 
+// A room's setting in `r`: the wall or the sky above `floorTop`, the floor or
+// the ground below it. `strength` (0..1) is how strongly the wall's pattern
+// and the floor's marks show: less behind a view's pictures.
+void drawSetting(cairo_t* cr, Rect r, double floorTop, const Setting& s, double strength = 1);
+
 // The kinds, by group (one file each).
 void drawPanel(const Context& c);
 void drawRoom(const Context& c);

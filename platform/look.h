@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/setting.h"
 
-using Colour = std::uint32_t;  // 0xRRGGBB
+namespace platform {
 
 enum class LookKind {
   None,     // draws nothing and takes no hits of its own
@@ -276,6 +276,7 @@ struct Look {
   Colour ink = 0x2B2118;
   int variant = 0;
   double fontSize = 16;
+  Setting setting;  // a Room: the wall and floor, or sky and ground, it shows
 };
 
 }  // namespace platform

@@ -13,6 +13,12 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kHouse;
+    // Room by room through the house.
+    l.roomSettings = {{"main2", platform::settings::kStudy},   {"main3", platform::settings::kLounge},
+                      {"main4", platform::settings::kHall},    {"main5", platform::settings::kAttic},
+                      {"main6", platform::settings::kKitchen}, {"main7", platform::settings::kWorkshop},
+                      {"main8", platform::settings::kLibrary}};
     l.name = "Level 1";
     l.totalFrames = 90;
     l.scenes = scenes();

@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kLounge;
     l.name = "Level 2";
     l.totalFrames = 65;
     l.scenes = scenes();

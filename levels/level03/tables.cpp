@@ -131,6 +131,8 @@ std::vector<Scene> scenes() {
 
 flagtable::Tables make() {
   flagtable::Tables t;
+  t.setting = platform::settings::kHall;
+  t.roomSettings = {{"p2", platform::settings::kStudy}, {"p3", platform::settings::kWorkshop}};
   t.flags = flags();
   t.scenes = scenes();
   t.rooms = 3;

@@ -129,6 +129,10 @@ std::vector<Scene> scenes() {
 
 flagtable::Tables make() {
   flagtable::Tables t;
+  t.setting = platform::settings::kHall;
+  t.roomSettings = {{"p2", platform::settings::kStudy},
+                    {"p3", platform::settings::kWorkshop},
+                    {"p4", platform::settings::kAttic}};
   t.flags = flags();
   t.scenes = scenes();
   t.rooms = 4;

@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kCellar;
     l.name = "Level 6";
     l.totalFrames = 65;
     l.scenes = scenes();

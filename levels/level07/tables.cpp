@@ -102,6 +102,8 @@ std::vector<Scene> scenes() {
 
 flagtable::Tables make() {
   flagtable::Tables t;
+  t.setting = platform::settings::kHall;
+  t.roomSettings = {{"p2", platform::settings::kLibrary}, {"p3", platform::settings::kStudy}};
   t.flags = flags();
   t.scenes = scenes();
   t.rooms = 3;

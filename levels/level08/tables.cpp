@@ -104,6 +104,8 @@ std::vector<Scene> scenes() {
 
 flagtable::Tables make() {
   flagtable::Tables t;
+  t.setting = platform::settings::kHouse;
+  t.roomSettings = {{"p2", platform::settings::kLounge}, {"p3", platform::settings::kStudy}};
   t.flags = flags();
   t.scenes = scenes();
   t.rooms = 3;

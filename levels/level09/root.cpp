@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kCastle;
     l.name = "Level 9";
     l.totalFrames = 73;
     l.scenes = scenes();

@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kKitchen;
     l.name = "Level 11";
     l.totalFrames = 62;
     l.scenes = scenes();

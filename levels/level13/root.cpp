@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kCabin;
     l.name = "Level 13";
     l.totalFrames = 65;
     l.scenes = scenes();

@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kStudy;
     l.name = "Level 14";
     l.totalFrames = 65;
     l.scenes = scenes();

@@ -21,6 +21,7 @@ void GameMc::checkmagnet() {
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kLounge;
     l.name = "Level 15";
     l.totalFrames = 63;
     l.scenes = scenes();

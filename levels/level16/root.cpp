@@ -15,6 +15,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kKitchen;
     l.name = "Level 16";
     l.totalFrames = 62;
     l.scenes = scenes();

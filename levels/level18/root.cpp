@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kBedroom;
     l.name = "Level 18";
     l.totalFrames = 69;
     l.scenes = scenes();

@@ -13,6 +13,12 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kHouse;
+    // Room by room through the house.
+    l.roomSettings = {{"main2", platform::settings::kKitchen}, {"main3", platform::settings::kLounge},
+                      {"main4", platform::settings::kHall},    {"main5", platform::settings::kStudy},
+                      {"main6", platform::settings::kLibrary}, {"main7", platform::settings::kCellar},
+                      {"main8", platform::settings::kAttic}};
     l.name = "Level 20";
     l.totalFrames = 98;
     l.scenes = scenes();

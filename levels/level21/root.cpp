@@ -25,6 +25,8 @@ void GameMc::startgame() {
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kGarden;
+    l.roomSettings["main2"] = platform::settings::kShed;
     l.name = "Level 21";
     l.totalFrames = 67;
     l.scenes = scenes();

@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l;
+    l.setting = platform::settings::kCabin;
     l.name = "Level 22";
     l.totalFrames = 84;
     l.scenes = scenes();

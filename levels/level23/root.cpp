@@ -12,6 +12,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 23", 57, 0);
+    l.setting = platform::settings::kTemple;
     l.scenes = scenes();
     l.rooms = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
     l.items = items();

@@ -12,6 +12,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 24", 54, 4);
+    l.setting = platform::settings::kGarden;
     l.scenes = scenes();
     l.items = items();
     // Each inspected item leaves once what its close-up offers is taken.

@@ -12,6 +12,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 25", 66, 3);
+    l.setting = platform::settings::kLakeside;
     l.scenes = scenes();
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up.

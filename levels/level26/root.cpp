@@ -12,6 +12,8 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 26", 53, 5);
+    l.setting = platform::settings::kAttic;
+    l.roomSettings["main3"] = platform::settings::kShed;
     l.scenes = scenes();
     l.items = items();
     // Closing "iner1" once all four door symbols are taken uses the eight

@@ -12,6 +12,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 28", 59, 2);
+    l.setting = platform::settings::kCabin;
     l.scenes = scenes();
     l.items = items();
     l.rules = rules();

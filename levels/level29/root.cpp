@@ -13,6 +13,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 29", 56, 5);
+    l.setting = platform::settings::kCrypt;
     l.scenes = scenes();
     l.items = items();
     // Closing a close-up once what it gave is taken uses its items up.

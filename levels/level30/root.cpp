@@ -12,6 +12,7 @@ using namespace engine;
 const LevelTables& tables() {
   static const LevelTables t = [] {
     LevelTables l = freshStartTables("Level 30", 58, 5);
+    l.setting = platform::settings::kCastle;
     l.record = "Thimbleroot";
     l.scenes = scenes();
     l.items = items();

@@ -68,8 +68,9 @@ void drawScreen(const Context& c) {
   // Per-frame texts only: the caption is the board's.
   const std::string& body = c.look.texts.empty() ? std::string() : c.frameText();
   if (body.empty()) {
-    // A title screen: the way out that the level is about, shut, behind its buttons.
-    if (PictureFn door = pictureDrawing(Picture::Door)) {
+    // A title screen indoors: the way out that the level is about, shut, behind its buttons.
+    PictureFn door = c.look.setting.outdoors() ? nullptr : pictureDrawing(Picture::Door);
+    if (door) {
       Look shut = pictured(look(LookKind::Door, 130, 220, "", false), Picture::Door);
       double floor = floorLine(r);
       Context d{cr, c.obj, shut, 1, 1, {r.x + (r.w - shut.w) / 2, floor - shut.h, shut.w, shut.h}};

@@ -135,6 +135,7 @@ std::string keyOf(const DisplayObject& obj, const cairo_matrix_t& m) {
   put(key, l.ink);
   put(key, l.variant);
   put(key, l.fontSize);
+  if (l.kind == LookKind::Room) put(key, l.setting);
   put(key, l.caption);
   put(key, l.texts.size());
   for (auto& t : l.texts) put(key, t);
