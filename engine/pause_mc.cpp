@@ -3,6 +3,7 @@
 #include "engine/data.h"
 #include "engine/game_mc.h"
 #include "engine/symbols.h"
+#include "platform/art.h"
 #include "platform/stage.h"
 
 namespace engine {
@@ -17,8 +18,11 @@ void PauseMc::init() {
   });
   addFrameScript(2, [this] {
     stop();
-    // Texts go by frame, and the overlay shows on its second.
+    // Texts go by frame, and the overlay shows on its second: a screen of its
+    // own over the whole level, the button inside its card.
     look = panel(kStageWidth, kStageHeight, "Paused", {"", "The clock stands still."}, kSheetFace);
+    look.variant = art::kScreenPanel;
+    if (auto* game = dynamic_cast<GameMc*>(parent())) look.setting = game->tables().setting;
     if (DisplayObject* mc = getChildByName("MC")) {
       mc->buttonMode = true;
       mc->on(Ev::Click, "resetpause", [this](Event&) { resetpause(); });

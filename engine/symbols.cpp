@@ -11,6 +11,7 @@
 #include "platform/compose.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "platform/top_bar.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ using namespace platform;
 namespace {
 
 constexpr int kBackDepth = 0, kSceneDepth = 1, kBarDepth = 5, kPauseDepth = 9;
+constexpr double kItemNameW = 250;
+// The score's middle: below the heading of the score screen's card.
+const double kScoreY = art::screenCard({0, 0, kStageWidth, kStageHeight}).y + 110;
 
 std::string backdropOf(const Scene& s) { return "Backdrop" + std::to_string(s.frame); }
 
@@ -32,6 +36,15 @@ Look backdropLook(const LevelTables& t, const Scene& s) {
       Look l = room(a.w, a.h, s.caption);
       l.setting = t.settingOf(s);
       l.variant = s.kind == SceneKind::Room ? 0 : 1;
+      return l;
+    }
+    case SceneKind::Title:
+    case SceneKind::Instructions:
+    case SceneKind::End: {
+      // A room in the level's setting, its title and buttons before it.
+      Look l = panel(kStageWidth, kStageHeight, s.caption, {}, kSheetFace);
+      l.variant = art::kScreenPanel;
+      l.setting = t.setting;
       return l;
     }
     default:
@@ -79,12 +92,14 @@ void addInventory(Library& lib, const LevelTables& t) {
 }
 
 void addBar(Library& lib) {
-  lib.add("TimeText", textSymbol(field(70, 30, 18, art::palette::kParchment)));
-  lib.add("ItemName", textSymbol(field(110, 30, 15, art::palette::kGold)));
-  lib.add("MusicButton", clipSymbol(button(96, 32, "", {"Music: on", "Music: off"}, kButtonFace), frames(2)));
-  lib.add("EffectsButton",
-          clipSymbol(button(104, 32, "", {"Effects: on", "Effects: off"}, kButtonFace), frames(2)));
-  lib.add("PauseButton", handButton(60, 32, "Pause"));
+  lib.add("TimeText", textSymbol(field(topbar::kTimeW, 30, 18, art::palette::kParchment)));
+  // The held item's name on a plate of its own below the bar, clear of its buttons.
+  Look name = field(kItemNameW, 28, 15, art::palette::kParchment);
+  name.variant = art::kPlatedField;
+  lib.add("ItemName", textSymbol(name, {.fit = true}));
+  lib.add("MusicButton", clipSymbol(topbar::button("", {"Music: on", "Music: off"}), frames(2)));
+  lib.add("EffectsButton", clipSymbol(topbar::button("", {"Effects: on", "Effects: off"}), frames(2)));
+  lib.add("PauseButton", shapeSymbol(topbar::button("Pause"), {.hand = true}));
   lib.add("ResumeButton", handButton(160, 50, "Resume"));
   auto overlay = [] {
     auto p = make<PauseMc>();
@@ -194,7 +209,8 @@ Timeline gameTimeline(const LevelTables& t, const Library* lib) {
                                       kStageWidth / 2, 420, s.frame, s.frame, 2));
         break;
       case SceneKind::End:
-        tl.placements.push_back(place("ScoreText", "score", kStageWidth / 2, 230, s.frame, s.frame, 2));
+        // Inside the screen's card, below its "Your score".
+        tl.placements.push_back(place("ScoreText", "score", kStageWidth / 2, kScoreY, s.frame, s.frame, 2));
         tl.placements.push_back(
             place("PlayAgainButton", "playagnbtn", kStageWidth / 2, 380, s.frame, s.frame, 2));
         break;
@@ -225,11 +241,16 @@ Timeline gameTimeline(const LevelTables& t, const Library* lib) {
                    int depth = kBarDepth) {
       tl.placements.push_back(place(sym, name, x, y, setUp, lastPlay, depth));
     };
-    bar("TimeText", "timeText", 40, 22);
-    bar("MusicButton", "btnMute", 125, 22);
-    if (t.form.effectsButton) bar("EffectsButton", "effectsoundbtn", 232, 22);
-    bar("PauseButton", "pausebut", 320, 22);
-    bar("ItemName", "txtObject", 408, 22);
+    int n = 0;
+    auto button = [&](const std::string& sym, const std::string& name) {
+      bar(sym, name, topbar::buttonCentre(n++), topbar::kMiddle);
+    };
+    bar("TimeText", "timeText", topbar::kTimeCentre, topbar::kMiddle);
+    button("MusicButton", "btnMute");
+    if (t.form.effectsButton) button("EffectsButton", "effectsoundbtn");
+    button("PauseButton", "pausebut");
+    // At the top right of the play area, beside the inventory column it names.
+    bar("ItemName", "txtObject", a.x + a.w - kItemNameW / 2 - 4, a.y + 17);
     bar("InventoryPanel", "mcContent", l.inventoryX, l.inventoryY);
     bar("InventoryScroll", "mcScrollbar", l.inventoryX + 98, l.inventoryY);
     // Off the stage until the first press moves it there.

@@ -5,12 +5,15 @@
 #include "flagtable/kinds/kinds.h"
 #include "flagtable/level.h"
 #include "platform/compose.h"
+#include "platform/art.h"
 #include "platform/stage.h"
+#include "platform/top_bar.h"
 
 namespace flagtable {
 
 using platform::LookKind;
 using platform::Placement;
+namespace topbar = platform::topbar;
 
 namespace {
 
@@ -74,6 +77,21 @@ enum Depth {
   kPause = 80
 };
 
+// A title, instructions or score screen: a room of the level's setting under the bar's strip.
+platform::Look screen(const Tables& t, const std::string& title) {
+  platform::Look l = look(LookKind::Panel, layout::kWidth, 480, title);
+  l.variant = platform::art::kScreenPanel;
+  l.setting = t.setting;
+  return l;
+}
+
+// A button of those screens, in the gold of the bar's buttons.
+platform::Look screenButton(double w, double h, const std::string& caption) {
+  platform::Look l = look(LookKind::Button, w, h, caption);
+  l.fill = platform::art::palette::kGold;
+  return l;
+}
+
 // A room's backdrop, or a view's: the wall of its room, seen closer.
 platform::Look backdropLook(const Tables& t, const Scene& s) {
   platform::Look l = look(LookKind::Room, layout::kWidth, layout::kSceneBottom - layout::kSceneTop, s.title);
@@ -124,8 +142,11 @@ void addWalkPanel(platform::Library& lib, const Tables& t) {
   walk.placements = {place("ft_walk_title", "title", 20, 8),      place("ft_walk_window", "window", 20, 40),
                      place("ft_walk_content", "content", 20, 40), place("ft_walk_track", "track", 620, 40),
                      place("ft_walk_thumb", "thumb", 610, 40),    place("ft_walk_close", "closeBtn", 570, 5)};
+  // Over the scene, which it dims once it has slid onto the screen.
+  platform::Look panel = look(LookKind::Panel, 680, 340, "");
+  panel.variant = platform::art::kDialogPanel;
   addClip(
-      lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk, look(LookKind::Panel, 680, 340, ""));
+      lib, "ft_walk", [] { return platform::make<WalkPanel>(); }, walk, panel);
 }
 
 }  // namespace
@@ -140,28 +161,29 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   const double W = layout::kWidth;
   // Title, instructions, score screen.
   // The title stands below the shell's in-game bar, which covers the screen's top edge.
-  addShape(lib, "ft_title", look(LookKind::Panel, W, 480));
-  platform::Look title = look(LookKind::Label, 640, 60, t.title, true);
-  title.fontSize = 28;
-  addShape(lib, "ft_title_txt", title);
-  addShape(lib, "ft_playbtn", look(LookKind::Button, 140, 50, "Play"));
-  addShape(lib, "ft_moregames", look(LookKind::Button, 140, 40, "More games"));
-  addShape(lib, "ft_inst_bg", look(LookKind::Panel, W, 480));
+  addShape(lib, "ft_title", screen(t, t.title));
+  addShape(lib, "ft_playbtn", screenButton(140, 50, "Play"));
+  addShape(lib, "ft_moregames", screenButton(140, 40, "More games"));
+  addShape(lib, "ft_inst_bg", screen(t, ""));
   addShape(lib, "ft_inst", platform::clue(600, 300, "How to play", t.instructions, {}, kCard));
-  addShape(lib, "ft_nextbtn", look(LookKind::Button, 140, 50, "Next"));
-  addShape(lib, "ft_gover", look(LookKind::Panel, W, 480, "You escaped! Score"));
+  addShape(lib, "ft_nextbtn", screenButton(140, 50, "Next"));
+  platform::Look gover = screen(t, "You escaped!");
+  gover.texts = {"Your score"};
+  addShape(lib, "ft_gover", gover);
   platform::Look score = look(LookKind::Label, 200, 50);
   score.fontSize = 36;
   addText(lib, "ft_score_txt", score, "0", true);
-  addShape(lib, "ft_playAgain", look(LookKind::Button, 180, 50, "Play again"));
+  addShape(lib, "ft_playAgain", screenButton(180, 50, "Play again"));
   // Play screen.
-  addShape(lib, "ft_topbar", look(LookKind::Shape, W, layout::kSceneTop));
-  addText(lib, "ft_time_txt", look(LookKind::Label, 70, 24), "00:00");
-  addShape(lib, "ft_walkthrough", look(LookKind::Button, 110, 30, "Walkthrough"));
-  addShape(lib, "ft_pauseBtn", look(LookKind::Button, 80, 30, "Pause"));
+  // The bar as every level has it: dark, the time in light type, the buttons in one row.
+  addShape(lib, "ft_topbar",
+           platform::shape(W, layout::kSceneTop, platform::kBackdrop, false, {.centred = false}));
+  addText(lib, "ft_time_txt", platform::field(topbar::kTimeW, 30, 18, platform::art::palette::kParchment),
+          "00:00", true);
+  addShape(lib, "ft_walkthrough", topbar::button("Walkthrough"));
+  addShape(lib, "ft_pauseBtn", topbar::button("Pause"));
   addClip(
-      lib, "ft_mute", [] { return platform::make<MuteButton>(); }, platform::frames(2),
-      look(LookKind::Button, 110, 30));
+      lib, "ft_mute", [] { return platform::make<MuteButton>(); }, platform::frames(2), topbar::button(""));
   platform::Look left = look(LookKind::Arrow, 50, 60);
   platform::Look right = left;
   right.variant = 1;
@@ -169,9 +191,9 @@ void addTemplateSymbols(platform::Library& lib, const Tables& t) {
   addShape(lib, "ft_right_btn", right);
   addShape(lib, "ft_back_btn", look(LookKind::Button, 100, 40, "Back"));
   addShape(lib, "ft_closebtn", look(LookKind::Button, 100, 36, "Close"));
-  addShape(lib, "ft_pause_btn", look(LookKind::Button, 140, 50, "Resume"));
+  addShape(lib, "ft_pause_btn", screenButton(140, 50, "Resume"));
   addClip(lib, "ft_pauseMc", nullptr, platform::frames(1, {place("ft_pause_btn", "btn", 330, 260)}),
-          look(LookKind::Panel, W, 480, "Paused"));
+          screen(t, "Paused"));
   addShape(lib, "ft_none", look(LookKind::None, 0, 0));
   addStrip(lib);
   addWalkPanel(lib, t);
@@ -193,22 +215,23 @@ platform::Timeline gameTimeline(const Tables& t, const platform::Library* lib) {
   tl.labels = {{kStartFrame, "start"}, {kInstFrame, "inst"}, {kInitFrame, "init"}, {kGoverFrame, "gover"}};
   const int playFrom = kInitFrame, playTo = kGoverFrame - 1;
   auto& p = tl.placements;
-  // Title.
+  // Title: the buttons on the floor, in front of the shut door.
   p.push_back(place("ft_title", "title", 0, 0, kStartFrame, kInstFrame - 1, kBackdrop));
-  p.push_back(place("ft_title_txt", "title_txt", 400, 150, kStartFrame, kInstFrame - 1, kHud));
-  p.push_back(place("ft_playbtn", "playbtn", 330, 250, kStartFrame, kInstFrame - 1, kHud));
-  p.push_back(place("ft_moregames", "moregames", 330, 320, kStartFrame, kInstFrame - 1, kHud));
+  p.push_back(place("ft_playbtn", "playbtn", 330, 360, kStartFrame, kInstFrame - 1, kHud));
+  p.push_back(place("ft_moregames", "moregames", 330, 420, kStartFrame, kInstFrame - 1, kHud));
   // Instructions.
   p.push_back(place("ft_inst_bg", "instbg", 0, 0, kInstFrame, kInitFrame - 1, kBackdrop));
   p.push_back(place("ft_inst", "inst", 100, 50, kInstFrame, kInitFrame - 1, kBackdrop));
   p.push_back(place("ft_nextbtn", "nextbtn", 330, 380, kInstFrame, kInitFrame - 1, kHud));
   // Play screen.
   p.push_back(place("ft_topbar", "topbar", 0, 0, playFrom, playTo, kHud));
-  p.push_back(place("ft_time_txt", "time_txt", 10, 8, playFrom, playTo, kHud));
+  p.push_back(place("ft_time_txt", "time_txt", topbar::kTimeCentre, topbar::kMiddle, playFrom, playTo, kHud));
   // The right end of the top bar belongs to the shell's in-game bar.
-  p.push_back(place("ft_walkthrough", "walkthrough", 90, 5, playFrom, playTo, kHud));
-  p.push_back(place("ft_pauseBtn", "pauseBtn", 210, 5, playFrom, playTo, kHud));
-  p.push_back(place("ft_mute", "mute", 300, 5, playFrom, playTo, kHud));
+  p.push_back(place("ft_mute", "mute", topbar::buttonCentre(0), topbar::kMiddle, playFrom, playTo, kHud));
+  p.push_back(
+      place("ft_pauseBtn", "pauseBtn", topbar::buttonCentre(1), topbar::kMiddle, playFrom, playTo, kHud));
+  p.push_back(place("ft_walkthrough", "walkthrough", topbar::buttonCentre(2), topbar::kMiddle, playFrom,
+                    playTo, kHud));
   p.push_back(place("ft_left_btn", "left_btn", 10, 180, playFrom, playTo, kNav));
   p.push_back(place("ft_right_btn", "right_btn", 740, 180, playFrom, playTo, kNav));
   p.push_back(place("ft_back_btn", "back_btn", 350, 335, playFrom, playTo, kNav));
@@ -236,9 +259,11 @@ platform::Timeline gameTimeline(const Tables& t, const platform::Library* lib) {
   }
   // Score screen.
   p.push_back(place("ft_gover", "goverbg", 0, 0, kGoverFrame, kLastFrame, kBackdrop));
-  p.push_back(place("ft_score_txt", "score_txt", 300, 190, kGoverFrame, kLastFrame, kHud));
-  p.push_back(place("ft_playAgain", "playAgain", 310, 270, kGoverFrame, kLastFrame, kHud));
-  p.push_back(place("ft_moregames", "moregames", 330, 340, kGoverFrame, kLastFrame, kHud));
+  // The score inside the screen's card, below its heading; the buttons below the card.
+  const double scoreTop = platform::art::screenCard({0, 0, layout::kWidth, 480}).y + 85;
+  p.push_back(place("ft_score_txt", "score_txt", 300, scoreTop, kGoverFrame, kLastFrame, kHud));
+  p.push_back(place("ft_playAgain", "playAgain", 310, 355, kGoverFrame, kLastFrame, kHud));
+  p.push_back(place("ft_moregames", "moregames", 330, 415, kGoverFrame, kLastFrame, kHud));
   return tl;
 }
 

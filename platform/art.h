@@ -110,9 +110,32 @@ struct TextStyle {
   Align align = Align::Centre;
   bool middle = true;  // centre the lines vertically in the box
   bool shrink = true;  // smaller type until the text fits the box
+  // The smallest type, in stage units (as the 800x480 stage shows it): text
+  // never shrinks below it; what still does not fit ends in an ellipsis.
+  double least = 0;
 };
+// A panel's look variant: a dialog, which dims whatever lies behind it on the screen.
+constexpr int kDialogPanel = 1;
+// A full-screen panel's look variant: a level's title, instructions or score
+// screen, drawn as a room with the bar's strip, a title board and a card.
+constexpr int kScreenPanel = 2;
+// Where a screen's card stands: a field that shows a result goes inside it, below its heading.
+Rect screenCard(Rect screen);
+// A text field's look variant: its text on a dark plate, where it may stand over any backdrop.
+constexpr int kPlatedField = 1;
+// The smallest type a name in the inventory or the strip may be drawn in.
+constexpr double kLeastType = 11;
 // Word-wrapped text in the box; '\n' breaks lines. A box of width 0 does not wrap.
 void text(cairo_t* cr, const std::string& s, Rect box, const TextStyle& style);
+// The local length that shows as `length` stage units on the screen being drawn.
+double stageLength(cairo_t* cr, double length);
+// Every line of text drawn while a list is given, with its type size in stage
+// units: for tests that read what the screen says and how large.
+struct DrawnText {
+  std::string line;
+  double size = 0;
+};
+void recordText(std::vector<DrawnText>* into);
 // Width of one line of text at the style's size.
 double textWidth(cairo_t* cr, const std::string& s, double size, bool bold);
 
@@ -124,6 +147,7 @@ void drawSetting(cairo_t* cr, Rect r, double floorTop, const Setting& s, double 
 // The kinds, by group (one file each).
 void drawPanel(const Context& c);
 void drawRoom(const Context& c);
+void drawScreen(const Context& c);
 void drawButton(const Context& c);
 void drawArrow(const Context& c);
 void drawHotSpot(const Context& c);

@@ -26,6 +26,24 @@ bool sizedTree(const DisplayObject& d) {
   return true;
 }
 
+// A dialog on the screen dims everything drawn before it; one parked off
+// the screen (its middle outside what is drawn) dims nothing.
+void dimBehind(cairo_t* cr, const DisplayObject& d) {
+  if (d.look.kind != LookKind::Panel || d.look.variant != art::kDialogPanel) return;
+  Rect box = art::lookBox(d.look);
+  double cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+  cairo_user_to_device(cr, &cx, &cy);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double l, t, r, b;
+  cairo_clip_extents(cr, &l, &t, &r, &b);
+  if (cx >= l && cx <= r && cy >= t && cy <= b) {
+    art::setColour(cr, art::palette::kShadow, 0.45);
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+}
+
 bool placeable(const DisplayObject& d) {
   return std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.rotation) && usable(d.scaleX) &&
          usable(d.scaleY);
@@ -67,6 +85,7 @@ void drawTree(cairo_t* cr, const DisplayObject& d, bool force, bool glowOwn) {
     cairo_rectangle(cr, s.x, s.y, s.w, s.h);
     cairo_clip(cr);
   }
+  if (!force) dimBehind(cr, d);
   // An alpha group is as large as the clip: keep that to the object's own area.
   bool group = alpha < 1;
   if (group) {

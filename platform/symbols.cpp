@@ -34,6 +34,12 @@ Look panel(double w, double h, std::string caption, std::vector<std::string> tex
   return l;
 }
 
+Look dialog(double w, double h, std::string caption, std::vector<std::string> texts, Face face) {
+  Look l = panel(w, h, std::move(caption), std::move(texts), face);
+  l.variant = art::kDialogPanel;
+  return l;
+}
+
 Look room(double w, double h, std::string caption, Face face) {
   return faced(LookKind::Room, w, h, std::move(caption), false, 16, face);
 }

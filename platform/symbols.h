@@ -24,6 +24,8 @@ struct Face {
 Look look(LookKind kind, double w, double h, std::string caption = "", bool centred = false);
 // Dialogs and screens; parchment, centred, size 18.
 Look panel(double w, double h, std::string caption, std::vector<std::string> texts = {}, Face face = {});
+// A panel over the screen, which dims whatever lies behind it; as panel().
+Look dialog(double w, double h, std::string caption, std::vector<std::string> texts = {}, Face face = {});
 // A room's backdrop; by its top-left corner, size 16.
 Look room(double w, double h, std::string caption, Face face = {});
 // Gold, centred, size 18; `texts` caption it per frame.

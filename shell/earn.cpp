@@ -77,6 +77,7 @@ void Main::purchase_fun(const std::string& offerName) {
 
 void Main::doGiftBoxAction() {
   show("spinPanel", true);
+  show("spinPanel.won", false);
   spincloseadd();
   wire("spinPanel.spinbt", Ev::MouseDown, "spinOpen", [this] { spinOpen(); });
 }
@@ -101,6 +102,7 @@ void Main::endspin() {
     Updatefun();
   });
   checkMyAllOffer();
+  show("spinPanel.won", true);
   spincloseadd();
 }
 

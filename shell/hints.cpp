@@ -2,6 +2,7 @@
 // once the level is completed).
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/top_bar.h"
 #include "shell/costs.h"
 #include "shell/hint_pages.h"
 #include "shell/links.h"
@@ -12,7 +13,8 @@ namespace shell {
 using namespace platform;
 
 namespace {
-constexpr double kPanelX = 389, kPanelShownY = 230, kPanelHiddenY = -1000;
+constexpr double kPanelX = platform::topbar::kPlayCentre.x, kPanelShownY = platform::topbar::kPlayCentre.y,
+                 kPanelHiddenY = -1000;
 }  // namespace
 
 // Which page explains the game clip's scene. The lookup leaves the panel's

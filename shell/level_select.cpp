@@ -65,6 +65,7 @@ void Main::readdfun() {
     auto* b = as<Clip>(button(n));
     if (!b) continue;
     if (progress_.levelopen[n]) b->gotoAndStop(2);
+    show(button(n) + ".done", progress_.levelCompletedPoints[n]);
     std::string name = b->name;
     b->on(Ev::Click, "continuefun", [this, name](Event&) { continuefun(name); });
   }

@@ -1,6 +1,7 @@
 #include "shell/symbols.h"
 
 #include "platform/symbols.h"
+#include "platform/top_bar.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ void addSymbols(platform::Library& lib) {
 platform::Timeline mainTimeline() {
   using platform::place;
   constexpr int kAll = 6;
+  constexpr platform::Point play = platform::topbar::kPlayCentre;
   platform::Timeline t;
   t.totalFrames = kAll;
   t.labels = {{2, "mainpage"}, {3, "level"}, {4, "game"}};
@@ -40,16 +42,17 @@ platform::Timeline mainTimeline() {
       place("LevelContainer", "mc", 0, 0, 4, 4, 0),
       place("LoaderAnim", "LoaderAnim", 400, 240, 4, 4, 1),
       place("Symbol6_165", "optionbt", 0, 0, 4, 4, 2),
-      place("OptionPanel", "optionPanel", 400, 240, 4, 4, 10),
-      place("HintDialog", "hintbox", 400, 240, 4, 4, 11),
-      place("WalkDialog", "walkpanel", 400, 240, 4, 4, 11),
-      place("HintPanel", "hintboxpanel", 389, -1000, 4, 4, 12),
-      place("LevelCompleted", "levelCompletedPlay", 400, 240, 4, 4, 3),
+      // Over a level, on its play area: clear of its bar and its inventory column.
+      place("OptionPanel", "optionPanel", play.x, play.y, 4, 4, 10),
+      place("HintDialog", "hintbox", play.x, play.y, 4, 4, 11),
+      place("WalkDialog", "walkpanel", play.x, play.y, 4, 4, 11),
+      place("HintPanel", "hintboxpanel", play.x, -1000, 4, 4, 12),
+      place("LevelCompleted", "levelCompletedPlay", play.x, play.y, 4, 4, 3),
       // Coins, on the level select and over a level.
       place("EarnPanel", "purchasepanel", 400, 240, 3, 3, 20),
       place("SpinPanel", "spinPanel", 400, 240, 3, 3, 21),
-      place("EarnPanel", "purchasepanel", 400, 240, 4, 4, 20),
-      place("SpinPanel", "spinPanel", 400, 240, 4, 4, 21),
+      place("EarnPanel", "purchasepanel", play.x, play.y, 4, 4, 20),
+      place("SpinPanel", "spinPanel", play.x, play.y, 4, 4, 21),
       // Play-again page.
       place("PlayAgainPage", "playagainbg", 0, 0, 5, 5, 0),
       place("PlayAgainButton", "playag", 400, 300, 5, 5, 1),

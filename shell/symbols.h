@@ -11,6 +11,9 @@ platform::Timeline mainTimeline();
 
 namespace sym {
 
+// The balance's box, as the bar and the level select show it.
+inline constexpr double kCoinBoxW = 130;
+
 // The symbol groups, one file each.
 void addScreenSymbols(platform::Library& lib);
 void addLevelSelectSymbols(platform::Library& lib);

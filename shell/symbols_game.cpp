@@ -2,6 +2,7 @@
 // option panel, the hint and walkthrough dialogs and the hint panel.
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "platform/top_bar.h"
 #include "shell/costs.h"
 #include "shell/hint_pages.h"
 #include "shell/symbols.h"
@@ -26,7 +27,7 @@ void addOfferDialog(Library& lib, const std::string& name, const std::string& ti
   lib.add(name + "Close", buttonSymbol(90, 36, "Close"));
   lib.add(name,
           clipSymbol(
-              panel(460, 260, title),
+              dialog(460, 260, title),
               frames(1, {place("CoinIcon", "coin", 110, -95), place("CoinText", "totalcoins", 172, -95),
                          place(name + "Offer", "opt", 0, -10), place(name + "Close", "close_bt", -160, -95)}),
               {.hidden = true}));
@@ -39,15 +40,22 @@ void addGameSymbols(Library& lib) {
   lib.add("LoaderAnim",
           shapeSymbol(panel(kStageWidth, kStageHeight, "Loading...", {"The room is being prepared."})));
 
-  // The in-game bar, top right: hint, menu and the balance.
-  lib.add("HintButton", buttonSymbol(90, 38, "Hint"));
+  // The in-game bar, top right: hint, menu and the balance, in the style of
+  // the level's own bar and inside its strip.
+  lib.add("HintButton", shapeSymbol(topbar::button("Hint"), {.hand = true}));
   lib.add("BarOpt", shapeSymbol(button(10, 10, ""), {.hidden = true}));
-  lib.add("MenuButton", buttonSymbol(90, 38, "Menu"));
-  lib.add("Symbol5_166", clipSymbol({}, frames(1, {place("MenuButton", "Menu_bt", 610, 24),
-                                                   place("CoinDisplay", "totmc", 730, 24)})));
-  lib.add("Symbol6_165",
-          clipSymbol({}, frames(1, {place("HintButton", "hint_mc", 510, 24), place("BarOpt", "opt", 0, 0),
-                                    place("Symbol5_166", "mc", 0, 0)})));
+  lib.add("MenuButton", shapeSymbol(topbar::button("Menu"), {.hand = true}));
+  constexpr double kRight = kStageWidth - 8 - kCoinBoxW - topbar::kGap;
+  lib.add(
+      "Symbol5_166",
+      clipSymbol(
+          {}, frames(1, {place("MenuButton", "Menu_bt", topbar::rightCentre(1, 2, kRight), topbar::kMiddle),
+                         place("CoinDisplay", "totmc", kStageWidth - 8 - kCoinBoxW / 2, topbar::kMiddle)})));
+  lib.add(
+      "Symbol6_165",
+      clipSymbol(
+          {}, frames(1, {place("HintButton", "hint_mc", topbar::rightCentre(0, 2, kRight), topbar::kMiddle),
+                         place("BarOpt", "opt", 0, 0), place("Symbol5_166", "mc", 0, 0)})));
 
   // The option panel over a level.
   lib.add("LevelSelectButton", buttonSymbol(240, 44, "Level select"));
@@ -58,7 +66,7 @@ void addGameSymbols(Library& lib) {
   lib.add(
       "OptionPanel",
       clipSymbol(
-          panel(380, 360, "Menu"),
+          dialog(380, 360, "Menu"),
           frames(1, {place("LevelSelectButton", "levelSelect", 0, -85),
                      place("MainMenuButton", "menubt", 0, -30), place("Symbol22_183", "Symbol22_183", 0, 25),
                      place("MuteButton", "mute_mc", 0, 80), place("PanelClose", "closebt", 0, 140)}),
@@ -90,7 +98,7 @@ void addGameSymbols(Library& lib) {
   }
   lib.add("HintPanelClose", buttonSymbol(90, 36, "Close"));
   levels.push_back(place("HintPanelClose", "close_bt", 230, -135));
-  lib.add("HintPanel", clipSymbol(panel(600, 340, "Hint"), frames(kLevelCount, levels)));
+  lib.add("HintPanel", clipSymbol(dialog(600, 340, "Hint"), frames(kLevelCount, levels)));
 }
 
 }  // namespace shell::sym

@@ -2,6 +2,7 @@
 #include "platform/art.h"
 #include "platform/stage.h"
 #include "platform/symbols.h"
+#include "platform/top_bar.h"
 #include "shell/costs.h"
 #include "shell/symbols.h"
 
@@ -10,6 +11,8 @@ namespace shell::sym {
 using namespace platform;
 
 namespace {
+
+constexpr Colour kShutTile = 0x7A6E62, kDoneMark = 0x3E8E4A;
 
 // Page p (1..5) lies at x (p-1)*1000 on the strip; six buttons in two rows.
 Point buttonPlace(int level) {
@@ -22,8 +25,18 @@ Point buttonPlace(int level) {
 void addLevelSelectSymbols(Library& lib) {
   lib.add("LevelPage",
           shapeSymbol(panel(kStageWidth, kStageHeight, "Select a level", {}, {.centred = false})));
-  lib.add("LevelCost", textSymbol(field(140, 30, 18)));
-  lib.add("LevelLocked", shapeSymbol(label(140, 30, "Locked", 20)));
+  // A closed level: the tile greyed, a padlock on it, its price below.
+  lib.add("LevelCost", textSymbol(field(140, 28, 18, art::palette::kParchment)));
+  lib.add("LevelLocked", shapeSymbol(pictured(look(LookKind::Shape, 46, 46, "", true), Picture::Padlock)));
+  Look shut = button(150, 110, "");
+  shut.fill = kShutTile;
+  lib.add("LevelShut", shapeSymbol(shut));
+  // A completed level: a tick on a green disc in the tile's corner.
+  Look tick = label(28, 28, "\u2714", 20);
+  tick.ink = art::palette::kParchment;
+  lib.add("LevelTick", shapeSymbol(tick));
+  lib.add("LevelDone", clipSymbol(shape(32, 32, kDoneMark, true),
+                                  frames(1, {place("LevelTick", "tick", 0, 0)}), {.hidden = true}));
   std::vector<Placement> buttons;
   for (int n = 1; n <= kLevelCount; ++n) {
     // Frame 1 locked (the price in txt1), frame 2 open (the level number).
@@ -31,10 +44,13 @@ void addLevelSelectSymbols(Library& lib) {
     l.texts = {"", std::to_string(n)};
     l.fontSize = 36;
     std::string name = "LevelButton" + std::to_string(n);
-    lib.add(name, clipSymbol(l,
-                             frames(2, {place("LevelLocked", "lock", 0, -18, 1, 1),
-                                        place("LevelCost", "txt1", 0, 22, 1, 1)}),
-                             {.hand = true}));
+    lib.add(
+        name,
+        clipSymbol(
+            l,
+            frames(2, {place("LevelShut", "shut", 0, 0, 1, 1), place("LevelLocked", "lock", 0, -16, 1, 1),
+                       place("LevelCost", "txt1", 0, 31, 1, 1), place("LevelDone", "done", 52, -32, 2, 2)}),
+            {.hand = true}));
     Point at = buttonPlace(n);
     buttons.push_back(place(name, "S" + std::to_string(n), at.x, at.y));
     // The level's number above its price while it is locked.
@@ -56,13 +72,13 @@ void addLevelSelectSymbols(Library& lib) {
 
   lib.add("EarnButton", buttonSymbol(170, 44, "Earn coins"));
   lib.add("LevelCompleted",
-          shapeSymbol(panel(400, 160, "Level completed!", {"Choose your next room."}), {.hidden = true}));
+          shapeSymbol(dialog(400, 160, "Level completed!", {"Choose your next room."}), {.hidden = true}));
 
   // The balance: a coin and the number beside it. Six digits show at full
   // size; the top balance, ten digits, in smaller type within the same box.
   lib.add("CoinIcon", shapeSymbol(look(LookKind::Coin, 34, 34, "", true)));
   lib.add("CoinText", textSymbol(field(84, 32, 20), {.fit = true}));
-  Look back = panel(130, 44, "");
+  Look back = panel(kCoinBoxW, topbar::kButtonH + 2, "");
   lib.add("CoinDisplay", clipSymbol(back, frames(1, {place("CoinIcon", "coin", -44, 0),
                                                      place("CoinText", "totalcoins", 19, 0)})));
 }

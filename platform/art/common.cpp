@@ -107,19 +107,52 @@ void wrap(cairo_t* cr, const std::string& s, double width, bool bold, Layout& ou
   }
 }
 
+// Drops whole characters off the end of `line` until it and an ellipsis fit `width`.
+std::string ellipsed(cairo_t* cr, std::string line, double width, double size, bool bold) {
+  static const std::string kDots = "\u2026";
+  while (!line.empty() && textWidth(cr, line + kDots, size, bold) > width) {
+    std::size_t cut = line.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // inside a character
+    line.erase(cut);
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line + kDots;
+}
+
+// Text that will not fit at its smallest type: the lines the box holds, each
+// cut to the box's width, the last of them ending in an ellipsis when more follow.
+void cutToFit(cairo_t* cr, Layout& l, Rect box, bool bold) {
+  if (box.h > 0) {
+    auto room = static_cast<std::size_t>(std::max(1.0, std::floor(box.h / l.lineHeight)));
+    if (l.lines.size() > room) {
+      l.lines.resize(room);
+      l.lines.back() = ellipsed(cr, l.lines.back(), box.w > 0 ? box.w : 1e9, l.size, bold);
+    }
+  }
+  if (box.w <= 0) return;
+  for (std::size_t i = 0; i < l.lines.size(); ++i)
+    if (l.widths.size() <= i || textWidth(cr, l.lines[i], l.size, bold) > box.w)
+      l.lines[i] = ellipsed(cr, l.lines[i], box.w, l.size, bold);
+  l.widths.clear();
+  for (auto& line : l.lines) l.widths.push_back(textWidth(cr, line, l.size, bold));
+}
+
 // Layouts repeat every frame; measuring text is the costly part of drawing.
 const Layout& layoutOf(cairo_t* cr, const std::string& s, Rect box, const TextStyle& st) {
   static std::unordered_map<std::string, Layout> cache;
+  // The smallest type in local units: the same stage size is more of them on a smaller card.
+  double least = st.least > 0 ? stageLength(cr, st.least) : 7;
   std::string key = s;
   key += '\x1f';
-  for (double v : {st.size, box.w, box.h}) key += std::to_string(v) + ",";
+  for (double v : {st.size, box.w, box.h, least}) key += std::to_string(v) + ",";
   key += st.bold ? 'b' : 'r';
   key += st.shrink ? 's' : 'k';
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > 4096) cache.clear();
 
   Layout l;
-  l.size = std::max(1.0, st.size);
+  l.size = std::max(1.0, st.least > 0 ? std::max(st.size, least) : st.size);
+  bool fits = false;
   while (true) {
     useFont(cr, l.size, st.bold);
     wrap(cr, s, box.w, st.bold, l);
@@ -136,10 +169,11 @@ const Layout& layoutOf(cairo_t* cr, const std::string& s, Rect box, const TextSt
     l.ascent = fe.ascent;
     l.lineHeight = fe.ascent + fe.descent;
     double tall = l.lineHeight * double(l.lines.size());
-    bool fits = (box.w <= 0 || widest <= box.w) && (box.h <= 0 || tall <= box.h);
-    if (fits || !st.shrink || l.size <= 7) break;
-    l.size = std::max(7.0, l.size * 0.9);
+    fits = (box.w <= 0 || widest <= box.w) && (box.h <= 0 || tall <= box.h);
+    if (fits || !st.shrink || l.size <= least) break;
+    l.size = std::max(least, l.size * 0.9);
   }
+  if (!fits && st.least > 0) cutToFit(cr, l, box, st.bold);
   return cache.emplace(std::move(key), std::move(l)).first->second;
 }
 
@@ -277,6 +311,13 @@ Colour contrastInk(Colour bg) {
   return lum > 140 ? palette::kInk : palette::kParchment;
 }
 
+std::vector<DrawnText>*& drawnText() {
+  static std::vector<DrawnText>* into = nullptr;
+  return into;
+}
+
+void recordText(std::vector<DrawnText>* into) { drawnText() = into; }
+
 double textWidth(cairo_t* cr, const std::string& s, double size, bool bold) {
   useFont(cr, size, bold);
   cairo_text_extents_t e;
@@ -288,6 +329,9 @@ void text(cairo_t* cr, const std::string& s, Rect box, const TextStyle& st) {
   if (s.empty()) return;
   const Layout& l = layoutOf(cr, s, box, st);
   useFont(cr, l.size, st.bold);
+  if (drawnText())
+    for (auto& line : l.lines)
+      drawnText()->push_back({line, stageLength(cr, 1) > 0 ? l.size / stageLength(cr, 1) : 0});
   setColour(cr, st.ink);
   double tall = l.lineHeight * double(l.lines.size());
   double top = st.middle && box.h > 0 ? box.y + (box.h - tall) / 2 : box.y;

@@ -87,7 +87,12 @@ void pictureItem(const Context& c, PictureFn picture) {
   cairo_t* cr = c.cr;
   Rect r = c.box;
   const std::string& name = c.look.caption;
-  double nameH = name.empty() ? 0 : std::clamp(r.h * 0.28, 11.0, c.look.fontSize * 1.6);
+  // The plate is tall enough for the smallest legible type however small the card is shown.
+  double least = stageLength(cr, kLeastType);
+  double nameH =
+      name.empty()
+          ? 0
+          : std::min(r.h * 0.45, std::max(std::clamp(r.h * 0.28, 11.0, c.look.fontSize * 1.6), least / 0.68));
   Look bare = c.look;
   bare.caption.clear();  // the name is the plate's, not painted on the picture
   Context icon{cr, c.obj, bare, c.frame, c.total, {r.x, r.y, r.w, r.h - nameH}};
@@ -105,7 +110,7 @@ void pictureItem(const Context& c, PictureFn picture) {
   roundedRect(cr, plate, plate.h / 2);
   setColour(cr, palette::kParchment, 0.9);
   cairo_fill(cr);
-  text(cr, name, inset(plate, 1), {.size = size, .ink = palette::kInk, .bold = true});
+  text(cr, name, inset(plate, 1), {.size = size, .ink = palette::kInk, .bold = true, .least = kLeastType});
 }
 
 }  // namespace
@@ -121,7 +126,10 @@ void drawItem(const Context& c) {
   card(cr, r, palette::kParchment);
   Rect inner = inset(r, std::min(6.0, std::min(r.w, r.h) * 0.08));
   const std::string& name = c.look.caption;
-  double nameH = name.empty() ? 0 : std::min(inner.h * 0.4, c.look.fontSize * 2.4);
+  double nameH = name.empty()
+                     ? 0
+                     : std::min(inner.h * 0.5, std::max(std::min(inner.h * 0.4, c.look.fontSize * 2.4),
+                                                        stageLength(cr, kLeastType) * 1.3));
   Rect pic{inner.x, inner.y, inner.w, inner.h - nameH};
   double side = std::min(pic.w, pic.h);
   if (side > 2) {
@@ -135,7 +143,7 @@ void drawItem(const Context& c) {
   }
   if (!name.empty())
     text(cr, name, {inner.x, inner.y + inner.h - nameH, inner.w, nameH},
-         {.size = c.look.fontSize, .ink = c.look.ink, .bold = true});
+         {.size = c.look.fontSize, .ink = c.look.ink, .bold = true, .least = kLeastType});
 }
 
 void drawClue(const Context& c) {

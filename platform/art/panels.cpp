@@ -35,6 +35,7 @@ void drawPanel(const Context& c) {
   cairo_t* cr = c.cr;
   Rect r = c.box;
   if (r.empty()) return;
+  if (c.look.variant == kScreenPanel) return drawScreen(c);
   double bw = frameWidth(r);
   double radius = std::min(10.0, std::min(r.w, r.h) / 8);
   roundedRect(cr, inset(r, bw / 2), radius);

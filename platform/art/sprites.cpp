@@ -19,6 +19,7 @@
 
 #include "platform/art.h"
 #include "platform/clip.h"
+#include "platform/stage.h"
 
 namespace platform::art {
 
@@ -48,6 +49,7 @@ struct Cache {
   std::size_t bytes = 0;
   std::size_t made = 0;
   std::size_t share = kScreens * 800 * 480 * 4;  // what the looks off the screen may take
+  double devicePerStage = 1;                     // device pixels per stage unit on this screen
   unsigned frame = 1;
   unsigned spent = 0;  // a frame on which no look off the screen was left to give up
   ~Cache() { clear(); }
@@ -232,7 +234,15 @@ void startFrame(int width, int height) {
   // A smaller window: the looks drawn for the larger one are of no more use
   // once off the screen.
   c.share = kScreens * std::size_t(width) * std::size_t(height) * 4;
+  c.devicePerStage = double(width) / kStageWidth;
   c.makeRoom(0);
+}
+
+double stageLength(cairo_t* cr, double length) {
+  double ux = 1, uy = 0;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  double unit = std::hypot(ux, uy);
+  return unit > 0 ? length * cache().devicePerStage / unit : length;
 }
 
 void endFrame() {

@@ -1,6 +1,8 @@
 // Plain text, plain shapes and text fields.
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "platform/art.h"
 #include "platform/stage.h"
 
@@ -45,7 +47,14 @@ void drawTextField(cairo_t* cr, const TextField& f) {
     cairo_set_line_width(cr, focused ? 2.5 : 1.5);
     cairo_stroke(cr);
   }
+  if (look.variant == kPlatedField && sized && !f.text.empty()) {
+    double w = std::min(box.w, textWidth(cr, f.text, look.fontSize, false) + box.h);
+    roundedRect(cr, {box.x + (box.w - w) / 2, box.y, w, box.h}, box.h / 2);
+    setColour(cr, palette::kShadow, 0.75);
+    cairo_fill(cr);
+  }
   Rect inner = sized ? inset(box, pad) : box;
+  if (look.variant == kPlatedField) inner = {box.x + box.h / 2, box.y, box.w - box.h, box.h};
   Align align = f.centredText ? Align::Centre : Align::Left;
   text(cr, f.text, inner,
        {.size = look.fontSize,

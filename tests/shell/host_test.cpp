@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/services.h"
+#include "platform/top_bar.h"
 #include "shell/hint_pages.h"
 #include "shell_env.h"
 
@@ -234,6 +235,10 @@ TEST_F(Hints, APageCostsTenOnceAndSharedLabelsShareIt) {
   EXPECT_EQ(main.coins(), 15);
   EXPECT_FALSE(env_.shown("hintbox"));
   EXPECT_TRUE(panelShown());
+  // Shown in the middle of the play area, clear of the bar and the inventory column.
+  platform::Point middle = env_.find("hintboxpanel")->localToGlobal({0, 0});
+  EXPECT_NEAR(middle.x, platform::topbar::kPlayCentre.x, 0.5);
+  EXPECT_NEAR(middle.y, platform::topbar::kPlayCentre.y, 0.5);
   EXPECT_EQ(env_.frameOf("hintboxpanel"), kLevel);
   EXPECT_EQ(env_.frameOf("hintboxpanel.ss"), 2);
   EXPECT_EQ(env_.record().get("hintarr").value()[kLevel], platform::Json::parse(R"(["", null, 1])"));

@@ -7,6 +7,7 @@
 
 #include "platform/art.h"
 #include "platform/bitmap.h"
+#include "platform/top_bar.h"
 #include "shell_env.h"
 
 namespace {
@@ -82,6 +83,47 @@ TEST(Layout, DialogsKeepTheirPartsInsideAndApart) {
       if (turning) turning->gotoAndStop(f);
       expectLaidOut(*holder, c.framed);
     }
+  }
+}
+
+// The panel's own frame on the stage, without what its children reach.
+Rect frameOnStage(const DisplayObject& d) {
+  Rect box = platform::art::lookBox(d.look);
+  platform::Point o = d.localToGlobal({box.x, box.y});
+  return {o.x, o.y, box.w, box.h};
+}
+
+// Over a level every panel stands in the middle of its play area and inside
+// it, clear of the bar above and the inventory column on the right; on the
+// level select, in the middle of the stage.
+TEST(Layout, PanelsStandCentredOnWhatTheyCover) {
+  const Rect stage{0, 0, platform::kStageWidth, platform::kStageHeight};
+  struct Case {
+    const char* screen;
+    const char* path;
+    Rect area;
+  };
+  const Case cases[] = {
+      {"game", "optionPanel", platform::topbar::kPlayArea},
+      {"game", "hintbox", platform::topbar::kPlayArea},
+      {"game", "walkpanel", platform::topbar::kPlayArea},
+      {"game", "purchasepanel", platform::topbar::kPlayArea},
+      {"game", "purchasepanel.giftnotget", platform::topbar::kPlayArea},
+      {"game", "spinPanel", platform::topbar::kPlayArea},
+      {"game", "levelCompletedPlay", platform::topbar::kPlayArea},
+      {"level", "purchasepanel", stage},
+      {"level", "spinPanel", stage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.path);
+    shelltest::ShellEnv env;
+    shell::Main& main = std::string(c.screen) == "level" ? env.toLevelSelect() : env.toLevel(1);
+    DisplayObject* panel = main.at(c.path);
+    ASSERT_NE(panel, nullptr);
+    Rect r = frameOnStage(*panel);
+    EXPECT_TRUE(inside(c.area, r)) << show(r) << " leaves " << show(c.area);
+    EXPECT_NEAR(r.centre().x, c.area.centre().x, 0.5);
+    EXPECT_NEAR(r.centre().y, c.area.centre().y, 0.5);
   }
 }
 
