@@ -73,11 +73,12 @@ Colour tagColour(const std::string& mark) {
 // The mark of an item of a family (its number, its letter) on a round tag in
 // the top right corner of its picture.
 void tag(cairo_t* cr, Rect pic, const std::string& mark) {
-  double d = std::max(10.0, std::min(pic.w, pic.h) * 0.42);
+  // Never smaller than a legible mark on the screen, however small the card.
+  double d = std::max({10.0, std::min(pic.w, pic.h) * 0.42, stageLength(cr, kLeastType) / 0.62});
   Rect t{pic.x + pic.w - d - 1, pic.y + 1, d, d};
   ellipse(cr, t);
   outlined(cr, tagColour(mark), palette::kInk, std::max(1.0, d * 0.07));
-  text(cr, mark, inset(t, d * 0.12), {.size = d * 0.62, .ink = 0xFFFFFF, .bold = true});
+  text(cr, mark, inset(t, d * 0.12), {.size = d * 0.62, .ink = 0xFFFFFF, .bold = true, .least = kLeastType});
 }
 
 // An item drawn as its picture, its name on a small plate under it: the
