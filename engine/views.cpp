@@ -25,12 +25,6 @@ platform::Rect roomBox() { return Layout{}.scene; }
 
 constexpr double kPicture = 36;  // the pickups' pictures in a room, as addViewButtons draws them
 
-platform::Picture pictureOf(const std::vector<ZoomView>& views, int zoom) {
-  for (auto& v : views)
-    if (v.zoom == zoom) return v.picture;
-  return platform::Picture::None;
-}
-
 // What a view's child is to its place: a thing resting on it (a pickup, an
 // item's holder), scenery or a way on (a button to another view), or a prop
 // of its own (a lock, a cupboard that opens, a clue card), which is itself

@@ -63,7 +63,9 @@ TEST_F(PartKinds, AnAssemblyShowsEachTakenPartAndOffersTheJoinedItemOnce) {
       EXPECT_EQ(shown("tgt.c1"), c.c1);
       EXPECT_EQ(shown("tgt.c2"), c.c2);
     }
-    if (c.frame == 2) EXPECT_EQ(shown("tgt.ob"), c.offered);
+    if (c.frame == 2) {
+      EXPECT_EQ(shown("tgt.ob"), c.offered);
+    }
     if (!c.offered) continue;
     tap(g.at("tgt.ob"));
     tap(g.at("tgt.ob"));

@@ -94,7 +94,9 @@ void checkRoom(const tour::Visit& v) {
       EXPECT_TRUE((bottom >= floor - 2 && bottom <= floor + 8) || behindOne(bottom))
           << "ends on the floor band, or behind what the level stands in front: " << bottom;
     }
-    if (life.stand == art::Stand::Wall) EXPECT_LT(bottom, floor) << "on the wall, above the floor";
+    if (life.stand == art::Stand::Wall) {
+      EXPECT_LT(bottom, floor) << "on the wall, above the floor";
+    }
     for (std::size_t j = i + 1; j < spots.size(); ++j) {
       // A cover the level lays over a spot until it goes (a camera over a panel) stands exactly on it.
       Point a = s.box.centre(), b = spots[j].box.centre();
@@ -105,8 +107,9 @@ void checkRoom(const tour::Visit& v) {
     for (const Spot& o : spots) {
       art::Life other = art::lifeOf(o.picture);
       bool otherStanding = other.stand == art::Stand::Floor || other.stand == art::Stand::Ground;
-      if (standing && otherStanding && life.height > other.height && s.box.h > kSpotMin + 0.5)
+      if (standing && otherStanding && life.height > other.height && s.box.h > kSpotMin + 0.5) {
         EXPECT_GT(s.box.h, o.box.h) << "taller in life than " << o.name;
+      }
     }
   }
 }

@@ -154,7 +154,9 @@ TEST(TopBar, TheShellsButtonsMatchTheLevelsAndStayInTheStrip) {
     EXPECT_GE(r.y, 0);
     EXPECT_LE(r.y + r.h, topbar::kHeight);
     EXPECT_LE(r.x + r.w, kStageWidth);
-    if (!parts.empty()) EXPECT_NEAR(r.x - (parts.back().x + parts.back().w), topbar::kGap, 0.01);
+    if (!parts.empty()) {
+      EXPECT_NEAR(r.x - (parts.back().x + parts.back().w), topbar::kGap, 0.01);
+    }
     parts.push_back(r);
   }
   // Clear of the longest row a level's bar has.

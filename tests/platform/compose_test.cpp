@@ -26,12 +26,6 @@ double overlap(Rect a, Rect b) {
 
 double bottom(Rect r) { return r.y + r.h; }
 
-std::string nameOf(const std::vector<P>& pieces) {
-  std::string s;
-  for (P p : pieces) s += std::string(art::pictureName(p)) + " ";
-  return s;
-}
-
 // What holds in every composed room.
 void expectSound(const std::vector<P>& pieces, const RoomLayout& l) {
   RoomSpace sp = roomSpace(kRoom);
@@ -46,7 +40,9 @@ void expectSound(const std::vector<P>& pieces, const RoomLayout& l) {
     EXPECT_GE(b.y, sp.top - 1e-6);
     EXPECT_LE(bottom(b), sp.front + 1e-6);
     art::Life life = art::lifeOf(pieces[i]);
-    if (life.stand == art::Stand::Wall) EXPECT_LT(bottom(b), sp.floor) << "on the wall, above the floor";
+    if (life.stand == art::Stand::Wall) {
+      EXPECT_LT(bottom(b), sp.floor) << "on the wall, above the floor";
+    }
     for (std::size_t j = i + 1; j < pieces.size(); ++j)
       EXPECT_LE(overlap(b, l.pieces[j].box), kSpotOverlap) << "with " << art::pictureName(pieces[j]);
   }

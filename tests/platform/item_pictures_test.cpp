@@ -102,7 +102,9 @@ TEST(ItemPictures, ADialShowsTheColourOfItsFrameLarge) {
     EXPECT_GE(face.w, 56 * 0.6);
     EXPECT_GE(face.h, 56 * 0.5);
     for (Colour other : colours)
-      if (other != own) EXPECT_TRUE(b.boundsOf(other, kShade).empty()) << "only the frame's own colour";
+      if (other != own) {
+        EXPECT_TRUE(b.boundsOf(other, kShade).empty()) << "only the frame's own colour";
+      }
   }
 }
 
