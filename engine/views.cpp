@@ -199,8 +199,9 @@ Scene viewCloseup(int frame, int n, const std::string& caption, std::vector<Chil
 }
 
 void addSpotButton(platform::Library& lib, const ZoomView& v, double w, double h) {
-  addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
-                 platform::pictured(platform::hotspot(w, h, v.caption), v.picture));
+  platform::Look look = platform::pictured(platform::hotspot(w, h, v.caption), v.picture);
+  if (v.colour) look.fill = v.colour;
+  addSceneButton(lib, "Spot_" + zoomLabel(v.zoom), look);
 }
 
 void addPlaces(platform::Library& lib, const std::vector<ZoomView>& views) {

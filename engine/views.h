@@ -24,6 +24,7 @@ struct ZoomView {
   int pickup = 0;    // the game clip pickup "pt" + N it arms
   std::string clue;  // set and stored on every showing ("" none)
   bool spot = true;  // false: no button in its room leads to it
+  platform::Colour colour = 0;  // what its button's picture is painted in (0: its own colours)
 };
 
 // A view on the frame its level gives it, for tables read by frames.

@@ -31,5 +31,7 @@ class GameMc : public engine::GameMc {
 platform::DisplayPtr makeRoot();
 
 constexpr double kMidX = 340, kMidY = 255;
+// The green of the dial box, on its lock and on its button in room 3.
+inline constexpr platform::Colour kGreenBox = 0x2E8B57;
 
 }  // namespace level24

@@ -10,7 +10,7 @@ using namespace engine;
 
 void addLocks(platform::Library& lib) {
   PropArt box = lockArt("Green dial box: the frog knows", 4, platform::Picture::Safe);
-  box.look.fill = 0x2E8B57;
+  box.look.fill = kGreenBox;
   addDialLock(lib, "Lock_keybox",
               {.letter = 'L',
                .targets = {3, 2, 3, 3},

@@ -54,7 +54,7 @@ const std::vector<View>& views() {
       {35, {9, 3, "Small statue", P::Statue, {at("Statue_arrow", "statue")}}},
       {43, {17, 3, "Chest", P::Chest, {at("Box_chain", "box")}}},
       {44, {18, 3, "Great statue", P::Statue, {at("Statue_chain", "statue")}}},
-      {45, {19, 3, "Green dial box", P::Safe, {at("Lock_keybox", "dial_clickNum1_Corrected")}}},
+      {45, {19, 3, "Green dial box", P::Safe, {at("Lock_keybox", "dial_clickNum1_Corrected")}, 0, "", true, kGreenBox}},
       // "main4"
       {34, {8, 4, "Gate", P::Door, {at("Door_key", "door")}}},
       {36, {10, 4, "Basket", P::Basket, {at("Holder_yellowsymbol2", "holder_yellowsymbol_taken2")}}},

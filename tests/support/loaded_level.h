@@ -41,6 +41,11 @@ class LoadedLevel {
   platform::LevelProbe* probe() const {
     return root_ ? dynamic_cast<platform::LevelProbe*>(root_->getChildByName("gameMc")) : nullptr;
   }
+  // The level's library of symbols; null when the level did not load.
+  const platform::Library* library() const {
+    auto* clip = dynamic_cast<platform::Clip*>(root_);
+    return clip ? clip->library() : nullptr;
+  }
 
  private:
   platform::Runtime runtime_;
