@@ -17,7 +17,7 @@
 #include "platform/probe.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "support/temp_folder.h"
+#include "support/loaded_level.h"
 
 using namespace platform;
 
@@ -98,26 +98,12 @@ TEST(DropAreas, ThePatternsTellAnOrderFromAName) {
 }
 
 TEST(DropAreas, EveryHotSpotOfEveryLevelDepictsWhatItIs) {
-  std::string folder = ROOMESCAPE_LEVEL_DIR;
   for (int level = 1; level <= 30; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    if (!std::filesystem::exists(folder + "/level-" + std::to_string(level) + ".so")) continue;
-    Runtime runtime(
-        {.headless = true,
-         .virtualClock = true,
-         .overrides = {{"levelFolder", folder},
-                       {"dataFolder", testsupport::freshFolder("drops-" + std::to_string(level))}}});
-    auto host = make<Clip>();
-    runtime.stage().setRoot(host);
-    DisplayObject* root = nullptr;
-    runtime.loader().load(level, *host, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime.advance(100);
-    ASSERT_NE(root, nullptr);
-    auto* game = dynamic_cast<Clip*>(root->getChildByName("gameMc"));
-    ASSERT_NE(game, nullptr);
-    ASSERT_NE(game->library(), nullptr);
-    for (auto& [symbol, why] : faults(*game->library())) ADD_FAILURE() << symbol << ": " << why;
-    runtime.loader().unload();
+    if (!testsupport::levelBuilt(level)) continue;
+    testsupport::LoadedLevel loaded(level, "drops");
+    ASSERT_NE(loaded.library(), nullptr);
+    for (auto& [symbol, why] : faults(*loaded.library())) ADD_FAILURE() << symbol << ": " << why;
   }
 }
 

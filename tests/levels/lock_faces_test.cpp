@@ -16,7 +16,7 @@
 #include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "support/temp_folder.h"
+#include "support/loaded_level.h"
 
 using namespace platform;
 
@@ -98,21 +98,10 @@ class LockFaces : public testing::TestWithParam<int> {};
 
 TEST_P(LockFaces, EveryLockCarriesItsControlsOnItsFaceLargeEnoughToTap) {
   int level = GetParam();
-  std::string folder = ROOMESCAPE_LEVEL_DIR;
-  if (!std::filesystem::exists(folder + "/level-" + std::to_string(level) + ".so")) GTEST_SKIP();
-  Runtime runtime(
-      {.headless = true,
-       .virtualClock = true,
-       .overrides = {{"levelFolder", folder},
-                     {"dataFolder", testsupport::freshFolder("faces-" + std::to_string(level))}}});
-  auto host = make<Clip>();
-  runtime.stage().setRoot(host);
-  DisplayObject* root = nullptr;
-  runtime.loader().load(level, *host, [&](DisplayPtr r) { root = r.get(); }, {});
-  runtime.advance(100);
-  auto* clip = dynamic_cast<Clip*>(root);
-  ASSERT_TRUE(clip && clip->library());
-  for (const std::string& fault : faultsOf(*clip->library(), level))
+  if (!testsupport::levelBuilt(level)) GTEST_SKIP();
+  testsupport::LoadedLevel loaded(level, "faces");
+  ASSERT_NE(loaded.library(), nullptr);
+  for (const std::string& fault : faultsOf(*loaded.library(), level))
     ADD_FAILURE() << "level " << level << ": " << fault;
 }
 
