@@ -54,7 +54,7 @@ void addTargets(platform::Library& lib) {
       lib, "Exit_door", {.trigger = "key_hit1", .rest = 50, .exit = true, .endScene = "cong"},
       told(lib, "Exit_door", "Way out", P::Door, 50,
            {{1, 1, "The way out. The locked door of this room opens it."}, {2, 50, "Out into the open..."}},
-           160, 90));
+           70, 130));
 }
 
 void addStagedTargets(platform::Library& lib) {

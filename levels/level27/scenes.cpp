@@ -76,7 +76,7 @@ Scene quiet(Scene s) {
 
 Scene room(int n) {
   Scene s = engine::viewRoom(21 + n, n, zoomViews(), 4);
-  if (n == 1) s.children.push_back(at("Exit_door", "finale_key_hit1", 200, 330));
+  if (n == 1) s.children.push_back(at("Exit_door", "finale_key_hit1", 200, 293));
   return quiet(s);
 }
 
