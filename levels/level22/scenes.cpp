@@ -111,7 +111,8 @@ Scene room(int n) {
     ++i;
   }
   if (n == 1) s.children.push_back(at("Axe_pickup", "pickup_i1_taken", 520, 250));
-  if (n == 11) s.children.push_back(at("Lighter_pickup", "pickup_i13_taken", 340, 250));
+  // The lighter lies on the floor in front.
+  if (n == 11) s.children.push_back(at("Lighter_pickup", "pickup_i13_taken", 340, 392));
   return s;
 }
 

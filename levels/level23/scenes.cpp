@@ -29,7 +29,7 @@ Child card(const std::string& symbol) { return at(symbol, "clue"); }
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {26, {1, 1, "Rope", P::Rope, {at("Holder_rope", "holder_rope_taken1")}}},
+      {26, {1, 1, "Rope", P::PegRack, {at("Holder_rope", "holder_rope_taken1")}}},
       {36, {2, 1, "Note", P::Note, {card("Clue_blue1")}, 0, "Clue2_Saw"}},
       {42, {3, 1, "Board", P::Board, {card("Clue_green")}, 0, "Clue5_Saw"}},
       {32, {4, 1, "Clay pot", P::Pot, {at("Pot", "pot1")}, 0, "", false}},
@@ -39,7 +39,7 @@ const std::vector<View>& views() {
       {48, {23, 1, "Statue", P::Statue, {at("Statue", "statue")}}},
       // "main2"
       {27, {8, 2, "Barrel", P::Barrel, {at("Barrel", "parrel")}}},
-      {29, {9, 2, "Arrow", P::Arrow, {at("Holder_arrow", "holder_arrow_taken1")}}},
+      {29, {9, 2, "Arrow", P::PegRack, {at("Holder_arrow", "holder_arrow_taken1")}}},
       {30, {10, 2, "Small box", P::Box, {at("Box1", "box1")}}},
       {31, {11, 2, "Poster", P::Poster, {card("Clue_red")}, 0, "Clue1_Saw"}},
       {37, {12, 2, "Painting", P::Painting, {card("Clue_blue2")}, 0, "Clue3_Saw"}},
