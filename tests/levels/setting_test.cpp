@@ -12,7 +12,7 @@
 #include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "support/temp_folder.h"
+#include "support/loaded_level.h"
 
 using namespace platform;
 
@@ -43,42 +43,14 @@ const DisplayObject* roomBackdrop(const DisplayObject& d) {
   return nullptr;
 }
 
-// A level loaded as the shell loads it, sent to one scene after another.
-class Level {
- public:
-  explicit Level(int n)
-      : runtime_({.headless = true,
-                  .virtualClock = true,
-                  .overrides = {{"levelFolder", ROOMESCAPE_LEVEL_DIR},
-                                {"dataFolder", testsupport::freshFolder("setting-" + std::to_string(n))}}}) {
-    runtime_.stage().setRoot(host_);
-    DisplayObject* root = nullptr;
-    runtime_.loader().load(n, *host_, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime_.advance(100);
-    if (root) game_ = dynamic_cast<Clip*>(root->getChildByName("gameMc"));
-  }
-  ~Level() { runtime_.loader().unload(); }
-
-  // The backdrop the scene is drawn on, and whether it is a view's.
-  std::optional<Look> backdrop(const std::string& scene) {
-    if (!game_) return std::nullopt;
-    game_->gotoAndStop(scene);
-    runtime_.advance(50);
-    EXPECT_EQ(game_->currentLabel(), scene);
-    const DisplayObject* b = roomBackdrop(*game_);
-    if (!b) return std::nullopt;
-    return b->look;
-  }
-
- private:
-  Runtime runtime_;
-  DisplayPtr host_ = make<Clip>();
-  Clip* game_ = nullptr;
-};
-
-bool built(int level) {
-  return std::filesystem::exists(std::string(ROOMESCAPE_LEVEL_DIR) + "/level-" + std::to_string(level) +
-                                 ".so");
+// The backdrop a level's scene is drawn on, and whether it is a view's.
+std::optional<Look> backdrop(testsupport::LoadedLevel& level, const std::string& scene) {
+  if (!level.game()) return std::nullopt;
+  level.goTo(scene);
+  EXPECT_EQ(level.game()->currentLabel(), scene);
+  const DisplayObject* b = roomBackdrop(*level.game());
+  if (!b) return std::nullopt;
+  return b->look;
 }
 
 bool lookAlike(const Setting& a, const Setting& b) {
@@ -90,8 +62,9 @@ TEST(LevelSettings, EachLevelIsWhereItIsAndNoNeighboursLookTheSame) {
   std::map<int, Setting> seen;
   for (auto& row : kRows) {
     SCOPED_TRACE("level " + std::to_string(row.level));
-    if (!built(row.level)) continue;
-    auto room = Level(row.level).backdrop(row.firstRoom);
+    if (!testsupport::levelBuilt(row.level)) continue;
+    testsupport::LoadedLevel level(row.level, "setting");
+    auto room = backdrop(level, row.firstRoom);
     ASSERT_TRUE(room) << "the room has a backdrop";
     EXPECT_EQ(room->variant, 0) << "a room, not a view";
     EXPECT_EQ(room->setting.place, row.place);
@@ -121,9 +94,9 @@ TEST(LevelSettings, ARoomMayDifferFromItsLevelAndAViewIsInItsRoom) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + c.scene);
-    if (!built(c.level)) continue;
-    Level level(c.level);
-    auto scene = level.backdrop(c.scene), room = level.backdrop(c.room);
+    if (!testsupport::levelBuilt(c.level)) continue;
+    testsupport::LoadedLevel level(c.level, "setting");
+    auto scene = backdrop(level, c.scene), room = backdrop(level, c.room);
     ASSERT_TRUE(scene && room);
     EXPECT_EQ(scene->variant, c.variant);
     EXPECT_EQ(scene->setting == room->setting, c.sameSetting);

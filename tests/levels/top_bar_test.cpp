@@ -18,52 +18,24 @@
 #include "platform/runtime.h"
 #include "platform/stage.h"
 #include "shell/symbols.h"
-#include "support/temp_folder.h"
+#include "support/loaded_level.h"
 
 using namespace platform;
 
 namespace {
 
-// A level module loaded on a headless runtime, its game clip on a scene.
-struct LoadedLevel {
-  explicit LoadedLevel(int level)
-      : runtime({.headless = true,
-                 .virtualClock = true,
-                 .overrides = {{"levelFolder", ROOMESCAPE_LEVEL_DIR},
-                               {"dataFolder", testsupport::freshFolder("bar-" + std::to_string(level))}}}) {
-    runtime.stage().setRoot(host);
-    runtime.loader().load(level, *host, [&](DisplayPtr r) { root = r.get(); }, {});
-    runtime.advance(100);
-    if (root) game = dynamic_cast<Clip*>(root->getChildByName("gameMc"));
+// Every shown object under `root`, breadth first.
+std::vector<DisplayObject*> shownObjects(DisplayObject* root) {
+  std::vector<DisplayObject*> out;
+  std::deque<DisplayObject*> todo{root};
+  while (!todo.empty()) {
+    DisplayObject* d = todo.front();
+    todo.pop_front();
+    if (!d->visible) continue;
+    out.push_back(d);
+    for (auto& c : d->children()) todo.push_back(c.get());
   }
-  ~LoadedLevel() { runtime.loader().unload(); }
-  void goTo(const std::string& scene) {
-    game->gotoAndStop(scene);
-    runtime.advance(50);
-  }
-  // Every shown object under the game clip, breadth first.
-  std::vector<DisplayObject*> shownObjects() const {
-    std::vector<DisplayObject*> out;
-    std::deque<DisplayObject*> todo{game};
-    while (!todo.empty()) {
-      DisplayObject* d = todo.front();
-      todo.pop_front();
-      if (!d->visible) continue;
-      out.push_back(d);
-      for (auto& c : d->children()) todo.push_back(c.get());
-    }
-    return out;
-  }
-
-  Runtime runtime;
-  std::shared_ptr<Clip> host = make<Clip>();
-  DisplayObject* root = nullptr;
-  Clip* game = nullptr;
-};
-
-bool moduleBuilt(int level) {
-  return std::filesystem::exists(std::string(ROOMESCAPE_LEVEL_DIR) + "/level-" + std::to_string(level) +
-                                 ".so");
+  return out;
 }
 
 Rect frameOnStage(const DisplayObject& d) {
@@ -101,16 +73,16 @@ TEST(TopBar, EveryEngineFormLaysOutTheSameButtonsInOneRow) {
   const Look reference = topbar::button("");
   for (const BarRow& row : kBars) {
     SCOPED_TRACE("level " + std::to_string(row.level));
-    if (!moduleBuilt(row.level)) continue;
-    LoadedLevel l(row.level);
-    ASSERT_NE(l.game, nullptr);
+    if (!testsupport::levelBuilt(row.level)) continue;
+    testsupport::LoadedLevel l(row.level, "bar");
+    ASSERT_NE(l.game(), nullptr);
     l.goTo(row.scene);
-    DisplayObject* time = l.game->getChildByName(row.time);
+    DisplayObject* time = l.game()->getChildByName(row.time);
     ASSERT_NE(time, nullptr);
     Rect before = frameOnStage(*time);
     for (const char* name : row.buttons) {
       SCOPED_TRACE(name);
-      DisplayObject* b = l.game->getChildByName(name);
+      DisplayObject* b = l.game()->getChildByName(name);
       ASSERT_NE(b, nullptr);
       EXPECT_TRUE(b->shownOnStage());
       expectSameStyle(b->look, reference);
@@ -124,7 +96,7 @@ TEST(TopBar, EveryEngineFormLaysOutTheSameButtonsInOneRow) {
     }
     if (row.itemName) {
       // The held item's name stands clear of the row of buttons.
-      DisplayObject* name = l.game->getChildByName(row.itemName);
+      DisplayObject* name = l.game()->getChildByName(row.itemName);
       ASSERT_NE(name, nullptr);
       Rect band{0, 0, kStageWidth, topbar::kHeight};
       EXPECT_FALSE(frameOnStage(*name).intersects(band));
@@ -212,15 +184,15 @@ const LabelRow kLabels[] = {{2, "main1"}, {14, "main1"}, {19, "p1"}};
 TEST(ItemLabels, TheColumnAndTheStripNeverDrawANameBelowTheLeastType) {
   for (const LabelRow& row : kLabels) {
     SCOPED_TRACE("level " + std::to_string(row.level));
-    if (!moduleBuilt(row.level)) continue;
-    LoadedLevel l(row.level);
-    ASSERT_NE(l.game, nullptr);
+    if (!testsupport::levelBuilt(row.level)) continue;
+    testsupport::LoadedLevel l(row.level, "bar");
+    ASSERT_NE(l.game(), nullptr);
     l.goTo(row.scene);
-    auto* probe = dynamic_cast<LevelProbe*>(l.game);
+    auto* probe = dynamic_cast<LevelProbe*>(l.game());
     ASSERT_NE(probe, nullptr);
     bool seen = false;
     // The column's first holder shows each item of the level in turn.
-    if (auto* holder = dynamic_cast<Clip*>(l.game->at("mcContent.mcContainer.i1"))) {
+    if (auto* holder = dynamic_cast<Clip*>(l.game()->at("mcContent.mcContainer.i1"))) {
       holder->visible = true;
       for (int f = 1; f <= holder->totalFrames(); ++f) {
         holder->gotoAndStop(f);
@@ -236,7 +208,7 @@ TEST(ItemLabels, TheColumnAndTheStripNeverDrawANameBelowTheLeastType) {
     // Every item standing in a scene of play, as the strip shows it once taken.
     for (const std::string& scene : probe->sceneLabels()) {
       l.goTo(scene);
-      for (DisplayObject* d : l.shownObjects()) {
+      for (DisplayObject* d : shownObjects(l.game())) {
         if (d->look.kind != LookKind::Item || d->look.caption.empty()) continue;
         SCOPED_TRACE(scene + " " + d->look.caption);
         std::vector<art::DrawnText> lines;

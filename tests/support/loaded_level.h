@@ -41,6 +41,16 @@ class LoadedLevel {
   platform::LevelProbe* probe() const {
     return root_ ? dynamic_cast<platform::LevelProbe*>(root_->getChildByName("gameMc")) : nullptr;
   }
+  // The level's game clip "gameMc"; null when the level did not load.
+  platform::Clip* game() const {
+    return root_ ? dynamic_cast<platform::Clip*>(root_->getChildByName("gameMc")) : nullptr;
+  }
+  // The game clip sent to `scene`, a moment given to its frame scripts.
+  void goTo(const std::string& scene) {
+    game()->gotoAndStop(scene);
+    runtime_.advance(50);
+  }
+
   // The level's library of symbols; null when the level did not load.
   const platform::Library* library() const {
     auto* clip = dynamic_cast<platform::Clip*>(root_);
