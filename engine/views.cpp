@@ -23,7 +23,7 @@ std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 // A room's backdrop on the stage.
 platform::Rect roomBox() { return Layout{}.scene; }
 
-constexpr double kPicture = 36;  // the pickups' pictures in a room, as addViewButtons draws them
+constexpr double kPicture = 36;  // the size of the pickups' pictures in a room
 
 // What a view's child is to its place: a thing resting on it (a pickup, an
 // item's holder), scenery or a way on (a button to another view), or a prop
@@ -220,8 +220,7 @@ void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
   for (auto& v : views) {
     if (!v.spot) continue;
     if (!built.count(v.room)) {
-      Scene& s = built[v.room] = roomOf(0, v.room, views);
-      standPieces(s);
+      Scene& s = built[v.room] = viewSpots(0, v.room, views);
       for (auto& st : s.pieces.standing) sizes[s.children[st.child].symbol] = &s.children[st.child];
     }
     const Child* c = sizes["Spot_" + zoomLabel(v.zoom)];
@@ -233,7 +232,7 @@ void addViewButtons(platform::Library& lib, const std::vector<ZoomView>& views,
   for (auto& v : views) {
     if (!v.pickup) continue;
     lib.add("pic" + std::to_string(v.pickup),
-            stillShape(itemPicture(items[static_cast<std::size_t>(v.pickup)], 36)));
+            stillShape(itemPicture(items[static_cast<std::size_t>(v.pickup)], kPicture)));
   }
 }
 
