@@ -1,15 +1,22 @@
 #include "engine/tables.h"
 
+#include <stdexcept>
+
 #include "platform/symbols.h"
 
 namespace engine {
 
 std::vector<Item> itemTable(const std::vector<ItemRow>& rows) {
-  std::vector<Item> out;
+  std::vector<Item> out(rows.size() + 1);
+  std::vector<bool> given(rows.size() + 1);
   for (auto& r : rows) {
+    if (r.id < 1 || r.id > static_cast<int>(rows.size()) || given[r.id])
+      throw std::logic_error("item table: id " + std::to_string(r.id) + " (" + r.name +
+                             ") is out of range or given twice");
+    given[r.id] = true;
     platform::Look l =
         platform::pictured(platform::item(r.name, r.colour, r.variant, 80, {.centred = false}), r.picture);
-    out.push_back({r.name, r.flag, r.closeup, platform::marked(l, r.mark)});
+    out[r.id] = {r.name, r.flag, r.closeup, platform::marked(l, r.mark)};
   }
   return out;
 }

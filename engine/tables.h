@@ -69,18 +69,23 @@ struct Item {
   platform::Look look;    // the icon
 };
 
-// One row of a level's item table: the icon is `picture`, tinted `colour`.
-// Items of one family that serve apart wear a `mark` (a number, a letter) and
-// may take a `variant` of the picture (a turned piece, a smaller weight).
+// One row of a level's item table: item `id` (the level's named constant,
+// 1..), its icon `picture` tinted `colour`. Items of one family that serve
+// apart wear a `mark` (a number, a letter) and may take a `variant` of the
+// picture (a turned piece, a smaller weight).
 struct ItemRow {
-  const char* name;
-  const char* flag;
-  const char* closeup;
-  platform::Colour colour;
-  platform::Picture picture;
+  int id = 0;
+  const char* name = "";
+  const char* flag = "";  // "" for an item that is never taken (a part given by a puzzle)
+  const char* closeup = "";
+  platform::Colour colour = 0;
+  platform::Picture picture = platform::Picture::None;
   const char* mark = "";
   int variant = 0;
 };
+// The items by id ([0] unused). Every id from 1 to the number of rows must
+// stand on exactly one row; a table that skips or repeats one is refused
+// (std::logic_error), so a constant never names another row's item.
 std::vector<Item> itemTable(const std::vector<ItemRow>& rows);
 
 // Closing the close-up of `item` with `flag` (and every flag of `also`) set

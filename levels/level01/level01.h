@@ -10,6 +10,48 @@
 namespace level01 {
 
 // The level's tables: scenes, items, rules, flags.
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kTomato1 = 1,
+  kTomato2,
+  kTomato3,
+  kTomato4,
+  kKey1,
+  kBook1,
+  kCluePaper1,
+  kKey2,
+  kSpray,
+  kCluePaper2,
+  kKnob,
+  kSilverPlate,
+  kFeather,
+  kKey3,
+  kButton1,
+  kButton2,
+  kButton3,
+  kPictureBoard,
+  kLens,
+  kKey4,
+  kScewDriver,
+  kSpeaker,
+  kMagnet1,
+  kPlate,
+  kWaterBottle,
+  kFireBox,
+  kCandle,
+  kKey5,
+  kMagnet2,
+  kCluePaper3,
+  kCluePaper4,
+  kBook2,
+  kSoap,
+  kHook,
+  kWaterPot,
+  kKey6,
+  kKey7,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

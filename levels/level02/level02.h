@@ -10,6 +10,32 @@
 
 namespace level02 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kCoin1 = 1,
+  kSyringe,
+  kCoin2,
+  kLighter,
+  kSIMCard,
+  kCoin3,
+  kZipOpener,
+  kHandBag,
+  kButton1,
+  kButton2,
+  kKey,
+  kCluePaper,
+  kButton3,
+  kCup,
+  kCloth,
+  kButton4,
+  kCluepaper,
+  kLaptop,
+  kCoffin,
+  kMan,
+  kCutter,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -10,6 +10,33 @@
 
 namespace level04 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kBall1 = 1,
+  kBall2,
+  kCrushedPaper,
+  kScrewDriver,
+  kKey1,
+  kBall3,
+  kBall4,
+  kBook1,
+  kPot,
+  kPencil,
+  kBook2,
+  kBall5,
+  kSymbol1,
+  kSymbol2,
+  kSymbol3,
+  kSymbol4,
+  kKey2,
+  kBall6,
+  kFruitBowl,
+  kPlate,
+  kKey3,
+  kCoin,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -11,6 +11,37 @@
 
 namespace level06 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kSymbol1 = 1,
+  kWheel1,
+  kStick1,
+  kSymbol2,
+  kSymbol3,
+  kSymbol4,
+  kWheel2,
+  kCluePaper1,
+  kSymbol5,
+  kCluePaper2,
+  kCluePaper3,
+  kHandle1,
+  kWheel3,
+  kSymbol6,
+  kScrewDriver,
+  kScroll,
+  kBook,
+  kSymbol7,
+  kHandle2,
+  kCluePaper4,
+  kKnife,
+  kKey,
+  kFluePluge,
+  kCluePaper5,
+  kIDCard,
+  kStick2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -11,6 +11,42 @@
 
 namespace level09 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kBone1 = 1,
+  kBone2,
+  kBone3,
+  kSkull1,
+  kSkull2,
+  kSkull3,
+  kSkull4,
+  kBone4,
+  kOilCan,
+  kWood,
+  kCigarette,
+  kButton1,
+  kPiece,
+  kButton2,
+  kButton3,
+  kCluePaper1,
+  kDiamond1,
+  kBook1,
+  kDiamond2,
+  kDiamond3,
+  kKey,
+  kJewelBox,
+  kFireTorch,
+  kCrown,
+  kButton4,
+  kButton5,
+  kButton6,
+  kButton7,
+  kHandle,
+  kBook2,
+  kCluePaper2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

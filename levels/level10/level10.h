@@ -11,6 +11,38 @@
 
 namespace level10 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kStick = 1,
+  kTool,
+  kMagnet,
+  kWire,
+  kLever1,
+  kCar,
+  kBattery1,
+  kBattery2,
+  kBulb1,
+  kStone1,
+  kStone2,
+  kStone3,
+  kStone4,
+  kStone5,
+  kJoystick1,
+  kCluePaper,
+  kBulb2,
+  kBulb3,
+  kBulb4,
+  kFuse,
+  kLever2,
+  kTiedMagnet,
+  kStone6,
+  kStone7,
+  kStone8,
+  kStone9,
+  kJoystick2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

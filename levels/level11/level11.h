@@ -11,6 +11,32 @@
 
 namespace level11 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kWeight1 = 1,
+  kWeight2,
+  kSeed1,
+  kDiamond1,
+  kDiamond2,
+  kDiamond3,
+  kLiquidBowl,
+  kSeed2,
+  kSeed3,
+  kCoin1,
+  kCoin2,
+  kCoin3,
+  kCoin4,
+  kSeed4,
+  kChemical,
+  kEgg1,
+  kCluePaper,
+  kEgg2,
+  kEgg3,
+  kEgg4,
+  kScroll,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -11,6 +11,42 @@
 
 namespace level12 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kStar1 = 1,
+  kStar2,
+  kStar3,
+  kPaste,
+  kBrush,
+  kShoe,
+  kCloth1,
+  kStar4,
+  kLever1,
+  kBrokenKnife,
+  kCloth2,
+  kLever2,
+  kBox,
+  kPaper,
+  kCluePaper1,
+  kTessaloop,
+  kWrappedKnife,
+  kRocket,
+  kKey,
+  kCluePaper2,
+  kBook1,
+  kCard1,
+  kCard2,
+  kCard3,
+  kCard4,
+  kButton1,
+  kButton2,
+  kButton3,
+  kButton4,
+  kBook2,
+  kCluePaper3,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

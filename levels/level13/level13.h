@@ -13,6 +13,35 @@
 
 namespace level13 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kCoin1 = 1,
+  kCoin2,
+  kCoin3,
+  kCoin4,
+  kTool,
+  kHammer,
+  kCluePaper1,
+  kSword1,
+  kSword2,
+  kWeight1,
+  kStone,
+  kWeight2,
+  kWeight3,
+  kWeight4,
+  kKey,
+  kButton1,
+  kTumbler1,
+  kTumbler2,
+  kButton2,
+  kGlimmerpot,
+  kButton3,
+  kBook1,
+  kCluePaper2,
+  kBook2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

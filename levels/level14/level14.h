@@ -12,6 +12,40 @@
 
 namespace level14 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kDress1 = 1,
+  kDress2,
+  kDress3,
+  kDress4,
+  kDress5,
+  kDress6,
+  kDolls,
+  kCluePaper1,
+  kButton1,
+  kButton2,
+  kButton3,
+  kButton4,
+  kScrewDriver,
+  kEmptyTestTubes,
+  kChemical1,
+  kChemical2,
+  kChemical3,
+  kButton5,
+  kButton6,
+  kButton7,
+  kHacksaw,
+  kKey,
+  kButton8,
+  kButton9,
+  kButton10,
+  kButton11,
+  kHandle,
+  kBook,
+  kCluePaper2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

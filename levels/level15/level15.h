@@ -11,6 +11,38 @@
 
 namespace level15 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kMagnet = 1,
+  kNumberPlate1,
+  kNumberPlate2,
+  kDuster,
+  kPlug,
+  kDoll1,
+  kCoin1,
+  kCoin2,
+  kCoin3,
+  kCoin4,
+  kCoin5,
+  kPiggyBank,
+  kDoll2,
+  kClueBox,
+  kDoll3,
+  kCluePaper1,
+  kDoll4,
+  kDoll5,
+  kLever,
+  kCluePaper2,
+  kCluePaper3,
+  kButton1,
+  kButton2,
+  kButton3,
+  kHandle,
+  kBook,
+  kCluePaper4,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

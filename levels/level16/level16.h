@@ -11,6 +11,38 @@
 
 namespace level16 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kFood = 1,
+  kDirtyPlate,
+  kCloth,
+  kHammer,
+  kHandle,
+  kCrushedPaper,
+  kDice1,
+  kLadder,
+  kKey1,
+  kPuzzle1,
+  kPuzzle2,
+  kPuzzle3,
+  kDice2,
+  kBadge,
+  kCluePaper1,
+  kWoodenClock,
+  kPot,
+  kPuzzle4,
+  kNeedle,
+  kCluePaper2,
+  kKey2,
+  kKey3,
+  kSuitcase,
+  kBalloon,
+  kButton,
+  kBook,
+  kCluePaper3,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -11,6 +11,43 @@
 
 namespace level17 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kButton1 = 1,
+  kButton2,
+  kButton3,
+  kSymbol1,
+  kKey1,
+  kButton4,
+  kHammer1,
+  kCluePaper1,
+  kRemote1,
+  kBulb1,
+  kCluePaper2,
+  kBulb2,
+  kLever1,
+  kBulb3,
+  kBulb4,
+  kKey2,
+  kButton5,
+  kButton6,
+  kKey3,
+  kKey4,
+  kBulb5,
+  kBulb6,
+  kCluePaper3,
+  kCluePaper4,
+  kHammer2,
+  kLever2,
+  kRemote2,
+  kSymbol2,
+  kButton7,
+  kBulb7,
+  kKey5,
+  kButton8,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -12,6 +12,36 @@
 
 namespace level18 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kTShirt1 = 1,
+  kTShirt2,
+  kShoe,
+  kBox,
+  kCluePaper1,
+  kHandBag,
+  kCluePaper2,
+  kMagnifier,
+  kMan,
+  kCap,
+  kTie,
+  kShirt,
+  kPant,
+  kCoin1,
+  kCoin2,
+  kCoin3,
+  kCoin4,
+  kCoin5,
+  kCluePaper3,
+  kDocument,
+  kBlade,
+  kTShirt3,
+  kPuzzle,
+  kCoin6,
+  kCard,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -11,6 +11,47 @@
 
 namespace level20 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kKey1 = 1,
+  kButton1,
+  kButton2,
+  kButton3,
+  kKey2,
+  kWeight1,
+  kWeight2,
+  kWeight3,
+  kWeight4,
+  kKey3,
+  kKnife,
+  kApple,
+  kScrewDriver1,
+  kScrewDriver2,
+  kKey4,
+  kButton4,
+  kButton5,
+  kButton6,
+  kButton7,
+  kKey5,
+  kRemote,
+  kKey6,
+  kMagnifier,
+  kKey7,
+  kBulb1,
+  kBulb2,
+  kBulb3,
+  kBulb4,
+  kPencil1,
+  kPencil2,
+  kPencil3,
+  kPencil4,
+  kButton8,
+  kHandle,
+  kBook,
+  kCluePaper,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

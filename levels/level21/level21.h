@@ -11,6 +11,42 @@
 
 namespace level21 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kDigger = 1,
+  kPaddle,
+  kBug1,
+  kHacksaw,
+  kBug2,
+  kScissor,
+  kEmptyCan,
+  kWaterFilledCan,
+  kFlower1,
+  kFlower2,
+  kFlower3,
+  kFlower4,
+  kEgg1,
+  kBug3,
+  kEgg2,
+  kEgg3,
+  kAxe,
+  kWorm,
+  kEgg4,
+  kKey1,
+  kScroll1,
+  kGun,
+  kScroll2,
+  kPot,
+  kBox,
+  kBomb,
+  kKey2,
+  kBullet1,
+  kBullet2,
+  kLoadedGun,
+  kMeat,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -12,6 +12,34 @@
 
 namespace level22 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kAxe = 1,
+  kMushroom,
+  kKey1,
+  kKey2,
+  kLetter,
+  kCluePiece1,
+  kScrewDriver,
+  kBucket,
+  kWaterBucket,
+  kBall,
+  kCluePiece2,
+  kCluePiece3,
+  kLighter,
+  kMagnet,
+  kShovel,
+  kCluePiece4,
+  kCLueCard,
+  kMask1,
+  kCluePaper,
+  kMask2,
+  kMask3,
+  kButton,
+  kMask4,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -12,6 +12,30 @@
 
 namespace level23 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kRope = 1,
+  kBow1,
+  kArrow,
+  kHammer,
+  kKey1,
+  kShoe,
+  kSymbol1,
+  kSymbol2,
+  kSymbol3,
+  kStone1,
+  kStone2,
+  kStone3,
+  kHorn1,
+  kHorn2,
+  kKey2,
+  kPot,
+  kBow2,
+  kKey3,
+  kChain,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

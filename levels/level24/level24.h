@@ -13,6 +13,38 @@
 
 namespace level24 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kWater = 1,
+  kSpade,
+  kShoe,
+  kBag,
+  kKey1,
+  kSymbol1,
+  kSymbol2,
+  kStick1,
+  kMagicWater1,
+  kSymbol3,
+  kSymbol4,
+  kSymbol5,
+  kBush,
+  kEgg,
+  kBug,
+  kLeaf,
+  kStick2,
+  kMagicWater2,
+  kFrog,
+  kChain,
+  kKnife,
+  kScrewdriver,
+  kBugEgg,
+  kMagicWater3,
+  kMagicWater4,
+  kKeyBox,
+  kKey2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -12,6 +12,44 @@
 
 namespace level25 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kHammer = 1,
+  kFlower1,
+  kFlower2,
+  kFlower3,
+  kWood1,
+  kSpade,
+  kStone,
+  kNut1,
+  kStick1,
+  kStick2,
+  kStick3,
+  kLeaf,
+  kStick4,
+  kNut2,
+  kWood2,
+  kFrog,
+  kBug,
+  kFeather1,
+  kWorm,
+  kFeather2,
+  kFeather3,
+  kWood3,
+  kCutter,
+  kHook1,
+  kRope,
+  kShoe,
+  kKnife,
+  kCluePiece1,
+  kBoatPart,
+  kNut3,
+  kNut4,
+  kHook2,
+  kCluePiece2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

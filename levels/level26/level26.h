@@ -13,6 +13,29 @@
 
 namespace level26 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kSymbol1 = 1,
+  kSymbol2,
+  kSymbol3,
+  kSymbol4,
+  kSymbol5,
+  kSymbol6,
+  kSymbol7,
+  kSymbol8,
+  kStar1,
+  kStar2,
+  kStar3,
+  kHook,
+  kStar4,
+  kKey,
+  kSymbol9,
+  kSymbol10,
+  kSymbol11,
+  kSymbol12,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

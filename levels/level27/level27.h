@@ -13,6 +13,35 @@
 
 namespace level27 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kSymbol1 = 1,
+  kAxe,
+  kSymbol2,
+  kTool,
+  kStick,
+  kMagudiPart1,
+  kMagudiPart2,
+  kSteel,
+  kWood1,
+  kBall1,
+  kBall2,
+  kHook1,
+  kRope,
+  kKnife,
+  kCage1,
+  kSnake,
+  kEgg,
+  kFlower,
+  kKey,
+  kWood2,
+  kMagudi,
+  kBall3,
+  kHook2,
+  kCage2,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

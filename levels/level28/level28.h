@@ -13,6 +13,32 @@
 
 namespace level28 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kStick1 = 1,
+  kSpade,
+  kHammer1,
+  kStick2,
+  kStick3,
+  kArrow,
+  kKey,
+  kScroll,
+  kHammer2,
+  kButton1,
+  kBow,
+  kHook,
+  kSymbol1,
+  kCutter,
+  kLeaf,
+  kFire,
+  kSymbol2,
+  kSymbol3,
+  kButton2,
+  kButton3,
+  kButton4,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

@@ -12,6 +12,34 @@
 
 namespace level29 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kStand = 1,
+  kSymbolPiece1,
+  kChisel,
+  kButton1,
+  kButton2,
+  kButton3,
+  kButton4,
+  kSymbolPiece2,
+  kRedButton1,
+  kFlower1,
+  kFlower2,
+  kFlower3,
+  kFlower4,
+  kKey,
+  kPOt,
+  kSkull,
+  kChain,
+  kCandle,
+  kSkeleton,
+  kScroll,
+  kSymbol,
+  kRedButton2,
+  kCluePaper,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();

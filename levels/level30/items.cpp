@@ -10,26 +10,51 @@ using P = platform::Picture;
 // The two "Wooden Piece" items look apart: the first (5, which opens the
 // ladder's close-up) is a pale plank, the second (6, the ladder's first
 // part) a dark one. The empty caste is a grey bowl, the filled one gold.
-const std::vector<engine::ItemRow> kItems = {
-    {"", "", "", 0, P::None},
-    {"Screw Driver", "screwdriver_taken1", "", 0xC0392B, P::Screwdriver},
-    {"Bag", "bag_taken1", "iner1", 0x8E5A2B, P::Bag},
-    {"Square", "card_taken1", "", 0x2E86C1, P::Tile},
-    {"Sword", "sword_taken1", "", 0xBDC3C7, P::Sword},
-    {"Wooden Piece", "wood_taken1", "iner2", 0xE3C08D, P::Plank},
-    {"Wooden Piece", "wood_taken2", "", 0x6E3B17, P::Plank},
-    {"Rope", "rop_taken1", "", 0xC8A165, P::Rope},
-    {"Wooden Pieces", "wood_taken3", "", 0xA0522D, P::Stick},
-    {"Empty Caste", "caste_taken1", "", 0x95A5A6, P::Bowl},
-    {"Key", "kwy_taken1", "", 0xD4AC0D, P::Key},
-    {"Cutter", "bag_taken2", "", 0x7F8C8D, P::Cutter},
-    {"Caste", "caste_taken2", "", 0xF1C40F, P::Figure},
-    {"Ladder", "ladder_taken1", "", 0xA0522D, P::Ladder},
+const std::vector<engine::ItemRow> kItemRows = {
+    {.id = kScrewDriver,
+     .name = "Screw Driver",
+     .flag = "screwdriver_taken1",
+     .colour = 0xC0392B,
+     .picture = P::Screwdriver},
+    {.id = kBag,
+     .name = "Bag",
+     .flag = "bag_taken1",
+     .closeup = "iner1",
+     .colour = 0x8E5A2B,
+     .picture = P::Bag},
+    {.id = kSquare, .name = "Square", .flag = "card_taken1", .colour = 0x2E86C1, .picture = P::Tile},
+    {.id = kSword, .name = "Sword", .flag = "sword_taken1", .colour = 0xBDC3C7, .picture = P::Sword},
+    {.id = kWoodenPiece1,
+     .name = "Wooden Piece",
+     .flag = "wood_taken1",
+     .closeup = "iner2",
+     .colour = 0xE3C08D,
+     .picture = P::Plank},
+    {.id = kWoodenPiece2,
+     .name = "Wooden Piece",
+     .flag = "wood_taken2",
+     .colour = 0x6E3B17,
+     .picture = P::Plank},
+    {.id = kRope, .name = "Rope", .flag = "rop_taken1", .colour = 0xC8A165, .picture = P::Rope},
+    {.id = kWoodenPieces,
+     .name = "Wooden Pieces",
+     .flag = "wood_taken3",
+     .colour = 0xA0522D,
+     .picture = P::Stick},
+    {.id = kEmptyCaste,
+     .name = "Empty Caste",
+     .flag = "caste_taken1",
+     .colour = 0x95A5A6,
+     .picture = P::Bowl},
+    {.id = kKey, .name = "Key", .flag = "kwy_taken1", .colour = 0xD4AC0D, .picture = P::Key},
+    {.id = kCutter, .name = "Cutter", .flag = "bag_taken2", .colour = 0x7F8C8D, .picture = P::Cutter},
+    {.id = kCaste, .name = "Caste", .flag = "caste_taken2", .colour = 0xF1C40F, .picture = P::Figure},
+    {.id = kLadder, .name = "Ladder", .flag = "ladder_taken1", .colour = 0xA0522D, .picture = P::Ladder},
 };
 
 }  // namespace
 
-std::vector<engine::Item> items() { return engine::itemTable(kItems); }
+std::vector<engine::Item> items() { return engine::itemTable(kItemRows); }
 
 const engine::Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 

@@ -11,6 +11,24 @@
 
 namespace level30 {
 
+// The items by their id, the row of items.cpp that describes each; rules,
+// props and scenes name an item by these.
+enum ItemId : int {
+  kScrewDriver = 1,
+  kBag,
+  kSquare,
+  kSword,
+  kWoodenPiece1,
+  kWoodenPiece2,
+  kRope,
+  kWoodenPieces,
+  kEmptyCaste,
+  kKey,
+  kCutter,
+  kCaste,
+  kLadder,
+};
+
 const engine::LevelTables& tables();
 std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();
