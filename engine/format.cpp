@@ -35,4 +35,10 @@ std::string urlEncode(const std::string& s) {
   return out;
 }
 
+std::string codeText(const std::vector<int>& code) {
+  std::string s;
+  for (int d : code) s += (s.empty() ? "" : " ") + std::to_string(d);
+  return s;
+}
+
 }  // namespace engine

@@ -94,10 +94,23 @@ int LevelTables::frameOf(const std::string& label) const {
   return s ? s->frame : 0;
 }
 
+std::string itemName(int id) { return "i" + std::to_string(id); }
+
+std::vector<std::string> itemNames(const std::vector<int>& ids) {
+  std::vector<std::string> names;
+  for (int id : ids) names.push_back(itemName(id));
+  return names;
+}
+
 UseRule useRule(int item, const std::string& scene, const std::string& target, const std::string& hit,
                 const std::string& flag) {
+  return useRule(std::vector<int>{item}, scene, target, hit, flag);
+}
+
+UseRule useRule(const std::vector<int>& items, const std::string& scene, const std::string& target,
+                const std::string& hit, const std::string& flag) {
   UseRule r;
-  r.items = {"i" + std::to_string(item)};
+  r.items = itemNames(items);
   r.scene = scene;
   r.guard = r.used = flag;
   r.target = target;

@@ -178,9 +178,16 @@ struct TapEffect {
   bool gameEndAtTap = false;  // the exit's tap sets gameEnd; else the first step of the end
 };
 
+// The name the rules and the inventory give item `id` ("i7"), and of several.
+std::string itemName(int id);
+std::vector<std::string> itemNames(const std::vector<int>& ids);
+
 // The rule of one item on `target`'s child `hit` in `scene`, guarded by and setting `flag`.
 UseRule useRule(int item, const std::string& scene, const std::string& target, const std::string& hit,
                 const std::string& flag);
+// The same for any one of several items (like coins, any of which fits).
+UseRule useRule(const std::vector<int>& items, const std::string& scene, const std::string& target,
+                const std::string& hit, const std::string& flag);
 // A stage of a chain: any of `items` on the target's `hit` while it rests at
 // the stage label `at` (frame 1 when "") sets `flag` and plays the target on from there.
 UseRule stageRule(std::vector<std::string> items, const std::string& scene, const std::string& target,

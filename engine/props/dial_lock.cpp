@@ -272,10 +272,10 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
 void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
   for (auto& r : rows) {
     int n = static_cast<int>(r.targets.size());
-    double w = n > 5 ? 54 : 60;
-    PropArt art = lockArt(r.caption, n, r.picture, w, 230);
+    double w = r.dialW > 0 ? r.dialW : n > 5 ? 54 : 60;
+    PropArt art = lockArt(r.caption, n, r.picture, w, r.h);
     if (r.mark) art.look.fill = r.mark;
-    int rest = r.release + 1;
+    int rest = r.rest ? r.rest : r.release + 1;
     if (!r.shows.empty())
       art.extra.push_back(
           codeCard(lib, std::string(r.symbol) + ".code", "Inside", r.shows, rest, rest, {0, -60}, 260, 90));

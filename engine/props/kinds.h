@@ -271,8 +271,8 @@ struct ItemSetRow {
   int release = 0, rest = 0;
   int item = 0;
   std::string itemFlag;
-  std::string rewardChild;  // the pickup's instance name ("ob"; "" "pt" + item)
-  platform::Rect hit;       // the hit child `bhit`, in the clip's units
+  std::string rewardChild;        // the pickup's instance name ("ob"; "" "pt" + item)
+  platform::Rect hit;             // the hit child `bhit`, in the clip's units
   std::vector<Reward> moreItems;  // offered beside `item`
   std::string sets;               // stored on every arrival at the rest frame ("" none)
   // The exit door: the rest frame ends the level 500 ms later on this scene
@@ -420,6 +420,9 @@ struct CaptionedLock {
   char letter = 'N';                // the dials' names: letter + 1..
   bool silent = false;              // taps without the "click"
   platform::Colour mark = 0;        // the lock's colour, shared with its clue (0: the picture's own)
+  int rest = 0;                     // the last frame, where it is not release + 1
+  double dialW = 0;                 // the dials' width at most (0: 60, or 54 beyond five dials)
+  double h = 230;                   // the lock's height
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 
