@@ -48,10 +48,23 @@ LevelTables freshStartTables(const std::string& name, int totalFrames, int rooms
   LevelTables l;
   l.name = name;
   l.totalFrames = totalFrames;
-  for (int n = 1; n <= rooms; ++n) l.rooms.push_back("main" + std::to_string(n));
+  l.rooms = mainRooms(rooms);
   l.rulesNeedVisible = false;
   l.form = freshStartForm();
   return l;
+}
+
+void addUsedUp(LevelTables& l, const std::vector<UsedUp>& used) {
+  for (auto& u : used) {
+    l.closeRemovals.push_back({itemName(u.item), u.flag, u.item});
+    l.resumeRemovals.push_back({u.flag, u.item});
+  }
+}
+
+std::vector<std::string> mainRooms(int count) {
+  std::vector<std::string> rooms;
+  for (int n = 1; n <= count; ++n) rooms.push_back("main" + std::to_string(n));
+  return rooms;
 }
 
 std::vector<Scene> openingScenes(const std::string& title) {

@@ -104,6 +104,12 @@ struct ResumeRemoval {
   std::vector<std::string> also = {};
 };
 
+// An item used up once `flag` is set (a clue once its lock is open): it
+// leaves when its close-up closes with the flag set, and at every start of play.
+struct UsedUp {
+  int item;
+  std::string flag;
+};
 enum class Effect {
   Use,       // holder hidden, slot freed, flag stored, target plays, gap closed
   KeepSlot,  // holder hidden but keeps its slot: the target gives the tool back
@@ -286,6 +292,11 @@ struct LevelTables {
   const Scene* sceneAt(int frame) const;
   int frameOf(const std::string& label) const;
 };
+
+// The close and resume removals of every item of `used`, in order.
+void addUsedUp(LevelTables& l, const std::vector<UsedUp>& used);
+// The room names "main1".."main<count>" that the navigation follows.
+std::vector<std::string> mainRooms(int count);
 
 // The tables a fresh-start level begins with: its name, frame count and
 // rooms "main1".."main<rooms>", the fresh-start form, and rules that hit
