@@ -1,11 +1,11 @@
-# Set-up, build, play and test. `make play` and `make test` are all a new user needs.
+# Set-up, build, play and test. `sh make.sh play` and `sh make.sh test` (make.sh brings make itself) are all a new user needs.
 BUILD ?= build
 SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
 
 # Every Debian package the build, the game and the tests use.
 PACKAGES = cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev \
-  libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb xauth
+  libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev libcli11-dev desktop-file-utils xvfb xauth
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

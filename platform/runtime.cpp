@@ -59,7 +59,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   }
   current = this;
   std::string file = options_.settingsFile.empty() ? Settings::defaultFile() : options_.settingsFile;
-  settings_ = std::make_unique<Settings>(file, options_.overrides);
+  settings_ = std::make_unique<Settings>(file, options_.overrides, options_.userSettingsFile);
   loop_ = std::make_unique<Loop>(options_.virtualClock);
   stage_ = std::make_shared<Stage>();
   tweens_ = std::make_unique<Tweener>();

@@ -24,6 +24,7 @@ struct RuntimeOptions {
   bool headless = false;                         // silent sound, no window; the driver and tests
   bool virtualClock = false;                     // the clock moves only by Loop::advance
   std::string settingsFile;                      // empty: the file shipped beside the program
+  std::string userSettingsFile;                  // the player's own, read over it ("" none)
   std::map<std::string, std::string> overrides;  // settings that win over the file
 };
 

@@ -92,14 +92,23 @@ std::string misfit(Expect e, const nlohmann::json& v) {
   return "";
 }
 
-// One line naming the key, what it should be and the default that stays.
-void reportMisfit(const std::string& key, const std::string& should, const nlohmann::json& v) {
+// What a file read over another one keeps of it: the player's file over the shipped one.
+struct Layer {
+  std::string file;
+  bool over = false;  // read over the shipped file, whose values stay where it fails
+};
+
+// One line naming the file, the key, what it should be and the value that stays.
+void reportMisfit(const Layer& layer, const std::string& key, const std::string& should,
+                  const nlohmann::json& v) {
   const Known& k = known().at(key);
   std::string value = v.dump();
   if (value.size() > 40) value = value.substr(0, 37) + "...";
-  std::string kept = k.unset ? k.unset : "using the default \"" + builtIn().at(key) + "\"";
-  std::cerr << "settings: \"" << key << "\" should be " << should << ", not " << value << "; " << kept
-            << "\n";
+  std::string kept = layer.over ? "keeping the shipped value"
+                     : k.unset  ? k.unset
+                                : "using the default \"" + builtIn().at(key) + "\"";
+  std::cerr << "settings: " << layer.file << ": \"" << key << "\" should be " << should << ", not " << value
+            << "; " << kept << "\n";
 }
 
 std::string lower(std::string s) {
@@ -125,12 +134,12 @@ std::size_t distance(const std::string& a, const std::string& b) {
 }
 
 // A key the game never reads is most often a misspelt one: say which it resembles.
-void reportUnknown(const std::string& key) {
+void reportUnknown(const Layer& layer, const std::string& key) {
   auto nearest = std::min_element(known().begin(), known().end(), [&](const auto& a, const auto& b) {
     return distance(key, a.first) < distance(key, b.first);
   });
-  std::cerr << "settings: unknown key \"" << key << "\" has no effect; did you mean \"" << nearest->first
-            << "\"?\n";
+  std::cerr << "settings: " << layer.file << ": unknown key \"" << key << "\" has no effect; did you mean \""
+            << nearest->first << "\"?\n";
 }
 
 bool isFolder(const std::string& key) { return key.ends_with("Folder"); }
@@ -162,47 +171,74 @@ bool asText(const nlohmann::json& v, std::string& out) {
   return true;
 }
 
-void readFile(const std::string& file, std::map<std::string, std::string>& values) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cerr << "settings: cannot read " << file << "; using the built-in defaults\n";
+// Reads one file's keys into `values`; a file that cannot be read or is no
+// JSON object changes nothing and is named in one line.
+void readFile(const Layer& layer, std::map<std::string, std::string>& values) {
+  const char* fallback = layer.over ? "using the shipped settings" : "using the built-in defaults";
+  std::error_code ec;
+  std::ifstream in;
+  if (fs::is_regular_file(layer.file, ec)) in.open(layer.file);
+  std::string text;
+  try {
+    if (in) text.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    in.setstate(std::ios::badbit);
+  }
+  if (!in.is_open() || in.bad()) {
+    std::cerr << "settings: cannot read " << layer.file << "; " << fallback << "\n";
     return;
   }
   std::string why = "not an object";
-  nlohmann::json j = readJson(std::string(std::istreambuf_iterator<char>(in), {}), &why);
+  nlohmann::json j = readJson(text, &why);
   if (j.is_discarded() || !j.is_object()) {
-    std::cerr << "settings: " << file << " is not a readable JSON object (" << why
-              << "); using the built-in defaults\n";
+    std::cerr << "settings: " << layer.file << " is not a readable JSON object (" << why << "); " << fallback
+              << "\n";
     return;
   }
   for (const auto& [key, v] : j.items()) {
     auto k = known().find(key);
-    if (k == known().end()) reportUnknown(key);
+    if (k == known().end()) reportUnknown(layer, key);
     if (k != known().end() && !v.is_null()) {
       if (std::string should = misfit(k->second.expect, v); !should.empty()) {
-        reportMisfit(key, should, v);
+        reportMisfit(layer, key, should, v);
         continue;
       }
     }
-    std::string text;
-    if (asText(v, text)) values[key] = text;
+    std::string value;
+    if (asText(v, value)) values[key] = value;
   }
 }
 
 }  // namespace
 
-Settings::Settings(const std::string& file, const std::map<std::string, std::string>& overrides)
+Settings::Settings(const std::string& file, const std::map<std::string, std::string>& overrides,
+                   const std::string& userFile)
     : values_(builtIn()) {
   std::error_code ec;
   fs::path base = file.empty() ? fs::current_path(ec) : fs::absolute(file, ec).parent_path();
   base_ = base.string();
-  if (!file.empty()) readFile(file, values_);
+  if (!file.empty()) readFile({file}, values_);
+  // The player's folders are read from the player's own folder.
+  if (!userFile.empty() && fs::exists(userFile, ec)) {
+    std::map<std::string, std::string> own;
+    readFile({userFile, true}, own);
+    fs::path ownBase = fs::absolute(userFile, ec).parent_path();
+    for (auto& [key, value] : own) values_[key] = isFolder(key) ? resolve(value, ownBase) : value;
+  }
   for (const auto& [key, value] : overrides) values_[key] = value;
   // An empty folder names no folder (resolved, it would be wherever the game was started): the default.
   for (const auto& [key, value] : builtIn())
     if (isFolder(key) && values_[key].empty()) values_[key] = value;
   for (auto& [key, value] : values_)
     if (isFolder(key)) value = resolve(value, base);
+}
+
+std::string Settings::userFile() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string h = home();
+  if (!(xdg && *xdg == '/') && h.empty()) return "";  // no home: no file of the player's
+  fs::path config = xdg && *xdg == '/' ? fs::path(xdg) : fs::path(h) / ".config";
+  return (config / "roomescape" / "settings.json").string();
 }
 
 // Links may name a page shipped beside the settings file; the browser gets

@@ -1,17 +1,20 @@
 // roomescape-drive SCRIPT...: plays scripts headless and reports.
 #include <iostream>
 
+#include "app/cli.h"
 #include "app/drive/driver.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: roomescape-drive SCRIPT...\n";
-    return 2;
-  }
+  CLI::App app{"Plays driver scripts headless on a virtual clock and reports each failing line.",
+               "roomescape-drive"};
+  cli::setUp(app);
+  std::vector<std::string> scripts;
+  app.add_option("SCRIPT", scripts, "a driver script")->required()->check(cli::kNotAnOption);
+  if (int status = cli::parse(app, argc, argv); status >= 0) return status;
   int passed = 0, failed = 0;
-  for (int i = 1; i < argc; ++i) {
+  for (const std::string& script : scripts) {
     drive::Driver driver;
-    auto failures = driver.runFile(argv[i]);
+    auto failures = driver.runFile(script);
     for (auto& f : failures) std::cout << f << '\n';
     (failures.empty() ? passed : failed)++;
   }

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "app/cli.h"
 #include "app/game/input.h"
 #include "app/game/start.h"
 #include "app/game/window.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
 #include "platform/stage.h"
 #include "platform/store.h"
 
@@ -25,21 +26,6 @@ struct Options {
   double quitAfterMs = -1;      // for tests: close the window on its own after this long
   bool markFirstFrame = false;  // for the start-up benchmark: a line once the first frame is shown
 };
-
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--quit-after") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      o.quitAfterMs = std::strtod(argv[++i], &end);
-      if (*end != '\0' || !std::isfinite(o.quitAfterMs) || o.quitAfterMs < 0) return false;
-    } else if (std::strcmp(argv[i], "--mark-first-frame") == 0) {
-      o.markFirstFrame = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 // SDL falls back to an invisible off-screen window when it finds no display;
 // a player would see nothing, so that counts as no display unless asked for.
@@ -73,6 +59,7 @@ int play(game::Window& window, const Options& options) {
   platform::RuntimeOptions real;
   real.headless = false;
   real.virtualClock = false;
+  real.userSettingsFile = platform::Settings::userFile();
   platform::Runtime runtime(real);
   platform::Stage& stage = runtime.stage();
   platform::Loop& loop = runtime.loop();
@@ -112,10 +99,17 @@ int play(game::Window& window, const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: roomescape\n");
-    return 2;
-  }
+  CLI::App app{"Room Escape: thirty rooms to find the way out of, in a window.", "roomescape"};
+  cli::setUp(app);
+  app.add_option("--quit-after", options.quitAfterMs, "close the window on its own after MS milliseconds")
+      ->check(CLI::Validator(
+          [](std::string& ms) {
+            double v = std::strtod(ms.c_str(), nullptr);
+            return std::isfinite(v) && v >= 0 ? "" : "not a time in milliseconds: " + ms;
+          },
+          "MS"));
+  app.add_flag("--mark-first-frame", options.markFirstFrame, "print a line once the first frame is shown");
+  if (int status = cli::parse(app, argc, argv); status >= 0) return status;
   if (!displayReachable()) {
     std::puts(kNoDisplay);
     return 1;

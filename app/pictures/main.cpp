@@ -6,12 +6,12 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/cli.h"
 #include "app/pictures/atlas.h"
 #include "platform/art.h"
 #include "platform/art/pictures.h"
@@ -50,20 +50,7 @@ struct Cell {
   double width() const { return states * (kSmall + kGap) + kGap + states * (kLarge + kGap); }
 };
 
-constexpr const char* kUsage =
-    "usage: roomescape-pictures OUT.png [NAME...]\n"
-    "       roomescape-pictures --level N OUT.png\n";
-
-int usageError(const std::string& why) {
-  std::cerr << why << '\n' << kUsage;
-  return 2;
-}
-
-int atlas(const std::string& number, const std::string& out) {
-  int level = 0;
-  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), level);
-  if (ec != std::errc() || end != number.data() + number.size() || level < 1 || level > 30)
-    return usageError("not a level: " + number);
+int atlas(int level, const std::string& out) {
   int scenes = 0;
   if (std::string failed = tour::writeAtlas(level, out, scenes); !failed.empty()) {
     std::cerr << failed << '\n';
@@ -128,27 +115,25 @@ int contactSheet(const std::string& out, const std::set<std::string>& only) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> files;
-  std::string level;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
+  CLI::App app{
+      "Draws the contact sheet of every picture the art can draw (NAMEs: only those), "
+      "or with --level N that level's atlas: every scene of play as it starts and with "
+      "every flag set.",
+      "roomescape-pictures"};
+  cli::setUp(app);
+  std::string out;
+  std::vector<std::string> names;
+  int level = 0;
+  app.add_option("OUT", out, "the PNG file to write")->required()->check(cli::kNotAnOption);
+  app.add_option("NAME", names, "pictures to show (none: all)");
+  app.add_option("--level", level, "draw level N's atlas instead")->check(CLI::Range(1, 30));
+  if (int status = cli::parse(app, argc, argv); status >= 0) return status;
+  if (level) {
+    if (!names.empty()) {
+      std::cerr << "roomescape-pictures: --level N takes one OUT file and no NAME\n";
+      return 2;
     }
-    if (a == "--level") {
-      if (i + 1 == argc) return usageError("--level needs a level number");
-      level = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      return usageError("unknown option " + a);
-    } else {
-      files.push_back(a);
-    }
+    return atlas(level, out);
   }
-  if (!level.empty()) {
-    if (files.size() != 1) return usageError("--level N takes one OUT.png");
-    return atlas(level, files[0]);
-  }
-  if (files.empty()) return usageError("no OUT.png");
-  return contactSheet(files[0], std::set<std::string>(files.begin() + 1, files.end()));
+  return contactSheet(out, std::set<std::string>(names.begin(), names.end()));
 }

@@ -58,6 +58,16 @@ TEST_F(InstalledTree, HasTheGameItsDesktopEntryAndIcon) {
   EXPECT_NE(entry.find(exec), std::string::npos) << entry;
 }
 
+// The desktop's own checker finds nothing to say of the installed entry.
+TEST_F(InstalledTree, DesktopEntryPassesTheDesktopsValidator) {
+  fs::path entry = prefix_ / "share/applications/roomescape.desktop";
+  fs::path said = prefix_.string() + ".validate";
+  std::string command = "desktop-file-validate \"" + entry.string() + "\" > \"" + said.string() + "\" 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << read(said);
+  EXPECT_EQ(read(said), "");
+  fs::remove(said);
+}
+
 TEST_F(InstalledTree, GameStartsHeadlessAndKeepsProgressInTheDataFolder) {
   fs::path home = prefix_ / "home", xdg = prefix_ / "xdg";
   fs::create_directories(home);
