@@ -40,7 +40,7 @@ const std::vector<engine::ItemRow> kItemRows = {
     {.id = kFlower3, .name = "Flower", .flag = "flower_taken3", .colour = 0x9B59B6, .picture = P::Flower},
     {.id = kFlower4, .name = "Flower", .flag = "flower_taken4", .colour = 0xF0F3F4, .picture = P::Flower},
     {.id = kKey, .name = "Key", .flag = "key_taken1", .colour = 0xD4AC0D, .picture = P::Key},
-    {.id = kPOt,
+    {.id = kPot,
      .name = "POt",
      .flag = "pot_taken1",
      .closeup = "iner2",
