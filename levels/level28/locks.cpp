@@ -43,7 +43,7 @@ void addLocks(platform::Library& lib) {
   row.setsStored = false;
   PropArt art = wheelLockArt(lib, clue);
   art.extra.push_back(codeCard(lib, "Lock_clue.code", "Code of the STICK CHEST", {codeText(kStickChestCode)},
-                               13, 13, {0, -40}));
+                               clue.release + 1, clue.release + 1, {0, -40}));
   addDialLock(lib, clue.symbol, row, art);
   // The Scroll leaves the column whenever the open hammer cabinet shows, also
   // when the opening was cut short by leaving within the 400 ms.
