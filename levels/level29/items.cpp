@@ -10,8 +10,8 @@ using P = platform::Picture;
 // Like-named items look apart: the Symbol pieces are the Symbol's gold left
 // half (kSymbolPiece1) and its blue right half (kSymbolPiece2); the Red
 // buttons come from the button box (kRedButton1, dark red) and from the pot
-// (kRedButton2, bright red); each Flower has its
-// own colour, as each has its own place in the flower box.
+// (kRedButton2, bright red); each Flower has its own colour, as each has its
+// own place in the flower box.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kStand, .name = "Stand", .flag = "stand_taken1", .colour = 0x8E6B3E, .picture = P::Pillar},
     {.id = kSymbolPiece1,
