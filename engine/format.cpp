@@ -35,9 +35,9 @@ std::string urlEncode(const std::string& s) {
   return out;
 }
 
-std::string codeText(const std::vector<int>& code) {
+std::string codeText(const std::vector<int>& code, const std::string& gap) {
   std::string s;
-  for (int d : code) s += (s.empty() ? "" : " ") + std::to_string(d);
+  for (int d : code) s += (s.empty() ? "" : gap) + std::to_string(d);
   return s;
 }
 

@@ -11,8 +11,9 @@ std::string timerText(int seconds);
 // 1000000 over the seconds, halves rounded up; no time played scores 0.
 long scoreFor(int seconds);
 
-// A code as the clues, hints and walkthroughs write it: "8 5 10 7".
-std::string codeText(const std::vector<int>& code);
+// A code as the clues, hints and walkthroughs write it: "8 5 10 7" (a
+// wider `gap` for a card that spaces it out).
+std::string codeText(const std::vector<int>& code, const std::string& gap = " ");
 
 // Percent-encodes a value for a query string (RFC 3986 unreserved kept).
 std::string urlEncode(const std::string& s);

@@ -8,9 +8,10 @@ namespace {
 using P = platform::Picture;
 
 // Like-named items with different uses differ in colour: the green planting
-// sticks 9 to 11 and the brown stick 13; the nuts 8 (whole, brown), 14 (the
-// grown one, gold), 30 (kernel, pale) and 31 (inner nut, dark red); the grey
-// hook 24 and the fishing hook 32 (red); clue pieces 28 (yellow) and 33 (blue).
+// sticks kStick1 to kStick3 and the brown kStick4; the nuts kNut1 (whole,
+// brown), kNut2 (the grown one, gold), kNut3 (kernel, pale) and kNut4 (inner
+// nut, dark red); the grey kHook1 and the fishing kHook2 (red); clue pieces
+// kCluePiece1 (yellow) and kCluePiece2 (blue).
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kHammer, .name = "hammer", .flag = "hammer_taken1", .colour = 0x7F8C8D, .picture = P::Hammer},
     {.id = kFlower1, .name = "Flower", .flag = "flower_taken1", .colour = 0xE74C3C, .picture = P::Flower},

@@ -67,6 +67,7 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The wheel locks' codes, which their clues show.
+inline const std::vector<int> kGreenCode = {6, 9, 3}, kBlueCode = {2, 1, 3};
 
 }  // namespace level25

@@ -3,7 +3,9 @@
 // and the finale of "main1".
 #include <tuple>
 
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level25/level25.h"
 #include "platform/symbols.h"
@@ -16,68 +18,137 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Hammer_holder", 1, "A tool stump", P::Bench},
-      {"Flower1_holder", 2, "A red flower", P::Plant},
-      {"Flower2_holder", 3, "A yellow flower", P::Plant},
-      {"Flower3_holder", 4, "A purple flower", P::Plant},
-      {"Spade_holder", 6, "The shed", P::Cupboard},
-      {"Stone_holder", 7, "Rocks", P::Crate},
-      {"Nut_holder", 8, "Under the nut tree", P::Nut},
-      {"Stick1_holder", 9, "Green stick", P::Basket},
-      {"Stick2_holder", 10, "Green stick", P::Basket},
-      {"Stick3_holder", 11, "Green stick", P::Basket},
-      {"Leaf_holder", 12, "A bush", P::Plant},
-      {"Stick_holder", 13, "Wood pile", P::Crate},
-      {"Frog_holder", 16, "Reeds", P::Frog},
-      {"Worm_holder", 19, "Soft soil", P::Worm},
-      {"Feather_holder", 21, "A nest", P::Basket},
-      {"Rope_holder", 25, "A post", P::Pillar},
-      {"Knife_holder", 27, "A bench", P::Table},
-      {"Inner_nut_holder", 31, "Inside the nut", P::Bowl},
+      {.symbol = "Hammer_holder", .item = kHammer, .caption = "A tool stump", .picture = P::Bench},
+      {.symbol = "Flower1_holder", .item = kFlower1, .caption = "A red flower", .picture = P::Plant},
+      {.symbol = "Flower2_holder", .item = kFlower2, .caption = "A yellow flower", .picture = P::Plant},
+      {.symbol = "Flower3_holder", .item = kFlower3, .caption = "A purple flower", .picture = P::Plant},
+      {.symbol = "Spade_holder", .item = kSpade, .caption = "The shed", .picture = P::Cupboard},
+      {.symbol = "Stone_holder", .item = kStone, .caption = "Rocks", .picture = P::Crate},
+      {.symbol = "Nut_holder", .item = kNut1, .caption = "Under the nut tree", .picture = P::Nut},
+      {.symbol = "Stick1_holder", .item = kStick1, .caption = "Green stick", .picture = P::Basket},
+      {.symbol = "Stick2_holder", .item = kStick2, .caption = "Green stick", .picture = P::Basket},
+      {.symbol = "Stick3_holder", .item = kStick3, .caption = "Green stick", .picture = P::Basket},
+      {.symbol = "Leaf_holder", .item = kLeaf, .caption = "A bush", .picture = P::Plant},
+      {.symbol = "Stick_holder", .item = kStick4, .caption = "Wood pile", .picture = P::Crate},
+      {.symbol = "Frog_holder", .item = kFrog, .caption = "Reeds", .picture = P::Frog},
+      {.symbol = "Worm_holder", .item = kWorm, .caption = "Soft soil", .picture = P::Worm},
+      {.symbol = "Feather_holder", .item = kFeather3, .caption = "A nest", .picture = P::Basket},
+      {.symbol = "Rope_holder", .item = kRope, .caption = "A post", .picture = P::Pillar},
+      {.symbol = "Knife_holder", .item = kKnife, .caption = "A bench", .picture = P::Table},
+      {.symbol = "Inner_nut_holder", .item = kNut4, .caption = "Inside the nut", .picture = P::Bowl},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  addPickupHolders(lib, tables().items, rows);
   // The rope hanging in room 3 until it is taken: its picture is the child `ob`.
   PropArt rope;
-  rope.look = itemPicture(item(25), 56);
-  addMirror(lib, "Rope_mirror", {.flag = item(25).takenFlag, .whileUnset = true, .child = "ob"}, rope);
+  rope.look = itemPicture(itemOf(tables().items, kRope), 56);
+  addMirror(lib, "Rope_mirror",
+            {.flag = itemOf(tables().items, kRope).takenFlag, .whileUnset = true, .child = "ob"}, rope);
 }
 
 void addTargets(platform::Library& lib) {
   const std::vector<ToldTarget> rows = {
-      {"Bug_target", "Frog pond", P::Bug, "frog_hit1", 30, 17,
-       "A bug hides on a lily pad. A frog would catch it.", "The frog jumps...", "The frog caught a bug."},
-      {"Bird_bug", "Big bird", P::Bird, "bug_hit1", 52, 18, "A hungry big bird. It eats bugs.", "Eating...",
-       "It dropped a white feather."},
-      {"Bird_worm", "Small bird", P::Bird, "worm_hit1", 26, 20, "A small bird looks for worms.", "Eating...",
-       "It dropped a blue feather."},
-      {"Wood_target", "Tree stump", P::Tree, "nut_hit2", 30, 15,
-       "A stump with a hole. Plant the dark red nut.", "A sapling grows...", "A plank of wood lies here."},
-      {"Grass_target", "Tall grass", P::Plant, "cutter_hit1", 31, 24, "Tall grass. Cut it.", "Cutting...",
-       "A hook lay in the grass."},
-      {"Water_target", "Deep water", P::Water, "hook_hit1", 32, 26, "Something lies deep down. Fish it out.",
-       "Fishing...", "A shoe came up."},
-      {"Pot_target", "Clay pot", P::Pot, "hammer_hit1", 33, 28, "A sealed clay pot. Break it.", "Smash!",
-       "A yellow clue piece was inside."},
-      {"Nut_target", "Nut", P::Nut, "stick_hit1", 18, 30, "A hard nut. Crack it with the brown stick.",
-       "Cracking...", "A pale kernel."},
-      {"Hook_target", "Rope", P::Rope, "hook_hit2", 14, 32, "A rope. Tie the grey hook to it.", "Tying...",
-       "A fishing hook."},
-      {"Shoe_target", "Shoe", P::Shoe, "knife_hit1", 39, 33, "Something is sewn into the sole. Cut it open.",
-       "Cutting...", "A blue clue piece."},
+      {.symbol = "Bug_target",
+       .caption = "Frog pond",
+       .picture = P::Bug,
+       .flag = "frog_hit1",
+       .release = 30,
+       .reward = kBug,
+       .before = "A bug hides on a lily pad. A frog would catch it.",
+       .during = "The frog jumps...",
+       .after = "The frog caught a bug."},
+      {.symbol = "Bird_bug",
+       .caption = "Big bird",
+       .picture = P::Bird,
+       .flag = "bug_hit1",
+       .release = 52,
+       .reward = kFeather1,
+       .before = "A hungry big bird. It eats bugs.",
+       .during = "Eating...",
+       .after = "It dropped a white feather."},
+      {.symbol = "Bird_worm",
+       .caption = "Small bird",
+       .picture = P::Bird,
+       .flag = "worm_hit1",
+       .release = 26,
+       .reward = kFeather2,
+       .before = "A small bird looks for worms.",
+       .during = "Eating...",
+       .after = "It dropped a blue feather."},
+      {.symbol = "Wood_target",
+       .caption = "Tree stump",
+       .picture = P::Tree,
+       .flag = "nut_hit2",
+       .release = 30,
+       .reward = kWood2,
+       .before = "A stump with a hole. Plant the dark red nut.",
+       .during = "A sapling grows...",
+       .after = "A plank of wood lies here."},
+      {.symbol = "Grass_target",
+       .caption = "Tall grass",
+       .picture = P::Plant,
+       .flag = "cutter_hit1",
+       .release = 31,
+       .reward = kHook1,
+       .before = "Tall grass. Cut it.",
+       .during = "Cutting...",
+       .after = "A hook lay in the grass."},
+      {.symbol = "Water_target",
+       .caption = "Deep water",
+       .picture = P::Water,
+       .flag = "hook_hit1",
+       .release = 32,
+       .reward = kShoe,
+       .before = "Something lies deep down. Fish it out.",
+       .during = "Fishing...",
+       .after = "A shoe came up."},
+      {.symbol = "Pot_target",
+       .caption = "Clay pot",
+       .picture = P::Pot,
+       .flag = "hammer_hit1",
+       .release = 33,
+       .reward = kCluePiece1,
+       .before = "A sealed clay pot. Break it.",
+       .during = "Smash!",
+       .after = "A yellow clue piece was inside."},
+      {.symbol = "Nut_target",
+       .caption = "Nut",
+       .picture = P::Nut,
+       .flag = "stick_hit1",
+       .release = 18,
+       .reward = kNut3,
+       .before = "A hard nut. Crack it with the brown stick.",
+       .during = "Cracking...",
+       .after = "A pale kernel."},
+      {.symbol = "Hook_target",
+       .caption = "Rope",
+       .picture = P::Rope,
+       .flag = "hook_hit2",
+       .release = 14,
+       .reward = kHook2,
+       .before = "A rope. Tie the grey hook to it.",
+       .during = "Tying...",
+       .after = "A fishing hook."},
+      {.symbol = "Shoe_target",
+       .caption = "Shoe",
+       .picture = P::Shoe,
+       .flag = "knife_hit1",
+       .release = 39,
+       .reward = kCluePiece2,
+       .before = "Something is sewn into the sole. Cut it open.",
+       .during = "Cutting...",
+       .after = "A blue clue piece."},
   };
   addToldTargets(lib, tables().items, rows, "", "ob");
-  // The clue paper in clue piece 28's close-up: with piece 33 it reads the
+  // The clue paper in the first clue piece's close-up: with the second it reads the
   // second wheel's code. Seeing it is not stored.
   PropArt paper = told(lib, "Clue_paper", "Clue piece", P::Piece, 16,
                        {{1, 1, "Half a paper. The blue piece fits here."},
                         {2, 15, "The pieces join..."},
                         {16, 16, "Complete: the code of the BLUE wheel lock."}});
-  paper.extra.push_back(
-      codeCard(lib, "Clue_paper.code", "Wheel lock, BLUE mark (past the path)", {"2 1 3"}, 16, 16, {0, 40}));
+  paper.extra.push_back(codeCard(lib, "Clue_paper.code", "Wheel lock, BLUE mark (past the path)",
+                                 {codeText(kBlueCode)}, 16, 16, {0, 40}));
   addTarget(lib, "Clue_paper",
             {.flag = "cluepiece_hit1", .release = 15, .rest = 16, .clue = "Clue2_Saw", .clueStored = false},
             paper);
@@ -92,15 +163,18 @@ void addTargets(platform::Library& lib) {
 
 void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Ground_target",
-            {.steps = {{"spade_hit1", 2, 125, 126, "s3"},
-                       {"plantstick_hit1", 127, 136, 137, "s5"},
-                       {"plantstick_hit2", 138, 148, 149, "s7"},
-                       {"plantstick_hit3", 150, 158, 159, "s9"},
-                       {"leafs_hit1", 160, 179, 180, "s11"},
-                       {"stone_hit1", 181, 223, 224, "s13"},
-                       {"nut_hit1", 225, 297, 298}},
-             .item = 14,
-             .itemFlag = item(14).takenFlag,
+            {.steps =
+                 {
+                     {.flag = "spade_hit1", .lockOn = 2, .lockOff = 125, .rest = 126, .label = "s3"},
+                     {.flag = "plantstick_hit1", .lockOn = 127, .lockOff = 136, .rest = 137, .label = "s5"},
+                     {.flag = "plantstick_hit2", .lockOn = 138, .lockOff = 148, .rest = 149, .label = "s7"},
+                     {.flag = "plantstick_hit3", .lockOn = 150, .lockOff = 158, .rest = 159, .label = "s9"},
+                     {.flag = "leafs_hit1", .lockOn = 160, .lockOff = 179, .rest = 180, .label = "s11"},
+                     {.flag = "stone_hit1", .lockOn = 181, .lockOff = 223, .rest = 224, .label = "s13"},
+                     {.flag = "nut_hit1", .lockOn = 225, .lockOff = 297, .rest = 298},
+                 },
+             .item = kNut2,
+             .itemFlag = itemOf(tables().items, kNut2).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Ground_target", "Garden bed", P::FlowerPot, 298,
@@ -140,11 +214,15 @@ void addStagedTargets(platform::Library& lib) {
     for (auto& p : sceneButtonAt(lib, "Path_target", to, path, 51, {x, -20})) path.extra.push_back(p);
   }
   path.buttonSymbol.clear();
-  addStaged(
-      lib, "Path_target",
-      {.steps = {{"wood_hit1", 2, 13, 14, "s3"}, {"wood_hit2", 15, 29, 30, "s5"}, {"wood_hit3", 31, 50, 51}},
-       .sLabels = true},
-      path);
+  addStaged(lib, "Path_target",
+            {.steps =
+                 {
+                     {.flag = "wood_hit1", .lockOn = 2, .lockOff = 13, .rest = 14, .label = "s3"},
+                     {.flag = "wood_hit2", .lockOn = 15, .lockOff = 29, .rest = 30, .label = "s5"},
+                     {.flag = "wood_hit3", .lockOn = 31, .lockOff = 50, .rest = 51},
+                 },
+             .sLabels = true},
+            path);
 }
 
 }  // namespace
@@ -153,24 +231,26 @@ void addProps(platform::Library& lib) {
   addHolders(lib);
   addTargets(lib);
   addToldSets(lib, tables().items,
-              {{"Flower_box",
-                "Flower box",
-                "Three places: put the three flowers in.",
-                {2, 3, 4},
-                "flower_hit",
-                "flowerhitsolved",
-                18,
-                5,
-                "A plank!"},
-               {"Feather_box",
-                "Feather box",
-                "Three places: put the three feathers in.",
-                {18, 20, 21},
-                "feather_hit",
-                "featherhitsolved",
-                15,
-                22,
-                "A plank!"}},
+              {
+                  {.symbol = "Flower_box",
+                   .caption = "Flower box",
+                   .wants = "Three places: put the three flowers in.",
+                   .parts = {kFlower1, kFlower2, kFlower3},
+                   .family = "flower_hit",
+                   .complete = "flowerhitsolved",
+                   .last = 18,
+                   .reward = kWood1,
+                   .opened = "A plank!"},
+                  {.symbol = "Feather_box",
+                   .caption = "Feather box",
+                   .wants = "Three places: put the three feathers in.",
+                   .parts = {kFeather1, kFeather2, kFeather3},
+                   .family = "feather_hit",
+                   .complete = "featherhitsolved",
+                   .last = 15,
+                   .reward = kWood3,
+                   .opened = "A plank!"},
+              },
               'i', "ob");
   addStagedTargets(lib);
 }

@@ -16,10 +16,10 @@ const LevelTables& tables() {
     l.scenes = scenes();
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up.
-    l.closeRemovals = {{"i8", "nut_taken3", 8},
-                       {"i14", "nut_taken4", 14},
-                       {"i25", "hook_taken2", 25},
-                       {"i26", "cluepiece_taken2", 26}};
+    l.closeRemovals = {{itemName(kNut1), "nut_taken3", kNut1},
+                       {itemName(kNut2), "nut_taken4", kNut2},
+                       {itemName(kRope), "hook_taken2", kRope},
+                       {itemName(kShoe), "cluepiece_taken2", kShoe}};
     l.rules = rules();
     l.flags = flags();
     l.instructions = howToPlay("Three rooms by a lake, and a boat to mend.",

@@ -34,8 +34,8 @@ void addSymbolDoor(platform::Library& lib) {
     art.extra.push_back(
         platform::place("Symbol_door.slot", "slot" + std::to_string(k), (k - 2.5) * kStep, -60, 1, 2, 2));
     slots.marks.push_back({c, "symbol_hit" + std::to_string(k)});
-    art.extra.push_back(
-        platform::place(itemPart(lib, tables().items, 14 + k, 48), c, (k - 2.5) * kStep, -60, 1, 2, 3));
+    art.extra.push_back(platform::place(itemPart(lib, tables().items, kDoorSymbol1 + k - 1, 48), c,
+                                        (k - 2.5) * kStep, -60, 1, 2, 3));
   }
   // The way through opens below the tiles, which stay on the open door.
   for (auto& p : sceneButtonAt(lib, "Symbol_door", "main5", art, 17, {0, 92})) art.extra.push_back(p);

@@ -16,24 +16,24 @@ namespace level26 {
 // The items by their id, the row of items.cpp that describes each; rules,
 // props and scenes name an item by these.
 enum ItemId : int {
-  kSymbol1 = 1,
-  kSymbol2,
-  kSymbol3,
-  kSymbol4,
-  kSymbol5,
-  kSymbol6,
-  kSymbol7,
-  kSymbol8,
+  kHalf1 = 1,
+  kHalf2,
+  kHalf3,
+  kHalf4,
+  kHalf5,
+  kHalf6,
+  kHalf7,
+  kHalf8,
   kStar1,
   kStar2,
   kStar3,
   kHook,
   kStar4,
   kKey,
-  kSymbol9,
-  kSymbol10,
-  kSymbol11,
-  kSymbol12,
+  kDoorSymbol1,
+  kDoorSymbol2,
+  kDoorSymbol3,
+  kDoorSymbol4,
 };
 
 const engine::LevelTables& tables();
@@ -54,10 +54,13 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The dial locks' codes, which their clues show: the four-dial chest, the
+// two-dial box of "zoom14" and the locks of the passages to rooms 3 and 4.
+inline const std::vector<int> kChestCode = {4, 10, 7, 5}, kBoxCode = {3, 4}, kRoom3Code = {6, 4, 5},
+                              kRoom4Code = {2, 4, 4, 2};
 
 // The tile pictures of the symbol door's swap panel, by face 1 to 4; door
-// symbol k (item 14 + k) shows face kDoorFaces[k - 1], the goal of tile k.
+// symbol k (kDoorSymbol1 + k - 1) shows face kDoorFaces[k - 1], the goal of tile k.
 inline constexpr int kDoorFaces[] = {3, 2, 1, 4};
 
 }  // namespace level26

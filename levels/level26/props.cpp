@@ -1,7 +1,9 @@
 // Level 26's props: the pickups, the clue prop, the two openings of the
 // passages, the cover of the zoom14 button, the ground, the star box and the
 // four door-symbol assemblies of "iner1".
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level26/level26.h"
 #include "platform/symbols.h"
@@ -14,26 +16,29 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Half1_holder", 1, "A green half", P::Shelf},  {"Half2_holder", 2, "A green half", P::FlowerPot},
-      {"Half3_holder", 3, "A blue half", P::Bench},   {"Half4_holder", 4, "A blue half", P::Hatch},
-      {"Half5_holder", 5, "A red half", P::Vase},     {"Half6_holder", 6, "A red half", P::Drawer},
-      {"Half8_holder", 8, "A yellow half", P::Table}, {"Star1_holder", 9, "A star", P::Crate},
-      {"Star2_holder", 10, "A star", P::Basket},      {"Star3_holder", 11, "A star", P::Rack},
-      {"Hook_holder", 12, "A hook", P::Rack},
+      {.symbol = "Half1_holder", .item = kHalf1, .caption = "A green half", .picture = P::Shelf},
+      {.symbol = "Half2_holder", .item = kHalf2, .caption = "A green half", .picture = P::FlowerPot},
+      {.symbol = "Half3_holder", .item = kHalf3, .caption = "A blue half", .picture = P::Bench},
+      {.symbol = "Half4_holder", .item = kHalf4, .caption = "A blue half", .picture = P::Hatch},
+      {.symbol = "Half5_holder", .item = kHalf5, .caption = "A red half", .picture = P::Vase},
+      {.symbol = "Half6_holder", .item = kHalf6, .caption = "A red half", .picture = P::Drawer},
+      {.symbol = "Half8_holder", .item = kHalf8, .caption = "A yellow half", .picture = P::Table},
+      {.symbol = "Star1_holder", .item = kStar1, .caption = "A star", .picture = P::Crate},
+      {.symbol = "Star2_holder", .item = kStar2, .caption = "A star", .picture = P::Basket},
+      {.symbol = "Star3_holder", .item = kStar3, .caption = "A star", .picture = P::Rack},
+      {.symbol = "Hook_holder", .item = kHook, .caption = "A hook", .picture = P::Rack},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  addPickupHolders(lib, tables().items, rows);
 }
 
 void addClueProp(platform::Library& lib) {
   PropArt art =
       told(lib, "Clue_box", "Niche", P::Cabinet, 12,
            {{1, 1, "A small closed door. Tap it."}, {2, 11, "Opening..."}, {12, 12, "A code inside."}});
-  art.extra.push_back(
-      codeCard(lib, "Clue_box.code", "Four-dial chest (room 3)", {"4  10  7  5"}, 12, 12, {0, -10}, 240, 80));
+  art.extra.push_back(codeCard(lib, "Clue_box.code", "Four-dial chest (room 3)", {codeText(kChestCode, "  ")},
+                               12, 12, {0, -10}, 240, 80));
   addOpenable(lib, "Clue_box",
               {.flag = "open1", .release = 11, .rest = 12, .quietTap = true, .clue = "Clue1_Saw"}, art);
 }
@@ -47,11 +52,24 @@ void addOpenings(platform::Library& lib) {
     const char *to, *also;  // its scene buttons ("" none)
   };
   const Row rows[] = {
-      {"Opening_main3", "Passage to room 3", "A closed passage. Its lock is in room 1.",
-       "Open: go to room 3.", "puzzlesolved1", "clickNum3_Corrected", 40, "main3", ""},
-      {"Opening_main4", "Passage to room 4", "A closed passage. Its lock is in room 2.",
-       "Open: room 4, or the chest in the wall.", "puzzlesolved2", "clickNum4_Corrected", 35, "main4",
-       "zoom15"},
+      {.symbol = "Opening_main3",
+       .caption = "Passage to room 3",
+       .closed = "A closed passage. Its lock is in room 1.",
+       .open = "Open: go to room 3.",
+       .played = "puzzlesolved1",
+       .trigger = "clickNum3_Corrected",
+       .rest = 40,
+       .to = "main3",
+       .also = ""},
+      {.symbol = "Opening_main4",
+       .caption = "Passage to room 4",
+       .closed = "A closed passage. Its lock is in room 2.",
+       .open = "Open: room 4, or the chest in the wall.",
+       .played = "puzzlesolved2",
+       .trigger = "clickNum4_Corrected",
+       .rest = 35,
+       .to = "main4",
+       .also = "zoom15"},
   };
   for (auto& r : rows) {
     double x = *r.also ? -70 : 0;
@@ -88,8 +106,8 @@ void addGroundAndBox(platform::Library& lib) {
             {.flag = "hook_hit1",
              .release = 27,
              .rest = 28,
-             .item = 13,
-             .itemFlag = item(13).takenFlag,
+             .item = kStar4,
+             .itemFlag = itemOf(tables().items, kStar4).takenFlag,
              .rewardChild = "ob",
              .waitLabel = "s1"},
             told(lib, "Ground", "Soft ground", P::Stone, 28,
@@ -98,28 +116,30 @@ void addGroundAndBox(platform::Library& lib) {
                   {28, 28, "A star came up."}},
                  360, 200));
   addToldSets(lib, tables().items,
-              {{"Star_box",
-                "Star box",
-                "Four star places: put the four stars in.",
-                {9, 10, 11, 13},
-                "star_hit",
-                "starhitsolved",
-                16,
-                14,
-                "A key!"}},
+              {
+                  {.symbol = "Star_box",
+                   .caption = "Star box",
+                   .wants = "Four star places: put the four stars in.",
+                   .parts = {kStar1, kStar2, kStar3, kStar4},
+                   .family = "star_hit",
+                   .complete = "starhitsolved",
+                   .last = 16,
+                   .reward = kKey,
+                   .opened = "A key!"},
+              },
               'c', "ob");
 }
 
 // Door symbol k: its halves 2k - 1 and 2k join once both are taken.
 void addAssemblies(platform::Library& lib) {
   for (int k = 1; k <= 4; ++k) {
-    int a = 2 * k - 1, b = 2 * k, whole = 14 + k;
+    int a = kHalf1 + 2 * k - 2, b = a + 1, whole = kDoorSymbol1 + k - 1;
     AssemblyRow row{
-        .flags = {item(a).takenFlag, item(b).takenFlag},
+        .flags = {itemOf(tables().items, a).takenFlag, itemOf(tables().items, b).takenFlag},
         .partSymbols = {itemPart(lib, tables().items, a, 56), itemPart(lib, tables().items, b, 56)},
         .parts = {{-32, 10}, {32, 10}},
         .item = whole,
-        .itemFlag = item(whole).takenFlag};
+        .itemFlag = itemOf(tables().items, whole).takenFlag};
     std::string symbol = "Assembly" + std::to_string(k);
     static const char* const kColours[] = {"Green", "Blue", "Red", "Yellow"};
     PropArt art = told(lib, symbol, std::string(kColours[k - 1]) + " symbol", P::Piece, 2,

@@ -18,12 +18,12 @@ const LevelTables& tables() {
     l.items = items();
     // Closing "iner1" once all four door symbols are taken uses the eight
     // halves up, whichever half opened it.
-    for (int half = 1; half <= 8; ++half)
-      l.closeRemovals.push_back({"i" + std::to_string(half),
-                                 "doorsymbol_taken1",
-                                 1,
-                                 {"doorsymbol_taken2", "doorsymbol_taken3", "doorsymbol_taken4"},
-                                 {2, 3, 4, 5, 6, 7, 8}});
+    for (int half = kHalf1; half <= kHalf8; ++half)
+      l.closeRemovals.push_back({.item = itemName(half),
+                                 .flag = "doorsymbol_taken1",
+                                 .remove = kHalf1,
+                                 .also = {"doorsymbol_taken2", "doorsymbol_taken3", "doorsymbol_taken4"},
+                                 .more = {kHalf2, kHalf3, kHalf4, kHalf5, kHalf6, kHalf7, kHalf8}});
     l.rules = rules();
     l.navGates = {{"zoom14", "clickNum2_Corrected"}};
     l.flags = flags();

@@ -7,11 +7,11 @@ namespace level27 {
 namespace {
 using P = platform::Picture;
 
-// Like-named items that serve apart look apart: the coconut 6 (a brown nut)
-// and the golden reed 7; the plain grey hook 12 and the red hook on its
-// rope 23; the empty grey cage 15 and the green cage with the snake 24; the
-// small red and blue balls 10, 11 and the big gold Ball 22; the plank 9 and
-// the dark carved wood 20.
+// Like-named items that serve apart look apart: the coconut kMagudiPart1 (a
+// brown nut) and the golden reed kMagudiPart2; the plain grey kHook1 and the
+// red kHook2 on its rope; the empty grey kCage1 and the green kCage2 with the
+// snake; the small red and blue balls kBall1, kBall2 and the big gold kBall3;
+// the plank kWood1 and the dark carved kWood2.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kSymbol1, .name = "Symbol", .flag = "symbol_taken1", .colour = 0xE67E22, .picture = P::Piece},
     {.id = kAxe, .name = "Axe", .flag = "hammer_taken1", .colour = 0x7F8C8D, .picture = P::Axe},

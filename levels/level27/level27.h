@@ -59,6 +59,8 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The wheel locks' codes, which their clues show: the four-wheel lock one
+// wheel to a room, the two-wheel lock one wheel to a small box.
+inline const std::vector<int> kFourCode = {4, 3, 1, 2}, kTwoCode = {3, 4};
 
 }  // namespace level27

@@ -2,6 +2,7 @@
 // staged targets (the instrument, the hook, the snake), the symbol and ball
 // boxes, the three openings, the door of "zoom24" and the exit of "main1".
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level27/level27.h"
 #include "platform/symbols.h"
@@ -14,34 +15,78 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Symbol_holder", 1, "A stone shelf", P::Shelf}, {"Axe_holder", 2, "A chopping block", P::Bench},
-      {"Stick_holder", 5, "A tool rack", P::Rack},     {"Coconut_holder", 6, "Under the palm", P::Tree},
-      {"Pipe_holder", 7, "A reed basket", P::Basket},  {"Wood_holder", 9, "A wood pile", P::Crate},
-      {"Ball1_holder", 10, "A clay jar", P::Pot},      {"Ball2_holder", 11, "A clay pot", P::Vase},
-      {"Rope_holder", 13, "A tent pole", P::Pillar},   {"Knife_holder", 14, "A camp table", P::Table},
+      {.symbol = "Symbol_holder", .item = kSymbol1, .caption = "A stone shelf", .picture = P::Shelf},
+      {.symbol = "Axe_holder", .item = kAxe, .caption = "A chopping block", .picture = P::Bench},
+      {.symbol = "Stick_holder", .item = kStick, .caption = "A tool rack", .picture = P::Rack},
+      {.symbol = "Coconut_holder", .item = kMagudiPart1, .caption = "Under the palm", .picture = P::Tree},
+      {.symbol = "Pipe_holder", .item = kMagudiPart2, .caption = "A reed basket", .picture = P::Basket},
+      {.symbol = "Wood_holder", .item = kWood1, .caption = "A wood pile", .picture = P::Crate},
+      {.symbol = "Ball1_holder", .item = kBall1, .caption = "A clay jar", .picture = P::Pot},
+      {.symbol = "Ball2_holder", .item = kBall2, .caption = "A clay pot", .picture = P::Vase},
+      {.symbol = "Rope_holder", .item = kRope, .caption = "A tent pole", .picture = P::Pillar},
+      {.symbol = "Knife_holder", .item = kKnife, .caption = "A camp table", .picture = P::Table},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  addPickupHolders(lib, tables().items, rows);
 }
 
 void addTargets(platform::Library& lib) {
   const std::vector<ToldTarget> rows = {
-      {"Tree_target", "Old tree", P::Tree, "hammer_hit1", 43, 3,
-       "A hollow in the trunk is grown shut. Chop it.", "Chopping...", "A second Symbol was in the trunk."},
-      {"Parrot_home", "Parrot's home", P::House, "knife_hit1", 35, 15,
-       "A parrot's home tied shut with vines. Cut them.", "Cutting...", "An empty cage was inside."},
-      {"Birds_target", "Bird nest", P::Bird, "house_hit1", 35, 17,
-       "Birds guard their nest. Scare them with a snake in a cage.", "The birds fly off...",
-       "They left an Egg."},
-      {"Flower_box", "Flower box", P::Chest, "flower_hit1", 31, 19, "A box with a flower-shaped hole.",
-       "The box opens...", "A key!"},
-      {"Body_target", "Stick", P::Stick, "player_hit1", 53, 20, "A thick stick. Carve it with the TOOL.",
-       "Carving...", "A hollow wood: the body of a wind instrument."},
-      {"House_target", "Cage", P::Cage, "snake_hit1", 29, 24, "An empty cage. Put the SNAKE in.",
-       "The snake goes in...", "A cage with a snake."},
+      {.symbol = "Tree_target",
+       .caption = "Old tree",
+       .picture = P::Tree,
+       .flag = "hammer_hit1",
+       .release = 43,
+       .reward = kSymbol2,
+       .before = "A hollow in the trunk is grown shut. Chop it.",
+       .during = "Chopping...",
+       .after = "A second Symbol was in the trunk."},
+      {.symbol = "Parrot_home",
+       .caption = "Parrot's home",
+       .picture = P::House,
+       .flag = "knife_hit1",
+       .release = 35,
+       .reward = kCage1,
+       .before = "A parrot's home tied shut with vines. Cut them.",
+       .during = "Cutting...",
+       .after = "An empty cage was inside."},
+      {.symbol = "Birds_target",
+       .caption = "Bird nest",
+       .picture = P::Bird,
+       .flag = "house_hit1",
+       .release = 35,
+       .reward = kEgg,
+       .before = "Birds guard their nest. Scare them with a snake in a cage.",
+       .during = "The birds fly off...",
+       .after = "They left an Egg."},
+      {.symbol = "Flower_box",
+       .caption = "Flower box",
+       .picture = P::Chest,
+       .flag = "flower_hit1",
+       .release = 31,
+       .reward = kKey,
+       .before = "A box with a flower-shaped hole.",
+       .during = "The box opens...",
+       .after = "A key!"},
+      {.symbol = "Body_target",
+       .caption = "Stick",
+       .picture = P::Stick,
+       .flag = "player_hit1",
+       .release = 53,
+       .reward = kWood2,
+       .before = "A thick stick. Carve it with the TOOL.",
+       .during = "Carving...",
+       .after = "A hollow wood: the body of a wind instrument."},
+      {.symbol = "House_target",
+       .caption = "Cage",
+       .picture = P::Cage,
+       .flag = "snake_hit1",
+       .release = 29,
+       .reward = kCage2,
+       .before = "An empty cage. Put the SNAKE in.",
+       .during = "The snake goes in...",
+       .after = "A cage with a snake."},
   };
   addToldTargets(lib, tables().items, rows, "", "ob");
   // The door of "zoom24": its last frame takes the game clip to "main1" with
@@ -59,9 +104,13 @@ void addTargets(platform::Library& lib) {
 
 void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Magudi_target",
-            {.steps = {{"coconut_hit1", 2, 9, 10}, {"magudipart_hit1", 11, 38, 39}},
-             .item = 21,
-             .itemFlag = item(21).takenFlag,
+            {.steps =
+                 {
+                     {.flag = "coconut_hit1", .lockOn = 2, .lockOff = 9, .rest = 10},
+                     {.flag = "magudipart_hit1", .lockOn = 11, .lockOff = 38, .rest = 39},
+                 },
+             .item = kMagudi,
+             .itemFlag = itemOf(tables().items, kMagudi).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Magudi_target", "Wood", P::Horn, 39,
@@ -71,9 +120,13 @@ void addStagedTargets(platform::Library& lib) {
                   {11, 38, "Fitting..."},
                   {39, 39, "A Magudi, a snake charmer's pipe."}}));
   addStaged(lib, "Hook_target",
-            {.steps = {{"rope_hit1", 2, 11, 12}, {"hook_hit2", 13, 23, 24}},
-             .item = 23,
-             .itemFlag = item(23).takenFlag,
+            {.steps =
+                 {
+                     {.flag = "rope_hit1", .lockOn = 2, .lockOff = 11, .rest = 12},
+                     {.flag = "hook_hit2", .lockOn = 13, .lockOff = 23, .rest = 24},
+                 },
+             .item = kHook2,
+             .itemFlag = itemOf(tables().items, kHook2).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Hook_target", "Steel", P::Stick, 24,
@@ -90,12 +143,16 @@ void addStagedTargets(platform::Library& lib) {
                         {48, 88, "Catching..."},
                         {89, 89, "The snake is caught."}},
                        360, 220);
-  lib.add("Snake_target.ob1", stillShape(itemPicture(item(16), 90)));
+  lib.add("Snake_target.ob1", stillShape(itemPicture(itemOf(tables().items, kSnake), 90)));
   snake.extra.push_back(platform::place("Snake_target.ob1", "ob1", 90, -20, 89, 89));
   addStaged(lib, "Snake_target",
-            {.steps = {{"magudi_hit1", 2, 46, 47}, {"hook_hit1", 48, 88, 89}},
-             .item = 16,
-             .itemFlag = item(16).takenFlag,
+            {.steps =
+                 {
+                     {.flag = "magudi_hit1", .lockOn = 2, .lockOff = 46, .rest = 47},
+                     {.flag = "hook_hit1", .lockOn = 48, .lockOff = 88, .rest = 89},
+                 },
+             .item = kSnake,
+             .itemFlag = itemOf(tables().items, kSnake).takenFlag,
              .rewardChild = "ob",
              .sLabels = true,
              .companions = {"ob1"}},
@@ -108,29 +165,38 @@ void addOpenings(platform::Library& lib) {
               {.flag = "open1",
                .release = 27,
                .rest = 28,
-               .item = 22,
-               .itemFlag = item(22).takenFlag,
+               .item = kBall3,
+               .itemFlag = itemOf(tables().items, kBall3).takenFlag,
                .rewardChild = "ob",
                .quietTap = true},
               told(lib, "Ball_opening", "Wood", P::Plank, 28,
                    {{1, 1, "A knot in the wood. Tap it."},
                     {2, 27, "The knot pops out..."},
                     {28, 28, "A Ball was inside."}}));
+  // The small boxes, one wheel of the two-wheel lock in each.
   struct Clue {
     const char* symbol;
     const char* flag;
     const char* clue;
     const char* wheel;
-    const char* code;
+    int code;
   };
-  const Clue clues[] = {{"Clue_opening1", "open2", "Clue5_Saw", "FIRST", "3"},
-                        {"Clue_opening2", "open3", "Clue6_Saw", "SECOND", "4"}};
+  const Clue clues[] = {{.symbol = "Clue_opening1",
+                         .flag = "open2",
+                         .clue = "Clue5_Saw",
+                         .wheel = "FIRST",
+                         .code = kTwoCode[0]},
+                        {.symbol = "Clue_opening2",
+                         .flag = "open3",
+                         .clue = "Clue6_Saw",
+                         .wheel = "SECOND",
+                         .code = kTwoCode[1]}};
   for (auto& c : clues) {
     PropArt art = told(lib, c.symbol, "Small box", P::Chest, 19,
                        {{1, 1, "A small box. Tap it open."}, {2, 18, "Opening..."}, {19, 19, ""}}, 220, 160);
     art.extra.push_back(codeCard(lib, std::string(c.symbol) + ".code",
-                                 std::string("Two-wheel lock: the ") + c.wheel + " wheel", {c.code}, 19, 19,
-                                 {0, 0}));
+                                 std::string("Two-wheel lock: the ") + c.wheel + " wheel",
+                                 {std::to_string(c.code)}, 19, 19, {0, 0}));
     addOpenable(lib, c.symbol, {.flag = c.flag, .release = 18, .rest = 19, .quietTap = true, .clue = c.clue},
                 art);
   }
@@ -143,24 +209,26 @@ void addProps(platform::Library& lib) {
   addTargets(lib);
   addStagedTargets(lib);
   addToldSets(lib, tables().items,
-              {{"Symbol_box",
-                "Symbol box",
-                "Two places: put the two Symbols in.",
-                {1, 3},
-                "symbol_hit",
-                "symbolhitsolved",
-                17,
-                4,
-                "The Tool!"},
-               {"Ball_box",
-                "Ball box",
-                "Three places: the red ball, the blue ball and the gold Ball.",
-                {10, 11, 22},
-                "ball_hit",
-                "ballhitsolved",
-                16,
-                12,
-                "A Hook!"}},
+              {
+                  {.symbol = "Symbol_box",
+                   .caption = "Symbol box",
+                   .wants = "Two places: put the two Symbols in.",
+                   .parts = {kSymbol1, kSymbol2},
+                   .family = "symbol_hit",
+                   .complete = "symbolhitsolved",
+                   .last = 17,
+                   .reward = kTool,
+                   .opened = "The Tool!"},
+                  {.symbol = "Ball_box",
+                   .caption = "Ball box",
+                   .wants = "Three places: the red ball, the blue ball and the gold Ball.",
+                   .parts = {kBall1, kBall2, kBall3},
+                   .family = "ball_hit",
+                   .complete = "ballhitsolved",
+                   .last = 16,
+                   .reward = kHook1,
+                   .opened = "A Hook!"},
+              },
               'c', "ob");
   addOpenings(lib);
 }

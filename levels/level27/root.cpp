@@ -17,11 +17,11 @@ const LevelTables& tables() {
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up; the
     // Egg's close-up removes nothing.
-    l.closeRemovals = {{"i5", "magudi_taken1", 5},
-                       {"i20", "magudi_taken2", 20},
-                       {"i9", "ball_taken3", 9},
-                       {"i8", "hook_taken2", 8},
-                       {"i15", "house_taken2", 15}};
+    l.closeRemovals = {{itemName(kStick), "magudi_taken1", kStick},
+                       {itemName(kWood2), "magudi_taken2", kWood2},
+                       {itemName(kWood1), "ball_taken3", kWood1},
+                       {itemName(kSteel), "hook_taken2", kSteel},
+                       {itemName(kCage1), "house_taken2", kCage1}};
     l.rules = rules();
     l.flags = flags();
     l.instructions =

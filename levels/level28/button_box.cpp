@@ -4,6 +4,7 @@
 // input lock on, for the exit door there to play.
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level28/colour_groups.h"
 #include "levels/level28/level28.h"
 #include "platform/symbols.h"
@@ -106,7 +107,7 @@ void addButtonBox(Library& lib) {
   const std::string symbol = "Button_box";
   std::vector<Placement> own;
   // Frame 1: the four button places and the drop area.
-  lib.add(symbol + ".place", stillShape(itemPicture(item(10), 56)));
+  lib.add(symbol + ".place", stillShape(itemPicture(itemOf(tables().items, kButton1), 56)));
   for (int k = 1; k <= 4; ++k)
     own.push_back(place(symbol + ".place", "c" + std::to_string(k), -180.0 + 120 * (k - 1), 10, 1, 1, 3));
   lib.add(symbol + ".chit", shapeSymbol(hotspot(480, 160, "Button places")));

@@ -7,8 +7,8 @@ namespace level28 {
 namespace {
 using P = platform::Picture;
 
-// Like-named items look apart: the grey Hammer 3 drives the pegs, the gold
-// Hammer 9 opens the plier box; the three sticks and the four buttons each
+// Like-named items look apart: the grey kHammer1 drives the pegs, the gold
+// kHammer2 opens the plier box; the three sticks and the four buttons each
 // have a colour of their own, and the three symbols a picture of their own.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kStick1, .name = "stick", .flag = "wood_taken1", .colour = 0x8B5A2B, .picture = P::Stick},
@@ -52,7 +52,5 @@ const std::vector<engine::ItemRow> kItemRows = {
 }  // namespace
 
 std::vector<engine::Item> items() { return engine::itemTable(kItemRows); }
-
-const engine::Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 }  // namespace level28

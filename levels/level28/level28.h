@@ -57,8 +57,11 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-const engine::Item& item(int n);
-
-constexpr double kMidX = 340, kMidY = 255;
+// The dial locks' codes, which their clues show.
+inline const std::vector<int> kClueCode = {6, 5, 4, 4, 3}, kStickChestCode = {2, 3, 4, 5},
+                              kSpadeCode = {4, 7, 5, 6}, kStickCrateCode = {1, 3, 8, 10},
+                              kStickBarrelCode = {3, 1, 4, 2}, kArrowCode = {5, 10, 8},
+                              kKeyCode = {7, 5, 6, 4}, kHammerCode = {1, 2, 3, 4}, kBowCode = {2, 3, 4},
+                              kButtonCode = {4, 3, 5, 5};
 
 }  // namespace level28

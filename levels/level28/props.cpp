@@ -1,7 +1,9 @@
 // Level 28's props: the four pickups, the one-stage targets, the symbol box,
 // the bow board, the tree with its three pegs, the glass pane that taps go
 // through and the exit door of "main1".
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level28/level28.h"
 #include "platform/symbols.h"
@@ -16,12 +18,12 @@ using P = platform::Picture;
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Cutter_holder", 14, "A tool shelf", P::Shelf},
-      {"Symbol_holder", 18, "An old vase", P::Vase},
-      {"Button_holder", 21, "A basket", P::Basket},
-      {"Hook_holder", 12, "A hook on a nail", P::Hook},
+      {.symbol = "Cutter_holder", .item = kCutter, .caption = "A tool shelf", .picture = P::Shelf},
+      {.symbol = "Symbol_holder", .item = kSymbol3, .caption = "An old vase", .picture = P::Vase},
+      {.symbol = "Button_holder", .item = kButton4, .caption = "A basket", .picture = P::Basket},
+      {.symbol = "Hook_holder", .item = kHook, .caption = "A hook on a nail", .picture = P::Hook},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  addPickupHolders(lib, tables().items, rows);
   // Over the hook: a pane of glass that never takes a tap.
   PropArt pane;
   pane.look = panelPicture(230, 200, "", P::Window);
@@ -30,20 +32,69 @@ void addHolders(platform::Library& lib) {
 
 void addTargets(platform::Library& lib) {
   const std::vector<ToldTarget> rows = {
-      {"Spade_box", "Buried box", P::Box, "spade_hit1", 34, 3,
-       "Something is buried here. Dig with the SPADE.", "Digging...", "A grey HAMMER was buried."},
-      {"Key_box", "Locked casket", P::Chest, "key_hit1", 33, 8, "A casket with a keyhole.", "Unlocking...",
-       "A SCROLL lies inside."},
-      {"Plier_box", "Nailed box", P::Box, "plier_hit1", 38, 10,
-       "Its lid is nailed shut. The GOLD hammer pulls nails.", "Pulling the nails...", "A BUTTON inside."},
-      {"Hook_box", "High box", P::Box, "hook_hit1", 38, 13, "A box hangs out of reach. Pull it with a HOOK.",
-       "Pulling it down...", "A purple STAR symbol."},
-      {"Cutter_tree", "Leafy tree", P::Tree, "cutter_hit1", 30, 15,
-       "Big dry leaves. Cut one with the CUTTER.", "Cutting...", "A LEAF."},
-      {"Leaf_fire", "Cold hearth", P::Fireplace, "leaf_hit1", 30, 16, "Embers glow. Feed them a dry LEAF.",
-       "Burning...", "A FIRE torch."},
-      {"Fire_target", "Ice block", P::Fireplace, "fire_hit1", 57, 17,
-       "A symbol frozen in ice. Melt it with FIRE.", "Melting...", "A blue HEART symbol."},
+      {.symbol = "Spade_box",
+       .caption = "Buried box",
+       .picture = P::Box,
+       .flag = "spade_hit1",
+       .release = 34,
+       .reward = kHammer1,
+       .before = "Something is buried here. Dig with the SPADE.",
+       .during = "Digging...",
+       .after = "A grey HAMMER was buried."},
+      {.symbol = "Key_box",
+       .caption = "Locked casket",
+       .picture = P::Chest,
+       .flag = "key_hit1",
+       .release = 33,
+       .reward = kScroll,
+       .before = "A casket with a keyhole.",
+       .during = "Unlocking...",
+       .after = "A SCROLL lies inside."},
+      {.symbol = "Plier_box",
+       .caption = "Nailed box",
+       .picture = P::Box,
+       .flag = "plier_hit1",
+       .release = 38,
+       .reward = kButton1,
+       .before = "Its lid is nailed shut. The GOLD hammer pulls nails.",
+       .during = "Pulling the nails...",
+       .after = "A BUTTON inside."},
+      {.symbol = "Hook_box",
+       .caption = "High box",
+       .picture = P::Box,
+       .flag = "hook_hit1",
+       .release = 38,
+       .reward = kSymbol1,
+       .before = "A box hangs out of reach. Pull it with a HOOK.",
+       .during = "Pulling it down...",
+       .after = "A purple STAR symbol."},
+      {.symbol = "Cutter_tree",
+       .caption = "Leafy tree",
+       .picture = P::Tree,
+       .flag = "cutter_hit1",
+       .release = 30,
+       .reward = kLeaf,
+       .before = "Big dry leaves. Cut one with the CUTTER.",
+       .during = "Cutting...",
+       .after = "A LEAF."},
+      {.symbol = "Leaf_fire",
+       .caption = "Cold hearth",
+       .picture = P::Fireplace,
+       .flag = "leaf_hit1",
+       .release = 30,
+       .reward = kFire,
+       .before = "Embers glow. Feed them a dry LEAF.",
+       .during = "Burning...",
+       .after = "A FIRE torch."},
+      {.symbol = "Fire_target",
+       .caption = "Ice block",
+       .picture = P::Fireplace,
+       .flag = "fire_hit1",
+       .release = 57,
+       .reward = kSymbol2,
+       .before = "A symbol frozen in ice. Melt it with FIRE.",
+       .during = "Melting...",
+       .after = "A blue HEART symbol."},
   };
   addToldTargets(lib, tables().items, rows, "", "ob");
 }
@@ -55,26 +106,26 @@ void addSymbolBox(platform::Library& lib) {
                  .complete = "symbolhitsolved",
                  .release = 15,
                  .rest = 16,
-                 .item = 19,
-                 .itemFlag = item(19).takenFlag,
+                 .item = kButton2,
+                 .itemFlag = itemOf(tables().items, kButton2).takenFlag,
                  .rewardChild = "ob",
                  .hit = {-150, -100, 300, 200}};
-  const int symbols[] = {13, 17, 18};
+  const int symbols[] = {kSymbol1, kSymbol2, kSymbol3};
   for (int k = 0; k < 3; ++k) {
     row.partSymbols.push_back(itemPart(lib, tables().items, symbols[k], 56));
     row.parts.push_back({-100.0 + 100 * k, 40});
   }
   addItemSet(lib, "Symbol_box", row,
              told(lib, "Symbol_box",
-                  {"Symbol box",
-                   P::Box,
-                   16,
-                   {{1, 1, "Three places: a STAR, a HEART and a GEM symbol."},
-                    {2, 15, "The box opens..."},
-                    {16, 16, "A BUTTON."}},
-                   380,
-                   230,
-                   {0, -60}}));
+                  {.caption = "Symbol box",
+                   .picture = P::Box,
+                   .total = 16,
+                   .parts = {{1, 1, "Three places: a STAR, a HEART and a GEM symbol."},
+                             {2, 15, "The box opens..."},
+                             {16, 16, "A BUTTON."}},
+                   .w = 380,
+                   .h = 230,
+                   .reward = {0, -60}}));
 }
 
 // A two-step target: rests empty on "s1", with its first item on "s2", and
@@ -95,11 +146,12 @@ void addBowBoard(platform::Library& lib) {
                       {3, 26, "Shooting..."},
                       {27, 27, "Bullseye! Numbers appear on the board."}},
                      380, 230);
-  art.extra.push_back(
-      codeCard(lib, "Bow_board.code", "Code of the BUTTON drawer", {"4 3 5 5"}, 27, 27, {0, -50}));
+  art.extra.push_back(codeCard(lib, "Bow_board.code", "Code of the BUTTON drawer", {codeText(kButtonCode)},
+                               27, 27, {0, -50}));
   // The bow hangs from its step on; the arrow sits in the board once shot.
-  art.extra.push_back(platform::place(itemPart(lib, tables().items, 11, 70), "bow", -130, 40, 2, 27, 5));
-  art.extra.push_back(platform::place(itemPart(lib, tables().items, 6, 60), "arrow", 110, 40, 27, 27, 5));
+  art.extra.push_back(platform::place(itemPart(lib, tables().items, kBow, 70), "bow", -130, 40, 2, 27, 5));
+  art.extra.push_back(
+      platform::place(itemPart(lib, tables().items, kArrow, 60), "arrow", 110, 40, 27, 27, 5));
   addStaged(lib, "Bow_board", row, art);
 }
 
@@ -110,14 +162,14 @@ void addPegTree(platform::Library& lib) {
                       {{1, 1, "Put a STICK in each peg, then strike each with the grey HAMMER."},
                        {2, 2, "All three pegs are hammered in. The bark shows a code."}},
                       520, 300);
-  tree.extra.push_back(
-      codeCard(lib, "Peg_tree.code", "Code of the ARROW case", {"5 10 8"}, 2, 2, {0, -105}, 220, 60));
+  tree.extra.push_back(codeCard(lib, "Peg_tree.code", "Code of the ARROW case", {codeText(kArrowCode)}, 2, 2,
+                                {0, -105}, 220, 60));
   const std::vector<std::string> strokes = {"hammer_hit1", "hammer_hit2", "hammer_hit3"};
-  const std::string stick = itemPart(lib, tables().items, 1, 60);
+  const std::string stick = itemPart(lib, tables().items, kStick1, 60);
   for (int k = 1; k <= 3; ++k) {
     std::string symbol = "Peg" + std::to_string(k);
     StagedRow row = twoSteps(("wood_hit" + std::to_string(k)).c_str(), strokes[k - 1].c_str(), 42);
-    row.steps[1].keepSlot = {.item = 3, .uses = strokes, .parentFrame = 2};
+    row.steps[1].keepSlot = {.item = kHammer1, .uses = strokes, .parentFrame = 2};
     PropArt peg =
         told(lib, symbol, "Peg " + std::to_string(k), P::Pin, 43,
              {{1, 1, "Empty peg"}, {2, 2, "Stick in"}, {3, 42, "Bang!"}, {43, 43, "Hammered in"}}, 110, 90);

@@ -3,12 +3,14 @@
 // go to the pegs of the tree in "zoom12", tried in the order i1, i2, i3 and
 // hit through the tree; a stick stops its peg on "s2", the Hammer keeps its
 // slot while a peg is struck from "s3".
+#include "engine/set_rules.h"
 #include "levels/level28/level28.h"
 
 namespace level28 {
 
 using engine::AfterSet;
 using engine::Effect;
+using engine::itemNames;
 using engine::UseRule;
 
 namespace {
@@ -21,28 +23,18 @@ UseRule peg(int k, std::vector<std::string> items, const char* at, const char* f
   return r;
 }
 
-UseRule parts(Effect effect, std::vector<std::string> items, const char* scene, int n, const char* family,
-              const char* complete, AfterSet after) {
-  std::vector<std::string> places;
-  for (int k = 1; k <= n; ++k) places.push_back("c" + std::to_string(k));
-  UseRule r =
-      engine::setRule(effect, std::move(items), scene, "box", "chit", places, family, complete, after);
-  r.showPart = true;
-  return r;
-}
-
 }  // namespace
 
 std::vector<UseRule> rules() {
   std::vector<UseRule> all;
-  all.push_back(engine::useRule(2, "zoom6", "box", "", "spade_hit1"));
+  all.push_back(engine::useRule(kSpade, "zoom6", "box", "", "spade_hit1"));
   for (int k = 1; k <= 3; ++k) {
-    UseRule stick = peg(k, {"i1", "i4", "i5"}, "s1", "wood_hit");
+    UseRule stick = peg(k, itemNames({kStick1, kStick2, kStick3}), "s1", "wood_hit");
     stick.stopLabel = "s2";
     all.push_back(stick);
   }
   for (int k = 1; k <= 3; ++k) {
-    UseRule stroke = peg(k, {"i3"}, "s2", "hammer_hit");
+    UseRule stroke = peg(k, itemNames({kHammer1}), "s2", "hammer_hit");
     stroke.effect = Effect::KeepSlot;
     stroke.playLabel = "s3";
     all.push_back(stroke);
@@ -54,21 +46,26 @@ std::vector<UseRule> rules() {
     const char* flag;
   };
   const One ones[] = {
-      {7, "zoom16", "box", "key_hit1"},    {9, "zoom18", "box", "plier_hit1"},
-      {12, "zoom22", "box", "hook_hit1"},  {14, "zoom24", "tree", "cutter_hit1"},
-      {15, "zoom25", "fire", "leaf_hit1"}, {16, "zoom26", "fire", "fire_hit1"},
+      {.item = kKey, .scene = "zoom16", .target = "box", .flag = "key_hit1"},
+      {.item = kHammer2, .scene = "zoom18", .target = "box", .flag = "plier_hit1"},
+      {.item = kHook, .scene = "zoom22", .target = "box", .flag = "hook_hit1"},
+      {.item = kCutter, .scene = "zoom24", .target = "tree", .flag = "cutter_hit1"},
+      {.item = kLeaf, .scene = "zoom25", .target = "fire", .flag = "leaf_hit1"},
+      {.item = kFire, .scene = "zoom26", .target = "fire", .flag = "fire_hit1"},
   };
   for (auto& r : ones) all.push_back(engine::useRule(r.item, r.scene, r.target, "", r.flag));
-  all.push_back(parts(Effect::Set, {"i13", "i17", "i18"}, "zoom28", 3, "symbol_hit", "symbolhitsolved",
-                      AfterSet::PlayFrom2));
-  UseRule bow = engine::stageRule({"i11"}, "zoom29", "board", "", "bow_hit1", "s1");
+  all.push_back(engine::shownSetRule(Effect::Set, itemNames({kSymbol1, kSymbol2, kSymbol3}), "zoom28", "box",
+                                     "chit", engine::partNames('c', 3), "symbol_hit", "symbolhitsolved",
+                                     AfterSet::PlayFrom2));
+  UseRule bow = engine::stageRule(itemNames({kBow}), "zoom29", "board", "", "bow_hit1", "s1");
   bow.stopLabel = "s2";
   all.push_back(bow);
-  UseRule arrow = engine::stageRule({"i6"}, "zoom29", "board", "", "arrow_hit1", "s2");
+  UseRule arrow = engine::stageRule(itemNames({kArrow}), "zoom29", "board", "", "arrow_hit1", "s2");
   arrow.playLabel = "s3";
   all.push_back(arrow);
-  all.push_back(parts(Effect::Counter, {"i10", "i19", "i20", "i21"}, "zoom32", 4, "button_hit",
-                      "buttonhitsolved", AfterSet::GoTo2));
+  all.push_back(engine::shownSetRule(Effect::Counter, itemNames({kButton1, kButton2, kButton3, kButton4}),
+                                     "zoom32", "box", "chit", engine::partNames('c', 4), "button_hit",
+                                     "buttonhitsolved", AfterSet::GoTo2));
   return all;
 }
 

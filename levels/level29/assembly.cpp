@@ -13,10 +13,10 @@ void addSymbolAssembly(platform::Library& lib) {
                                      320, 200, {0, 0});
   engine::addAssembly(lib, "Assembly",
                       {.flags = {"doorpiece_taken1", "doorpiece_taken2"},
-                       .partSymbols = {engine::itemPart(lib, tables().items, 2, 64),
-                                       engine::itemPart(lib, tables().items, 8, 64)},
+                       .partSymbols = {engine::itemPart(lib, tables().items, kSymbolPiece1, 64),
+                                       engine::itemPart(lib, tables().items, kSymbolPiece2, 64)},
                        .parts = {{-60, 0}, {60, 0}},
-                       .item = 21,
+                       .item = kSymbol,
                        .itemFlag = "symbol_taken1"},
                       art);
 }

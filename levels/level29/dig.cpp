@@ -20,7 +20,7 @@ class DigSpot : public Prop {
     addFrameScript(kDigLast, [this] {
       stop();
       if (auto* g = dynamic_cast<level29::GameMc*>(game())) g->c(k_);
-      offer("ob", 9 + k_, "flower_taken" + std::to_string(k_));
+      offer("ob", kFlower1 + k_ - 1, "flower_taken" + std::to_string(k_));
     });
   }
 
@@ -43,7 +43,7 @@ void addDigSpots(platform::Library& lib) {
     PropArt art = told(lib, symbol, "Dig spot", platform::Picture::Mud, kDigLast, lines, 300, 200);
     addPropSymbol(
         lib, symbol, kDigLast, art, [k] { return platform::make<DigSpot>(k); },
-        {pickupAt(9 + k, art.rewardAt, kDigLast, kDigLast, "ob")}, true);
+        {pickupAt(kFlower1 + k - 1, art.rewardAt, kDigLast, kDigLast, "ob")}, true);
   }
 }
 

@@ -8,9 +8,10 @@ namespace {
 using P = platform::Picture;
 
 // Like-named items look apart: the Symbol pieces are the Symbol's gold left
-// half (2) and its blue right half (8); the Red buttons come from the button
-// box (9, dark red) and from the pot (22, bright red); each Flower has its
-// own colour, as each has its own place in the flower box.
+// half (kSymbolPiece1) and its blue right half (kSymbolPiece2); the Red
+// buttons come from the button box (kRedButton1, dark red) and from the pot
+// (kRedButton2, bright red); each Flower has its own colour, as each has its
+// own place in the flower box.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kStand, .name = "Stand", .flag = "stand_taken1", .colour = 0x8E6B3E, .picture = P::Pillar},
     {.id = kSymbolPiece1,
@@ -40,7 +41,7 @@ const std::vector<engine::ItemRow> kItemRows = {
     {.id = kFlower3, .name = "Flower", .flag = "flower_taken3", .colour = 0x9B59B6, .picture = P::Flower},
     {.id = kFlower4, .name = "Flower", .flag = "flower_taken4", .colour = 0xF0F3F4, .picture = P::Flower},
     {.id = kKey, .name = "Key", .flag = "key_taken1", .colour = 0xD4AC0D, .picture = P::Key},
-    {.id = kPOt,
+    {.id = kPot,
      .name = "POt",
      .flag = "pot_taken1",
      .closeup = "iner2",

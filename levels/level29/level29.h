@@ -29,7 +29,7 @@ enum ItemId : int {
   kFlower3,
   kFlower4,
   kKey,
-  kPOt,
+  kPot,
   kSkull,
   kChain,
   kCandle,
@@ -81,7 +81,10 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The skeleton lock's code, one face to a bone (skull, ribs, legs), and what
+// a bone's frames show; the Clue paper tells it.
+inline const std::vector<int> kSkeletonCode = {2, 2, 2};
+inline const std::vector<std::string> kBoneFaces = {"up", "right", "down", "left"};
 // The dig spots' rest frames; the last offers the Flower.
 inline constexpr int kDigRests[] = {1, 7, 18, 28, 39, 47, 58, 66, 77, 91};
 inline constexpr int kDigLast = 91;

@@ -2,6 +2,7 @@
 // turning one on (from the last back to the first), silent; it opens only
 // once the Clue paper has been read, and takes the paper back when open.
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level29/level29.h"
 #include "platform/symbols.h"
 
@@ -18,19 +19,19 @@ void addLocks(platform::Library& lib) {
             240, 140, 17);
   addDialLock(lib, "Skeleton_lock",
               {.letter = 'L',
-               .targets = {2, 2, 2},
+               .targets = kSkeletonCode,
                .dialFrames = 4,
-               .faces = {"up", "right", "down", "left"},
+               .faces = kBoneFaces,
                .gates = {"Clue2_Saw"},
                .solved = "clickNum1_Corrected",
                .release = 16,
                .rest = 17,
-               .item = 19,
-               .itemFlag = tables().items[19].takenFlag,
+               .item = kSkeleton,
+               .itemFlag = itemOf(tables().items, kSkeleton).takenFlag,
                .dialW = 64,
                .silent = true,
                .wrap = true,
-               .removesAtRest = 23,
+               .removesAtRest = kCluePaper,
                .rewardChild = "ob"},
               art);
 }

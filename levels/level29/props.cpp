@@ -3,6 +3,7 @@
 // three boxes and the ghost, the four openable props and the passage clip
 // of "main2".
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/props/registry.h"
 #include "engine/symbols.h"
 #include "levels/level29/level29.h"
@@ -16,16 +17,18 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Stand_holder", 1, "A wooden stand", P::Shelf},   {"Chisel_holder", 3, "A tool rack", P::Toolbox},
-      {"Button1_holder", 4, "A blue button", P::Drawer}, {"Button2_holder", 5, "A blue button", P::Vase},
-      {"Button3_holder", 6, "A blue button", P::Basket}, {"Button4_holder", 7, "A blue button", P::Crate},
-      {"Pot_holder", 15, "A clay pot", P::Table},        {"Candle_holder", 18, "A candle", P::Cabinet},
+      {.symbol = "Stand_holder", .item = kStand, .caption = "A wooden stand", .picture = P::Shelf},
+      {.symbol = "Chisel_holder", .item = kChisel, .caption = "A tool rack", .picture = P::Toolbox},
+      {.symbol = "Button1_holder", .item = kButton1, .caption = "A blue button", .picture = P::Drawer},
+      {.symbol = "Button2_holder", .item = kButton2, .caption = "A blue button", .picture = P::Vase},
+      {.symbol = "Button3_holder", .item = kButton3, .caption = "A blue button", .picture = P::Basket},
+      {.symbol = "Button4_holder", .item = kButton4, .caption = "A blue button", .picture = P::Crate},
+      {.symbol = "Pot_holder", .item = kPot, .caption = "A clay pot", .picture = P::Table},
+      {.symbol = "Candle_holder", .item = kCandle, .caption = "A candle", .picture = P::Cabinet},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  addPickupHolders(lib, tables().items, rows);
 }
 
 void addTargets(platform::Library& lib) {
@@ -57,7 +60,7 @@ void addTargets(platform::Library& lib) {
                .giveBackFrame = 59,
                // The eye struck second takes the Chisel out and sends the game
                // to "main1"; the first gives it back in its slot for the other.
-               .keepSlot = {.item = 3, .uses = {"chisel_hit1", "chisel_hit2"}, .scene = "main1"},
+               .keepSlot = {.item = kChisel, .uses = {"chisel_hit1", "chisel_hit2"}, .scene = "main1"},
                .waitLabel = "s1"},
               told(lib, eye, std::string("Stone eye ") + eye[3], P::Gem, 60,
                    {{1, 1, "Strike it with the CHISEL."}, {2, 59, "Chip, chip..."}, {60, 60, "Struck."}}, 140,
@@ -67,8 +70,8 @@ void addTargets(platform::Library& lib) {
             {.flag = "skull_hit1",
              .release = 37,
              .rest = 38,
-             .item = 17,
-             .itemFlag = item(17).takenFlag,
+             .item = kChain,
+             .itemFlag = itemOf(tables().items, kChain).takenFlag,
              .rewardChild = "ob",
              .waitLabel = "s1"},
             told(lib, "Hole_target", "Round hole", P::Hatch, 38,
@@ -93,14 +96,17 @@ void addTargets(platform::Library& lib) {
 void addStagedTargets(platform::Library& lib) {
   // The stand's second stage plays by itself on the first showing after both eyes are struck.
   addStaged(lib, "Stand_target",
-            {.steps = {{"stand_hit1", 2, 61, 62},
-                       {.flag = "animation_play1",
-                        .lockOn = 63,
-                        .lockOff = 109,
-                        .rest = 110,
-                        .startWhen = {"chisel_hit1", "chisel_hit2"}}},
-             .item = 2,
-             .itemFlag = item(2).takenFlag,
+            {.steps =
+                 {
+                     {.flag = "stand_hit1", .lockOn = 2, .lockOff = 61, .rest = 62},
+                     {.flag = "animation_play1",
+                      .lockOn = 63,
+                      .lockOff = 109,
+                      .rest = 110,
+                      .startWhen = {"chisel_hit1", "chisel_hit2"}},
+                 },
+             .item = kSymbolPiece1,
+             .itemFlag = itemOf(tables().items, kSymbolPiece1).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Stand_target", "Pedestal", P::Altar, 110,
@@ -123,9 +129,13 @@ void addStagedTargets(platform::Library& lib) {
   wall.extra.push_back(platform::place("Wall_target.zoom24", "zoom24", 110, -50, 33, 49, 6));
   wall.rewardAt = {-90, -40};
   addStaged(lib, "Wall_target",
-            {.steps = {{"skeleton_hit1", 2, 32, 33}, {"puzzlesolved1", 0, 0, 49}},
-             .item = 20,
-             .itemFlag = item(20).takenFlag,
+            {.steps =
+                 {
+                     {.flag = "skeleton_hit1", .lockOn = 2, .lockOff = 32, .rest = 33},
+                     {.flag = "puzzlesolved1", .lockOn = 0, .lockOff = 0, .rest = 49},
+                 },
+             .item = kScroll,
+             .itemFlag = itemOf(tables().items, kScroll).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             wall);
@@ -135,39 +145,41 @@ void addStagedTargets(platform::Library& lib) {
 
 void addBoxes(platform::Library& lib) {
   addToldSets(lib, tables().items,
-              {{"Button_box",
-                "Button box",
-                "Four places: put the four BUTTONS in.",
-                {4, 5, 6, 7},
-                "button_hit",
-                "buttonhitsolved",
-                17,
-                8,
-                "A Symbol piece (right half) and a red button.",
-                {{9, item(9).takenFlag, "ob1"}}},
-               {"Flower_box",
-                "Flower box",
-                "Four places: red, yellow, purple and white FLOWER.",
-                {10, 11, 12, 13},
-                "flower_hit",
-                "flowerhitsolved",
-                47,
-                14,
-                "A key!"},
-               {"Redbutton_box",
-                "Red button box",
-                "Two places: the dark red and the bright red BUTTON.",
-                {9, 22},
-                "redbutton_hit",
-                "redbuttonhitsolved",
-                15,
-                16,
-                "A skull."}},
+              {
+                  {.symbol = "Button_box",
+                   .caption = "Button box",
+                   .wants = "Four places: put the four BUTTONS in.",
+                   .parts = {kButton1, kButton2, kButton3, kButton4},
+                   .family = "button_hit",
+                   .complete = "buttonhitsolved",
+                   .last = 17,
+                   .reward = kSymbolPiece2,
+                   .opened = "A Symbol piece (right half) and a red button.",
+                   .more = {{kRedButton1, itemOf(tables().items, kRedButton1).takenFlag, "ob1"}}},
+                  {.symbol = "Flower_box",
+                   .caption = "Flower box",
+                   .wants = "Four places: red, yellow, purple and white FLOWER.",
+                   .parts = {kFlower1, kFlower2, kFlower3, kFlower4},
+                   .family = "flower_hit",
+                   .complete = "flowerhitsolved",
+                   .last = 47,
+                   .reward = kKey,
+                   .opened = "A key!"},
+                  {.symbol = "Redbutton_box",
+                   .caption = "Red button box",
+                   .wants = "Two places: the dark red and the bright red BUTTON.",
+                   .parts = {kRedButton1, kRedButton2},
+                   .family = "redbutton_hit",
+                   .complete = "redbuttonhitsolved",
+                   .last = 15,
+                   .reward = kSkull,
+                   .opened = "A skull."},
+              },
               'c', "ob");
   // The ghost: the Chain and the Scroll in its hands end the level.
   ItemSetRow ghost{
       .letter = 'c',
-      .partSymbols = {itemPart(lib, tables().items, 17, 56), itemPart(lib, tables().items, 20, 56)},
+      .partSymbols = {itemPart(lib, tables().items, kChain, 56), itemPart(lib, tables().items, kScroll, 56)},
       .parts = {{-90, 40}, {90, 40}},
       .partFlags = "ghostpart_hit",
       .complete = "ghostparthitsolved",
@@ -193,14 +205,46 @@ void addOpenables(platform::Library& lib) {
     const char* open;
   };
   const Row rows[] = {
-      {"Lock_cover", "open1", 55, 56, 0, "", "Lock cover", P::Hatch, "A cover. Tap to open it.",
-       "Open: the key door's lock is free."},
-      {"Flower_prop", "open2", 56, 57, 13, "", "Flower bud", P::FlowerPot, "A closed bud. Tap it.",
-       "It opened: a white flower."},
-      {"Pot_clip", "open3", 44, 45, 22, "", "POt", P::Pot, "A lidded pot. Tap to open it.",
-       "Open: a bright red button inside."},
-      {"Paper_box", "open4", 147, 148, 23, "open3", "Paper box", P::Chest,
-       "Sealed. It opens once the POt has been opened (come back then).", "Open: a clue paper."},
+      {.symbol = "Lock_cover",
+       .flag = "open1",
+       .release = 55,
+       .rest = 56,
+       .reward = 0,
+       .live = "",
+       .caption = "Lock cover",
+       .picture = P::Hatch,
+       .closed = "A cover. Tap to open it.",
+       .open = "Open: the key door's lock is free."},
+      {.symbol = "Flower_prop",
+       .flag = "open2",
+       .release = 56,
+       .rest = 57,
+       .reward = kFlower4,
+       .live = "",
+       .caption = "Flower bud",
+       .picture = P::FlowerPot,
+       .closed = "A closed bud. Tap it.",
+       .open = "It opened: a white flower."},
+      {.symbol = "Pot_clip",
+       .flag = "open3",
+       .release = 44,
+       .rest = 45,
+       .reward = kRedButton2,
+       .live = "",
+       .caption = "POt",
+       .picture = P::Pot,
+       .closed = "A lidded pot. Tap to open it.",
+       .open = "Open: a bright red button inside."},
+      {.symbol = "Paper_box",
+       .flag = "open4",
+       .release = 147,
+       .rest = 148,
+       .reward = kCluePaper,
+       .live = "open3",
+       .caption = "Paper box",
+       .picture = P::Chest,
+       .closed = "Sealed. It opens once the POt has been opened (come back then).",
+       .open = "Open: a clue paper."},
   };
   for (auto& r : rows)
     addOpenable(lib, r.symbol,
@@ -208,17 +252,17 @@ void addOpenables(platform::Library& lib) {
                  .release = r.release,
                  .rest = r.rest,
                  .item = r.reward,
-                 .itemFlag = r.reward ? item(r.reward).takenFlag : "",
+                 .itemFlag = r.reward ? itemOf(tables().items, r.reward).takenFlag : "",
                  .rewardChild = r.reward ? "ob" : "",
                  .liveWhile = r.live,
                  .quietTap = true},
                 told(lib, r.symbol,
-                     {r.caption,
-                      r.picture,
-                      r.rest,
-                      {{1, 1, r.closed}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
-                      260,
-                      170}));
+                     {.caption = r.caption,
+                      .picture = r.picture,
+                      .total = r.rest,
+                      .parts = {{1, 1, r.closed}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
+                      .w = 260,
+                      .h = 170}));
 }
 
 // The passage clip of "main2": it plays once when the symbol door has

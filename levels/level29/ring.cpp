@@ -68,7 +68,7 @@ class Ring : public Prop {
     lockDuring(2, kRelease);
     addFrameScript(kRest, [this] {
       stop();
-      offer("ob", 20, "scroll_taken1");
+      offer("ob", kScroll, "scroll_taken1");
     });
   }
 
@@ -102,13 +102,13 @@ void addRing(Library& lib) {
   for (int k = 2; k <= 9; ++k) face.texts.push_back(std::to_string(k));
   lib.add("Ring.place", clipSymbol(face, frames(9), {.hand = true}));
   // The ring stands on the board's face, under its title.
-  const double kMidY = 24, kRadius = 80;
+  const double kRingY = 24, kRadius = 80;
   std::vector<Placement> own;
-  own.push_back(platform::place("Ring.place", "L1", 0, kMidY, 1, kRest, 3));
+  own.push_back(platform::place("Ring.place", "L1", 0, kRingY, 1, kRest, 3));
   for (int k = 2; k <= 9; ++k) {
     double angle = (-90.0 + 45.0 * (k - 2)) * M_PI / 180.0;
     own.push_back(platform::place("Ring.place", place(k), kRadius * std::cos(angle),
-                                  kMidY + kRadius * std::sin(angle), 1, kRest, 3));
+                                  kRingY + kRadius * std::sin(angle), 1, kRest, 3));
   }
   PropArt art = told(lib, "Ring", "Ring puzzle", Picture::None, kRest,
                      {{1, 1, "Tap a piece beside the empty place to slide it in."},
@@ -118,7 +118,7 @@ void addRing(Library& lib) {
   art.extra.push_back(codeCard(lib, "Ring.goal", "Goal",
                                {"Centre: EMPTY", "From the top, clockwise:", "2 3 4 5 6 7 8 9"}, 1, kRest,
                                {300, -40}, 210, 120));
-  own.push_back(pickupAt(20, art.rewardAt, kRest, kRest, "ob"));
+  own.push_back(pickupAt(kScroll, art.rewardAt, kRest, kRest, "ob"));
   addPropSymbol(
       lib, "Ring", kRest, art, [] { return platform::make<Ring>(); }, own, true);
 }

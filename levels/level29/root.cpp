@@ -17,9 +17,15 @@ const LevelTables& tables() {
     l.scenes = scenes();
     l.items = items();
     // Closing a close-up once what it gave is taken uses its items up.
-    l.closeRemovals = {{"i2", "symbol_taken1", 2, {}, {8}},
-                       {"i8", "symbol_taken1", 2, {}, {8}},
-                       {"i15", "redbutton_taken2", 15}};
+    l.closeRemovals = {{.item = itemName(kSymbolPiece1),
+                        .flag = "symbol_taken1",
+                        .remove = kSymbolPiece1,
+                        .more = {kSymbolPiece2}},
+                       {.item = itemName(kSymbolPiece2),
+                        .flag = "symbol_taken1",
+                        .remove = kSymbolPiece1,
+                        .more = {kSymbolPiece2}},
+                       {itemName(kPot), "redbutton_taken2", kPot}};
     l.rules = rules();
     l.flags = flags();
     l.instructions = howToPlay("Five rooms, a ghost to set free.",
@@ -30,8 +36,8 @@ const LevelTables& tables() {
 }
 
 void GameMc::c(int k) {
-  const std::string name = "mv" + std::to_string(k);
-  auto* spot = as<platform::Clip>(name);
+  const std::string spotName = "mv" + std::to_string(k);
+  auto* spot = as<platform::Clip>(spotName);
   if (!spot) return;
   const std::string key = "mvfunc" + std::to_string(k);
   if (Data::flag("flower_taken" + std::to_string(k))) {
@@ -41,8 +47,8 @@ void GameMc::c(int k) {
   }
   spot->buttonMode = true;
   // Registered by key: wiring again leaves one listener.
-  spot->on(platform::Ev::Click, key, [this, name](platform::Event&) {
-    if (auto* s = as<platform::Clip>(name); s && s->currentFrame() != kDigLast) s->play();
+  spot->on(platform::Ev::Click, key, [this, spotName](platform::Event&) {
+    if (auto* s = as<platform::Clip>(spotName); s && s->currentFrame() != kDigLast) s->play();
   });
 }
 

@@ -13,6 +13,7 @@
 namespace level29 {
 
 using engine::Child;
+using engine::childAt;
 using engine::Scene;
 using engine::SceneKind;
 
@@ -20,10 +21,6 @@ namespace {
 
 using P = platform::Picture;
 using View = engine::FramedView;
-
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
 
 constexpr int kRooms = 5;
 
@@ -37,34 +34,138 @@ const std::vector<View>& views() {
       bool spot = true;
     };
     const Row table[] = {
-        {1, 3, "Key door", P::Door, {at("Key_door", "door")}},
-        {2, 1, "Shelf", P::Shelf, {at("Stand_holder", "holder_stand_taken1")}},
-        {3, 1, "Pedestal", P::Altar, {at("Stand_target", "stand")}},
-        {4, 2, "Drawer", P::Drawer, {at("Button1_holder", "holder_button_taken1")}},
-        {5, 1, "Statue", P::Statue, {at("Eye1", "eye1", 180, 230), at("Eye2", "eye2", 500, 230)}},
-        {6, 2, "Vase", P::Vase, {at("Button2_holder", "holder_button_taken2")}},
-        {7, 2, "Basket", P::Basket, {at("Button3_holder", "holder_button_taken3")}},
-        {8, 1, "Tool rack", P::Toolbox, {at("Chisel_holder", "holder_chisel_taken1")}},
-        {9, 2, "Crate", P::Crate, {at("Button4_holder", "holder_button_taken4")}},
-        {10, 2, "Button box", P::Box, {at("Button_box", "box")}},
-        {11, 2, "Symbol door", P::Door, {at("Symbol_door", "door")}, false},
-        {12, 3, "Soil", P::Soil, {at("Dig_spot1", "mv1")}},
-        {13, 3, "Soil", P::Soil, {at("Dig_spot2", "mv2")}},
-        {14, 3, "Soil", P::Soil, {at("Dig_spot3", "mv3")}},
-        {15, 3, "Flower box", P::Box, {at("Flower_box", "box")}},
-        {16, 3, "Flower bud", P::FlowerPot, {at("Flower_prop", "openable_open2")}},
-        {17, 4, "Table", P::Table, {at("Pot_holder", "holder_pot_taken1")}},
-        {18, 4, "Red button box", P::Box, {at("Redbutton_box", "box")}},
-        {19, 5, "Round hole", P::Hatch, {at("Hole_target", "hole")}},
-        {20, 4, "Cabinet", P::Cabinet, {at("Candle_holder", "holder_candle_taken1")}},
-        {21, 5, "Dark board", P::Board, {at("Board_target", "board")}},
-        {22, 5, "Paper box", P::Chest, {at("Paper_box", "openable_open4")}},
-        {23, 5, "Old wall", P::Fireplace, {at("Wall_target", "wall")}},
-        {24, 5, "Ring puzzle", P::Wheel, {at("Ring", "ring_puzzlesolved1", 250, 260)}, false},
+        {.zoom = 1,
+         .room = 3,
+         .caption = "Key door",
+         .picture = P::Door,
+         .children = {childAt("Key_door", "door")}},
+        {.zoom = 2,
+         .room = 1,
+         .caption = "Shelf",
+         .picture = P::Shelf,
+         .children = {childAt("Stand_holder", "holder_stand_taken1")}},
+        {.zoom = 3,
+         .room = 1,
+         .caption = "Pedestal",
+         .picture = P::Altar,
+         .children = {childAt("Stand_target", "stand")}},
+        {.zoom = 4,
+         .room = 2,
+         .caption = "Drawer",
+         .picture = P::Drawer,
+         .children = {childAt("Button1_holder", "holder_button_taken1")}},
+        {.zoom = 5,
+         .room = 1,
+         .caption = "Statue",
+         .picture = P::Statue,
+         .children = {childAt("Eye1", "eye1", 180, 230), childAt("Eye2", "eye2", 500, 230)}},
+        {.zoom = 6,
+         .room = 2,
+         .caption = "Vase",
+         .picture = P::Vase,
+         .children = {childAt("Button2_holder", "holder_button_taken2")}},
+        {.zoom = 7,
+         .room = 2,
+         .caption = "Basket",
+         .picture = P::Basket,
+         .children = {childAt("Button3_holder", "holder_button_taken3")}},
+        {.zoom = 8,
+         .room = 1,
+         .caption = "Tool rack",
+         .picture = P::Toolbox,
+         .children = {childAt("Chisel_holder", "holder_chisel_taken1")}},
+        {.zoom = 9,
+         .room = 2,
+         .caption = "Crate",
+         .picture = P::Crate,
+         .children = {childAt("Button4_holder", "holder_button_taken4")}},
+        {.zoom = 10,
+         .room = 2,
+         .caption = "Button box",
+         .picture = P::Box,
+         .children = {childAt("Button_box", "box")}},
+        {.zoom = 11,
+         .room = 2,
+         .caption = "Symbol door",
+         .picture = P::Door,
+         .children = {childAt("Symbol_door", "door")},
+         .spot = false},
+        {.zoom = 12,
+         .room = 3,
+         .caption = "Soil",
+         .picture = P::Soil,
+         .children = {childAt("Dig_spot1", "mv1")}},
+        {.zoom = 13,
+         .room = 3,
+         .caption = "Soil",
+         .picture = P::Soil,
+         .children = {childAt("Dig_spot2", "mv2")}},
+        {.zoom = 14,
+         .room = 3,
+         .caption = "Soil",
+         .picture = P::Soil,
+         .children = {childAt("Dig_spot3", "mv3")}},
+        {.zoom = 15,
+         .room = 3,
+         .caption = "Flower box",
+         .picture = P::Box,
+         .children = {childAt("Flower_box", "box")}},
+        {.zoom = 16,
+         .room = 3,
+         .caption = "Flower bud",
+         .picture = P::FlowerPot,
+         .children = {childAt("Flower_prop", "openable_open2")}},
+        {.zoom = 17,
+         .room = 4,
+         .caption = "Table",
+         .picture = P::Table,
+         .children = {childAt("Pot_holder", "holder_pot_taken1")}},
+        {.zoom = 18,
+         .room = 4,
+         .caption = "Red button box",
+         .picture = P::Box,
+         .children = {childAt("Redbutton_box", "box")}},
+        {.zoom = 19,
+         .room = 5,
+         .caption = "Round hole",
+         .picture = P::Hatch,
+         .children = {childAt("Hole_target", "hole")}},
+        {.zoom = 20,
+         .room = 4,
+         .caption = "Cabinet",
+         .picture = P::Cabinet,
+         .children = {childAt("Candle_holder", "holder_candle_taken1")}},
+        {.zoom = 21,
+         .room = 5,
+         .caption = "Dark board",
+         .picture = P::Board,
+         .children = {childAt("Board_target", "board")}},
+        {.zoom = 22,
+         .room = 5,
+         .caption = "Paper box",
+         .picture = P::Chest,
+         .children = {childAt("Paper_box", "openable_open4")}},
+        {.zoom = 23,
+         .room = 5,
+         .caption = "Old wall",
+         .picture = P::Fireplace,
+         .children = {childAt("Wall_target", "wall")}},
+        {.zoom = 24,
+         .room = 5,
+         .caption = "Ring puzzle",
+         .picture = P::Wheel,
+         .children = {childAt("Ring", "ring_puzzlesolved1", 250, 260)},
+         .spot = false},
     };
     std::vector<View> out;
     for (auto& r : table)
-      out.push_back({27 + r.zoom, {r.zoom, r.room, r.caption, r.picture, r.children, 0, "", r.spot}});
+      out.push_back({.frame = 27 + r.zoom,
+                     .view = {.zoom = r.zoom,
+                              .room = r.room,
+                              .caption = r.caption,
+                              .picture = r.picture,
+                              .children = r.children,
+                              .spot = r.spot}});
     return out;
   }();
   return rows;
@@ -88,13 +189,14 @@ Scene room(int n) {
   if (n == 5) ways.push_back(4);
   double x = 560 - 100 * static_cast<double>(ways.size() - 1);
   for (int other : ways) {
-    s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
+    s.children.push_back(
+        childAt("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
     x += 100;
   }
-  if (n == 2) s.children.push_back(at("Passage", "oneshot_animation_play2", 480, 260));
-  if (n == 3) s.children.push_back(at("Lock_cover", "openable_open1", 540, 260));
-  if (n == 4) s.children.push_back(at("Skeleton_lock", "dial_clickNum1_Corrected", 470, 240));
-  if (n == 5) s.children.push_back(at("Ghost_target", "ghost", 480, 250));
+  if (n == 2) s.children.push_back(childAt("Passage", "oneshot_animation_play2", 480, 260));
+  if (n == 3) s.children.push_back(childAt("Lock_cover", "openable_open1", 540, 260));
+  if (n == 4) s.children.push_back(childAt("Skeleton_lock", "dial_clickNum1_Corrected", 470, 240));
+  if (n == 5) s.children.push_back(childAt("Ghost_target", "ghost", 480, 250));
   return s;
 }
 
@@ -118,10 +220,10 @@ std::vector<Scene> scenes() {
   std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 29");
   for (int n = 1; n <= kRooms; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(zoom(v));
-  all.push_back(viewCloseup(52, 1, "Symbol pieces", {at("Assembly", "assembly_doorpiece_taken1")}));
-  all.push_back(viewCloseup(53, 2, "POt", {at("Pot_clip", "openable_open3")}));
+  all.push_back(viewCloseup(52, 1, "Symbol pieces", {childAt("Assembly", "assembly_doorpiece_taken1")}));
+  all.push_back(viewCloseup(53, 2, "POt", {childAt("Pot_clip", "openable_open3")}));
   // Reading the Clue paper is seen, not stored.
-  Scene paper = viewCloseup(55, 3, "Clue paper", {at("Clue_skeleton", "clue")}, "Clue2_Saw");
+  Scene paper = viewCloseup(55, 3, "Clue paper", {childAt("Clue_skeleton", "clue")}, "Clue2_Saw");
   paper.clueStored = false;
   all.push_back(paper);
   all.push_back(makeScene(56, "cong", SceneKind::End, "Well done!"));
@@ -130,8 +232,10 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   engine::addViewButtons(lib, zoomViews(), tables().items, kRooms);
-  engine::addCard(lib, "Clue_skeleton", "Skeleton lock", {"Skull: right", "Ribs: right", "Legs: right"}, 320,
-                  170, P::Note);
+  std::vector<std::string> bones = {"Skull", "Ribs", "Legs"};
+  for (std::size_t k = 0; k < bones.size(); ++k)
+    bones[k] += ": " + kBoneFaces[static_cast<std::size_t>(kSkeletonCode[k] - 1)];
+  engine::addCard(lib, "Clue_skeleton", "Skeleton lock", bones, 320, 170, P::Note);
 }
 
 }  // namespace level29

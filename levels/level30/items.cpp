@@ -56,6 +56,4 @@ const std::vector<engine::ItemRow> kItemRows = {
 
 std::vector<engine::Item> items() { return engine::itemTable(kItemRows); }
 
-const engine::Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 }  // namespace level30

@@ -34,8 +34,6 @@ std::vector<engine::Scene> scenes();
 std::vector<engine::Item> items();
 std::vector<engine::UseRule> rules();
 std::vector<engine::Data::Flag> flags();
-// Item `n` of the level's table.
-const engine::Item& item(int n);
 
 void addSceneSymbols(platform::Library& lib);
 void addProps(platform::Library& lib);
@@ -64,6 +62,7 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The two-button lock's code, left and right, which the wall writing shows.
+inline const std::vector<int> kLockCode = {4, 11};
 
 }  // namespace level30

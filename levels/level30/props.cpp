@@ -2,6 +2,7 @@
 // the bag cover, the cage and the closing animation of "zoom14".
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level30/level30.h"
 #include "platform/symbols.h"
@@ -16,37 +17,66 @@ using P = platform::Picture;
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Screwdriver_holder", 1, "A tool rack", P::Toolbox},
-      {"Bag_holder", 2, "On the chair", P::Chair},
-      {"Sword_holder", 4, "A weapon rack", P::Rack},
-      {"Wood1_holder", 5, "A pale plank", P::Crate},
-      {"Wood2_holder", 6, "A dark plank", P::Crate},
-      {"Rope_holder", 7, "On the barrel", P::Barrel},
-      {"Woods_holder", 8, "A bundle of wood", P::Basket, "ob1"},
-      {"Caste_holder", 9, "A shelf", P::Shelf},
+      {.symbol = "Screwdriver_holder", .item = kScrewDriver, .caption = "A tool rack", .picture = P::Toolbox},
+      {.symbol = "Bag_holder", .item = kBag, .caption = "On the chair", .picture = P::Chair},
+      {.symbol = "Sword_holder", .item = kSword, .caption = "A weapon rack", .picture = P::Rack},
+      {.symbol = "Wood1_holder", .item = kWoodenPiece1, .caption = "A pale plank", .picture = P::Crate},
+      {.symbol = "Wood2_holder", .item = kWoodenPiece2, .caption = "A dark plank", .picture = P::Crate},
+      {.symbol = "Rope_holder", .item = kRope, .caption = "On the barrel", .picture = P::Barrel},
+      {.symbol = "Woods_holder",
+       .item = kWoodenPieces,
+       .caption = "A bundle of wood",
+       .picture = P::Basket,
+       .child = "ob1"},
+      {.symbol = "Caste_holder", .item = kEmptyCaste, .caption = "A shelf", .picture = P::Shelf},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 200, 150, {0, 10}}, "ob");
+  addPickupHolders(lib, tables().items, rows);
   // What the rooms show of three pickups, until they are taken: the picture
   // is the child `ob`. Without a stop they loop and decide again on every pass.
-  const std::pair<const char*, int> mirrors[] = {{"Sword_mirror", 4}, {"Bag_mirror", 2}, {"Caste_mirror", 9}};
+  const std::pair<const char*, int> mirrors[] = {
+      {"Sword_mirror", kSword}, {"Bag_mirror", kBag}, {"Caste_mirror", kEmptyCaste}};
   for (auto& [symbol, n] : mirrors) {
     PropArt art;
-    art.look = itemPicture(item(n), 56);
+    art.look = itemPicture(itemOf(tables().items, n), 56);
     addMirror(lib, symbol,
-              {.flag = item(n).takenFlag, .whileUnset = true, .stops = false, .frames = 12, .child = "ob"},
+              {.flag = itemOf(tables().items, n).takenFlag,
+               .whileUnset = true,
+               .stops = false,
+               .frames = 12,
+               .child = "ob"},
               art);
   }
 }
 
 void addTargets(platform::Library& lib) {
   const std::vector<ToldTarget> rows = {
-      {"Sword_target", "Knight", P::Statue, "i4_hit", 64, 0, "A knight with empty hands. Give him a SWORD.",
-       "The knight raises the sword...", "The knight stands guard."},
-      {"Furnace_target", "Furnace", P::Fireplace, "i9_hit", 91, 12,
-       "A hot furnace. Fill an EMPTY CASTE here.", "Pouring...", "A golden caste."},
-      {"Caste_target", "Empty stand", P::Altar, "i12_hit", 41, 0,
-       "A stand with a round hollow: a CASTE fits.", "Placing the caste...",
-       "The caste sits on its stand. Something clicked in the cage."},
+      {.symbol = "Sword_target",
+       .caption = "Knight",
+       .picture = P::Statue,
+       .flag = "i4_hit",
+       .release = 64,
+       .reward = 0,
+       .before = "A knight with empty hands. Give him a SWORD.",
+       .during = "The knight raises the sword...",
+       .after = "The knight stands guard."},
+      {.symbol = "Furnace_target",
+       .caption = "Furnace",
+       .picture = P::Fireplace,
+       .flag = "i9_hit",
+       .release = 91,
+       .reward = kCaste,
+       .before = "A hot furnace. Fill an EMPTY CASTE here.",
+       .during = "Pouring...",
+       .after = "A golden caste."},
+      {.symbol = "Caste_target",
+       .caption = "Empty stand",
+       .picture = P::Altar,
+       .flag = "i12_hit",
+       .release = 41,
+       .reward = 0,
+       .before = "A stand with a round hollow: a CASTE fits.",
+       .during = "Placing the caste...",
+       .after = "The caste sits on its stand. Something clicked in the cage."},
   };
   addToldTargets(lib, tables().items, rows, "", "ob", "f");
   // The ladder against the high wall leads up to "zoom11".
@@ -63,8 +93,8 @@ void addTargets(platform::Library& lib) {
             {.flag = "i1_hit2",
              .release = 81,
              .rest = 82,
-             .item = 10,
-             .itemFlag = item(10).takenFlag,
+             .item = kKey,
+             .itemFlag = itemOf(tables().items, kKey).takenFlag,
              .rewardChild = "ob",
              .giveBackFrame = 73,
              .keepSlot = screwDriver()},
@@ -79,8 +109,8 @@ void addBagCover(platform::Library& lib) {
   addOpenable(lib, "Bag_cover",
               {.flag = "open1",
                .rest = 2,
-               .item = 11,
-               .itemFlag = item(11).takenFlag,
+               .item = kCutter,
+               .itemFlag = itemOf(tables().items, kCutter).takenFlag,
                .rewardChild = "ob",
                .silent = true},
               told(lib, "Bag_cover", "Bag", P::Bag, 2,
@@ -102,7 +132,7 @@ void addEnding(platform::Library& lib) {
 
 }  // namespace
 
-engine::KeepSlotUse screwDriver() { return {.item = 1, .uses = {"i1_hit", "i1_hit2"}}; }
+engine::KeepSlotUse screwDriver() { return {.item = kScrewDriver, .uses = {"i1_hit", "i1_hit2"}}; }
 
 void addProps(platform::Library& lib) {
   addHolders(lib);

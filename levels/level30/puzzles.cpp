@@ -3,6 +3,7 @@
 // "iner2" and the screw panel of "main5".
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level30/level30.h"
 #include "platform/symbols.h"
 
@@ -23,14 +24,14 @@ void addLock(platform::Library& lib) {
             240, 150, 24);
   addDialLock(lib, "Lock_buttons",
               {.letter = 'B',
-               .targets = {4, 11},
+               .targets = kLockCode,
                .dialFrames = 12,
                .gates = {"Clue1_Saw"},
                .solved = "num1_Corrected",
                .release = 23,
                .rest = 24,
-               .item = 3,
-               .itemFlag = item(3).takenFlag,
+               .item = kSquare,
+               .itemFlag = itemOf(tables().items, kSquare).takenFlag,
                .dialW = 60,
                .display = 'N',
                .silent = true,
@@ -89,11 +90,13 @@ void addLadder(platform::Library& lib) {
   addStaged(
       lib, "Ladder_assembly",
       {.steps =
-           {{"i6_hit", 2, 9, 10, "a"},
-            {.flag = "i8_hit", .lockOn = 11, .lockOff = 56, .rest = 57, .label = "b", .startLabel = "a1"},
-            {.flag = "i7_hit", .lockOn = 58, .lockOff = 99, .rest = 100, .startLabel = "b1"}},
-       .item = 13,
-       .itemFlag = item(13).takenFlag,
+           {
+               {.flag = "i6_hit", .lockOn = 2, .lockOff = 9, .rest = 10, .label = "a"},
+               {.flag = "i8_hit", .lockOn = 11, .lockOff = 56, .rest = 57, .label = "b", .startLabel = "a1"},
+               {.flag = "i7_hit", .lockOn = 58, .lockOff = 99, .rest = 100, .startLabel = "b1"},
+           },
+       .item = kLadder,
+       .itemFlag = itemOf(tables().items, kLadder).takenFlag,
        .rewardChild = "ob"},
       withHit(told(lib, "Ladder_assembly", "Wooden Piece", P::Ladder, 100,
                    {{1, 1, "Build a ladder on this piece: first the DARK Wooden Piece."},
@@ -110,14 +113,17 @@ void addLadder(platform::Library& lib) {
 void addScrewPanel(platform::Library& lib) {
   addStaged(
       lib, "Screw_target",
-      {.steps = {{.flag = "i1_hit",
-                  .lockOn = 2,
-                  .lockOff = 82,
-                  .rest = 83,
-                  .label = "a",
-                  .giveBackFrame = 80,
-                  .keepSlot = screwDriver()},
-                 {.flag = "i11_hit", .lockOn = 84, .lockOff = 159, .rest = 160, .startLabel = "a1"}}},
+      {.steps =
+           {
+               {.flag = "i1_hit",
+                .lockOn = 2,
+                .lockOff = 82,
+                .rest = 83,
+                .label = "a",
+                .giveBackFrame = 80,
+                .keepSlot = screwDriver()},
+               {.flag = "i11_hit", .lockOn = 84, .lockOff = 159, .rest = 160, .startLabel = "a1"},
+           }},
       withHit(told(lib, "Screw_target", "Screw panel", P::Hatch, 160,
                    {{1, 1, "A panel held by screws. A SCREW DRIVER first."},
                     {2, 82, "Unscrewing..."},

@@ -17,7 +17,8 @@ const LevelTables& tables() {
     l.scenes = scenes();
     l.items = items();
     // Closing a close-up once what it gave is taken uses the item up.
-    l.closeRemovals = {{"i2", "bag_taken2", 2}, {"i5", "ladder_taken1", 5}};
+    l.closeRemovals = {{itemName(kBag), "bag_taken2", kBag},
+                       {itemName(kWoodenPiece1), "ladder_taken1", kWoodenPiece1}};
     l.rules = rules();
     l.form.playAgainAtRoot = false;  // play again passes "ll" on to the title
     l.form.newGameAtRoot = false;

@@ -15,6 +15,7 @@
 namespace level30 {
 
 using engine::Child;
+using engine::childAt;
 using engine::Scene;
 using engine::SceneKind;
 
@@ -23,33 +24,112 @@ namespace {
 using P = platform::Picture;
 using View = engine::FramedView;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {28, {2, 1, "Wall writing", P::Poster, {at("Clue_lock", "clue")}}},
-      {30, {4, 1, "Swap board", P::Board, {at("Swap_board", "Bhit", 250)}}},
-      {33, {7, 1, "Two-button lock", P::Padlock, {at("Lock_buttons", "dial_num1_Corrected")}}},
-      {39, {13, 1, "Empty stand", P::Altar, {at("Caste_target", "ahit")}}},
+      {.frame = 28,
+       .view = {.zoom = 2,
+                .room = 1,
+                .caption = "Wall writing",
+                .picture = P::Poster,
+                .children = {childAt("Clue_lock", "clue")}}},
+      {.frame = 30,
+       .view = {.zoom = 4,
+                .room = 1,
+                .caption = "Swap board",
+                .picture = P::Board,
+                .children = {childAt("Swap_board", "Bhit", 250)}}},
+      {.frame = 33,
+       .view = {.zoom = 7,
+                .room = 1,
+                .caption = "Two-button lock",
+                .picture = P::Padlock,
+                .children = {childAt("Lock_buttons", "dial_num1_Corrected")}}},
+      {.frame = 39,
+       .view = {.zoom = 13,
+                .room = 1,
+                .caption = "Empty stand",
+                .picture = P::Altar,
+                .children = {childAt("Caste_target", "ahit")}}},
       // "main2"
-      {27, {1, 2, "Tool rack", P::Toolbox, {at("Screwdriver_holder", "holder_screwdriver_taken1")}}},
-      {32, {6, 2, "Knight", P::Statue, {at("Sword_target", "Shit")}}},
-      {34, {8, 2, "Weapon rack", P::PegRack, {at("Sword_holder", "holder_sword_taken1")}}},
-      {36, {10, 2, "High wall", P::Hatch, {at("Ladder_target", "Lhit")}}},
-      {38, {12, 2, "Cage", P::Cage, {at("Cage_target", "khit")}}},
-      {42, {16, 2, "Shelf", P::Shelf, {at("Caste_holder", "holder_caste_taken1")}}},
+      {.frame = 27,
+       .view = {.zoom = 1,
+                .room = 2,
+                .caption = "Tool rack",
+                .picture = P::Toolbox,
+                .children = {childAt("Screwdriver_holder", "holder_screwdriver_taken1")}}},
+      {.frame = 32,
+       .view = {.zoom = 6,
+                .room = 2,
+                .caption = "Knight",
+                .picture = P::Statue,
+                .children = {childAt("Sword_target", "Shit")}}},
+      {.frame = 34,
+       .view = {.zoom = 8,
+                .room = 2,
+                .caption = "Weapon rack",
+                .picture = P::PegRack,
+                .children = {childAt("Sword_holder", "holder_sword_taken1")}}},
+      {.frame = 36,
+       .view = {.zoom = 10,
+                .room = 2,
+                .caption = "High wall",
+                .picture = P::Hatch,
+                .children = {childAt("Ladder_target", "Lhit")}}},
+      {.frame = 38,
+       .view = {.zoom = 12,
+                .room = 2,
+                .caption = "Cage",
+                .picture = P::Cage,
+                .children = {childAt("Cage_target", "khit")}}},
+      {.frame = 42,
+       .view = {.zoom = 16,
+                .room = 2,
+                .caption = "Shelf",
+                .picture = P::Shelf,
+                .children = {childAt("Caste_holder", "holder_caste_taken1")}}},
       // "main3"
-      {29, {3, 3, "Chair", P::Chair, {at("Bag_holder", "holder_bag_taken1")}}},
-      {31, {5, 3, "Barrel", P::Barrel, {at("Rope_holder", "holder_rop_taken1")}}},
-      {35, {9, 3, "Furnace", P::Fireplace, {at("Furnace_target", "Chit")}}},
+      {.frame = 29,
+       .view = {.zoom = 3,
+                .room = 3,
+                .caption = "Chair",
+                .picture = P::Chair,
+                .children = {childAt("Bag_holder", "holder_bag_taken1")}}},
+      {.frame = 31,
+       .view = {.zoom = 5,
+                .room = 3,
+                .caption = "Barrel",
+                .picture = P::Barrel,
+                .children = {childAt("Rope_holder", "holder_rop_taken1")}}},
+      {.frame = 35,
+       .view = {.zoom = 9,
+                .room = 3,
+                .caption = "Furnace",
+                .picture = P::Fireplace,
+                .children = {childAt("Furnace_target", "Chit")}}},
       // Opened from the ladder in "zoom10"; its back arrow returns there.
-      {37, {11, 2, "Up the ladder", P::Box, {at("Box_target", "Chit")}, 0, "", false}},
+      {.frame = 37,
+       .view = {.zoom = 11,
+                .room = 2,
+                .caption = "Up the ladder",
+                .picture = P::Box,
+                .children = {childAt("Box_target", "Chit")},
+                .spot = false}},
       // Reached by the cage and the closing animation only.
-      {40, {14, 4, "The cage closes", P::Cage, {at("Closing", "jump")}, 0, "", false}},
-      {41, {15, 4, "Free!", P::Door, {engine::decor()}, 0, "", false}},
+      {.frame = 40,
+       .view = {.zoom = 14,
+                .room = 4,
+                .caption = "The cage closes",
+                .picture = P::Cage,
+                .children = {childAt("Closing", "jump")},
+                .spot = false}},
+      {.frame = 41,
+       .view = {.zoom = 15,
+                .room = 4,
+                .caption = "Free!",
+                .picture = P::Door,
+                .children = {engine::decor()},
+                .spot = false}},
   };
   return rows;
 }
@@ -63,15 +143,16 @@ const std::vector<engine::ZoomView>& zoomViews() {
 std::vector<Child> roomThings(int n) {
   switch (n) {
     case 2:
-      return {at("Sword_mirror", "mirror_sword_taken1", 150, 330),
-              at("Caste_mirror", "mirror_caste_taken1", 530, 330)};
+      return {childAt("Sword_mirror", "mirror_sword_taken1", 150, 330),
+              childAt("Caste_mirror", "mirror_caste_taken1", 530, 330)};
     case 3:
-      return {at("Bag_mirror", "mirror_bag_taken1", 520, 300)};
+      return {childAt("Bag_mirror", "mirror_bag_taken1", 520, 300)};
     case 4:
-      return {at("Wood1_holder", "holder_wood_taken1", 200, 250),
-              at("Woods_holder", "holder_wood_taken3", 470, 250)};
+      return {childAt("Wood1_holder", "holder_wood_taken1", 200, 250),
+              childAt("Woods_holder", "holder_wood_taken3", 470, 250)};
     case 5:
-      return {at("Screw_target", "Screwhit", 240, 240), at("Wood2_holder", "holder_wood_taken2", 530, 250)};
+      return {childAt("Screw_target", "Screwhit", 240, 240),
+              childAt("Wood2_holder", "holder_wood_taken2", 530, 250)};
     default:
       return {};
   }
@@ -111,8 +192,8 @@ std::vector<Scene> scenes() {
   std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 30");
   for (int n = 1; n <= 5; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(zoom(v));
-  all.push_back(viewCloseup(43, 1, "Bag", {at("Bag_cover", "openable_open1")}));
-  all.push_back(viewCloseup(44, 2, "Wooden Piece", {at("Ladder_assembly", "Lhit")}));
+  all.push_back(viewCloseup(43, 1, "Bag", {childAt("Bag_cover", "openable_open1")}));
+  all.push_back(viewCloseup(44, 2, "Wooden Piece", {childAt("Ladder_assembly", "Lhit")}));
   all.push_back(makeScene(57, "cong", SceneKind::End, "Well done!"));
   Scene ll = makeScene(58, "ll", SceneKind::Pass, "");
   ll.script = [](engine::GameMc& g) { g.goScene("start"); };
@@ -123,7 +204,9 @@ std::vector<Scene> scenes() {
 void addSceneSymbols(platform::Library& lib) {
   engine::addViewButtons(lib, zoomViews(), tables().items, 5);
   lib.add("Decor", engine::stillShape(platform::label(360, 60, "The door stands open.", 20)));
-  engine::addCard(lib, "Clue_lock", "Two-button lock (room 1)", {"LEFT 4   RIGHT 11"}, 320, 140, P::Poster);
+  engine::addCard(lib, "Clue_lock", "Two-button lock (room 1)",
+                  {"LEFT " + std::to_string(kLockCode[0]) + "   RIGHT " + std::to_string(kLockCode[1])}, 320,
+                  140, P::Poster);
 }
 
 }  // namespace level30
