@@ -77,7 +77,9 @@ std::string FlagTableGame::sceneHolding(const std::string& wanted) const {
   return "";
 }
 
-std::optional<std::string> FlagTableGame::flag(const std::string& flagName) const { return Var::json(flagName); }
+std::optional<std::string> FlagTableGame::flag(const std::string& flagName) const {
+  return Var::json(flagName);
+}
 
 // The screens that navigation() walks, then the table's scenes.
 std::vector<std::string> FlagTableGame::sceneLabels() const {
