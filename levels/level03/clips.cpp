@@ -19,7 +19,6 @@ using flagtable::animTimeline;
 using flagtable::codeText;
 using flagtable::kCard;
 using flagtable::maker;
-using flagtable::namePlate;
 using platform::clue;
 using platform::look;
 using platform::LookKind;
@@ -37,13 +36,6 @@ const flagtable::PicturePrefix kPictures[] = {
 };
 
 Picture itemPicture(const std::string& id) { return flagtable::pictureFor(id, kPictures); }
-
-void addItems(platform::Library& lib) {
-  for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(lib, flagtable::itemSymbol(id),
-                       platform::marked(flagtable::itemLook(caption, itemPicture(id)),
-                                        flagtable::familyMark(tables().itemNames, id)));
-}
 
 // Item holders stand where their item lies; the rooms show a picture of each
 // item until it is taken.
@@ -252,11 +244,16 @@ void addTargets(platform::Library& lib) {
        .frames = 20},
   };
   for (auto& row : single)
-    addClip(lib, row.symbol, maker<flagtable::SingleReceiver>(std::string(row.flag), std::string(row.reward)),
-            animTimeline(row.frames, {place(std::string(row.reward) + "Item", row.reward, 150, 165,
-                                            row.frames, row.frames),
-                                      namePlate(lib, row.symbol, row.caption, 300)}),
-            pictured(look(LookKind::Box, 300, 220), row.picture));
+    flagtable::addRewardProp(
+        lib, {.symbol = row.symbol,
+              .caption = row.caption,
+              .make = maker<flagtable::SingleReceiver>(std::string(row.flag), std::string(row.reward)),
+              .reward = row.reward,
+              .frames = row.frames,
+              .picture = row.picture,
+              .h = 220,
+              .rewardAt = {150, 165},
+              .captioned = false});
 
   // The vase takes three flowers, the altar four gems; each shows as it is placed.
   const flagtable::SetArt sets[] = {
@@ -272,9 +269,7 @@ void addTargets(platform::Library& lib) {
        .caption = "Altar: four gems",
        .prefix = "gem",
        .size = 4,
-       .frames = 16,
        .reward = "bird1",
-       .perRow = 4,
        .picture = Picture::Altar},
   };
   for (auto& row : sets) flagtable::addSetReceiver(lib, row);
@@ -327,7 +322,7 @@ void addAnimations(platform::Library& lib) {
 }  // namespace
 
 void addClips(platform::Library& lib) {
-  addItems(lib);
+  flagtable::addItems(lib, tables().itemNames, kPictures);
   addHolders(lib);
   addClues(lib);
   addLocks(lib);

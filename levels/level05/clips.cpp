@@ -224,7 +224,6 @@ void addReceivers(platform::Library& lib) {
        .prefix = "color",
        .size = 4,
        .reward = "fruit2",
-       .perRow = 4,
        .picture = Picture::Easel},
       {.symbol = "Symbol15copy3_82",
        .caption = "Fruit bowl: three fruits",
@@ -238,7 +237,6 @@ void addReceivers(platform::Library& lib) {
        .prefix = "gem",
        .size = 4,
        .reward = "key1",
-       .perRow = 4,
        .picture = Picture::Statue},
   };
   for (auto& row : rows) flagtable::addSetReceiver(lib, row);

@@ -26,13 +26,6 @@ const flagtable::PicturePrefix kPictures[] = {
     {"box1", Picture::Box},      {"wood1", Picture::Plank}, {"clue1", Picture::Note},
 };
 
-void addItems(platform::Library& lib) {
-  for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(lib, flagtable::itemSymbol(id),
-                       platform::marked(flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures)),
-                                        flagtable::familyMark(tables().itemNames, id)));
-}
-
 void addHolders(platform::Library& lib) {
   const std::pair<const char*, const char*> holders[] = {
       {"Symbol96_22", "flower1"},  {"Symbol98_24", "flower2"},  {"Symbol100_26", "flower3"},
@@ -133,7 +126,6 @@ void addProps(platform::Library& lib) {
                                .caption = "Wardrobe",
                                .flag = "hit1",
                                .reward = "bag2",
-                               .frames = 14,
                                .picture = Picture::Wardrobe});
   flagtable::addOpenable(lib, {.symbol = "ZCCC_68",
                                .caption = "Drawer",
@@ -146,14 +138,22 @@ void addProps(platform::Library& lib) {
 // The bags open once, the first time each is looked into; the exit lock's
 // cover slides up and is gone before the input comes back.
 void addAnimations(platform::Library& lib) {
-  addClip(lib, "CBBB_98", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
-          animTimeline(18, {place("diamond3Item", "diamond3", 150, 120, 18, 18),
-                            flagtable::namePlate(lib, "CBBB_98", "The bag", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The bag"), Picture::Bag), false);
-  addClip(lib, "XG_100", maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
-          animTimeline(6, {place("diamond4Item", "diamond4", 150, 120, 6, 6),
-                           flagtable::namePlate(lib, "XG_100", "The other bag", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Bag), false);
+  flagtable::addRewardProp(
+      lib, {.symbol = "CBBB_98",
+            .caption = "The bag",
+            .make = maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
+            .reward = "diamond3",
+            .frames = 18,
+            .picture = Picture::Bag,
+            .stopped = false});
+  flagtable::addRewardProp(
+      lib, {.symbol = "XG_100",
+            .caption = "The other bag",
+            .make = maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
+            .reward = "diamond4",
+            .frames = 6,
+            .picture = Picture::Bag,
+            .stopped = false});
   auto size = flagtable::dialLockSize(exitLock());
   platform::Look cover =
       platform::pictured(platform::look(LookKind::Shape, size.x, size.y, "Curtain"), Picture::Curtain);
@@ -172,7 +172,6 @@ void addReceivers(platform::Library& lib) {
                                   .prefix = "flower",
                                   .size = 8,
                                   .reward = "diamond1",
-                                  .perRow = 4,
                                   .picture = Picture::FlowerPot});
   flagtable::addSetReceiver(lib, {.symbol = "CZXCC_18",
                                   .caption = "Display case: six diamonds",
@@ -181,18 +180,19 @@ void addReceivers(platform::Library& lib) {
                                   .reward = "clue1",
                                   .perRow = 3,
                                   .picture = Picture::Cabinet});
-  addClip(lib, "CXCVVXV_102",
-          maker<flagtable::SingleReceiver>(std::string("wood1_hitted"), std::string("diamond5")),
-          animTimeline(21, {place("diamond5Item", "diamond5", 150, 120, 21, 21),
-                            flagtable::namePlate(lib, "CXCVVXV_102", "The box: a piece of wood fits", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The box: a piece of wood fits"),
-                             Picture::Box));
+  flagtable::addRewardProp(
+      lib, {.symbol = "CXCVVXV_102",
+            .caption = "The box: a piece of wood fits",
+            .make = maker<flagtable::SingleReceiver>(std::string("wood1_hitted"), std::string("diamond5")),
+            .reward = "diamond5",
+            .frames = 21,
+            .picture = Picture::Box});
 }
 
 }  // namespace
 
 void addClips(platform::Library& lib) {
-  addItems(lib);
+  flagtable::addItems(lib, tables().itemNames, kPictures);
   addHolders(lib);
   addClues(lib);
   addLocks(lib);

@@ -57,8 +57,7 @@ platform::Timeline diceFrames(int n) { return platform::frames(std::max(2, n)); 
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames) {
-    platform::Look l = platform::marked(flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures)),
-                                        flagtable::familyMark(tables().itemNames, id));
+    platform::Look l = flagtable::familyItemLook(tables().itemNames, id, kPictures);
     int n = id.back() - '0';
     if (id.rfind("color", 0) == 0) l = coloured(l, kPaints[n - 1]);
     if (id.rfind("piece", 0) == 0) l.variant = n - 1;  // each piece turned its own way
@@ -152,7 +151,6 @@ void addProps(platform::Library& lib) {
        .caption = "Drawers",
        .flag = "hit3",
        .reward = "ball3",
-       .frames = 14,
        .picture = Picture::Drawer},
   };
   for (auto& prop : props) flagtable::addOpenable(lib, prop);
@@ -166,7 +164,6 @@ void addReceivers(platform::Library& lib) {
        .size = 4,
        .frames = 13,
        .reward = "piece1",
-       .perRow = 4,
        .picture = Picture::Rack},
       {.symbol = "Symbol13copy4_118",
        .caption = "The box: four paints",
@@ -174,7 +171,6 @@ void addReceivers(platform::Library& lib) {
        .size = 4,
        .frames = 7,
        .reward = "color5",
-       .perRow = 4,
        .picture = Picture::Box},
       {.symbol = "zxcc_94",
        .caption = "Puzzle frame: three pieces",
@@ -192,12 +188,13 @@ void addReceivers(platform::Library& lib) {
                         flagtable::namePlate(lib, "vzxcc_93", "Empty frame: it wants purple paint", 500)}),
       platform::pictured(platform::look(LookKind::Box, 500, 280, "Empty frame: it wants purple paint"),
                          Picture::Painting));
-  addClip(lib, "zxxzzxc_17",
-          maker<flagtable::SingleReceiver>(std::string("house1_hitted"), std::string("clue2")),
-          animTimeline(12, {place("clue2Item", "clue2", 150, 120, 12, 12),
-                            flagtable::namePlate(lib, "zxxzzxc_17", "Doll house: a house is missing", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "Doll house: a house is missing"),
-                             Picture::House));
+  flagtable::addRewardProp(
+      lib, {.symbol = "zxxzzxc_17",
+            .caption = "Doll house: a house is missing",
+            .make = maker<flagtable::SingleReceiver>(std::string("house1_hitted"), std::string("clue2")),
+            .reward = "clue2",
+            .frames = 12,
+            .picture = Picture::House});
 }
 
 void addDoorAndClock(platform::Library& lib) {
