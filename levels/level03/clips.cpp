@@ -126,10 +126,10 @@ struct Quadrant {
   const char* sign;
 };
 const Quadrant kQuadrants[] = {
-    {0xD9534F, 0xF2C4C2, 0xFFFFFF, "\u25B2"},  // top left: red triangle
-    {0x3B7DD8, 0xC3D8F5, 0xFFFFFF, "\u25CF"},  // top right: blue disc
-    {0x3E9B4F, 0xC8E6C9, 0xFFFFFF, "\u25A0"},  // bottom left: green square
-    {0xF0C419, 0xFBEBB0, 0x2B2118, "\u2605"},  // bottom right: yellow star
+    {.colour = 0xD9534F, .pale = 0xF2C4C2, .ink = 0xFFFFFF, .sign = "\u25B2"},  // top left: red triangle
+    {.colour = 0x3B7DD8, .pale = 0xC3D8F5, .ink = 0xFFFFFF, .sign = "\u25CF"},  // top right: blue disc
+    {.colour = 0x3E9B4F, .pale = 0xC8E6C9, .ink = 0xFFFFFF, .sign = "\u25A0"},  // bottom left: green square
+    {.colour = 0xF0C419, .pale = 0xFBEBB0, .ink = 0x2B2118, .sign = "\u2605"},  // bottom right: yellow star
 };
 
 platform::Point cellCentre(int place) {
