@@ -42,6 +42,16 @@ platform::Picture pictureFor(const std::string& id, std::span<const PicturePrefi
   return platform::Picture::None;
 }
 
+platform::Look familyItemLook(const std::map<std::string, std::string>& itemNames, const std::string& id,
+                              std::span<const PicturePrefix> pictures) {
+  return platform::marked(itemLook(itemNames.at(id), pictureFor(id, pictures)), familyMark(itemNames, id));
+}
+
+void addItems(platform::Library& lib, const std::map<std::string, std::string>& itemNames,
+              std::span<const PicturePrefix> pictures) {
+  for (auto& [id, caption] : itemNames) addItem(lib, itemSymbol(id), familyItemLook(itemNames, id, pictures));
+}
+
 void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item) {
   addClip(lib, symbol, maker<ItemHolder>(item), platform::frames(1, {place(itemSymbol(item), item, 0, 0)}),
           {});
@@ -86,6 +96,16 @@ void addOpenable(platform::Library& lib, const PropArt& art) {
   parts.push_back(namePlate(lib, art.symbol, art.caption, art.w));
   addClip(lib, art.symbol, maker<OpenableProp>(art.flag, art.reward), animTimeline(art.frames, parts),
           platform::pictured(look(LookKind::Box, art.w, art.h, art.caption), art.picture));
+}
+
+void addRewardProp(platform::Library& lib, const RewardArt& art) {
+  addClip(
+      lib, art.symbol, art.make,
+      animTimeline(art.frames, {place(itemSymbol(art.reward), art.reward, art.rewardAt.x, art.rewardAt.y,
+                                      art.frames, art.frames),
+                                namePlate(lib, art.symbol, art.caption, art.w)}),
+      platform::pictured(look(LookKind::Box, art.w, art.h, art.captioned ? art.caption : ""), art.picture),
+      art.stopped);
 }
 
 }  // namespace flagtable

@@ -39,6 +39,14 @@ std::string familyMark(const std::map<std::string, std::string>& itemNames, cons
 // The item's own symbol is its id + "Item".
 inline std::string itemSymbol(const std::string& item) { return item + "Item"; }
 
+// The look of an item: its name, its picture by the start of its id, and the
+// number that tells it from the other items of its family.
+platform::Look familyItemLook(const std::map<std::string, std::string>& itemNames, const std::string& id,
+                              std::span<const PicturePrefix> pictures);
+// Every item of the level, each drawn with its familyItemLook.
+void addItems(platform::Library& lib, const std::map<std::string, std::string>& itemNames,
+              std::span<const PicturePrefix> pictures);
+
 // An item holder: the clip stands where its item lies.
 void addHolder(platform::Library& lib, const std::string& symbol, const std::string& item);
 
@@ -64,5 +72,19 @@ struct PropArt {
 };
 // An openable prop: a handle to click on frame 1, the reward inside at the end.
 void addOpenable(platform::Library& lib, const PropArt& art);
+
+struct RewardArt {
+  std::string symbol, caption;
+  std::function<platform::DisplayPtr()> make;  // its kind: a SingleReceiver, a OneShot ..
+  std::string reward;                          // shown on the last frame
+  int frames = 20;
+  platform::Picture picture = platform::Picture::None;
+  double w = 300, h = 250;
+  platform::Point rewardAt = {150, 120};
+  bool captioned = true;  // the box bears the caption as well as the name plate
+  bool stopped = true;
+};
+// A prop that plays once, by its kind's rule, and shows its reward on its last frame, its name on a plate.
+void addRewardProp(platform::Library& lib, const RewardArt& art);
 
 }  // namespace flagtable

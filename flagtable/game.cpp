@@ -99,16 +99,16 @@ platform::TimerId FlagTableGame::after(double ms, std::function<void()> fn) {
   });
 }
 
-void FlagTableGame::show(const std::string& name, bool on) const {
-  if (auto* d = getChildByName(name)) d->visible = on;
+void FlagTableGame::show(const std::string& child, bool on) const {
+  if (auto* d = getChildByName(child)) d->visible = on;
 }
 
-void FlagTableGame::wire(const std::string& name, Ev ev, const std::string& key, std::function<void()> fn) {
-  if (auto* d = getChildByName(name)) d->on(ev, key, [fn = std::move(fn)](platform::Event&) { fn(); });
+void FlagTableGame::wire(const std::string& child, Ev ev, const std::string& key, std::function<void()> fn) {
+  if (auto* d = getChildByName(child)) d->on(ev, key, [fn = std::move(fn)](platform::Event&) { fn(); });
 }
 
-void FlagTableGame::unwire(const std::string& name, Ev ev, const std::string& key) {
-  if (auto* d = getChildByName(name)) d->off(ev, key);
+void FlagTableGame::unwire(const std::string& child, Ev ev, const std::string& key) {
+  if (auto* d = getChildByName(child)) d->off(ev, key);
 }
 
 // --- title and instructions
@@ -174,8 +174,8 @@ void FlagTableGame::Main() {
     invMc1->apply();
   }
   if (auto* inv = invMc()) {
-    for (auto [name, dir] : {std::pair{"Lbtn", -1}, std::pair{"Rbtn", 1}}) {
-      platform::DisplayObject* arrow = inv->getChildByName(name);
+    for (auto [button, dir] : {std::pair{"Lbtn", -1}, std::pair{"Rbtn", 1}}) {
+      platform::DisplayObject* arrow = inv->getChildByName(button);
       if (!arrow) continue;
       arrow->buttonMode = true;
       arrow->on(Ev::RollOver, "over_fun",
@@ -280,8 +280,8 @@ void FlagTableGame::mute_fun() {
   }
 }
 
-void FlagTableGame::playSound(const std::string& name) {
-  if (platform::hasRuntime()) rt().sound().play(name);
+void FlagTableGame::playSound(const std::string& sound) {
+  if (platform::hasRuntime()) rt().sound().play(sound);
 }
 
 // --- input lock

@@ -33,7 +33,7 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
 
   // --- the calls the level's clips make
   void add_list_fun(platform::DisplayObject* item);
-  void remove_inv_item(const std::string& name);
+  void remove_inv_item(const std::string& item);
   // `by`: the clip that locks; should it leave the stage while it holds the
   // lock, the lock goes with it.
   void mouse_disable_fun(platform::DisplayObject* by = nullptr);
@@ -56,7 +56,7 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   virtual void timer_fun();
   void pause_fun();
   void mute_fun();
-  void playSound(const std::string& name);
+  void playSound(const std::string& sound);
   void removeAllFun();
   virtual void goverBgFun();
   void goto_again();
@@ -93,15 +93,15 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   std::vector<platform::NavLink> navigation(const std::string& scene) const override;
   std::map<std::string, std::vector<platform::WayIn>> waysIn() const override;
   std::string sceneOfFrame(int frame) const override;
-  std::string sceneHolding(const std::string& name) const override;
-  std::optional<std::string> flag(const std::string& name) const override;
+  std::string sceneHolding(const std::string& wanted) const override;
+  std::optional<std::string> flag(const std::string& flagName) const override;
   platform::DisplayObject* itemHolder(const std::string& id) const override;
   std::vector<std::string> sceneLabels() const override;
   std::vector<std::string> flagNames() const override;
   std::vector<platform::DisplayObject*> heldItems() const override;
   platform::SceneForm sceneForm(const std::string& label) const override;
   void beginPlay() override;
-  bool setFlag(const std::string& name) override;
+  bool setFlag(const std::string& flagName) override;
   std::vector<std::pair<std::string, platform::Look>> itemCards() const override;
 
   // --- run-time fields
@@ -130,13 +130,13 @@ class FlagTableGame : public platform::Clip, public platform::LevelProbe {
   platform::TimerId after(double ms, std::function<void()> fn);
 
   template <class T = platform::DisplayObject>
-  T* part(const std::string& name) const {
-    return dynamic_cast<T*>(getChildByName(name));
+  T* part(const std::string& child) const {
+    return dynamic_cast<T*>(getChildByName(child));
   }
-  void show(const std::string& name, bool on) const;
+  void show(const std::string& child, bool on) const;
   // Wires a handler on a child by name; a child the frame lacks is skipped.
-  void wire(const std::string& name, platform::Ev ev, const std::string& key, std::function<void()> fn);
-  void unwire(const std::string& name, platform::Ev ev, const std::string& key);
+  void wire(const std::string& child, platform::Ev ev, const std::string& key, std::function<void()> fn);
+  void unwire(const std::string& child, platform::Ev ev, const std::string& key);
 
  private:
   void setUp();  // the "init" frame

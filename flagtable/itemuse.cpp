@@ -35,11 +35,11 @@ void FlagTableGame::press_fun(Item* item) {
   item->x = at.x;
   item->y = at.y;
   std::string label = currentLabel();
-  auto look = tables_.inspect.find(item->name);
+  auto closeUp = tables_.inspect.find(item->name);
   tempMc = keep;
   draged = true;
-  if (!isCloseUp(label) && look != tables_.inspect.end())
-    inspect_fun(keep, look->second);
+  if (!isCloseUp(label) && closeUp != tables_.inspect.end())
+    inspect_fun(keep, closeUp->second);
   else
     item->startDrag(true);
 }

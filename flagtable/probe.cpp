@@ -57,27 +57,29 @@ std::string FlagTableGame::sceneOfFrame(int frame) const {
   return std::prev(it)->second;
 }
 
-std::string FlagTableGame::sceneHolding(const std::string& name) const {
+std::string FlagTableGame::sceneHolding(const std::string& wanted) const {
   const platform::Library* lib = library();
-  std::function<bool(const std::string&, int)> holds = [&](const std::string& symbol, int depth) {
+  std::function<bool(const std::string&, int)> holds = [&](const std::string& from, int depth) {
     if (!lib || depth > 6) return false;
-    const platform::Symbol* s = lib->find(symbol);
+    const platform::Symbol* s = lib->find(from);
     if (!s) return false;
     for (auto& p : s->timeline.placements)
-      if (p.name == name || p.symbol == name || holds(p.symbol, depth + 1)) return true;
+      if (p.name == wanted || p.symbol == wanted || holds(p.symbol, depth + 1)) return true;
     return false;
   };
   for (std::size_t k = 1; k <= tables_.scenes.size(); ++k) {
     int f = sceneFrame(static_cast<int>(k));
     for (auto& p : timeline().placements) {
       if (p.from != f || p.to != f) continue;  // a scene's own clips, not the play screen's
-      if (p.name == name || p.symbol == name || holds(p.symbol, 0)) return tables_.scenes[k - 1].label;
+      if (p.name == wanted || p.symbol == wanted || holds(p.symbol, 0)) return tables_.scenes[k - 1].label;
     }
   }
   return "";
 }
 
-std::optional<std::string> FlagTableGame::flag(const std::string& name) const { return Var::json(name); }
+std::optional<std::string> FlagTableGame::flag(const std::string& flagName) const {
+  return Var::json(flagName);
+}
 
 // The screens that navigation() walks, then the table's scenes.
 std::vector<std::string> FlagTableGame::sceneLabels() const {
@@ -99,7 +101,7 @@ std::vector<platform::DisplayObject*> FlagTableGame::heldItems() const {
 std::vector<std::pair<std::string, platform::Look>> FlagTableGame::itemCards() const {
   std::vector<std::pair<std::string, platform::Look>> out;
   const platform::Library* lib = library();
-  for (auto& [id, name] : tables_.itemNames)
+  for (auto& [id, caption] : tables_.itemNames)
     if (const platform::Symbol* s = lib ? lib->find(itemSymbol(id)) : nullptr) out.emplace_back(id, s->look);
   return out;
 }
@@ -130,9 +132,9 @@ void FlagTableGame::beginPlay() {
   goto_nexts();
 }
 
-bool FlagTableGame::setFlag(const std::string& name) {
-  if (!Var::has(name)) return false;
-  Var::set(name, true);
+bool FlagTableGame::setFlag(const std::string& flagName) {
+  if (!Var::has(flagName)) return false;
+  Var::set(flagName, true);
   return true;
 }
 

@@ -175,11 +175,11 @@ void FlagTableGame::re_arrange_fun2() {
   if (invMc1->vx < 0) invMc1->vx = std::min(0.0, invMc1->vx + kSlot);
 }
 
-void FlagTableGame::remove_inv_item(const std::string& name) {
+void FlagTableGame::remove_inv_item(const std::string& id) {
   if (!invMc1) return;
   for (std::size_t i = 1; i < invMc1->numChildren(); ++i) {
     auto* item = dynamic_cast<Item*>(invMc1->getChildAt(i));
-    if (item && item->name == name) {
+    if (item && item->name == id) {
       re_arrange_fun(item);
       return;
     }

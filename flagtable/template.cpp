@@ -4,8 +4,8 @@
 #include "flagtable/art.h"
 #include "flagtable/kinds/kinds.h"
 #include "flagtable/level.h"
-#include "platform/compose.h"
 #include "platform/art.h"
+#include "platform/compose.h"
 #include "platform/stage.h"
 #include "platform/top_bar.h"
 

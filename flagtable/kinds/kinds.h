@@ -24,8 +24,8 @@ class KindClip : public platform::Clip {
   void offer(const std::string& child);
   // Runs fn after ms while this clip still exists.
   void later(double ms, std::function<void()> fn);
-  platform::Clip* clipChild(const std::string& name) const {
-    return dynamic_cast<platform::Clip*>(getChildByName(name));
+  platform::Clip* clipChild(const std::string& child) const {
+    return dynamic_cast<platform::Clip*>(getChildByName(child));
   }
 };
 

@@ -68,16 +68,16 @@ void SwapPuzzle::swap(int a, int b) {
     }
   }
   later(kSwapDoneMs, [this, a, b, pa, pb] {
-    auto* ta = getChildByName("b" + std::to_string(a));
-    auto* tb = getChildByName("b" + std::to_string(b));
+    auto* tileA = getChildByName("b" + std::to_string(a));
+    auto* tileB = getChildByName("b" + std::to_string(b));
     // The check reads where the tiles end, whatever frame the tween last drew.
-    if (ta && tb) {
+    if (tileA && tileB) {
       if (platform::hasRuntime()) {
-        platform::rt().tweens().killTweensOf(ta);
-        platform::rt().tweens().killTweensOf(tb);
+        platform::rt().tweens().killTweensOf(tileA);
+        platform::rt().tweens().killTweensOf(tileB);
       }
-      ta->x = pb.x, ta->y = pb.y;
-      tb->x = pa.x, tb->y = pa.y;
+      tileA->x = pb.x, tileA->y = pb.y;
+      tileB->x = pa.x, tileB->y = pa.y;
     }
     unselect(a);
     unselect(b);

@@ -65,8 +65,8 @@ void WalkPanel::thumbMove() {
   auto* track = getChildByName("track");
   auto* window = getChildByName("window");
   if (!thumb || !track || !window || !platform::hasRuntime()) return;
-  double y = globalToLocal(platform::rt().stage().pointer()).y - offset_;
-  thumb->y = std::clamp(y, top_, bottom_);
+  double pointerY = globalToLocal(platform::rt().stage().pointer()).y - offset_;
+  thumb->y = std::clamp(pointerY, top_, bottom_);
   fraction_ = (thumb->y - track->y) / range_;
   contentY_ = window->y - fraction_ * contentRange_;
   applyScroll();

@@ -6,6 +6,7 @@
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/rows.h"
 #include "levels/level03/level03.h"
 #include "levels/level03/rotation.h"
 #include "platform/symbols.h"
@@ -15,9 +16,9 @@ namespace level03 {
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
+using flagtable::codeText;
 using flagtable::kCard;
 using flagtable::maker;
-using flagtable::namePlate;
 using platform::clue;
 using platform::look;
 using platform::LookKind;
@@ -28,23 +29,13 @@ using platform::Placement;
 
 namespace {
 
-Picture itemPicture(const std::string& id) {
-  const std::pair<const char*, Picture> pictures[] = {
-      {"box1", Picture::Box},  {"coin1", Picture::Coin},    {"key1", Picture::Key},
-      {"pin1", Picture::Pin},  {"flower", Picture::Flower}, {"knife", Picture::Knife},
-      {"book", Picture::Book}, {"gem", Picture::Gem},       {"bird1", Picture::Bird},
-  };
-  for (auto [prefix, p] : pictures)
-    if (id.rfind(prefix, 0) == 0) return p;
-  return Picture::None;
-}
+const flagtable::PicturePrefix kPictures[] = {
+    {"box1", Picture::Box},  {"coin1", Picture::Coin},    {"key1", Picture::Key},
+    {"pin1", Picture::Pin},  {"flower", Picture::Flower}, {"knife", Picture::Knife},
+    {"book", Picture::Book}, {"gem", Picture::Gem},       {"bird1", Picture::Bird},
+};
 
-void addItems(platform::Library& lib) {
-  for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(
-        lib, id + "Item",
-        platform::marked(flagtable::itemLook(caption, itemPicture(id)), flagtable::familyMark(tables().itemNames, id)));
-}
+Picture itemPicture(const std::string& id) { return flagtable::pictureFor(id, kPictures); }
 
 // Item holders stand where their item lies; the rooms show a picture of each
 // item until it is taken.
@@ -55,8 +46,7 @@ void addHolders(platform::Library& lib) {
       {"Symbol102_107", "asdfWEDf_94", "gem4"},
   };
   for (auto [holder, mirror, item] : rows) {
-    addClip(lib, holder, maker<flagtable::ItemHolder>(std::string(item)),
-            platform::frames(1, {place(std::string(item) + "Item", item, 0, 0)}), {});
+    flagtable::addHolder(lib, holder, item);
     addClip(lib, mirror, maker<flagtable::TakenMirror>(std::string(item)), {},
             pictured(look(LookKind::Item, 56, 56, tables().itemNames.at(item), true), itemPicture(item)),
             false);
@@ -66,12 +56,13 @@ void addHolders(platform::Library& lib) {
 // Every code a lock wants is on a card that names the lock.
 void addClues(platform::Library& lib) {
   // Cards are drawn as cards, never as a picture that might hide their text.
-  const std::tuple<const char*, const char*, const char*> cards[] = {
-      {"Board03", "Desk lock", "4 - 5 - 9 - 6"}, {"Poster03", "Box lock", "5 - 4 - 9 - 8"},
-      {"Painting03", "Safe", "2 - 4 - 7"},       {"Page15", "Bookcase lock", "20 - 9 - 13 - 5"},
-      {"Page17", "Cabinet lock", "7 - 5 - 3"},
+  const std::tuple<const char*, const char*, const std::vector<int>&> cards[] = {
+      {"Board03", "Desk lock", kDeskCode},      {"Poster03", "Box lock", kBoxCode},
+      {"Painting03", "Safe", kSafeCode},        {"Page15", "Bookcase lock", kBookcaseCode},
+      {"Page17", "Cabinet lock", kCabinetCode},
   };
-  for (auto [name, lock, code] : cards) addShape(lib, name, clue(400, 200, lock, {code}, {}, kCard));
+  for (auto& [name, lock, code] : cards)
+    addShape(lib, name, clue(400, 200, lock, {codeText(code)}, {}, kCard));
   platform::Look rule =
       clue(250, 200, "Tile board",
            {"Turn a block with its", "arrow. Bring every tile", "to the corner of its", "colour and sign."},
@@ -89,23 +80,39 @@ void addClues(platform::Library& lib) {
 void addLocks(platform::Library& lib) {
   using flagtable::DialLockArt;
   const DialLockArt locks[] = {
-      {"GHFGHFHHH_10", "Desk lock", {{4, 5, 9, 6}, "check1", "check2", "", "box1"}, 16, 0, 0, Picture::Desk},
-      {"jhjjj_95", "Box lock", {{5, 4, 9, 8}, "check3", "check4", "", "coin1"}, 13, 0, 0, Picture::Box},
-      {"VCZXZCCX_87",
-       "Bookcase lock",
-       {{20, 9, 13, 5}, "anim_played1", "check6", "book1", "book2"},
-       16,
-       0,
-       0,
-       Picture::Bookcase},
-      {"CCCC_77",
-       "Cabinet lock",
-       {{7, 5, 3}, "anim_played2", "check7", "book2", "gem1"},
-       16,
-       0,
-       0,
-       Picture::Cabinet},
-      {"ZXCCZC_15", "Safe", {{2, 4, 7}, "check8", "check9", "", "gem2"}, 16, 0, 0, Picture::Safe},
+      {.symbol = "GHFGHFHHH_10",
+       .caption = "Desk lock",
+       .spec = {.answer = kDeskCode, .gate = "check1", .solved = "check2", .reward = "box1"},
+       .frames = 16,
+       .picture = Picture::Desk},
+      {.symbol = "jhjjj_95",
+       .caption = "Box lock",
+       .spec = {.answer = kBoxCode, .gate = "check3", .solved = "check4", .reward = "coin1"},
+       .frames = 13,
+       .picture = Picture::Box},
+      {.symbol = "VCZXZCCX_87",
+       .caption = "Bookcase lock",
+       .spec = {.answer = kBookcaseCode,
+                .gate = "anim_played1",
+                .solved = "check6",
+                .clue = "book1",
+                .reward = "book2"},
+       .frames = 16,
+       .picture = Picture::Bookcase},
+      {.symbol = "CCCC_77",
+       .caption = "Cabinet lock",
+       .spec = {.answer = kCabinetCode,
+                .gate = "anim_played2",
+                .solved = "check7",
+                .clue = "book2",
+                .reward = "gem1"},
+       .frames = 16,
+       .picture = Picture::Cabinet},
+      {.symbol = "ZXCCZC_15",
+       .caption = "Safe",
+       .spec = {.answer = kSafeCode, .gate = "check8", .solved = "check9", .reward = "gem2"},
+       .frames = 16,
+       .picture = Picture::Safe},
   };
   for (auto& lock : locks) flagtable::addDialLock(lib, lock);
 }
@@ -119,10 +126,10 @@ struct Quadrant {
   const char* sign;
 };
 const Quadrant kQuadrants[] = {
-    {0xD9534F, 0xF2C4C2, 0xFFFFFF, "\u25B2"},  // top left: red triangle
-    {0x3B7DD8, 0xC3D8F5, 0xFFFFFF, "\u25CF"},  // top right: blue disc
-    {0x3E9B4F, 0xC8E6C9, 0xFFFFFF, "\u25A0"},  // bottom left: green square
-    {0xF0C419, 0xFBEBB0, 0x2B2118, "\u2605"},  // bottom right: yellow star
+    {.colour = 0xD9534F, .pale = 0xF2C4C2, .ink = 0xFFFFFF, .sign = "\u25B2"},  // top left: red triangle
+    {.colour = 0x3B7DD8, .pale = 0xC3D8F5, .ink = 0xFFFFFF, .sign = "\u25CF"},  // top right: blue disc
+    {.colour = 0x3E9B4F, .pale = 0xC8E6C9, .ink = 0xFFFFFF, .sign = "\u25A0"},  // bottom left: green square
+    {.colour = 0xF0C419, .pale = 0xFBEBB0, .ink = 0x2B2118, .sign = "\u2605"},  // bottom right: yellow star
 };
 
 platform::Point cellCentre(int place) {
@@ -211,22 +218,59 @@ struct ReceiverRow {
 
 void addTargets(platform::Library& lib) {
   const ReceiverRow single[] = {
-      {"xzcc_80", "Coin box: a coin slot", Picture::Box, "coin1_hitted", "key1", 24},
-      {"cZxcc_13", "Chest: a keyhole", Picture::Chest, "key1_hitted", "pin1", 23},
-      {"cc_73", "Cupboard: a tiny lock", Picture::Cupboard, "pin1_hitted", "flower1", 24},
-      {"xxxxxxxx_83", "Basket tied with rope", Picture::Basket, "knife_hitted", "flower2", 20},
+      {.symbol = "xzcc_80",
+       .caption = "Coin box: a coin slot",
+       .picture = Picture::Box,
+       .flag = "coin1_hitted",
+       .reward = "key1",
+       .frames = 24},
+      {.symbol = "cZxcc_13",
+       .caption = "Chest: a keyhole",
+       .picture = Picture::Chest,
+       .flag = "key1_hitted",
+       .reward = "pin1",
+       .frames = 23},
+      {.symbol = "cc_73",
+       .caption = "Cupboard: a tiny lock",
+       .picture = Picture::Cupboard,
+       .flag = "pin1_hitted",
+       .reward = "flower1",
+       .frames = 24},
+      {.symbol = "xxxxxxxx_83",
+       .caption = "Basket tied with rope",
+       .picture = Picture::Basket,
+       .flag = "knife_hitted",
+       .reward = "flower2",
+       .frames = 20},
   };
   for (auto& row : single)
-    addClip(lib, row.symbol, maker<flagtable::SingleReceiver>(std::string(row.flag), std::string(row.reward)),
-            animTimeline(row.frames, {place(std::string(row.reward) + "Item", row.reward, 150, 165,
-                                            row.frames, row.frames),
-                                      namePlate(lib, row.symbol, row.caption, 300)}),
-            pictured(look(LookKind::Box, 300, 220), row.picture));
+    flagtable::addRewardProp(
+        lib, {.symbol = row.symbol,
+              .caption = row.caption,
+              .make = maker<flagtable::SingleReceiver>(std::string(row.flag), std::string(row.reward)),
+              .reward = row.reward,
+              .frames = row.frames,
+              .picture = row.picture,
+              .h = 220,
+              .rewardAt = {150, 165},
+              .captioned = false});
 
   // The vase takes three flowers, the altar four gems; each shows as it is placed.
   const flagtable::SetArt sets[] = {
-      {"ZXX_85", "Vase: three flowers", "flower", 3, 19, "book1", 3, Picture::Vase},
-      {"XZCCCC_18", "Altar: four gems", "gem", 4, 16, "bird1", 4, Picture::Altar},
+      {.symbol = "ZXX_85",
+       .caption = "Vase: three flowers",
+       .prefix = "flower",
+       .size = 3,
+       .frames = 19,
+       .reward = "book1",
+       .perRow = 3,
+       .picture = Picture::Vase},
+      {.symbol = "XZCCCC_18",
+       .caption = "Altar: four gems",
+       .prefix = "gem",
+       .size = 4,
+       .reward = "bird1",
+       .picture = Picture::Altar},
   };
   for (auto& row : sets) flagtable::addSetReceiver(lib, row);
 
@@ -246,8 +290,18 @@ void addAnimations(platform::Library& lib) {
     int frames;
   };
   const Row rows[] = {
-      {"kjtkjtkjtj_103", "anim_played1", Picture::Curtain, 400, 240, 14},
-      {"XCZCX_104", "anim_played2", Picture::Hatch, 300, 240, 16},
+      {.symbol = "kjtkjtkjtj_103",
+       .played = "anim_played1",
+       .picture = Picture::Curtain,
+       .w = 400,
+       .h = 240,
+       .frames = 14},
+      {.symbol = "XCZCX_104",
+       .played = "anim_played2",
+       .picture = Picture::Hatch,
+       .w = 300,
+       .h = 240,
+       .frames = 16},
   };
   for (auto& row : rows) {
     std::vector<Placement> steps;
@@ -268,7 +322,7 @@ void addAnimations(platform::Library& lib) {
 }  // namespace
 
 void addClips(platform::Library& lib) {
-  addItems(lib);
+  flagtable::addItems(lib, tables().itemNames, kPictures);
   addHolders(lib);
   addClues(lib);
   addLocks(lib);

@@ -1,11 +1,17 @@
 #pragma once
 // Level 3: three rooms, eighteen zoom views and three close-ups on the
 // flag-table engine, with a rotation puzzle of its own.
+#include <vector>
+
 #include "flagtable/game.h"
 #include "flagtable/tables.h"
 #include "platform/clip.h"
 
 namespace level03 {
+
+// The codes the locks check; the cards and the walkthrough write them from these.
+inline const std::vector<int> kDeskCode = {4, 5, 9, 6}, kBoxCode = {5, 4, 9, 8},
+                              kBookcaseCode = {20, 9, 13, 5}, kCabinetCode = {7, 5, 3}, kSafeCode = {2, 4, 7};
 
 const flagtable::Tables& tables();
 // The level's own clips: items, holders, locks, puzzles, targets, clues.

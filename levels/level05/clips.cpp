@@ -4,6 +4,7 @@
 
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
+#include "flagtable/rows.h"
 #include "levels/level05/level05.h"
 #include "platform/art/faces.h"
 #include "platform/symbols.h"
@@ -13,6 +14,8 @@ namespace level05 {
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
+using flagtable::codeText;
+using flagtable::itemSymbol;
 using flagtable::maker;
 using platform::clue;
 using platform::Colour;
@@ -30,31 +33,26 @@ constexpr Colour kButtonUp = 0xF3E5C0, kButtonDown = 0xF5B041;
 // The cards' codes in a size that reads across the room.
 constexpr platform::Face kCode{.centred = false, .size = 20};
 
-std::string itemSymbol(const std::string& id) { return id + "Item"; }
-
 // The paints carry their colour, the fruits theirs (apple, pear, orange), the
 // gems their colour and number; the butterflies wear their numbers.
 void addItems(platform::Library& lib) {
-  const std::pair<const char*, Picture> pictures[] = {{"color", Picture::Paint},
-                                                      {"butterfly", Picture::Butterfly},
-                                                      {"gem", Picture::Gem},
-                                                      {"fruit", Picture::Fruit},
-                                                      {"key", Picture::Key}};
+  const flagtable::PicturePrefix pictures[] = {{"color", Picture::Paint},
+                                               {"butterfly", Picture::Butterfly},
+                                               {"gem", Picture::Gem},
+                                               {"fruit", Picture::Fruit},
+                                               {"key", Picture::Key}};
   const std::pair<const char*, std::vector<Colour>> colours[] = {{"color", {kRed, kGreen, kBlue, kYellow}},
                                                                  {"fruit", {0xC62F2F, 0xB5C935, 0xF08A1C}},
                                                                  {"gem", {kRed, kGreen, kBlue, kPurple}}};
   const char* numbered[] = {"gem", "butterfly"};
   for (auto& [id, caption] : tables().itemNames) {
-    Picture picture = Picture::None;
-    for (auto [prefix, p] : pictures)
-      if (id.rfind(prefix, 0) == 0) picture = p;
-    platform::Look l = pictured(look(LookKind::Item, 64, 64, caption, true), picture);
+    platform::Look l = flagtable::itemLook(caption, flagtable::pictureFor(id, pictures));
     auto k = static_cast<std::size_t>(id.back() - '1');
     for (auto& [prefix, shades] : colours)
       if (id.rfind(prefix, 0) == 0 && k < shades.size()) l.fill = shades[k];
     for (const char* prefix : numbered)
       if (id.rfind(prefix, 0) == 0) l = platform::marked(l, id.substr(std::string(prefix).size()));
-    addClip(lib, itemSymbol(id), maker<flagtable::Item>(), {}, l);
+    flagtable::addItem(lib, itemSymbol(id), l);
   }
 }
 
@@ -63,9 +61,7 @@ void addHolders(platform::Library& lib) {
       {"Symbol8copy9_88", "color1"},  {"Symbol100_105", "color2"},    {"Symbol102_133", "color3"},
       {"Symbol10copy2_24", "color4"}, {"Symbol96_135", "butterfly6"},
   };
-  for (auto [symbol, item] : holders)
-    addClip(lib, symbol, maker<flagtable::ItemHolder>(std::string(item)),
-            platform::frames(1, {place(itemSymbol(item), item, 0, 0)}), {});
+  for (auto [symbol, item] : holders) flagtable::addHolder(lib, symbol, item);
   // The sixth butterfly as the attic window shows it, gone once it is taken.
   addClip(lib, "dfghrths_124", maker<flagtable::TakenMirror>(std::string("butterfly6")), {},
           pictured(look(LookKind::Item, 46, 46, "", true), Picture::Butterfly), false);
@@ -80,15 +76,18 @@ void addClues(platform::Library& lib) {
     std::vector<Colour> colour;
   };
   const Row rows[] = {
-      {"p5", "Red box", {"2"}, {kRed}},
-      {"p7", "Blue box", {"2"}, {kBlue}},
-      {"p9", "Green box", {"4"}, {kGreen}},
-      {"p11", "Yellow box", {"5"}, {kYellow}},
-      {"p13", "Purple box", {"6"}, {kPurple}},
-      {"p17", "Chest", {"2 - 4 - 6"}, {}},
-      {"p19", "Safe", {"4 - 2 - 1 - 3"}, {}},
-      {"p21", "Panel order", {"1  2  3  4  9  5  7", "13  14  15  16  10  17  12"}, {}},
-      {"p24", "Cabinet", {"7 - 2 - 4"}, {}},
+      {.scene = "p5", .caption = "Red box", .lines = {codeText(kRedCode)}, .colour = {kRed}},
+      {.scene = "p7", .caption = "Blue box", .lines = {codeText(kBlueCode)}, .colour = {kBlue}},
+      {.scene = "p9", .caption = "Green box", .lines = {codeText(kGreenCode)}, .colour = {kGreen}},
+      {.scene = "p11", .caption = "Yellow box", .lines = {codeText(kYellowCode)}, .colour = {kYellow}},
+      {.scene = "p13", .caption = "Purple box", .lines = {codeText(kPurpleCode)}, .colour = {kPurple}},
+      {.scene = "p17", .caption = "Chest", .lines = {codeText(kChestCode)}},
+      {.scene = "p19", .caption = "Safe", .lines = {codeText(kSafeCode)}},
+      {.scene = "p21",
+       .caption = "Panel order",
+       .lines = {codeText(flagtable::codePart(kPanelOrder, 0, 7), "  "),
+                 codeText(flagtable::codePart(kPanelOrder, 7, 7), "  ")}},
+      {.scene = "p24", .caption = "Cabinet", .lines = {codeText(kCabinetCode)}},
   };
   for (auto& r : rows) {
     double w = r.lines.size() > 1 ? 360 : 300;
@@ -100,7 +99,7 @@ struct LockRow {
   const char* symbol;
   const char* caption;
   Picture picture;
-  Colour colour;  // 0: the wood of the box
+  Colour colour = 0;  // 0: the wood of the box
   std::vector<int> answer;
   const char* gate;
   const char* solved;
@@ -110,25 +109,79 @@ struct LockRow {
 // Every dial turns a few numbers past the lock's highest and stops there.
 void addLocks(platform::Library& lib) {
   const LockRow locks[] = {
-      {"cvvv_63", "Red box", Picture::Box, kRed, {2}, "check1", "check2", "butterfly1"},
-      {"cvvvcopy_90", "Blue box", Picture::Box, kBlue, {2}, "check3", "check4", "butterfly2"},
-      {"cvvvcopy2_9", "Green box", Picture::Box, kGreen, {4}, "check5", "check6", "butterfly3"},
-      {"cvvvcopy3_115", "Yellow box", Picture::Box, kYellow, {5}, "check7", "check8", "butterfly4"},
-      {"cvvvcopy4_70", "Purple box", Picture::Box, kPurple, {6}, "check9", "check10", "butterfly5"},
-      {"Symbol12copy8_19", "Chest", Picture::Chest, 0, {2, 4, 6}, "check11", "check12", "gem2"},
-      {"vcxzx_128", "Safe", Picture::Safe, 0, {4, 2, 1, 3}, "check13", "check14", "gem3"},
-      {"Symbol14copy2_130", "Cabinet", Picture::Cabinet, 0, {7, 2, 4}, "check17", "check18", "fruit3"},
+      {.symbol = "cvvv_63",
+       .caption = "Red box",
+       .picture = Picture::Box,
+       .colour = kRed,
+       .answer = kRedCode,
+       .gate = "check1",
+       .solved = "check2",
+       .reward = "butterfly1"},
+      {.symbol = "cvvvcopy_90",
+       .caption = "Blue box",
+       .picture = Picture::Box,
+       .colour = kBlue,
+       .answer = kBlueCode,
+       .gate = "check3",
+       .solved = "check4",
+       .reward = "butterfly2"},
+      {.symbol = "cvvvcopy2_9",
+       .caption = "Green box",
+       .picture = Picture::Box,
+       .colour = kGreen,
+       .answer = kGreenCode,
+       .gate = "check5",
+       .solved = "check6",
+       .reward = "butterfly3"},
+      {.symbol = "cvvvcopy3_115",
+       .caption = "Yellow box",
+       .picture = Picture::Box,
+       .colour = kYellow,
+       .answer = kYellowCode,
+       .gate = "check7",
+       .solved = "check8",
+       .reward = "butterfly4"},
+      {.symbol = "cvvvcopy4_70",
+       .caption = "Purple box",
+       .picture = Picture::Box,
+       .colour = kPurple,
+       .answer = kPurpleCode,
+       .gate = "check9",
+       .solved = "check10",
+       .reward = "butterfly5"},
+      {.symbol = "Symbol12copy8_19",
+       .caption = "Chest",
+       .picture = Picture::Chest,
+       .answer = kChestCode,
+       .gate = "check11",
+       .solved = "check12",
+       .reward = "gem2"},
+      {.symbol = "vcxzx_128",
+       .caption = "Safe",
+       .picture = Picture::Safe,
+       .answer = kSafeCode,
+       .gate = "check13",
+       .solved = "check14",
+       .reward = "gem3"},
+      {.symbol = "Symbol14copy2_130",
+       .caption = "Cabinet",
+       .picture = Picture::Cabinet,
+       .answer = kCabinetCode,
+       .gate = "check17",
+       .solved = "check18",
+       .reward = "fruit3"},
   };
   for (auto& row : locks) {
     int dials = static_cast<int>(row.answer.size());
     // One-dial boxes open in 15 frames, the others in 16.
-    flagtable::addDialLock(lib, {.symbol = row.symbol,
-                                 .caption = row.caption,
-                                 .spec = {row.answer, row.gate, row.solved, "", row.reward},
-                                 .frames = dials == 1 ? 15 : 16,
-                                 .w = dials == 1 ? 240 : 90.0 * dials + 80,
-                                 .picture = row.picture,
-                                 .fill = row.colour});
+    flagtable::addDialLock(
+        lib, {.symbol = row.symbol,
+              .caption = row.caption,
+              .spec = {.answer = row.answer, .gate = row.gate, .solved = row.solved, .reward = row.reward},
+              .frames = dials == 1 ? 15 : 16,
+              .w = dials == 1 ? 240 : 90.0 * dials + 80,
+              .picture = row.picture,
+              .fill = row.colour});
   }
 }
 
@@ -150,7 +203,8 @@ void addPanel(platform::Library& lib) {
     parts.push_back(place(sym, "mc" + std::to_string(k), at.x, at.y, 1, frames));
   }
   parts.push_back(place(itemSymbol("fruit1"), "fruit1", 230, 205, frames, frames));
-  PanelSpec spec{{1, 2, 3, 4, 9, 5, 7, 13, 14, 15, 16, 10, 17, 12}, buttons, "check15", "check16", "fruit1"};
+  PanelSpec spec{
+      .order = kPanelOrder, .buttons = buttons, .gate = "check15", .solved = "check16", .reward = "fruit1"};
   addClip(lib, "Symbol9copy8_125", maker<SequencePanel>(spec), animTimeline(frames, parts),
           look(LookKind::Panel, lay.w, lay.h));
 }
@@ -158,10 +212,32 @@ void addPanel(platform::Library& lib) {
 // Sockets in a row (two rows for six); each fills with its item once placed.
 void addReceivers(platform::Library& lib) {
   const flagtable::SetArt rows[] = {
-      {"vc_107", "Butterfly case: six butterflies", "butterfly", 6, 16, "gem1", 3, Picture::DisplayCase},
-      {"cczc_100", "Easel: four paints", "color", 4, 16, "fruit2", 4, Picture::Easel},
-      {"Symbol15copy3_82", "Fruit bowl: three fruits", "fruit", 3, 16, "gem4", 3, Picture::Basket},
-      {"vvcv_86", "Gem statue: four gems", "gem", 4, 16, "key1", 4, Picture::Statue},
+      {.symbol = "vc_107",
+       .caption = "Butterfly case: six butterflies",
+       .prefix = "butterfly",
+       .size = 6,
+       .reward = "gem1",
+       .perRow = 3,
+       .picture = Picture::DisplayCase},
+      {.symbol = "cczc_100",
+       .caption = "Easel: four paints",
+       .prefix = "color",
+       .size = 4,
+       .reward = "fruit2",
+       .picture = Picture::Easel},
+      {.symbol = "Symbol15copy3_82",
+       .caption = "Fruit bowl: three fruits",
+       .prefix = "fruit",
+       .size = 3,
+       .reward = "gem4",
+       .perRow = 3,
+       .picture = Picture::Basket},
+      {.symbol = "vvcv_86",
+       .caption = "Gem statue: four gems",
+       .prefix = "gem",
+       .size = 4,
+       .reward = "key1",
+       .picture = Picture::Statue},
   };
   for (auto& row : rows) flagtable::addSetReceiver(lib, row);
 }

@@ -6,10 +6,18 @@
 
 #include "flagtable/game.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/rows.h"
 #include "flagtable/tables.h"
 #include "platform/clip.h"
 
 namespace level05 {
+
+// The codes the locks check and the panel's order; the cards and the walkthrough
+// write them from these. The panel's card shows its order in two rows of seven.
+inline const std::vector<int> kRedCode = {2}, kBlueCode = {2}, kGreenCode = {4}, kYellowCode = {5},
+                              kPurpleCode = {6}, kChestCode = {2, 4, 6}, kSafeCode = {4, 2, 1, 3},
+                              kCabinetCode = {7, 2, 4};
+inline const std::vector<int> kPanelOrder = {1, 2, 3, 4, 9, 5, 7, 13, 14, 15, 16, 10, 17, 12};
 
 const flagtable::Tables& tables();
 // The level's own clips: items, holders, clues, locks, the panel, receivers, the door.

@@ -2,6 +2,7 @@
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/rows.h"
 #include "levels/level07/level07.h"
 #include "platform/symbols.h"
 
@@ -10,6 +11,7 @@ namespace level07 {
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
+using flagtable::codeText;
 using flagtable::kCard;
 using flagtable::maker;
 using platform::LookKind;
@@ -23,13 +25,6 @@ const flagtable::PicturePrefix kPictures[] = {
     {"flower", Picture::Flower}, {"diamond", Picture::Gem}, {"bag", Picture::Bag},
     {"box1", Picture::Box},      {"wood1", Picture::Plank}, {"clue1", Picture::Note},
 };
-
-void addItems(platform::Library& lib) {
-  for (auto& [id, caption] : tables().itemNames)
-    flagtable::addItem(lib, flagtable::itemSymbol(id),
-                       platform::marked(flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures)),
-                                        flagtable::familyMark(tables().itemNames, id)));
-}
 
 void addHolders(platform::Library& lib) {
   const std::pair<const char*, const char*> holders[] = {
@@ -50,12 +45,30 @@ void addClues(platform::Library& lib) {
     Picture picture;
   };
   const Card cards[] = {
-      {"Clue7_painting", "Painting", {"Cabinet, first half:", "2 - 3"}, Picture::Painting},
-      {"Clue7_mirror", "Mirror", {"Cabinet, second half:", "4 - 5"}, Picture::Mirror},
-      {"Clue7_notice", "Notice board", {"Chest:", "9 - 10 - 6"}, Picture::Board},
-      {"Clue7_poster", "Poster", {"Safe:", "8 - 7 - 6 - 3"}, Picture::Poster},
-      {"Clue7_blackboard", "Blackboard", {"Exit door, first half:", "6 - 9"}, Picture::Board},
-      {"Clue7_note", "The note", {"Exit door, second half:", "19 - 8"}, Picture::Note},
+      {.symbol = "Clue7_painting",
+       .caption = "Painting",
+       .lines = {"Cabinet, first half:", codeText(kCabinetFirst)},
+       .picture = Picture::Painting},
+      {.symbol = "Clue7_mirror",
+       .caption = "Mirror",
+       .lines = {"Cabinet, second half:", codeText(kCabinetSecond)},
+       .picture = Picture::Mirror},
+      {.symbol = "Clue7_notice",
+       .caption = "Notice board",
+       .lines = {"Chest:", codeText(kChestCode)},
+       .picture = Picture::Board},
+      {.symbol = "Clue7_poster",
+       .caption = "Poster",
+       .lines = {"Safe:", codeText(kSafeCode)},
+       .picture = Picture::Poster},
+      {.symbol = "Clue7_blackboard",
+       .caption = "Blackboard",
+       .lines = {"Exit door, first half:", codeText(kExitFirst)},
+       .picture = Picture::Board},
+      {.symbol = "Clue7_note",
+       .caption = "The note",
+       .lines = {"Exit door, second half:", codeText(kExitSecond)},
+       .picture = Picture::Note},
   };
   for (auto& c : cards)
     addShape(lib, c.symbol,
@@ -67,7 +80,11 @@ flagtable::DialLockArt exitLock() {
   // "end" is its last frame, 61, where it asks for the end.
   return {.symbol = "Symbol6copy9_73",
           .caption = "Exit door",
-          .spec = {{6, 9, 19, 8}, "check8", "check9", "clue1", "", {"anim_played3"}},
+          .spec = {.answer = kExitCode,
+                   .gate = "check8",
+                   .solved = "check9",
+                   .clue = "clue1",
+                   .moreGates = {"anim_played3"}},
           .frames = 61,
           .dialFrames = 22,
           .picture = Picture::Door};
@@ -75,15 +92,28 @@ flagtable::DialLockArt exitLock() {
 
 void addLocks(platform::Library& lib) {
   const flagtable::DialLockArt locks[] = {
-      {"XVXCVXVXV_65",
-       "Cabinet",
-       {{2, 3, 4, 5}, "check1", "check3", "", "diamond2", {"check2"}},
-       15,
-       8,
-       0,
-       Picture::Cabinet},
-      {"Symbol2copy17_12", "Chest", {{9, 10, 6}, "check4", "check5", "", "wood1"}, 15, 13, 0, Picture::Chest},
-      {"VVVV_87", "Safe", {{8, 7, 6, 3}, "check6", "check7", "", "diamond6"}, 16, 11, 0, Picture::Safe},
+      {.symbol = "XVXCVXVXV_65",
+       .caption = "Cabinet",
+       .spec = {.answer = kCabinetCode,
+                .gate = "check1",
+                .solved = "check3",
+                .reward = "diamond2",
+                .moreGates = {"check2"}},
+       .frames = 15,
+       .dialFrames = 8,
+       .picture = Picture::Cabinet},
+      {.symbol = "Symbol2copy17_12",
+       .caption = "Chest",
+       .spec = {.answer = kChestCode, .gate = "check4", .solved = "check5", .reward = "wood1"},
+       .frames = 15,
+       .dialFrames = 13,
+       .picture = Picture::Chest},
+      {.symbol = "VVVV_87",
+       .caption = "Safe",
+       .spec = {.answer = kSafeCode, .gate = "check6", .solved = "check7", .reward = "diamond6"},
+       .frames = 16,
+       .dialFrames = 11,
+       .picture = Picture::Safe},
   };
   for (auto& lock : locks) flagtable::addDialLock(lib, lock);
   flagtable::DialLockArt exit = exitLock();
@@ -92,21 +122,38 @@ void addLocks(platform::Library& lib) {
 }
 
 void addProps(platform::Library& lib) {
-  flagtable::addOpenable(lib, {"XCVcopy5_71", "Wardrobe", "hit1", "bag2", 14, Picture::Wardrobe});
-  flagtable::addOpenable(lib, {"ZCCC_68", "Drawer", "hit2", "box1", 20, Picture::Drawer});
+  flagtable::addOpenable(lib, {.symbol = "XCVcopy5_71",
+                               .caption = "Wardrobe",
+                               .flag = "hit1",
+                               .reward = "bag2",
+                               .picture = Picture::Wardrobe});
+  flagtable::addOpenable(lib, {.symbol = "ZCCC_68",
+                               .caption = "Drawer",
+                               .flag = "hit2",
+                               .reward = "box1",
+                               .frames = 20,
+                               .picture = Picture::Drawer});
 }
 
 // The bags open once, the first time each is looked into; the exit lock's
 // cover slides up and is gone before the input comes back.
 void addAnimations(platform::Library& lib) {
-  addClip(lib, "CBBB_98", maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
-          animTimeline(18, {place("diamond3Item", "diamond3", 150, 120, 18, 18),
-                            flagtable::namePlate(lib, "CBBB_98", "The bag", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The bag"), Picture::Bag), false);
-  addClip(lib, "XG_100", maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
-          animTimeline(6, {place("diamond4Item", "diamond4", 150, 120, 6, 6),
-                           flagtable::namePlate(lib, "XG_100", "The other bag", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The other bag"), Picture::Bag), false);
+  flagtable::addRewardProp(
+      lib, {.symbol = "CBBB_98",
+            .caption = "The bag",
+            .make = maker<flagtable::OneShot>(std::string("anim_played1"), std::string("diamond3")),
+            .reward = "diamond3",
+            .frames = 18,
+            .picture = Picture::Bag,
+            .stopped = false});
+  flagtable::addRewardProp(
+      lib, {.symbol = "XG_100",
+            .caption = "The other bag",
+            .make = maker<flagtable::OneShot>(std::string("anim_played2"), std::string("diamond4")),
+            .reward = "diamond4",
+            .frames = 6,
+            .picture = Picture::Bag,
+            .stopped = false});
   auto size = flagtable::dialLockSize(exitLock());
   platform::Look cover =
       platform::pictured(platform::look(LookKind::Shape, size.x, size.y, "Curtain"), Picture::Curtain);
@@ -120,22 +167,32 @@ void addAnimations(platform::Library& lib) {
 }
 
 void addReceivers(platform::Library& lib) {
-  flagtable::addSetReceiver(
-      lib, {"zxc_8", "Flower box: eight flowers", "flower", 8, 16, "diamond1", 4, Picture::FlowerPot});
-  flagtable::addSetReceiver(
-      lib, {"CZXCC_18", "Display case: six diamonds", "diamond", 6, 16, "clue1", 3, Picture::Cabinet});
-  addClip(lib, "CXCVVXV_102",
-          maker<flagtable::SingleReceiver>(std::string("wood1_hitted"), std::string("diamond5")),
-          animTimeline(21, {place("diamond5Item", "diamond5", 150, 120, 21, 21),
-                            flagtable::namePlate(lib, "CXCVVXV_102", "The box: a piece of wood fits", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "The box: a piece of wood fits"),
-                             Picture::Box));
+  flagtable::addSetReceiver(lib, {.symbol = "zxc_8",
+                                  .caption = "Flower box: eight flowers",
+                                  .prefix = "flower",
+                                  .size = 8,
+                                  .reward = "diamond1",
+                                  .picture = Picture::FlowerPot});
+  flagtable::addSetReceiver(lib, {.symbol = "CZXCC_18",
+                                  .caption = "Display case: six diamonds",
+                                  .prefix = "diamond",
+                                  .size = 6,
+                                  .reward = "clue1",
+                                  .perRow = 3,
+                                  .picture = Picture::Cabinet});
+  flagtable::addRewardProp(
+      lib, {.symbol = "CXCVVXV_102",
+            .caption = "The box: a piece of wood fits",
+            .make = maker<flagtable::SingleReceiver>(std::string("wood1_hitted"), std::string("diamond5")),
+            .reward = "diamond5",
+            .frames = 21,
+            .picture = Picture::Box});
 }
 
 }  // namespace
 
 void addClips(platform::Library& lib) {
-  addItems(lib);
+  flagtable::addItems(lib, tables().itemNames, kPictures);
   addHolders(lib);
   addClues(lib);
   addLocks(lib);

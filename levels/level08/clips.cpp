@@ -4,6 +4,7 @@
 #include "flagtable/art.h"
 #include "flagtable/builders.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/rows.h"
 #include "levels/level08/level08.h"
 #include "platform/symbols.h"
 
@@ -12,6 +13,7 @@ namespace level08 {
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
+using flagtable::codeText;
 using flagtable::kCard;
 using flagtable::maker;
 using platform::Colour;
@@ -55,8 +57,7 @@ platform::Timeline diceFrames(int n) { return platform::frames(std::max(2, n)); 
 
 void addItems(platform::Library& lib) {
   for (auto& [id, caption] : tables().itemNames) {
-    platform::Look l = platform::marked(flagtable::itemLook(caption, flagtable::pictureFor(id, kPictures)),
-                                        flagtable::familyMark(tables().itemNames, id));
+    platform::Look l = flagtable::familyItemLook(tables().itemNames, id, kPictures);
     int n = id.back() - '0';
     if (id.rfind("color", 0) == 0) l = coloured(l, kPaints[n - 1]);
     if (id.rfind("piece", 0) == 0) l.variant = n - 1;  // each piece turned its own way
@@ -81,71 +82,119 @@ void addHolders(platform::Library& lib) {
 
 void addClues(platform::Library& lib) {
   addShape(lib, "Clue8_note",
-           platform::pictured(platform::clue(460, 190, "The note", {"Desk drawer:", "2 - 9 - 7"}, {}, kCard),
-                              Picture::Note));
+           platform::pictured(
+               platform::clue(460, 190, "The note", {"Desk drawer:", codeText(kDrawerCode)}, {}, kCard),
+               Picture::Note));
   addShape(lib, "Clue8_card",
-           platform::pictured(platform::clue(460, 190, "The card", {"Safe:", "8 - 6 - 5 - 4"}, {}, kCard),
+           platform::pictured(platform::clue(460, 190, "The card", {"Safe:", codeText(kSafeCode)}, {}, kCard),
                               Picture::Card));
   // Shown by the empty frame once the purple paint is in: the big lock's two rows.
   addShape(lib, "Clue8_painting",
-           platform::clue(460, 170, "Big lock", {"3 4 2 3 5 2 4 5", "4 5 3 4 2 3 5 2"}, {}, kCard));
+           platform::clue(460, 170, "Big lock", {codeText(kBigFirstRow, " "), codeText(kBigSecondRow, " ")},
+                          {}, kCard));
 }
 
 // Dials have a few positions more than the lock's highest number.
 void addLocks(platform::Library& lib) {
-  flagtable::DialLockArt big{
-      "Symbol18copy2_74",
-      "Big lock",
-      {{3, 4, 2, 3, 5, 2, 4, 5, 4, 5, 3, 4, 2, 3, 5, 2}, "color5_hitted", "check3", "", "piece3"},
-      12,
-      7,
-      700,
-      Picture::Padlock};
-  big.perRow = 8;
-  big.h = 240;  // two rows of dials; the padlock grows only as far as they need
-  flagtable::addDialLock(lib, big);
+  flagtable::addDialLock(
+      lib, {.symbol = "Symbol18copy2_74",
+            .caption = "Big lock",
+            .spec = {.answer = kBigCode, .gate = "color5_hitted", .solved = "check3", .reward = "piece3"},
+            .frames = 12,
+            .dialFrames = 7,
+            .w = 700,
+            .picture = Picture::Padlock,
+            .perRow = 8,
+            .h = 240});  // two rows of dials; the padlock grows only as far as they need
   // The desk drawer shows where its second gate, the full dice box, belongs.
-  flagtable::DialLockArt drawer{"Symbol1copy23_68",
-                                "Desk drawer",
-                                {{2, 9, 7}, "check1", "check2", "boxmc", "piece2", {"seen1"}, {"clue1"}},
-                                12,
-                                12,
-                                0,
-                                Picture::Drawer};
+  flagtable::DialLockArt drawer{.symbol = "Symbol1copy23_68",
+                                .caption = "Desk drawer",
+                                .spec = {.answer = kDrawerCode,
+                                         .gate = "check1",
+                                         .solved = "check2",
+                                         .clue = "boxmc",
+                                         .reward = "piece2",
+                                         .moreGates = {"seen1"},
+                                         .moreClues = {"clue1"}},
+                                .frames = 12,
+                                .dialFrames = 12,
+                                .picture = Picture::Drawer};
   addShape(lib, "Symbol1copy23_68_slot",
            platform::pictured(platform::look(LookKind::Box, 150, 120, "Full dice box"), Picture::Box));
   drawer.extra = {place("Symbol1copy23_68_slot", "slot", flagtable::dialLockSize(drawer).x + 40, 60)};
   flagtable::addDialLock(lib, drawer);
   flagtable::addDialLock(
       lib,
-      {"xvcvxv_100", "Safe", {{8, 6, 5, 4}, "check4", "check5", "clue2", "key1"}, 14, 11, 0, Picture::Safe});
+      {.symbol = "xvcvxv_100",
+       .caption = "Safe",
+       .spec = {.answer = kSafeCode, .gate = "check4", .solved = "check5", .clue = "clue2", .reward = "key1"},
+       .frames = 14,
+       .dialFrames = 11,
+       .picture = Picture::Safe});
 }
 
 void addProps(platform::Library& lib) {
-  flagtable::addOpenable(lib, {"xv_8", "Shelf box", "hit1", "ball1", 23, Picture::Box});
-  flagtable::addOpenable(lib, {"Symbol1copy22_66", "Cupboard", "hit2", "ball2", 19, Picture::Cupboard});
-  flagtable::addOpenable(lib, {"Symbol98_89", "Drawers", "hit3", "ball3", 14, Picture::Drawer});
+  const flagtable::PropArt props[] = {
+      {.symbol = "xv_8",
+       .caption = "Shelf box",
+       .flag = "hit1",
+       .reward = "ball1",
+       .frames = 23,
+       .picture = Picture::Box},
+      {.symbol = "Symbol1copy22_66",
+       .caption = "Cupboard",
+       .flag = "hit2",
+       .reward = "ball2",
+       .frames = 19,
+       .picture = Picture::Cupboard},
+      {.symbol = "Symbol98_89",
+       .caption = "Drawers",
+       .flag = "hit3",
+       .reward = "ball3",
+       .picture = Picture::Drawer},
+  };
+  for (auto& prop : props) flagtable::addOpenable(lib, prop);
 }
 
 void addReceivers(platform::Library& lib) {
-  flagtable::addSetReceiver(lib,
-                            {"vxvv_11", "Ball rack: four balls", "ball", 4, 13, "piece1", 4, Picture::Rack});
-  flagtable::addSetReceiver(
-      lib, {"Symbol13copy4_118", "The box: four paints", "color", 4, 7, "color5", 4, Picture::Box});
-  flagtable::addSetReceiver(
-      lib, {"zxcc_94", "Puzzle frame: three pieces", "piece", 3, 11, "house1", 3, Picture::Puzzle});
+  const flagtable::SetArt sets[] = {
+      {.symbol = "vxvv_11",
+       .caption = "Ball rack: four balls",
+       .prefix = "ball",
+       .size = 4,
+       .frames = 13,
+       .reward = "piece1",
+       .picture = Picture::Rack},
+      {.symbol = "Symbol13copy4_118",
+       .caption = "The box: four paints",
+       .prefix = "color",
+       .size = 4,
+       .frames = 7,
+       .reward = "color5",
+       .picture = Picture::Box},
+      {.symbol = "zxcc_94",
+       .caption = "Puzzle frame: three pieces",
+       .prefix = "piece",
+       .size = 3,
+       .frames = 11,
+       .reward = "house1",
+       .perRow = 3,
+       .picture = Picture::Puzzle},
+  };
+  for (auto& set : sets) flagtable::addSetReceiver(lib, set);
   addClip(
       lib, "vzxcc_93", maker<flagtable::SingleReceiver>(std::string("color5_hitted"), std::string()),
       animTimeline(16, {place("Clue8_painting", "code", 20, 60, 16, 16),
                         flagtable::namePlate(lib, "vzxcc_93", "Empty frame: it wants purple paint", 500)}),
       platform::pictured(platform::look(LookKind::Box, 500, 280, "Empty frame: it wants purple paint"),
                          Picture::Painting));
-  addClip(lib, "zxxzzxc_17",
-          maker<flagtable::SingleReceiver>(std::string("house1_hitted"), std::string("clue2")),
-          animTimeline(12, {place("clue2Item", "clue2", 150, 120, 12, 12),
-                            flagtable::namePlate(lib, "zxxzzxc_17", "Doll house: a house is missing", 300)}),
-          platform::pictured(platform::look(LookKind::Box, 300, 250, "Doll house: a house is missing"),
-                             Picture::House));
+  flagtable::addRewardProp(
+      lib, {.symbol = "zxxzzxc_17",
+            .caption = "Doll house: a house is missing",
+            .make = maker<flagtable::SingleReceiver>(std::string("house1_hitted"), std::string("clue2")),
+            .reward = "clue2",
+            .frames = 12,
+            .picture = Picture::House});
 }
 
 void addDoorAndClock(platform::Library& lib) {

@@ -3,12 +3,21 @@
 // engine, with the dice box: four dice put into a box on the dice board of
 // the close-up "p9", then the box carried as the item `boxmc`.
 #include <string>
+#include <vector>
 
 #include "flagtable/game.h"
+#include "flagtable/rows.h"
 #include "flagtable/tables.h"
 #include "platform/clip.h"
 
 namespace level08 {
+
+// The codes the locks check; the cards and the walkthrough write them from these.
+// The big lock's sixteen dials stand in two rows of eight, on its card as well.
+inline const std::vector<int> kDrawerCode = {2, 9, 7}, kSafeCode = {8, 6, 5, 4},
+                              kBigCode = {3, 4, 2, 3, 5, 2, 4, 5, 4, 5, 3, 4, 2, 3, 5, 2};
+inline const std::vector<int> kBigFirstRow = flagtable::codePart(kBigCode, 0, 8),
+                              kBigSecondRow = flagtable::codePart(kBigCode, 8, 8);
 
 const flagtable::Tables& tables();
 // The level's own clips: items, holders, props, locks, receivers, the dice board, clues.

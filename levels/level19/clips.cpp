@@ -1,9 +1,10 @@
 // Level 19's clips: one row per clip, by kind.
-#include <map>
 #include <set>
 
 #include "flagtable/art.h"
+#include "flagtable/builders.h"
 #include "flagtable/kinds/kinds.h"
+#include "flagtable/rows.h"
 #include "levels/level19/level19.h"
 #include "platform/art/faces.h"
 #include "platform/symbols.h"
@@ -13,6 +14,7 @@ namespace level19 {
 using flagtable::addClip;
 using flagtable::addShape;
 using flagtable::animTimeline;
+using flagtable::codeText;
 using flagtable::kCard;
 using flagtable::maker;
 using platform::clue;
@@ -28,22 +30,22 @@ namespace {
 // Each item is drawn as what it is, by its name without the number. The
 // stones and the pieces wear their numbers and colours; each piece is turned its own way.
 void addItems(platform::Library& lib) {
-  const std::map<std::string, P> pictures = {{"stone", P::Stone}, {"piece", P::Piece}, {"axe", P::Axe},
-                                             {"key", P::Key},     {"clue", P::Note},   {"pot", P::Pot}};
+  const flagtable::PicturePrefix pictures[] = {{"stone", P::Stone}, {"piece", P::Piece}, {"axe", P::Axe},
+                                               {"key", P::Key},     {"clue", P::Note},   {"pot", P::Pot}};
   const std::set<std::string> numbered = {"stone", "piece"};
-  const platform::Colour kShades[] = {0xC0392B, 0x27AE60, 0x2E86C1, 0xD4AC0D, 0x8E44AD, 0x16A085, 0xD35400, 0x7F8C8D};
+  const platform::Colour kShades[] = {0xC0392B, 0x27AE60, 0x2E86C1, 0xD4AC0D,
+                                      0x8E44AD, 0x16A085, 0xD35400, 0x7F8C8D};
   for (auto& [id, caption] : tables().itemNames) {
     std::size_t digits = id.find_first_of("0123456789");
     std::string family = id.substr(0, digits);
-    auto it = pictures.find(family);
-    platform::Look l = flagtable::itemLook(caption, it == pictures.end() ? P::None : it->second);
+    platform::Look l = flagtable::itemLook(caption, flagtable::pictureFor(id, pictures));
     if (numbered.count(family)) {
       int n = std::stoi(id.substr(digits));
       l = platform::marked(l, id.substr(digits));
       l.variant = n - 1;
       l.fill = kShades[static_cast<std::size_t>(n - 1) % std::size(kShades)];
     }
-    flagtable::addItem(lib, id + "Item", l);
+    flagtable::addItem(lib, flagtable::itemSymbol(id), l);
   }
 }
 
@@ -54,29 +56,33 @@ void addHolders(platform::Library& lib) {
       {"Symbol127_105", "stone4"}, {"Symbol129_138", "stone5"}, {"Symbol146_140", "pot1"},
       {"Symbol149_142", "clue1"},
   };
-  for (auto [symbol, item] : holders) {
-    addClip(lib, symbol, maker<flagtable::ItemHolder>(std::string(item)),
-            frames(1, {place(std::string(item) + "Item", item, 0, 0)}), {});
-  }
+  for (auto [symbol, item] : holders) flagtable::addHolder(lib, symbol, item);
 }
 
 platform::Look paper(platform::Look l, P picture = P::Card) {
   return platform::pictured(std::move(l), picture);
 }
 
+// The cupboard's buttons with their presses, a line each: "A  x 3".
+std::vector<std::string> pressLines() {
+  std::vector<std::string> lines = {"Cupboard buttons:"};
+  for (std::size_t k = 0; k < kCounterClicks.size(); ++k)
+    lines.push_back(std::string(1, static_cast<char>('A' + k)) + "  x " + std::to_string(kCounterClicks[k]));
+  return lines;
+}
+
 // The clue cards: every answer the locks want is on a wall somewhere.
 void addClues(platform::Library& lib) {
   addShape(lib, "Poster19",
            paper(clue(320, 210, "Poster", {"Tiles in order:", "A B C D", "E F G H", "I J K L"}, {}, kCard)));
-  addShape(lib, "Blackboard19",
-           paper(clue(380, 220, "Blackboard", {"Cupboard buttons:", "A  x 3", "B  x 2", "C  x 5", "D  x 7"},
-                      {}, kCard)));
+  addShape(lib, "Blackboard19", paper(clue(380, 220, "Blackboard", pressLines(), {}, kCard)));
   addShape(lib, "Painting19",
-           paper(clue(380, 160, "Painting", {"Desk drawer:", "21 - 14 - 9 - 20"}, {}, kCard)));
+           paper(clue(380, 160, "Painting", {"Desk drawer:", codeText(kDrawerCode)}, {}, kCard)));
   addShape(lib, "Notice19",
-           paper(clue(380, 160, "Notice", {"Chest:", "7 - 3 - 2 - 8 - 3 - 7"}, {}, kCard), P::Note));
-  addShape(lib, "Calendar19", paper(clue(380, 160, "Calendar", {"Safe:", "7 - 4 - 9 - 2"}, {}, kCard)));
-  addShape(lib, "Note19", paper(clue(400, 200, "Note", {"Cabinet:", "9 - 10 - 4"}, {}, kCard), P::Note));
+           paper(clue(380, 160, "Notice", {"Chest:", codeText(kChestCode)}, {}, kCard), P::Note));
+  addShape(lib, "Calendar19", paper(clue(380, 160, "Calendar", {"Safe:", codeText(kSafeCode)}, {}, kCard)));
+  addShape(lib, "Note19",
+           paper(clue(400, 200, "Note", {"Cabinet:", codeText(kCabinetCode)}, {}, kCard), P::Note));
   platform::Look shelf = look(LookKind::Shape, 500, 20);
   shelf.fill = 0x8B5A2B;
   addShape(lib, "Shelf19", platform::pictured(shelf, P::Shelf));
@@ -85,29 +91,45 @@ void addClues(platform::Library& lib) {
 void addLocks(platform::Library& lib) {
   using flagtable::DialLockArt;
   const DialLockArt locks[] = {
-      {"Symbol8copy9_94",
-       "Desk drawer",
-       {{21, 14, 9, 20}, "check5", "check6", "", "axe"},
-       15,
-       24,
-       400,
-       P::Drawer},
-      {"zcx_29", "Chest", {{7, 3, 2, 8, 3, 7}, "check7", "check8", "", "piece5"}, 16, 9, 540, P::Chest},
-      {"zcxZACZ_33", "Safe", {{7, 4, 9, 2}, "check9", "check10", "", "piece6"}, 16, 9, 400, P::Safe},
-      {"cbxzc_36",
-       "Cabinet lock",
-       {{9, 10, 4}, "anim_played2", "check11", "clue1", "piece8"},
-       14,
-       12,
-       340,
-       P::Cabinet},
-      {"Symbol11copy3_135",
-       "Lock box",
-       {{4, 3, 2, 7}, "piece9_hitted", "check12", "", "key1"},
-       14,
-       9,
-       340,
-       P::Box},
+      {.symbol = "Symbol8copy9_94",
+       .caption = "Desk drawer",
+       .spec = {.answer = kDrawerCode, .gate = "check5", .solved = "check6", .reward = "axe"},
+       .frames = 15,
+       .dialFrames = 24,
+       .w = 400,
+       .picture = P::Drawer},
+      {.symbol = "zcx_29",
+       .caption = "Chest",
+       .spec = {.answer = kChestCode, .gate = "check7", .solved = "check8", .reward = "piece5"},
+       .frames = 16,
+       .dialFrames = 9,
+       .w = 540,
+       .picture = P::Chest},
+      {.symbol = "zcxZACZ_33",
+       .caption = "Safe",
+       .spec = {.answer = kSafeCode, .gate = "check9", .solved = "check10", .reward = "piece6"},
+       .frames = 16,
+       .dialFrames = 9,
+       .w = 400,
+       .picture = P::Safe},
+      {.symbol = "cbxzc_36",
+       .caption = "Cabinet lock",
+       .spec = {.answer = kCabinetCode,
+                .gate = "anim_played2",
+                .solved = "check11",
+                .clue = "clue1",
+                .reward = "piece8"},
+       .frames = 14,
+       .dialFrames = 12,
+       .w = 340,
+       .picture = P::Cabinet},
+      {.symbol = "Symbol11copy3_135",
+       .caption = "Lock box",
+       .spec = {.answer = kLockBoxCode, .gate = "piece9_hitted", .solved = "check12", .reward = "key1"},
+       .frames = 14,
+       .dialFrames = 9,
+       .w = 340,
+       .picture = P::Box},
   };
   for (auto& lock : locks) flagtable::addDialLock(lib, lock);
 }
@@ -137,7 +159,8 @@ void addSwapPuzzle(platform::Library& lib) {
   }
   parts.push_back(place("piece1Item", "piece1", 200, 135, frames, frames, 2));
   addClip(lib, "Symbol1copy22_107",
-          maker<flagtable::SwapPuzzle>(flagtable::SwapSpec{12, "check1", "check2", "piece1"}),
+          maker<flagtable::SwapPuzzle>(
+              flagtable::SwapSpec{.tiles = 12, .gate = "check1", .solved = "check2", .reward = "piece1"}),
           animTimeline(frames, parts),
           platform::pictured(look(LookKind::Box, 400, 270, "Tile board"), P::Board));
 }
@@ -156,7 +179,8 @@ void addCounter(platform::Library& lib) {
   }
   parts.push_back(place("piece3Item", "piece3", 200, 170, frames, frames));
   addClip(lib, "zxvcv_18",
-          maker<flagtable::ClickCounter>(flagtable::CounterSpec{{3, 2, 5, 7}, "check3", "check4", "piece3"}),
+          maker<flagtable::ClickCounter>(flagtable::CounterSpec{
+              .targets = kCounterClicks, .gate = "check3", .solved = "check4", .reward = "piece3"}),
           animTimeline(frames, parts),
           platform::pictured(look(LookKind::Box, lay.w, lay.h, "Cupboard"), P::Cupboard));
 }
@@ -195,7 +219,8 @@ void addTargets(platform::Library& lib) {
                                 P::Piece));
     frame.push_back(place(sym, "piece" + std::to_string(k), cell.centre().x, cell.centre().y, 1, 12, 1));
   }
-  addShape(lib, "Symbol9copy6_8_picture", paper(clue(300, 70, "The picture", {"4 - 3 - 2 - 7"}, {}, kCard)));
+  addShape(lib, "Symbol9copy6_8_picture",
+           paper(clue(300, 70, "The picture", {codeText(kLockBoxCode)}, {}, kCard)));
   frame.push_back(place("Symbol9copy6_8_picture", "picture", (lay.w - 300) / 2, lay.h - 100, 12, 12, 2));
   addClip(lib, "Symbol9copy6_8", maker<flagtable::SetReceiver>(std::string("piece"), 8, std::string()),
           animTimeline(12, frame),

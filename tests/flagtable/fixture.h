@@ -32,7 +32,7 @@ inline platform::Placement at(const std::string& symbol, const std::string& name
 }
 
 inline const flagtable::Tables& tables() {
-  static const flagtable::Tables t = [] {
+  static const flagtable::Tables made = [] {
     flagtable::Tables t;
     for (int k = 1; k <= 10; ++k) {
       t.flags.push_back("gem" + std::to_string(k) + "_taken");
@@ -71,7 +71,7 @@ inline const flagtable::Tables& tables() {
                      "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
     return t;
   }();
-  return t;
+  return made;
 }
 
 class TestGame : public flagtable::FlagTableGame {

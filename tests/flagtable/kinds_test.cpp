@@ -9,7 +9,7 @@ namespace {
 using flagtable::Form;
 
 const flagtable::Tables& kindTables() {
-  static const flagtable::Tables t = [] {
+  static const flagtable::Tables made = [] {
     flagtable::Tables t;
     for (int k = 1; k <= 4; ++k) {
       t.flags.push_back("gem" + std::to_string(k) + "_taken");
@@ -37,7 +37,7 @@ const flagtable::Tables& kindTables() {
     t.title = "Kinds";
     return t;
   }();
-  return t;
+  return made;
 }
 
 void addKindClips(platform::Library& lib) {

@@ -45,7 +45,7 @@ TEST_P(Modules, EverySceneHasOneHintPage) {
 INSTANTIATE_TEST_SUITE_P(Levels, Modules,
                          ::testing::Values(Map{7, 16, {"p8", "p10", "p14", "p18"}, 13 + 13 + 4},
                                            Map{8, 14, {"p8", "p9", "p11", "p16"}, 11 + 11 + 4}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         [](const auto& test) { return "level" + std::to_string(test.param.level); });
 
 }  // namespace
 }  // namespace fttest
