@@ -53,6 +53,21 @@ const OtherForm kOtherForms[] = {
     {30, "Lock_buttons", "4 11", {"LEFT 4, RIGHT 11"}, "the wall writing names each button"},
 };
 
+// Codes the pages write for puzzles that are clips of the level's own: those
+// note no answer.
+struct OwnPuzzle {
+  int level;
+  const char* code;
+  const char* puzzle;
+};
+
+const OwnPuzzle kOwnPuzzles[] = {
+    {2, "1 2 3 5 7 10 9 8 13 14 11 4 6 12 15 16 20 19 22 21 17 18 23", "the path over the 23 stones"},
+    {4, "1 1 1 1 1 1, 2 2, 3 3 3, 4 4 4 4 4 4", "the fruit bowl's presses"},
+    {5, "1 2 3 4 9 5 7 13 14 15 16 10 17 12", "the panel's order"},
+    {29, "5 4 3 2 1 6 7 8 9 2 1 5 6 7 1 4 5 1", "the ring puzzle's taps"},
+};
+
 using Words = std::vector<std::string>;
 
 // Lower-case runs of letters and digits; anything else only parts them.
@@ -69,6 +84,31 @@ Words words(const std::string& text) {
     }
   }
   return out;
+}
+
+// The runs of three numbers or more that a text writes one space apart, as
+// codes are written ("set 3 5 2 5 4 2."): punctuation ends a run.
+std::vector<Words> numberRuns(const std::string& text) {
+  std::vector<Words> runs;
+  Words run;
+  auto close = [&] {
+    if (run.size() >= 3) runs.push_back(run);
+    run.clear();
+  };
+  std::istringstream in(text);
+  for (std::string piece; in >> piece;) {
+    std::size_t from = piece.find_first_not_of("(\"'");
+    std::size_t to = piece.find_last_not_of(".,;:!?)\"'");
+    std::string core = from == std::string::npos || to < from ? "" : piece.substr(from, to - from + 1);
+    bool number = !core.empty() && std::all_of(core.begin(), core.end(), [](char c) {
+      return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!number || from > 0) close();
+    if (number) run.push_back(core);
+    if (!number || to + 1 < piece.size()) close();
+  }
+  close();
+  return runs;
 }
 
 // `answer`'s words stand together, in order, somewhere in `page`.
@@ -127,6 +167,21 @@ TEST(StatedCodes, MatchingFindsAWholeCodeOnly) {
     EXPECT_EQ(states(words(c.page), words(c.answer)), c.found) << c.page << " / " << c.answer;
 }
 
+TEST(StatedCodes, NumberRunsAreTheCodesAPageWrites) {
+  struct Case {
+    const char* text;
+    std::vector<Words> runs;
+  };
+  const Case cases[] = {
+      {"Set 3 5 2 5 4 2 and take the key.", {{"3", "5", "2", "5", "4", "2"}}},
+      {"Room 1: 10 4 4 6.", {{"10", "4", "4", "6"}}},
+      {"press 1 1 1, 2 2, 3 3 3 (4 4 4)", {{"1", "1", "1"}, {"3", "3", "3"}, {"4", "4", "4"}}},
+      {"dials 1-2 take 4 and 6; tiles 5 6", {}},
+      {"level 12 shows 7 8", {}},
+  };
+  for (auto& c : cases) EXPECT_EQ(numberRuns(c.text), c.runs) << c.text;
+}
+
 TEST(StatedCodes, WalkthroughPageIsReadAsText) {
   std::string text = walkthroughText(1);
   EXPECT_EQ(text.find('<'), std::string::npos);
@@ -134,30 +189,37 @@ TEST(StatedCodes, WalkthroughPageIsReadAsText) {
   EXPECT_NE(text.find("Level 1 walkthrough"), std::string::npos);
 }
 
-class LevelCodes : public ::testing::TestWithParam<int> {};
+class LevelCodes : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    if (!testsupport::levelBuilt(level)) GTEST_SKIP() << "level " << level << " is not built";
+    testsupport::LoadedLevel loaded(level, "stated-codes");
+    ASSERT_NE(loaded.library(), nullptr);
+    answers = engine::answers(*loaded.library());
+    for (auto& page : shell::hintPages(level)) hints.push_back({page.scene, page.text});
+    walkthrough = walkthroughText(level);
+  }
+
+  const int level = GetParam();
+  std::vector<engine::Answer> answers;
+  shell::HintPages hints;
+  std::string walkthrough;
+};
 
 TEST_P(LevelCodes, PagesStateEveryAnswer) {
-  int level = GetParam();
-  if (!testsupport::levelBuilt(level)) GTEST_SKIP() << "level " << level << " is not built";
-  testsupport::LoadedLevel loaded(level, "stated-codes");
-  ASSERT_NE(loaded.library(), nullptr);
-  std::vector<engine::Answer> answers = engine::answers(*loaded.library());
-
-  std::vector<Words> hints;
-  for (auto& page : shell::hintPages(level)) hints.push_back(words(page.text));
-  Words walkthrough = words(walkthroughText(level));
-
+  std::vector<Words> hinted;
+  for (auto& page : hints) hinted.push_back(words(page.text));
+  Words walked = words(walkthrough);
   for (auto& a : answers) {
     const OtherForm* other = otherForm(level, a);
     std::vector<std::string> parts{a.text};
     if (other) parts.assign(other->stated.begin(), other->stated.end());
     for (auto& part : parts) {
       Words w = words(part);
-      bool hinted = std::any_of(hints.begin(), hints.end(), [&](const Words& h) { return states(h, w); });
-      EXPECT_TRUE(hinted) << "level " << level << ": no hint page states " << a.symbol << "'s \"" << part
-                          << "\"";
-      EXPECT_TRUE(states(walkthrough, w))
-          << "level " << level << ": the walkthrough does not state " << a.symbol << "'s \"" << part << "\"";
+      EXPECT_TRUE(std::any_of(hinted.begin(), hinted.end(), [&](const Words& h) { return states(h, w); }))
+          << "level " << level << ": no hint page states " << a.symbol << "'s \"" << part << "\"";
+      EXPECT_TRUE(states(walked, w)) << "level " << level << ": the walkthrough does not state " << a.symbol
+                                     << "'s \"" << part << "\"";
     }
   }
   // A row whose puzzle no longer checks its answer is stale.
@@ -169,6 +231,29 @@ TEST_P(LevelCodes, PagesStateEveryAnswer) {
     EXPECT_TRUE(noted) << "level " << level << ": " << f.symbol << " checks no \"" << f.answer
                        << "\" (the row of other forms is stale)";
   }
+}
+
+// The other way round: a code a page writes is one some puzzle of the level
+// checks, so a page that keeps an old code beside the new one fails too.
+TEST_P(LevelCodes, PagesStateNoOtherCode) {
+  std::vector<Words> known;
+  for (auto& a : answers) known.push_back(words(a.text));
+  for (auto& f : kOtherForms)
+    if (f.level == level)
+      for (const char* part : f.stated) known.push_back(words(part));
+  for (auto& own : kOwnPuzzles)
+    if (own.level == level) known.push_back(words(own.code));
+  auto check = [&](const std::string& where, const std::string& text) {
+    for (auto& run : numberRuns(text)) {
+      bool checked = std::any_of(known.begin(), known.end(), [&](const Words& k) { return states(k, run); });
+      std::string code;
+      for (auto& n : run) code += (code.empty() ? "" : " ") + n;
+      EXPECT_TRUE(checked) << "level " << level << ", " << where << ": \"" << code
+                           << "\" is a code no puzzle of the level checks";
+    }
+  };
+  for (auto& page : hints) check("hint page " + page.scene, page.text);
+  check("walkthrough", walkthrough);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelCodes, ::testing::Range(1, 31),
