@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "engine/props/answer_text.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
@@ -261,6 +262,7 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   fitDials(art, row);
   std::vector<Placement> own = dialChildren(lib, symbol, row, art);
   setDoneFlag(lib, symbol, row.solved);
+  setAnswer(lib, symbol, answerText(row));
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
   if (row.laterFrame) labels[row.rest] = "a2";

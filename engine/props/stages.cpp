@@ -2,7 +2,9 @@
 #include "engine/props/stages.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "engine/props/answer_text.h"
 #include "engine/props/registry.h"
 
 namespace engine {
@@ -65,6 +67,13 @@ void addStages(Library& lib, const std::string& symbol, StagesRow row, PropArt a
     total = std::max(total, s.to == INT_MAX ? s.from : s.to);
   }
   if (!row.done.empty()) setDoneFlag(lib, symbol, row.done);
+  for (auto& s : row.stages)
+    std::visit(
+        [&](const auto& kind) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, WaitRow>)
+            setAnswer(lib, symbol, answerText(kind));
+        },
+        s.kind);
   addPropSymbol(
       lib, symbol, total, art,
       [row] {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "engine/props/answer_text.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
@@ -208,6 +209,7 @@ std::vector<Placement> tileChildren(Library& lib, const std::string& symbol, con
 void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropArt art) {
   std::vector<Placement> own = tileChildren(lib, symbol, row, art);
   setDoneFlag(lib, symbol, row.solved);
+  setAnswer(lib, symbol, answerText(row));
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return soleStage<TileStage>(row); }, own, true);
 }

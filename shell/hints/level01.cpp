@@ -33,7 +33,9 @@ HintPages level01() {
        "The candle, lit and used, shows the letter lock's code."},
       {"zoom33", "Drag the lens onto the print and read the code while it shows. You get the lens back."},
       {"zoom40", "Drag the screwdriver onto the radio; tap the speaker in your items and use it there too."},
-      {"iner12", "First the fire box, then the plate, then the water bottle."},
+      {"iner12",
+       "First the fire box, then the plate, then the water bottle. The washed plate shows 2 1 4 3 for the "
+       "letter lock."},
       {"main7",
        "Read the clue paper from the envelope rack: the pair lock takes 4 and 6, 2 and 3, 1 and 5, "
        "each pair either way round. Its clue paper says 2 3 3 2 for the door lock."},

@@ -26,8 +26,8 @@ HintPages level06() {
        "paper."},
       {"zoom16", "Set 3 6, the code on the covered box's paper. Look at the paper first. It gives a handle."},
       {"zoom17",
-       "The swap panel's order, row by row: four yellow gems, four green leaves, four red stars, four blue "
-       "hearts."},
+       "The swap panel's order, row by row: four gems, four leaves, four stars, four hearts (yellow, green, "
+       "red, blue)."},
       {"zoom18", "Drag the handle from the two-dial drawer onto the door: it opens the way into room 2."},
       {"main2",
        "Take the symbol from the bench and the screwdriver from the toolbox; the cart holds a wheel. The "

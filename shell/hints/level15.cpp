@@ -25,7 +25,8 @@ HintPages level15() {
       {"zoom3", "Drag the magnet into the hiding place; take the number plate. Tap it in the column."},
       {"zoom12", "The number safe opens with 8 5 10 7, read on the clean number plate. It gives the plug."},
       {"zoom14",
-       "The three-dial box: dial 1 and 2 are on the painting (3 4), dial 3 on the opened button panel (6)."},
+       "The three-dial box opens with 3 4 6: dials 1 and 2 are on the painting (3 4), dial 3 on the opened "
+       "button panel (6)."},
       {"zoom15", "Take the piggy bank. Tap it in the column."},
       {"zoom16", "The painting gives the first two dials of the three-dial box: 3 4."},
       {"zoom17", "The calendar gives the paper box's code: 6 4 5."},

@@ -30,9 +30,8 @@ HintPages level26() {
       {"zoom20", "Take the star and the hook."},
       {"zoom22", "Drag the four stars into the box, in any order; take the key."},
       {"zoom16",
-       "Drag the four door symbols in. Then swap the tiles so each matches the symbol above it (swap the "
-       "first "
-       "and the third)."},
+       "Drag the four door symbols in. Then swap the tiles so each matches the symbol above it: ring, heart, "
+       "gem, crown (swap the first and the third)."},
       {"main5", "The final door."},
       {"zoom23", "Drag the key onto the door."},
       {"iner1", "Each symbol joins once both its halves are taken: take the four door symbols, then Close."},

@@ -9,7 +9,7 @@ HintPages level30() {
       {"zoom2", "The two-button lock's code: LEFT 4, RIGHT 11. Seeing it arms the lock."},
       {"zoom4",
        "Drag the Square onto the board. Then swap tiles two at a time until each row matches the goal: "
-       "stars, hearts, rings."},
+       "four stars, four hearts, four rings."},
       {"zoom7",
        "Each button turns the number above it. Set 4 and 11 after reading the wall writing in room 1; "
        "take the Square."},
