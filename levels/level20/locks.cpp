@@ -157,10 +157,12 @@ void addPanel(platform::Library& lib) {
 }
 
 void addTiles(platform::Library& lib) {
+  std::vector<P> faces;
+  for (auto& f : kTileFaces) faces.push_back(f.picture);
   addTileSwap(lib, "Symbol35copy3_858",
               {.start = {5, 4, 3, 2, 1},
                .goal = {1, 2, 3, 4, 5},
-               .faces = {P::Star, P::Heart, P::Leaf, P::Fish, P::Bird},
+               .faces = faces,
                .gates = {"magnifier_hitted"},
                .armOnlyWithGates = true,
                .pauseMs = 0,

@@ -227,14 +227,19 @@ void addBoard(platform::Library& lib) {
   lib.add("pmc", platform::clipSymbol(panelPicture(480, 300, "", P::Board), platform::frames(1, kids)));
 }
 
+// What the magnifier shows behind the glass: the tile swap's goal.
+std::string tileOrder() {
+  std::string text = "Tiles, left to right:";
+  for (auto& f : kTileFaces) text += std::string(" ") + f.name;
+  return text;
+}
+
 void addViews(platform::Library& lib) {
   // The glass case: the magnifier shows the tiles' order and comes back.
-  PropArt glass = withHit(told(lib, "Symbol5copy8_864", "Glass case", P::DisplayCase, 35,
-                               {{1, 1, "Something small behind the glass."},
-                                {2, 34, "Tiles, left to right: star heart leaf fish bird"},
-                                {35, 35, ""}},
-                               360, 220),
-                          "mhit");
+  PropArt glass = withHit(
+      told(lib, "Symbol5copy8_864", "Glass case", P::DisplayCase, 35,
+           {{1, 1, "Something small behind the glass."}, {2, 34, tileOrder()}, {35, 35, ""}}, 360, 220),
+      "mhit");
   addTarget(lib, "Symbol5copy8_864",
             {.release = 34, .rest = 34, .total = 35, .giveBackFrame = 34, .giveBackItem = kMagnifier}, glass);
   PropArt opened =
@@ -252,20 +257,18 @@ void addViews(platform::Library& lib) {
     const char* symbol;
     const char* clue;
     int release, rest;
-    const char* sign;
     std::size_t pair;
   };
-  const Reveal reveals[] = {
-      {.symbol = "sxssdc_339", .clue = "clue2", .release = 15, .rest = 16, .sign = "sun", .pair = 0},
-      {.symbol = "erewrr_330", .clue = "clue1", .release = 16, .rest = 17, .sign = "star", .pair = 2},
-      {.symbol = "cccv_348", .clue = "clue3", .release = 16, .rest = 17, .sign = "tree", .pair = 3},
-      {.symbol = "WAE_852", .clue = "clue4", .release = 16, .rest = 17, .sign = "moon", .pair = 1}};
+  const Reveal reveals[] = {{.symbol = "sxssdc_339", .clue = "clue2", .release = 15, .rest = 16, .pair = 0},
+                            {.symbol = "erewrr_330", .clue = "clue1", .release = 16, .rest = 17, .pair = 2},
+                            {.symbol = "cccv_348", .clue = "clue3", .release = 16, .rest = 17, .pair = 3},
+                            {.symbol = "WAE_852", .clue = "clue4", .release = 16, .rest = 17, .pair = 1}};
   for (auto& r : reveals) {
     std::string code = codeText({kSymbolCode[2 * r.pair], kSymbolCode[2 * r.pair + 1]});
     PropArt art = told(lib, r.symbol, "Picture", P::Painting, r.rest,
                        {{1, r.rest - 1, "Look..."}, {r.rest, r.rest, ""}}, 220, 200);
-    art.extra.push_back(
-        codeCard(lib, std::string("Code_") + r.symbol, r.sign, {code}, r.rest, r.rest, {0, 0}, 160, 80));
+    art.extra.push_back(codeCard(lib, std::string("Code_") + r.symbol, kSymbolSigns[r.pair], {code}, r.rest,
+                                 r.rest, {0, 0}, 160, 80));
     addOneShot(lib, r.symbol, {.release = r.release, .rest = r.rest, .sets = r.clue}, art);
   }
 }

@@ -172,8 +172,9 @@ void addSceneSymbols(platform::Library& lib) {
   addCard(lib, "Clue_lock1", "Four-dial lock (room 1)", {engine::codeText(kNoteCode)});
   addCard(lib, "Clue_lock4", "Four-dial chest (room 3)", {engine::codeText(kPosterCode)});
   addCard(lib, "Clue_pencils", "Four-dial drawer (room 8)", {engine::codeText(kPencilCode)});
-  addCard(lib, "Clue_symbols", "Eight-dial lock (room 5), two dials each:", {"sun  moon  star  tree"}, 360,
-          120);
+  std::string signs;
+  for (auto& sign : kSymbolSigns) signs += (signs.empty() ? "" : "  ") + sign;
+  addCard(lib, "Clue_symbols", "Eight-dial lock (room 5), two dials each:", {signs}, 360, 120);
 }
 
 }  // namespace level20
