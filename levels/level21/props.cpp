@@ -26,81 +26,55 @@ PropArt story(platform::Library& lib, const char* symbol, const char* caption, P
       hit);
 }
 
+// The targets that an item's rule plays once and that then offer the next
+// item, by their drop area; the door leads into room 2 once open.
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    const char* flag;
-    int release;
-    Reward reward;
-    const char* hit;
-    const char* waiting;
-    const char* working;
-    const char* done;
-  };
-  const Row rows[] = {
-      {.symbol = "mudMc",
-       .caption = "Mud patch",
-       .picture = P::Mud,
-       .flag = "tool_hitted",
-       .release = 22,
-       .reward = {kPaddle, "paddle_taken"},
-       .hit = "thit",
-       .waiting = "Something is buried in the mud.",
-       .working = "Digging...",
-       .done = "A paddle was buried here."},
-      {.symbol = "waterMc",
-       .caption = "Well",
-       .picture = P::Well,
-       .flag = "watertin_hitted",
-       .release = 43,
-       .reward = {kWaterFilledCan, "filledwater_taken"},
-       .hit = "whit",
-       .waiting = "Clear water, out of reach of hands.",
-       .working = "Filling the can...",
-       .done = "The can is full."},
-      {.symbol = "chestMc",
-       .caption = "Chest",
-       .picture = P::Chest,
-       .flag = "worm_hitted",
-       .release = 18,
-       .reward = {kEgg4, "egg_taken4"},
-       .hit = "whit",
-       .waiting = "A bird sits on the chest and will not move.",
-       .working = "The bird takes the worm...",
-       .done = "It left an egg."},
-      {.symbol = "treeMc",
-       .caption = "Old tree",
-       .picture = P::Tree,
-       .flag = "hacksaw_hitted",
-       .release = 60,
-       .reward = {kBug2, "bug_taken2"},
-       .hit = "hhit",
-       .waiting = "A dead branch hangs low.",
-       .working = "Sawing...",
-       .done = "A bug crawls out of the branch."},
-      {.symbol = "doorMc",
-       .caption = "Door",
-       .picture = P::Door,
-       .flag = "key_hitted1",
-       .release = 29,
-       .reward = {},
-       .hit = "khit",
-       .waiting = "Locked. It wants a gold key.",
-       .working = "Opening...",
-       .done = "Open: go through."},
-  };
-
-  for (auto& r : rows)
-    addTarget(lib, r.symbol,
-              {.flag = r.flag,
-               .release = r.release,
-               .rest = r.release + 1,
-               .item = r.reward.item,
-               .itemFlag = r.reward.flag,
-               .sceneButton = r.reward.item ? "" : "main2"},
-              story(lib, r.symbol, r.caption, r.picture, r.release, r.waiting, r.working, r.done, r.hit));
+  const std::vector<Item>& items = tables().items;
+  addToldTargets(lib, items,
+                 {{.symbol = "mudMc",
+                   .caption = "Mud patch",
+                   .picture = P::Mud,
+                   .flag = "tool_hitted",
+                   .release = 22,
+                   .reward = kPaddle,
+                   .before = "Something is buried in the mud.",
+                   .during = "Digging...",
+                   .after = "A paddle was buried here."}},
+                 "", "", "thit");
+  addToldTargets(lib, items,
+                 {{.symbol = "waterMc",
+                   .caption = "Well",
+                   .picture = P::Well,
+                   .flag = "watertin_hitted",
+                   .release = 43,
+                   .reward = kWaterFilledCan,
+                   .before = "Clear water, out of reach of hands.",
+                   .during = "Filling the can...",
+                   .after = "The can is full."},
+                  {.symbol = "chestMc",
+                   .caption = "Chest",
+                   .picture = P::Chest,
+                   .flag = "worm_hitted",
+                   .release = 18,
+                   .reward = kEgg4,
+                   .before = "A bird sits on the chest and will not move.",
+                   .during = "The bird takes the worm...",
+                   .after = "It left an egg."}},
+                 "", "", "whit");
+  addToldTargets(lib, items,
+                 {{.symbol = "treeMc",
+                   .caption = "Old tree",
+                   .picture = P::Tree,
+                   .flag = "hacksaw_hitted",
+                   .release = 60,
+                   .reward = kBug2,
+                   .before = "A dead branch hangs low.",
+                   .during = "Sawing...",
+                   .after = "A bug crawls out of the branch."}},
+                 "", "", "hhit");
+  addTarget(lib, "doorMc", {.flag = "key_hitted1", .release = 29, .rest = 30, .sceneButton = "main2"},
+            story(lib, "doorMc", "Door", P::Door, 29, "Locked. It wants a gold key.", "Opening...",
+                  "Open: go through.", "khit"));
   // The Axe digs here and is handed back as the digging ends.
   addTarget(lib, "holeMc",
             {.flag = "axe_hitted",
