@@ -176,21 +176,25 @@ void addWeighingMachine(platform::Library& lib) {
 }
 
 void addOpenables(platform::Library& lib) {
-  const std::pair<const char*, int> rows[] = {{"open1", kKey3}, {"open2", kChain}};
-  const char* captions[] = {"Inside the shoe", "Inside the pot"};
-  const P pictures[] = {P::Shoe, P::Pot};
-  for (std::size_t k = 0; k < 2; ++k) {
-    auto [flag, reward] = rows[k];
-    std::string symbol = std::string("Open_") + flag;
+  struct Row {
+    const char* flag;
+    int reward;
+    const char* caption;
+    P picture;
+  };
+  const Row rows[] = {{.flag = "open1", .reward = kKey3, .caption = "Inside the shoe", .picture = P::Shoe},
+                      {.flag = "open2", .reward = kChain, .caption = "Inside the pot", .picture = P::Pot}};
+  for (auto& r : rows) {
+    std::string symbol = std::string("Open_") + r.flag;
     addOpenable(lib, symbol,
-                {.flag = flag,
+                {.flag = r.flag,
                  .release = 25,
                  .rest = 26,
-                 .item = reward,
-                 .itemFlag = item(reward).takenFlag,
+                 .item = r.reward,
+                 .itemFlag = item(r.reward).takenFlag,
                  .rewardChild = "ob",
                  .silent = true},
-                told(lib, symbol, captions[k], pictures[k], 26,
+                told(lib, symbol, r.caption, r.picture, 26,
                      {{1, 1, "Something is stuck inside. Tap it."},
                       {2, 25, "Working it loose..."},
                       {26, 26, "Out!"}}));
