@@ -109,6 +109,8 @@ struct ResumeRemoval {
 struct UsedUp {
   int item;
   std::string flag;
+  // Flags needed as well (a reward lying in the item's close-up taken too).
+  std::vector<std::string> also = {};
 };
 enum class Effect {
   Use,       // holder hidden, slot freed, flag stored, target plays, gap closed
@@ -248,8 +250,9 @@ std::vector<std::string> howToPlay(const std::string& goal, const std::string& i
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children = {});
 
-// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open with.
-std::vector<Scene> openingScenes(const std::string& title);
+// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open with;
+// a level whose instructions and set-up stand on other frames names them.
+std::vector<Scene> openingScenes(const std::string& title, int instFrame = 11, int gameFrame = 21);
 
 struct LevelTables {
   std::string name = "Level";

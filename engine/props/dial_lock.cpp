@@ -296,6 +296,7 @@ void addCaptionedLocks(Library& lib, const std::vector<CaptionedLock>& rows) {
                  .moreItems = r.more,
                  .dialW = w,
                  .silent = r.silent,
+                 .openDelayMs = r.openDelayMs,
                  .rewardChild = r.reward.child},
                 art);
   }

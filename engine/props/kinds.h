@@ -423,6 +423,7 @@ struct CaptionedLock {
   int rest = 0;                     // the last frame, where it is not release + 1
   double dialW = 0;                 // the dials' width at most (0: 60, or 54 beyond five dials)
   double h = 230;                   // the lock's height
+  double openDelayMs = 400;         // from the answer to the opening
 };
 void addCaptionedLocks(platform::Library& lib, const std::vector<CaptionedLock>& rows);
 

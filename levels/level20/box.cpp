@@ -34,7 +34,7 @@ class GaugeBox : public Prop {
     addFrameScript(34, [this] { lockOff(); });
     addFrameScript(kLast, [this] {
       stop();
-      offer(5, "key_taken2");
+      offer(kKey2, "key_taken2");
     });
   }
 
@@ -81,7 +81,7 @@ class GaugeBox : public Prop {
 }  // namespace
 
 void addBox(Library& lib) {
-  const Item& green = tables().items[2];
+  const Item& green = tables().items[kButton1];
   std::vector<Placement> kids;
   lib.add("hse_60.khit", shapeSymbol(pictured(hotspot(80, 70, "Key hole"), Picture::Keyhole)));
   kids.push_back(place("hse_60.khit", "khit", -170, -95, 1, INT_MAX, 2));
@@ -111,7 +111,7 @@ void addBox(Library& lib) {
     kids.push_back(
         place("hse_60.stop", "f" + std::to_string(k), x, cell.y + cell.h - kStopH / 2, kA3, kA3, 3));
   }
-  kids.push_back(pickupAt(5, {0, 10}, kLast, kLast));
+  kids.push_back(pickupAt(kKey2, {0, 10}, kLast, kLast));
   PropArt art = told(lib, "hse_60", "Gauge box", Picture::Box, kLast,
                      {{1, 1, "Locked: its key hole needs a key."},
                       {2, 22, "The key turns..."},

@@ -3,6 +3,9 @@
 // Apple's close-up on the room-escape engine; a gauge box, a weight holder,
 // a screw panel, a button panel with dials, a TV, a tile swap, four bulbs with
 // their light switches, a drawing board and nine dial locks.
+#include <string>
+#include <vector>
+
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -77,5 +80,30 @@ platform::DisplayPtr makeRoot();
 constexpr int kGaugeFrames = 8, kGaugeTicks = 6;
 // Where each gauge starts whenever the timing stage shows.
 constexpr int kGaugeStart[] = {1, 4, 7};
+
+// The codes the locks check, each written once: the lock rows and the clue art take them from here.
+inline const std::vector<int> kNoteCode = {2, 5, 8, 10};   // room 1's lock, on the note
+inline const std::vector<int> kAppleCode = {7, 4, 6, 9};   // inside the cut apple
+inline const std::vector<int> kPosterCode = {3, 2, 4, 1};  // room 3's chest, on the poster
+inline const std::vector<int> kWeightCode = {4, 5, 2, 3};  // the full weight holder, a digit a place
+inline const std::vector<int> kPanelCode = {4, 3, 2, 1};   // the button panel, over its sockets
+// Two dials for each sign, in this order: the chart gives the order, the reveals the pairs.
+inline const std::vector<std::string> kSymbolSigns = {"sun", "moon", "star", "tree"};
+inline const std::vector<int> kSymbolCode = {2, 6, 5, 9, 2, 1, 4, 3};
+// The tile swap's faces in the order it wants, told by the glass case.
+struct TileFace {
+  platform::Picture picture;
+  const char* name;
+};
+inline const std::vector<TileFace> kTileFaces = {{platform::Picture::Star, "star"},
+                                                 {platform::Picture::Heart, "heart"},
+                                                 {platform::Picture::Leaf, "leaf"},
+                                                 {platform::Picture::Fish, "fish"},
+                                                 {platform::Picture::Bird, "bird"}};
+inline const std::vector<int> kTileCode = {7, 5, 9};        // inside the tile panel
+inline const std::vector<int> kCoverCode = {4, 6, 8, 10};   // under the cover
+inline const std::vector<int> kBulbCode = {5, 2, 3, 4};     // the lit bulbs, in socket order
+inline const std::vector<int> kPencilCode = {2, 5, 3, 4};   // room 8's drawer, on the note
+inline const std::vector<int> kDrawingCode = {2, 4, 6, 8};  // the drawings, in board order
 
 }  // namespace level20

@@ -16,102 +16,78 @@ using P = platform::Picture;
 // leaves the Apple in the column until its screw driver is taken (the
 // close-up removal rules): the Apple's close-up is the only way to it.
 const std::vector<CaptionedLock> kLocks = {
-    {"sthsryjyj_32",
-     "Four-dial lock: its code is on the note",
-     P::Padlock,
-     {2, 5, 8, 10},
-     {"clue_seen1"},
-     "puzzlesolved1",
-     0,
-     12,
-     {1, "key_taken1"},
-     {},
-     {},
-     10},
-    {"rhatj_238",
-     "Apple lock: cut the apple to see its code",
-     P::Padlock,
-     {7, 4, 6, 9},
-     {"knife_hitted"},
-     "puzzlesolved3",
-     0,
-     10,
-     {13, "sdriver_taken"},
-     {},
-     {},
-     10},
-    {"rhatjcopy_256",
-     "Four-dial chest: its code is on the poster",
-     P::Chest,
-     {3, 2, 4, 1},
-     {"clue_seen4"},
-     "puzzlesolved4",
-     0,
-     11,
-     {14, "sdriver_taken2"},
-     {},
-     {},
-     10},
-    {"Symbol70_196",
-     "Four-dial safe: the full weight holder shows its code",
-     P::Safe,
-     {4, 5, 2, 3},
-     {"allweight_hitted"},
-     "puzzlesolved2",
-     0,
-     11,
-     {10, "key_taken3"},
-     {},
-     {},
-     10},
-    {"Symbol69copy3_302",
-     "Eight dials: sun, moon, star and tree, two dials each",
-     P::Safe,
-     {2, 6, 5, 9, 2, 1, 4, 3},
-     {"clue_seen6", "clue1", "clue2", "clue3", "clue4"},
-     "puzzlesolved6",
-     0,
-     10,
-     {22, "key_taken6"},
-     {},
-     {},
-     10},
-    {"Symbol4copy12_867",
-     "Three-dial lock: the tile panel shows its code",
-     P::Padlock,
-     {7, 5, 9},
-     {"puzzlesolved7"},
-     "puzzlesolved8",
-     0,
-     9,
-     {24, "key_taken7"},
-     {},
-     {},
-     10},
-    {"Symbol11copy3_904",
-     "Four-dial box: its code is under the cover",
-     P::Box,
-     {4, 6, 8, 10},
-     {"open17"},
-     "puzzlesolved9",
-     0,
-     9,
-     {28, "bulb_taken4"},
-     {},
-     {},
-     10},
-    {"Symbol1copy10_921",
-     "Four-dial drawer: its code is on the note",
-     P::Drawer,
-     {2, 5, 3, 4},
-     {"clue_seen11"},
-     "puzzlesolved11",
-     0,
-     10,
-     {32, "pencil_taken4"},
-     {},
-     {},
-     10},
+    {.symbol = "sthsryjyj_32",
+     .caption = "Four-dial lock: its code is on the note",
+     .picture = P::Padlock,
+     .targets = kNoteCode,
+     .gates = {"clue_seen1"},
+     .solved = "puzzlesolved1",
+     .release = 12,
+     .reward = {kKey1, "key_taken1"},
+     .dialFrames = 10},
+    {.symbol = "rhatj_238",
+     .caption = "Apple lock: cut the apple to see its code",
+     .picture = P::Padlock,
+     .targets = kAppleCode,
+     .gates = {"knife_hitted"},
+     .solved = "puzzlesolved3",
+     .release = 10,
+     .reward = {kScrewDriver1, "sdriver_taken"},
+     .dialFrames = 10},
+    {.symbol = "rhatjcopy_256",
+     .caption = "Four-dial chest: its code is on the poster",
+     .picture = P::Chest,
+     .targets = kPosterCode,
+     .gates = {"clue_seen4"},
+     .solved = "puzzlesolved4",
+     .release = 11,
+     .reward = {kScrewDriver2, "sdriver_taken2"},
+     .dialFrames = 10},
+    {.symbol = "Symbol70_196",
+     .caption = "Four-dial safe: the full weight holder shows its code",
+     .picture = P::Safe,
+     .targets = kWeightCode,
+     .gates = {"allweight_hitted"},
+     .solved = "puzzlesolved2",
+     .release = 11,
+     .reward = {kKey3, "key_taken3"},
+     .dialFrames = 10},
+    {.symbol = "Symbol69copy3_302",
+     .caption = "Eight dials: sun, moon, star and tree, two dials each",
+     .picture = P::Safe,
+     .targets = kSymbolCode,
+     .gates = {"clue_seen6", "clue1", "clue2", "clue3", "clue4"},
+     .solved = "puzzlesolved6",
+     .release = 10,
+     .reward = {kKey6, "key_taken6"},
+     .dialFrames = 10},
+    {.symbol = "Symbol4copy12_867",
+     .caption = "Three-dial lock: the tile panel shows its code",
+     .picture = P::Padlock,
+     .targets = kTileCode,
+     .gates = {"puzzlesolved7"},
+     .solved = "puzzlesolved8",
+     .release = 9,
+     .reward = {kKey7, "key_taken7"},
+     .dialFrames = 10},
+    {.symbol = "Symbol11copy3_904",
+     .caption = "Four-dial box: its code is under the cover",
+     .picture = P::Box,
+     .targets = kCoverCode,
+     .gates = {"open17"},
+     .solved = "puzzlesolved9",
+     .release = 9,
+     .reward = {kBulb4, "bulb_taken4"},
+     .dialFrames = 10},
+    {.symbol = "Symbol1copy10_921",
+     .caption = "Four-dial drawer: its code is on the note",
+     .picture = P::Drawer,
+     .targets = kPencilCode,
+     .gates = {"clue_seen11"},
+     .solved = "puzzlesolved11",
+     .release = 10,
+     .reward = {kPencil4, "pencil_taken4"},
+     .dialFrames = 10},
 };
 
 // The door locks: solved, they send the game to the door they open, and
@@ -130,15 +106,15 @@ void addDoorLocks(platform::Library& lib) {
                        .jumpTo = to,
                        .jumpUntil = until};
   };
-  DialLockRow bulb = doorLock({5, 2, 3, 4}, {"bclue1", "bclue2", "bclue3", "bclue4"}, "puzzlesolved10",
-                              "main7", "anim_over2");
+  DialLockRow bulb =
+      doorLock(kBulbCode, {"bclue1", "bclue2", "bclue3", "bclue4"}, "puzzlesolved10", "main7", "anim_over2");
   DialLockRow second =
-      doorLock({2, 4, 6, 8}, {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3", "pencil_hitted4"},
+      doorLock(kDrawingCode, {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3", "pencil_hitted4"},
                "puzzlesolved12", "main8", "");
   DialLockRow pencil = second;
   pencil.jumpUntil = "anim_over3";
-  pencil.usesItem = 29;
-  pencil.usesItems = {30, 31, 32};
+  pencil.usesItem = kPencil1;
+  pencil.usesItems = {kPencil2, kPencil3, kPencil4};
   const std::pair<const char*, const DialLockRow*> rows[] = {
       {"Symbol13copy3_874", &bulb}, {"Symbol13copy2_961", &pencil}, {"Symbol13copy6_945", &second}};
   for (auto& [symbol, row] : rows)
@@ -152,42 +128,48 @@ void addDoorLocks(platform::Library& lib) {
 void addPanel(platform::Library& lib) {
   const char* sockets[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};
   const std::pair<int, int> frames[] = {{10, 11}, {10, 11}, {9, 10}, {10, 11}};
-  const char* digits[] = {"4", "3", "2", "1"};
   PropArt art = lockArt("Four red buttons, then the dials", 4, P::None, 50, 300);
   for (int k = 0; k < 4; ++k) {
     addSlot(lib, sockets[k], "dbut_hitted" + std::to_string(k + 1), frames[k].first, frames[k].second,
-            tables().items[static_cast<std::size_t>(16 + k)]);
+            tables().items[static_cast<std::size_t>(kButton4 + k)]);
     double x = -87 + 58.0 * k;
     // The sockets stand on every frame, so that one still playing runs to its release.
     art.extra.push_back(platform::place(sockets[k], "v" + std::to_string(k + 1), x, -50, 1, INT_MAX, 2));
-    std::string digit = std::string("Symbol49copy_275.digit") + digits[k];
-    lib.add(digit, platform::shapeSymbol(platform::label(40, 30, digits[k], 24)));
-    art.extra.push_back(platform::place(digit, std::string("digit") + digits[k], x, -103, 2, INT_MAX, 3));
+    // Over each socket its dial's digit of the code.
+    std::string digit = std::to_string(kPanelCode[static_cast<std::size_t>(k)]);
+    lib.add("Symbol49copy_275.digit" + digit, platform::shapeSymbol(platform::label(40, 30, digit, 24)));
+    art.extra.push_back(
+        platform::place("Symbol49copy_275.digit" + digit, "digit" + digit, x, -103, 2, INT_MAX, 3));
   }
   lib.add("Symbol49copy_275.vhit", platform::shapeSymbol(platform::hotspot(260, 80, "Button sockets")));
   art.extra.push_back(platform::place("Symbol49copy_275.vhit", "vhit", 0, -50, 1, 1, 1));
-  DialLockRow row{.targets = {4, 3, 2, 1}, .dialFrames = 10, .solved = "puzzlesolved5"};
-  row.release = 10;
-  row.rest = 11;
-  row.item = 20;
-  row.itemFlag = "key_taken5";
-  row.dialFrame = 2;
-  row.cover = {.flag = "alldbut_hitted", .tap = false};
-  addDialLock(lib, "Symbol49copy_275", row, art);
+  addDialLock(lib, "Symbol49copy_275",
+              {.targets = kPanelCode,
+               .dialFrames = 10,
+               .solved = "puzzlesolved5",
+               .release = 10,
+               .rest = 11,
+               .item = kKey5,
+               .itemFlag = "key_taken5",
+               .dialFrame = 2,
+               .cover = {.flag = "alldbut_hitted", .tap = false}},
+              art);
 }
 
 void addTiles(platform::Library& lib) {
+  std::vector<P> faces;
+  for (auto& f : kTileFaces) faces.push_back(f.picture);
   addTileSwap(lib, "Symbol35copy3_858",
               {.start = {5, 4, 3, 2, 1},
                .goal = {1, 2, 3, 4, 5},
-               .faces = {P::Star, P::Heart, P::Leaf, P::Fish, P::Bird},
+               .faces = faces,
                .gates = {"magnifier_hitted"},
                .armOnlyWithGates = true,
                .pauseMs = 0,
                .dropUnmarks = true,
                .holdMs = 200,
                .testAfterHold = true,
-               .usesItem = 23,
+               .usesItem = kMagnifier,
                .sceneAtRest = "zoom37",
                .sceneUnless = "anim_over1",
                .solved = "puzzlesolved7",

@@ -22,12 +22,11 @@ const LevelTables& tables() {
     l.name = "Level 20";
     l.totalFrames = 98;
     l.scenes = scenes();
-    for (int n = 1; n <= 8; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(8);
     l.items = items();
     // The Apple leaves once its lock is open and the lock's screw driver taken: when its
     // close-up closes and at every start of play. Its close-up is the only way to that reward.
-    l.closeRemovals.push_back({"i12", "puzzlesolved3", 12, {"sdriver_taken"}});
-    l.resumeRemovals.push_back({"puzzlesolved3", 12, {"sdriver_taken"}});
+    addUsedUp(l, {{.item = kApple, .flag = "puzzlesolved3", .also = {"sdriver_taken"}}});
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title.delayMs = 500;

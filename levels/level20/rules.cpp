@@ -9,12 +9,6 @@ using engine::UseRule;
 
 namespace {
 
-std::vector<std::string> ids(int from, int to) {
-  std::vector<std::string> out;
-  for (int i = from; i <= to; ++i) out.push_back("i" + std::to_string(i));
-  return out;
-}
-
 std::vector<std::string> parts(char letter, int n) {
   std::vector<std::string> out;
   for (int k = 1; k <= n; ++k) out.push_back(std::string(1, letter) + std::to_string(k));
@@ -38,20 +32,21 @@ UseRule kept(int item, const std::string& scene, const std::string& target, cons
 
 UseRule pencil(int k) {
   std::string n = std::to_string(k);
-  return kept(28 + k, "zoom53", "pmc", "phit", "pencil_hitted" + n, "p" + n);
+  return kept(kPencil1 + k - 1, "zoom53", "pmc", "phit", "pencil_hitted" + n, "p" + n);
 }
 
 // Any bulb into the first empty socket of the game clip's own b1..b4.
 UseRule bulbs() {
-  UseRule r = engine::setRule(Effect::Counter, ids(25, 28), "zoom45", "", "bhit", parts('b', 4),
-                              "bulb_hitted", "", AfterSet::Nothing);
+  UseRule r = engine::setRule(Effect::Counter, engine::itemNames({kBulb1, kBulb2, kBulb3, kBulb4}), "zoom45",
+                              "", "bhit", parts('b', 4), "bulb_hitted", "", AfterSet::Nothing);
   return r;
 }
 
 // The box's buttons fill b1..b3 in drop order while it rests on "a2"; full, it plays on to "a3".
 UseRule boxButtons() {
-  UseRule r = engine::setRule(Effect::Counter, ids(2, 4), "zoom6", "hmc", "bhit", parts('b', 3),
-                              "button_hitted", "allbutton_hitted", AfterSet::PlayOn);
+  UseRule r =
+      engine::setRule(Effect::Counter, engine::itemNames({kButton1, kButton2, kButton3}), "zoom6", "hmc",
+                      "bhit", parts('b', 3), "button_hitted", "allbutton_hitted", AfterSet::PlayOn);
   r.onFrame = 0;
   r.onLabel = "a2";
   return r;
@@ -61,28 +56,29 @@ UseRule boxButtons() {
 
 std::vector<UseRule> rules() {
   return {
-      engine::useRule(1, "zoom6", "hmc", "khit", "key_hitted1"),
-      door(15, 3, 4),
+      engine::useRule(kKey1, "zoom6", "hmc", "khit", "key_hitted1"),
+      door(kKey4, 3, 4),
       pencil(1),
       pencil(2),
       pencil(3),
       pencil(4),
-      door(24, 6, 7),
+      door(kKey7, 6, 7),
       bulbs(),
-      kept(23, "zoom35", "mmc", "mhit", "magnifier_hitted"),
-      door(22, 5, 6),
-      engine::useRule(21, "zoom31", "wtv", "rhit", "remote_hitted"),
-      engine::useRule(14, "zoom21", "smc", "shit", "sdriver_hitted"),
-      engine::stageRule({"i13"}, "zoom21", "smc", "shit", "sdriver_hitted2", "a2"),
-      engine::useRule(11, "iner1", "appleMc", "khit", "knife_hitted"),
-      door(5, 1, 2),
-      door(20, 4, 5),
-      door(10, 2, 3),
+      kept(kMagnifier, "zoom35", "mmc", "mhit", "magnifier_hitted"),
+      door(kKey6, 5, 6),
+      engine::useRule(kRemote, "zoom31", "wtv", "rhit", "remote_hitted"),
+      engine::useRule(kScrewDriver2, "zoom21", "smc", "shit", "sdriver_hitted"),
+      engine::stageRule({engine::itemName(kScrewDriver1)}, "zoom21", "smc", "shit", "sdriver_hitted2", "a2"),
+      engine::useRule(kKnife, "iner1", "appleMc", "khit", "knife_hitted"),
+      door(kKey2, 1, 2),
+      door(kKey5, 4, 5),
+      door(kKey3, 2, 3),
       boxButtons(),
-      engine::setRule(Effect::Set, ids(6, 9), "zoom12", "weightMc", "whit", parts('w', 4), "weight_hitted",
-                      "allweight_hitted", AfterSet::PlayFrom2),
-      engine::setRule(Effect::Set, ids(16, 19), "zoom27", "vmc", "vhit", parts('v', 4), "dbut_hitted",
-                      "alldbut_hitted", AfterSet::GoTo2),
+      engine::setRule(Effect::Set, engine::itemNames({kWeight1, kWeight2, kWeight3, kWeight4}), "zoom12",
+                      "weightMc", "whit", parts('w', 4), "weight_hitted", "allweight_hitted",
+                      AfterSet::PlayFrom2),
+      engine::setRule(Effect::Set, engine::itemNames({kButton4, kButton5, kButton6, kButton7}), "zoom27",
+                      "vmc", "vhit", parts('v', 4), "dbut_hitted", "alldbut_hitted", AfterSet::GoTo2),
   };
 }
 

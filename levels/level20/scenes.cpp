@@ -3,6 +3,7 @@
 // button in their room (7, 14, 17, 22, 28, 33, 39, 47) hold nothing; "zoom54"
 // opens from the closed exit door's button. The Apple's close-up "iner1" is
 // frame 86, "end" 98.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -23,8 +24,6 @@ using engine::childAt;
 using engine::decor;
 using engine::pickupChild;
 
-constexpr double kMidX = engine::kViewMidX, kMidY = engine::kViewMidY;
-
 View empty(int zoom, int room) { return {zoom, room, "Nothing here", P::None, {decor()}, 0, "", false}; }
 
 const std::vector<View>& views() {
@@ -36,9 +35,9 @@ const std::vector<View>& views() {
        1,
        "Shelf",
        P::Shelf,
-       {pickupChild(2, 200, 200), childAt("BVBNcopy_2", "link1", 420, 330),
+       {pickupChild(kButton1, 200, 200), childAt("BVBNcopy_2", "link1", 420, 330),
         childAt("XCVVcopy_3", "link2", 580, 330)},
-       2},
+       kButton1},
       {4,
        1,
        "Side table",
@@ -51,7 +50,7 @@ const std::vector<View>& views() {
       {8, 2, "Flower pot", P::FlowerPot, {childAt("flower2copy_191", "pot")}},
       {9, 2, "Planter", P::Plant, {childAt("flower2copy2_200", "planter")}},
       {10, 2, "Drawer", P::Drawer, {childAt("darecopy_208", "drawer")}},
-      {11, 2, "Stool", P::Chair, {pickupChild(9)}, 9},
+      {11, 2, "Stool", P::Chair, {pickupChild(kWeight4)}, kWeight4},
       {12, 2, "Weight holder", P::Scales, {childAt("aehst_201", "weightMc")}},
       {13, 2, "Four-dial safe", P::Safe, {childAt("Symbol70_196", "lock2")}},
       empty(22, 2),
@@ -59,7 +58,7 @@ const std::vector<View>& views() {
       empty(7, 3),
       empty(14, 3),
       {15, 3, "Small box", P::Box, {childAt("srh_232", "lid5")}},
-      {16, 3, "Fruit bowl", P::Bowl, {pickupChild(12)}, 12},
+      {16, 3, "Fruit bowl", P::Bowl, {pickupChild(kApple)}, kApple},
       {18, 3, "Four-dial chest", P::Chest, {childAt("rhatjcopy_256", "lock4")}},
       {19, 3, "Poster", P::Poster, {childAt("Clue_lock4", "clue")}, 0, "clue_seen4"},
       {20, 3, "Picture frame", P::Painting, {childAt("erewrr_330", "reveal")}},
@@ -72,7 +71,7 @@ const std::vector<View>& views() {
       {23, 4, "Cupboard", P::Cupboard, {childAt("Symbol6copy6_269", "cupboard")}},
       {24, 4, "Chest", P::Chest, {childAt("rejrs_262", "lid8")}},
       {25, 4, "Box", P::Box, {childAt("tsjsrt_265", "lid9")}},
-      {26, 4, "Table", P::Table, {pickupChild(19)}, 19},
+      {26, 4, "Table", P::Table, {pickupChild(kButton7)}, kButton7},
       {27, 4, "Button panel", P::Keypad, {childAt("Symbol49copy_275", "vmc")}},
       // Room 5: four reveals and a chart for the eight dials; the TV.
       {29, 5, "Symbol chart", P::Poster, {childAt("Clue_symbols", "clue")}, 0, "clue_seen6"},
@@ -81,20 +80,21 @@ const std::vector<View>& views() {
        5,
        "TV",
        P::Tv,
-       {childAt("Symbol12_957", "wtv", 250, kMidY), childAt("Symbol69copy_309", "drawer", 522, 300)}},
+       {childAt("Symbol12_957", "wtv", 250, engine::kViewMidY),
+        childAt("Symbol69copy_309", "drawer", 522, 300)}},
       {32,
        5,
        "Two pictures",
        P::Painting,
        {childAt("WAE_852", "reveal1", 200), childAt("cccv_348", "reveal2", 480)}},
       // Room 6: the magnifier, the tile swap and the lock its panel opens.
-      {34, 6, "Shelf", P::Shelf, {pickupChild(23)}, 23},
+      {34, 6, "Shelf", P::Shelf, {pickupChild(kMagnifier)}, kMagnifier},
       {35, 6, "Glass case", P::DisplayCase, {childAt("Symbol5copy8_864", "mmc")}},
       {36, 6, "Tile puzzle", P::Tile, {childAt("Symbol35copy3_858", "tiles")}},
       {37, 6, "Tile panel", P::Hatch, {childAt("Symbol35copy2_959", "panel")}},
       {38, 6, "Three-dial lock", P::Padlock, {childAt("Symbol4copy12_867", "lock8")}},
       // Room 7: four bulbs, their sockets and switches, and the lock they light.
-      {40, 7, "Lamp shelf", P::Shelf, {pickupChild(25)}, 25},
+      {40, 7, "Lamp shelf", P::Shelf, {pickupChild(kBulb1)}, kBulb1},
       {41, 7, "Crate", P::Crate, {childAt("Symbol3_894", "crate")}},
       {42, 7, "Basket", P::Basket, {childAt("Symbol4copy13_895", "basket")}},
       {43, 7, "Cover", P::Hatch, {childAt("Symbol10copy3_896", "cover")}},
@@ -102,7 +102,7 @@ const std::vector<View>& views() {
       {45, 7, "Bulb sockets", P::Bulb, {}},
       {46, 7, "Door lock", P::Padlock, {childAt("Symbol13copy3_874", "lock10")}},
       // Room 8: four pencils drawn once each, and the lock of the way out.
-      {48, 8, "Desk", P::Desk, {pickupChild(29)}, 29},
+      {48, 8, "Desk", P::Desk, {pickupChild(kPencil1)}, kPencil1},
       {49, 8, "Pencil box", P::Box, {childAt("Symbol46_915", "box1")}},
       {50, 8, "Pencil case", P::Box, {childAt("Symbol46copy_924", "box2")}},
       {51, 8, "Note", P::Note, {childAt("Clue_pencils", "clue")}, 0, "clue_seen11"},
@@ -117,7 +117,7 @@ const std::vector<View>& views() {
 // game clip itself. The switches stand first, so that a socket's own frame 1
 // runs after its switch has lit it.
 std::vector<Child> zoom45() {
-  std::vector<Child> c{childAt("Zoom45_bhit", "bhit", kMidX, 160)};
+  std::vector<Child> c{childAt("Zoom45_bhit", "bhit", engine::kViewMidX, 160)};
   const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
                             "Symbol36copy8_913"};
   const char* sockets[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
@@ -139,11 +139,8 @@ Child doorOf(int room) {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 20", 6, 16);
   using engine::makeScene;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 20"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 8; ++n) {
     Scene room = engine::viewSpots(16 + n, n, views());
     room.stores = true;
@@ -172,11 +169,12 @@ void addSceneSymbols(platform::Library& lib) {
   Look plate = pictured(hotspot(520, 120, "Bulb sockets"), Picture::PlacePlate);
   plate.variant = -1;
   lib.add("Zoom45_bhit", shapeSymbol(plate));
-  addCard(lib, "Clue_lock1", "Four-dial lock (room 1)", {"2 5 8 10"});
-  addCard(lib, "Clue_lock4", "Four-dial chest (room 3)", {"3 2 4 1"});
-  addCard(lib, "Clue_pencils", "Four-dial drawer (room 8)", {"2 5 3 4"});
-  addCard(lib, "Clue_symbols", "Eight-dial lock (room 5), two dials each:", {"sun  moon  star  tree"}, 360,
-          120);
+  addCard(lib, "Clue_lock1", "Four-dial lock (room 1)", {engine::codeText(kNoteCode)});
+  addCard(lib, "Clue_lock4", "Four-dial chest (room 3)", {engine::codeText(kPosterCode)});
+  addCard(lib, "Clue_pencils", "Four-dial drawer (room 8)", {engine::codeText(kPencilCode)});
+  std::string signs;
+  for (auto& sign : kSymbolSigns) signs += (signs.empty() ? "" : "  ") + sign;
+  addCard(lib, "Clue_symbols", "Eight-dial lock (room 5), two dials each:", {signs}, 360, 120);
 }
 
 }  // namespace level20

@@ -16,17 +16,24 @@ namespace {
 
 constexpr int kIn = 12, kLit = 22;
 
+// Socket k's lit bulb shows digit k of the door lock's code.
 struct Bulb {
   const char* socket;
   const char* switchSymbol;
   const char* on;
   const char* off;
-  const char* number;  // what the lit bulb shows
 };
-const Bulb kBulbs[] = {{"GHFGHFGcopy_888", "Symbol36copy2_906", "first_on", "first_off", "5"},
-                       {"GHFGHFGcopy2_886", "Symbol36copy_909", "second_on", "second_off", "2"},
-                       {"GHFGHFGcopy3_881", "Symbol36copy7_911", "third_on", "third_off", "3"},
-                       {"GHFGHFGcopy4_890", "Symbol36copy8_913", "fourth_on", "fourth_off", "4"}};
+const Bulb kBulbs[] = {
+    {.socket = "GHFGHFGcopy_888", .switchSymbol = "Symbol36copy2_906", .on = "first_on", .off = "first_off"},
+    {.socket = "GHFGHFGcopy2_886",
+     .switchSymbol = "Symbol36copy_909",
+     .on = "second_on",
+     .off = "second_off"},
+    {.socket = "GHFGHFGcopy3_881", .switchSymbol = "Symbol36copy7_911", .on = "third_on", .off = "third_off"},
+    {.socket = "GHFGHFGcopy4_890",
+     .switchSymbol = "Symbol36copy8_913",
+     .on = "fourth_on",
+     .off = "fourth_off"}};
 
 class Socket : public Prop {
  public:
@@ -87,11 +94,11 @@ class Switch : public Prop {
       }
       if (s) s->gotoAndStop(kLit);
       wire("mc1", "offTap", [this, b](Event&) {
-        Clip* s = socket();
-        if (currentFrame() != 2 || !s || s->currentFrame() != kLit) return;
+        Clip* lit = socket();
+        if (currentFrame() != 2 || !lit || lit->currentFrame() != kLit) return;
         store(b.on, false);
         store(b.off);
-        s->gotoAndStop(kIn);
+        lit->gotoAndStop(kIn);
         gotoAndStop(1);
       });
     });
@@ -117,7 +124,8 @@ void addSwitches(Library& lib) {
     Look look = pictured(panel(90, 110, ""), Picture::Slot);
     std::vector<Placement> kids{place("Bulb_in", "bulb", 0, -5, 2, kLit - 1, 2),
                                 place("Bulb_lit", "lit", 0, -5, kLit, kLit, 2)};
-    lib.add(sym + ".number", shapeSymbol(label(40, 30, b.number, 26)));
+    lib.add(sym + ".number",
+            shapeSymbol(label(40, 30, std::to_string(kBulbCode[static_cast<std::size_t>(k - 1)]), 26)));
     kids.push_back(place(sym + ".number", "number", 0, 45, kLit, kLit, 3));
     Timeline tl = frames(kLit, kids);
     tl.labels = {{kIn, "a2"}};

@@ -1,5 +1,8 @@
 // Level 20's TV: once the remote is used its ten channel buttons work; four
 // channels have a picture of their own, the others show the first.
+#include <algorithm>
+#include <array>
+
 #include "engine/props/kinds.h"
 #include "levels/level20/level20.h"
 #include "platform/symbols.h"
@@ -11,9 +14,12 @@ using namespace platform;
 
 namespace {
 
-// The screen's frame for a channel: 2, 5, 6 and 9 their own, every other the first.
+// The channels with a picture of their own, shown on the frame of their
+// number; every other channel shows the first frame.
+constexpr std::array<int, 4> kChannels = {2, 5, 6, 9};
+
 int screenFrame(int channel) {
-  return channel == 2 || channel == 5 || channel == 6 || channel == 9 ? channel : 1;
+  return std::find(kChannels.begin(), kChannels.end(), channel) != kChannels.end() ? channel : 1;
 }
 
 class Tv : public Prop {
@@ -40,8 +46,11 @@ class Tv : public Prop {
 
 void addTv(Library& lib) {
   std::vector<Placement> kids;
-  // Channels 2, 5, 6 and 9 show their own number; every other channel the first frame.
-  Look screen = button(150, 90, "", {"No signal", "2", "", "", "5", "6", "", "", "9"}, {.size = 30});
+  // Each channel of its own shows its number; the first frame no signal.
+  std::vector<std::string> faces(9);
+  faces[0] = "No signal";
+  for (int c : kChannels) faces[static_cast<std::size_t>(c - 1)] = std::to_string(c);
+  Look screen = button(150, 90, "", faces, {.size = 30});
   lib.add("Symbol12_957.screen", clipSymbol(screen, frames(9)));
   kids.push_back(place("Symbol12_957.screen", "tvMc", 0, -45, 1, INT_MAX, 2));
   lib.add("Symbol12_957.rhit", shapeSymbol(hotspot(220, 160, "")));

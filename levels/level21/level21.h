@@ -3,6 +3,8 @@
 // room-escape engine; a garden of item chains, five dial locks, a 26-button
 // order puzzle, a gun loaded in its close-up and a shark in its pool that is
 // shot (or, after two misses, bombed) before the last two objects go in.
+#include <vector>
+
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -62,6 +64,13 @@ void addShark(platform::Library& lib);
 constexpr int kWindowFirst = 80, kWindowLast = 110;
 constexpr int kSwimFrames = 120;
 
+// The codes the locks check, each written once: the lock rows and the clue art take them from here.
+inline const std::vector<int> kSignCode = {5, 3, 4, 2};       // the egg box lock, on the sign
+inline const std::vector<int> kBugBoxCode = {1, 6, 9, 6};     // the Scroll safe, in the full bug box
+inline const std::vector<int> kPosterCode = {8, 3, 2, 1};     // the Scroll chest, on the poster
+inline const std::vector<int> kCalendarCode = {9, 5, 8, 10};  // the Box's lock, on the calendar
+inline const std::vector<int> kLeverCode = {1, 3, 4, 2};      // the green Scroll's lock, by the lever
+
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level21::tables()) {}
@@ -74,7 +83,5 @@ class GameMc : public engine::GameMc {
 };
 
 platform::DisplayPtr makeRoot();
-
-constexpr double kMidX = 340, kMidY = 255;
 
 }  // namespace level21

@@ -2,6 +2,7 @@
 // openables, the cabinet, the plant and the gun (staged), the three item sets
 // with their parts, the two object places of the shark pool and the final
 // animation.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "levels/level21/level21.h"
 #include "platform/symbols.h"
@@ -25,107 +26,103 @@ PropArt story(platform::Library& lib, const char* symbol, const char* caption, P
       hit);
 }
 
+// The targets that an item's rule plays once and that then offer the next
+// item, by their drop area; the door leads into room 2 once open.
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    const char* flag;
-    int release;
-    Reward reward;
-    const char* hit;
-    const char* waiting;
-    const char* working;
-    const char* done;
-  };
-  const Row rows[] = {
-      {"mudMc",
-       "Mud patch",
-       P::Mud,
-       "tool_hitted",
-       22,
-       {2, "paddle_taken"},
-       "thit",
-       "Something is buried in the mud.",
-       "Digging...",
-       "A paddle was buried here."},
-      {"waterMc",
-       "Well",
-       P::Well,
-       "watertin_hitted",
-       43,
-       {8, "filledwater_taken"},
-       "whit",
-       "Clear water, out of reach of hands.",
-       "Filling the can...",
-       "The can is full."},
-      {"chestMc",
-       "Chest",
-       P::Chest,
-       "worm_hitted",
-       18,
-       {19, "egg_taken4"},
-       "whit",
-       "A bird sits on the chest and will not move.",
-       "The bird takes the worm...",
-       "It left an egg."},
-      {"treeMc",
-       "Old tree",
-       P::Tree,
-       "hacksaw_hitted",
-       60,
-       {5, "bug_taken2"},
-       "hhit",
-       "A dead branch hangs low.",
-       "Sawing...",
-       "A bug crawls out of the branch."},
-      {"doorMc",
-       "Door",
-       P::Door,
-       "key_hitted1",
-       29,
-       {},
-       "khit",
-       "Locked. It wants a gold key.",
-       "Opening...",
-       "Open: go through."},
-  };
-  for (auto& r : rows)
-    addTarget(lib, r.symbol,
-              {.flag = r.flag,
-               .release = r.release,
-               .rest = r.release + 1,
-               .item = r.reward.item,
-               .itemFlag = r.reward.flag,
-               .sceneButton = r.reward.item ? "" : "main2"},
-              story(lib, r.symbol, r.caption, r.picture, r.release, r.waiting, r.working, r.done, r.hit));
+  const std::vector<Item>& items = tables().items;
+  addToldTargets(lib, items,
+                 {{.symbol = "mudMc",
+                   .caption = "Mud patch",
+                   .picture = P::Mud,
+                   .flag = "tool_hitted",
+                   .release = 22,
+                   .reward = kPaddle,
+                   .before = "Something is buried in the mud.",
+                   .during = "Digging...",
+                   .after = "A paddle was buried here."}},
+                 "", "", "thit");
+  addToldTargets(lib, items,
+                 {{.symbol = "waterMc",
+                   .caption = "Well",
+                   .picture = P::Well,
+                   .flag = "watertin_hitted",
+                   .release = 43,
+                   .reward = kWaterFilledCan,
+                   .before = "Clear water, out of reach of hands.",
+                   .during = "Filling the can...",
+                   .after = "The can is full."},
+                  {.symbol = "chestMc",
+                   .caption = "Chest",
+                   .picture = P::Chest,
+                   .flag = "worm_hitted",
+                   .release = 18,
+                   .reward = kEgg4,
+                   .before = "A bird sits on the chest and will not move.",
+                   .during = "The bird takes the worm...",
+                   .after = "It left an egg."}},
+                 "", "", "whit");
+  addToldTargets(lib, items,
+                 {{.symbol = "treeMc",
+                   .caption = "Old tree",
+                   .picture = P::Tree,
+                   .flag = "hacksaw_hitted",
+                   .release = 60,
+                   .reward = kBug2,
+                   .before = "A dead branch hangs low.",
+                   .during = "Sawing...",
+                   .after = "A bug crawls out of the branch."}},
+                 "", "", "hhit");
+  addTarget(lib, "doorMc", {.flag = "key_hitted1", .release = 29, .rest = 30, .sceneButton = "main2"},
+            story(lib, "doorMc", "Door", P::Door, 29, "Locked. It wants a gold key.", "Opening...",
+                  "Open: go through.", "khit"));
   // The Axe digs here and is handed back as the digging ends.
   addTarget(lib, "holeMc",
             {.flag = "axe_hitted",
              .release = 51,
              .rest = 52,
-             .item = 18,
+             .item = kWorm,
              .itemFlag = "worm_taken",
              .giveBackFrame = 51,
-             .giveBackItem = 17},
+             .giveBackItem = kAxe},
             story(lib, "holeMc", "Soft ground", P::Soil, 51, "The ground is soft here.",
                   "Digging with the axe...", "A worm! The axe is back in your bag.", "ahit"));
-  addItemHolder(lib, "holder_hacksaw_taken", {4, "hacksaw_taken"},
+  addItemHolder(lib, "holder_hacksaw_taken", {kHacksaw, "hacksaw_taken"},
                 {.look = panelPicture(300, 200, "Tool rack", P::Rack), .rewardAt = {0, 0}});
 }
 
 void addOpenables(platform::Library& lib) {
   addToldOpenables(lib, {
-                            {"openable_open1", "open1", 11, 12, 6, "scissor_taken", "Sewing box", P::Box},
-                            {"openable_open2", "open2", 15, 16, 0, "", "Lid over a scroll rest", P::Box,
-                             "Open. Now unroll the cream Scroll."},
-                            {"openable_open8", "open8", 37, 38, 27, "key_taken2", "Pot", P::Pot},
+                            {.symbol = "openable_open1",
+                             .flag = "open1",
+                             .release = 11,
+                             .rest = 12,
+                             .item = kScissor,
+                             .itemFlag = "scissor_taken",
+                             .caption = "Sewing box",
+                             .picture = P::Box},
+                            {.symbol = "openable_open2",
+                             .flag = "open2",
+                             .release = 15,
+                             .rest = 16,
+                             .item = 0,
+                             .itemFlag = "",
+                             .caption = "Lid over a scroll rest",
+                             .picture = P::Box,
+                             .open = "Open. Now unroll the cream Scroll."},
+                            {.symbol = "openable_open8",
+                             .flag = "open8",
+                             .release = 37,
+                             .rest = 38,
+                             .item = kKey2,
+                             .itemFlag = "key_taken2",
+                             .caption = "Pot",
+                             .picture = P::Pot},
                         });
   // The lever box: pulled, it shows the code of the Scroll's lock.
   PropArt lever = told(lib, "openable_open3", "Lever box", P::Cabinet, 15,
                        {{1, 1, "A lever. Tap to pull it."}, {2, 14, "Pulling..."}, {15, 15, "Pulled."}});
   lever.extra.push_back(
-      codeCard(lib, "openable_open3.code", "Green Scroll's lock", {"1 3 4 2"}, 15, 15, {0, 0}));
+      codeCard(lib, "openable_open3.code", "Green Scroll's lock", {codeText(kLeverCode)}, 15, 15, {0, 0}));
   addOpenable(lib, "openable_open3", {.flag = "open3", .release = 14, .rest = 15}, lever);
   // The trapdoor gives way only once the shark attempt has failed; its mark says so.
   PropArt hatch = told(
@@ -138,7 +135,7 @@ void addOpenables(platform::Library& lib) {
               {.flag = "open5",
                .release = 13,
                .rest = 14,
-               .item = 26,
+               .item = kBomb,
                .itemFlag = "bomb_taken",
                .liveWhile = "failure",
                .mark = "tmc"},
@@ -148,8 +145,8 @@ void addOpenables(platform::Library& lib) {
 void addStagedProps(platform::Library& lib) {
   addStaged(lib, "fmc",
             {.steps = {{.flag = "open4", .lockOn = 2, .lockOff = 8, .rest = 9, .label = "a2", .tap = true},
-                       {"key_hitted2", 10, 37, 38}},
-             .item = 25,
+                       {.flag = "key_hitted2", .lockOn = 10, .lockOff = 37, .rest = 38}},
+             .item = kBox,
              .itemFlag = "box_taken"},
             withHit(told(lib, "fmc", "Cabinet", P::Cabinet, 38,
                          {{1, 1, "Closed. Tap to open it."},
@@ -167,12 +164,14 @@ void addStagedProps(platform::Library& lib) {
                                  {209, 209, "Four flowers."}},
                                 380, 220),
                            "rmc", {"fhit", "shit"});
-  addStaged(lib, "rmc",
-            {.steps = {{"readywater_hitted", 2, 132, 133, "a2"}, {"scissor_hitted", 134, 208, 209}},
-             .item = 9,
-             .itemFlag = "flower_taken1",
-             .moreItems = {{10, "flower_taken2"}, {11, "flower_taken3"}, {12, "flower_taken4"}}},
-            plant);
+  addStaged(
+      lib, "rmc",
+      {.steps = {{.flag = "readywater_hitted", .lockOn = 2, .lockOff = 132, .rest = 133, .label = "a2"},
+                 {.flag = "scissor_hitted", .lockOn = 134, .lockOff = 208, .rest = 209}},
+       .item = kFlower1,
+       .itemFlag = "flower_taken1",
+       .moreItems = {{kFlower2, "flower_taken2"}, {kFlower3, "flower_taken3"}, {kFlower4, "flower_taken4"}}},
+      plant);
   PropArt gun = withHit(told(lib, "gunMc", "Gun", P::Gun, 55,
                              {{1, 1, "Tap to open the gun."},
                               {2, 9, "Opening..."},
@@ -187,10 +186,10 @@ void addStagedProps(platform::Library& lib) {
   gun.rewardAt = {0, 0};
   addStaged(lib, "gunMc",
             {.steps = {{.flag = "open6", .lockOn = 2, .lockOff = 9, .rest = 10, .label = "a2", .tap = true},
-                       {"bullet_hitted1", 11, 19, 20, "a3"},
-                       {"bullet_hitted2", 21, 29, 30, "a4"},
+                       {.flag = "bullet_hitted1", .lockOn = 11, .lockOff = 19, .rest = 20, .label = "a3"},
+                       {.flag = "bullet_hitted2", .lockOn = 21, .lockOff = 29, .rest = 30, .label = "a4"},
                        {.flag = "open7", .lockOn = 31, .lockOff = 54, .rest = 55, .tap = true}},
-             .item = 30,
+             .item = kLoadedGun,
              .itemFlag = "readygun_taken"},
             gun);
 }
@@ -229,50 +228,52 @@ void addSets(platform::Library& lib) {
     const char* waiting;
   };
   const Row rows[] = {
-      {"woodMc",
-       'f',
-       "flower_hitted",
-       "allflower_hitted",
-       {15, 12, 10, 12},
-       {9, 10, 11, 12},
-       12,
-       {{13, "egg_taken1"}, {14, "bug_taken3"}},
-       "Flower bed",
-       P::FlowerBed,
-       "Four places for four flowers: red, yellow, blue, white."},
-      {"bugMc",
-       'b',
-       "bug_hitted",
-       "allbug_hitted",
-       {10, 11, 11},
-       {3},
-       13,
-       {},
-       "Bug box",
-       P::Box,
-       "Three places for three bugs."},
-      {"eggMc",
-       'e',
-       "egg_hitted",
-       "allegg_hitted",
-       {12, 12, 12, 12},
-       {13},
-       14,
-       {{20, "key_taken1"}},
-       "Nest",
-       P::Nest,
-       "Four places for four eggs."},
+      {.symbol = "woodMc",
+       .letter = 'f',
+       .flags = "flower_hitted",
+       .complete = "allflower_hitted",
+       .lasts = {15, 12, 10, 12},
+       .shows = {kFlower1, kFlower2, kFlower3, kFlower4},
+       .release = 12,
+       .rewards = {{kEgg1, "egg_taken1"}, {kBug3, "bug_taken3"}},
+       .caption = "Flower bed",
+       .picture = P::FlowerBed,
+       .waiting = "Four places for four flowers: red, yellow, blue, white."},
+      {.symbol = "bugMc",
+       .letter = 'b',
+       .flags = "bug_hitted",
+       .complete = "allbug_hitted",
+       .lasts = {10, 11, 11},
+       .shows = {kBug1},
+       .release = 13,
+       .rewards = {},
+       .caption = "Bug box",
+       .picture = P::Box,
+       .waiting = "Three places for three bugs."},
+      {.symbol = "eggMc",
+       .letter = 'e',
+       .flags = "egg_hitted",
+       .complete = "allegg_hitted",
+       .lasts = {12, 12, 12, 12},
+       .shows = {kEgg1},
+       .release = 14,
+       .rewards = {{kKey1, "key_taken1"}},
+       .caption = "Nest",
+       .picture = P::Nest,
+       .waiting = "Four places for four eggs."},
   };
+
   for (auto& r : rows) {
     int rest = r.release + 1;
-    PropArt art = told(lib, r.symbol,
-                       {r.caption,
-                        r.picture,
-                        rest,
-                        {{1, 1, r.waiting}, {2, r.release, "Something happens..."}, {rest, rest, "Full."}},
-                        400,
-                        240,
-                        {0, -60}});
+    PropArt art =
+        told(lib, r.symbol,
+             {.caption = r.caption,
+              .picture = r.picture,
+              .total = rest,
+              .parts = {{1, 1, r.waiting}, {2, r.release, "Something happens..."}, {rest, rest, "Full."}},
+              .w = 400,
+              .h = 240,
+              .reward = {0, -60}});
     ItemSetRow set{.letter = r.letter,
                    .partSymbols = addParts(lib, r.symbol, r.letter, r.flags, r.lasts, r.shows),
                    .parts = rowOf(r.lasts.size()),
@@ -291,13 +292,13 @@ void addSets(platform::Library& lib) {
       // The full box shows the code of the Scroll safe, and says it was seen each time.
       set.sets = "clue_seen2";
       art.extra.push_back(
-          codeCard(lib, "bugMc.code", "Scroll safe (room 1)", {"1 6 9 6"}, rest, rest, {0, -60}));
+          codeCard(lib, "bugMc.code", "Scroll safe (room 1)", {codeText(kBugBoxCode)}, rest, rest, {0, -60}));
     }
     addItemSet(lib, r.symbol, set, art);
   }
   // The pool's two object places and their drop area, on the game clip itself.
-  addSlot(lib, "ObjectSlot1", "object_hitted1", 17, 18, item(2));
-  addSlot(lib, "ObjectSlot2", "object_hitted2", 28, 29, item(17));
+  addSlot(lib, "ObjectSlot1", "object_hitted1", 17, 18, item(kPaddle));
+  addSlot(lib, "ObjectSlot2", "object_hitted2", 28, 29, item(kAxe));
   platform::Look rack = platform::pictured(platform::hotspot(200, 70, "Boat rack"), P::PlacePlate);
   rack.variant = 2;  // the paddle's place and the axe's
   lib.add("ObjectDrop", platform::shapeSymbol(rack));

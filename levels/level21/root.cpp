@@ -30,26 +30,17 @@ const LevelTables& tables() {
     l.name = "Level 21";
     l.totalFrames = 67;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.navGates = {{"zoom29", "failure"}};
     l.items = items();
     // Items that are used up leave when their close-up closes and at every
     // start of play, in this order. The two Scrolls stay until the reward of
     // the puzzle in their close-up is taken too: that close-up is its only way.
-    struct UsedUp {
-      int item;
-      const char* flag;
-      std::vector<std::string> also;
-    };
-    const UsedUp usedUp[] = {{21, "puzzlesolved3", {"gun_taken"}},
-                             {23, "puzzlesolved5", {"meat_taken"}},
-                             {25, "bullet_taken1", {"bullet_taken2"}},
-                             {24, "key_taken2", {}},
-                             {22, "readygun_taken", {}}};
-    for (auto& u : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(u.item), u.flag, u.item, u.also});
-      l.resumeRemovals.push_back({u.flag, u.item, u.also});
-    }
+    addUsedUp(l, {{.item = kScroll1, .flag = "puzzlesolved3", .also = {"gun_taken"}},
+                  {.item = kScroll2, .flag = "puzzlesolved5", .also = {"meat_taken"}},
+                  {.item = kBox, .flag = "bullet_taken1", .also = {"bullet_taken2"}},
+                  {.item = kPot, .flag = "key_taken2"},
+                  {.item = kGun, .flag = "readygun_taken"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title.delayMs = 500;

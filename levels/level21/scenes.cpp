@@ -5,6 +5,7 @@
 // button in the room its back arrow returns to; "zoom29" answers only once
 // the shark attempt has failed. Rooms 1 and 3 lead to each other; room 2 is
 // reached through the door of "zoom20" and leads back to both.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -35,18 +36,18 @@ const std::vector<View>& views() {
       // "main1"
       {21, {1, 1, "Egg box lock", P::Safe, {childAt("dial_puzzlesolved1", "dial_puzzlesolved1")}}},
       {22, {2, 1, "Mud patch", P::Mud, {childAt("mudMc", "mudMc")}}},
-      {23, {4, 1, "Flower bed edge", P::FlowerBed, {pickupChild(1)}, 1}},
+      {23, {4, 1, "Flower bed edge", P::FlowerBed, {pickupChild(kDigger)}, kDigger}},
       {24, {5, 1, "Tool rack", P::PegRack, {childAt("holder_hacksaw_taken", "holder_hacksaw_taken")}}},
-      {26, {7, 1, "Log", P::Log, {pickupChild(3)}, 3}},
+      {26, {7, 1, "Log", P::Log, {pickupChild(kBug1)}, kBug1}},
       {27, {6, 1, "Old tree", P::Tree, {childAt("treeMc", "treeMc")}}},
       {28, {8, 1, "Sewing box", P::Box, {childAt("openable_open1", "openable_open1")}}},
       {29, {9, 1, "Well", P::Well, {childAt("waterMc", "waterMc")}}},
-      {30, {13, 1, "Bin", P::Bucket, {pickupChild(7)}, 7}},
+      {30, {13, 1, "Bin", P::Bucket, {pickupChild(kEmptyCan)}, kEmptyCan}},
       {31, {10, 1, "Plant", P::Plant, {childAt("rmc", "rmc")}}},
       {32, {11, 1, "Flower bed", P::FlowerBed, {childAt("woodMc", "woodMc")}}},
       {33, {12, 1, "Bug box", P::Box, {childAt("bugMc", "bugMc")}}},
       {34, {14, 1, "Scroll safe", P::Safe, {childAt("dial_puzzlesolved2", "dial_puzzlesolved2")}}},
-      {35, {15, 1, "Grass", P::Grass, {pickupChild(15)}, 15}},
+      {35, {15, 1, "Grass", P::Grass, {pickupChild(kEgg2)}, kEgg2}},
       {36, {16, 1, "Sign", P::Board, {childAt("Clue_zoom16", "clue")}, 0, "clue_seen1"}},
       {37, {19, 1, "Nest", P::Nest, {childAt("eggMc", "eggMc")}}},
       {39, {20, 1, "Door", P::Door, {childAt("doorMc", "doorMc")}}},
@@ -57,17 +58,17 @@ const std::vector<View>& views() {
         2,
         "Shark pool",
         P::Pond,
-        {childAt("sharkMc", "sharkMc", kMidX, 200), childAt("ObjectSlot1", "o1", 190, 385),
-         childAt("ObjectSlot2", "o2", 490, 385), childAt("ObjectDrop", "ohit", kMidX, 385)}}},
+        {childAt("sharkMc", "sharkMc", engine::kViewMidX, 200), childAt("ObjectSlot1", "o1", 190, 385),
+         childAt("ObjectSlot2", "o2", 490, 385), childAt("ObjectDrop", "ohit", engine::kViewMidX, 385)}}},
       {44, {27, 2, "Cabinet", P::Cabinet, {childAt("fmc", "fmc")}}},
       {45, {28, 2, "Poster", P::Poster, {childAt("Clue_zoom28", "clue")}, 0, "clue_seen4"}},
       {46, {22, 2, "Scroll chest", P::Chest, {childAt("dial_puzzlesolved4", "dial_puzzlesolved4")}}},
-      {48, {23, 2, "Shelf", P::Shelf, {pickupChild(24)}, 24}},
+      {48, {23, 2, "Shelf", P::Shelf, {pickupChild(kPot)}, kPot}},
       {49, {29, 2, "Trapdoor", P::Hatch, {childAt("openable_open5", "openable_open5")}}},
       {50, {26, 2, "Calendar", P::Calendar, {childAt("Clue_zoom26", "clue")}, 0, "clue_seen6"}},
       // "main3"
       {25, {17, 3, "Soft ground", P::Soil, {childAt("holeMc", "holeMc")}}},
-      {38, {24, 3, "Wood pile", P::LogPile, {pickupChild(17)}, 17}},
+      {38, {24, 3, "Wood pile", P::LogPile, {pickupChild(kAxe)}, kAxe}},
       {40, {18, 3, "Chest", P::Chest, {childAt("chestMc", "chestMc")}}},
       {52, {25, 3, "Lever box", P::Cabinet, {childAt("openable_open3", "openable_open3")}}},
   };
@@ -100,18 +101,15 @@ Scene room(int n) {
 std::vector<Scene> scenes() {
   using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 21"));
-  all.push_back(makeScene(7, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(17, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 21", 7, 17);
   for (int n = 1; n <= 3; ++n) all.push_back(room(n));
   for (auto& v : views()) {
     Scene s = engine::viewZoom(v.frame, v.view);
     s.label = pooled(s.label);
     all.push_back(s);
   }
-  all.push_back(viewCloseup(
-      54, 1, "Scroll", {childAt("order_puzzlesolved3", "order_puzzlesolved3", engine::kViewMidX, 250)}));
+  all.push_back(viewCloseup(54, 1, "Scroll",
+                            {childAt("order_puzzlesolved3", "order_puzzlesolved3", engine::kViewMidX, 250)}));
   all.push_back(viewCloseup(55, 2, "Scroll", {childAt("dial_puzzlesolved5", "dial_puzzlesolved5")}));
   all.push_back(viewCloseup(56, 3, "Pot", {childAt("openable_open8", "openable_open8")}));
   all.push_back(viewCloseup(57, 4, "Box", {childAt("dial_puzzlesolved6", "dial_puzzlesolved6")}));
@@ -131,9 +129,9 @@ void addSceneSymbols(platform::Library& lib) {
   using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  addCard(lib, "Clue_zoom16", "Egg box lock (room 1)", {"5 3 4 2"}, 300, 130, P::Board);
-  addCard(lib, "Clue_zoom28", "Scroll chest (room 2)", {"8 3 2 1"}, 300, 130, P::Poster);
-  addCard(lib, "Clue_zoom26", "Lock on the Box", {"9 5 8 10"}, 300, 130, P::Calendar);
+  addCard(lib, "Clue_zoom16", "Egg box lock (room 1)", {engine::codeText(kSignCode)}, 300, 130, P::Board);
+  addCard(lib, "Clue_zoom28", "Scroll chest (room 2)", {engine::codeText(kPosterCode)}, 300, 130, P::Poster);
+  addCard(lib, "Clue_zoom26", "Lock on the Box", {engine::codeText(kCalendarCode)}, 300, 130, P::Calendar);
 }
 
 }  // namespace level21

@@ -4,6 +4,8 @@
 // nothing, Play always starts afresh, play again goes through the level
 // root). Six dial locks, one of them nine switches, four clue pieces that make
 // the last code and a sliding puzzle that ends the level on "cong".
+#include <vector>
+
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -60,6 +62,13 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, each written once: the lock rows and the clue art take them from here.
+inline const std::vector<int> kNoteCode = {2, 10, 1, 7};    // room 3's safe, on the note
+inline const std::vector<int> kBallCode = {2, 3, 4, 5, 6};  // the box, on the Ball
+inline const std::vector<int> kSplitCode = {6, 2, 4, 3,
+                                            5};  // the chest: the poster's three, the painting's two
+inline const std::vector<int> kCalendarCode = {1, 3, 1, 4, 3, 2};  // the six-dial safe, on the calendar
+inline const std::vector<int> kPiecesCode = {10, 8, 4, 4};         // the exit chest, a digit a clue piece
+inline const std::vector<int> kSwitchCode = {2, 3, 3, 3, 3, 2, 2, 2, 3};  // the nine switches, in the Letter
 
 }  // namespace level22

@@ -12,98 +12,76 @@ namespace {
 
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  std::vector<std::string> gates;
-  const char* solved;
-  std::vector<int> usesItems;
-  int release;
-  int reward;
-};
+// What every lock of the level shares: parts s1.. (switches of three frames
+// where there are nine, else dials of ten), silent, opening 300 ms after the
+// answer, its reward the pickup `mc` guarded by the item's taken flag.
+CaptionedLock quiet(CaptionedLock r) {
+  std::size_t n = r.targets.size();
+  r.letter = 's';
+  r.dialFrames = n == 9 ? 3 : 10;
+  r.dialW = n > 6 ? 48 : 56;
+  r.silent = true;
+  r.openDelayMs = 300;
+  r.reward = {r.reward.item, tables().items[static_cast<std::size_t>(r.reward.item)].takenFlag, "mc"};
+  return r;
+}
 
 }  // namespace
 
 void addLocks(platform::Library& lib) {
-  const LockRow rows[] = {
-      {"Lock_ps3",
-       "Four-dial safe: the note in room 3",
-       P::Safe,
-       {2, 10, 1, 7},
-       {"Clue1_Saw"},
-       "puzzlesolved3",
-       {},
-       4,
-       7},
-      {"Lock_ps4",
-       "Five-dial box: look at the ball",
-       P::Box,
-       {2, 3, 4, 5, 6},
-       {"Clue2_Saw"},
-       "puzzlesolved4",
-       {10},
-       5,
-       11},
-      {"Lock_ps5",
-       "Five-dial chest: rooms 9 and 8",
-       P::Chest,
-       {6, 2, 4, 3, 5},
-       {"Clue3_Saw", "Clue4_Saw"},
-       "puzzlesolved5",
-       {},
-       16,
-       12},
-      {"Lock_ps7",
-       "Six-dial safe: the calendar",
-       P::Safe,
-       {1, 3, 1, 4, 3, 2},
-       {"Clue5_Saw"},
-       "puzzlesolved7",
-       {},
-       10,
-       15},
-      {"Lock_ps8",
-       "Four-dial chest: the clue pieces",
-       P::Chest,
-       {10, 8, 4, 4},
-       {"Clue6_Saw"},
-       "puzzlesolved8",
-       {6, 11, 12, 16},
-       7,
-       17},
-      {"Lock_ps2",
-       "Nine switches: read the letter",
-       P::Cabinet,
-       {2, 3, 3, 3, 3, 2, 2, 2, 3},
-       {"puzzlesolved9"},
-       "puzzlesolved2",
-       {5},
-       5,
-       6},
-  };
-  for (auto& r : rows) {
-    int n = static_cast<int>(r.targets.size());
-    bool switches = n == 9;
-    double w = n > 6 ? 48 : 56;
-    addDialLock(lib, r.symbol,
-                {.letter = 's',
-                 .targets = r.targets,
-                 .dialFrames = switches ? 3 : 10,
-                 .gates = r.gates,
-                 .usesItems = r.usesItems,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.release + 1,
-                 .item = r.reward,
-                 .itemFlag = tables().items[static_cast<std::size_t>(r.reward)].takenFlag,
-                 .dialW = w,
-                 .silent = true,
-                 .openDelayMs = 300,
-                 .rewardChild = "mc"},
-                lockArt(r.caption, n, r.picture, w, 230));
-  }
+  addCaptionedLocks(lib, {
+                             quiet({.symbol = "Lock_ps3",
+                                    .caption = "Four-dial safe: the note in room 3",
+                                    .picture = P::Safe,
+                                    .targets = kNoteCode,
+                                    .gates = {"Clue1_Saw"},
+                                    .solved = "puzzlesolved3",
+                                    .release = 4,
+                                    .reward = {kScrewDriver}}),
+                             quiet({.symbol = "Lock_ps4",
+                                    .caption = "Five-dial box: look at the ball",
+                                    .picture = P::Box,
+                                    .targets = kBallCode,
+                                    .gates = {"Clue2_Saw"},
+                                    .solved = "puzzlesolved4",
+                                    .release = 5,
+                                    .reward = {kCluePiece2},
+                                    .usesItems = {kBall}}),
+                             quiet({.symbol = "Lock_ps5",
+                                    .caption = "Five-dial chest: rooms 9 and 8",
+                                    .picture = P::Chest,
+                                    .targets = kSplitCode,
+                                    .gates = {"Clue3_Saw", "Clue4_Saw"},
+                                    .solved = "puzzlesolved5",
+                                    .release = 16,
+                                    .reward = {kCluePiece3}}),
+                             quiet({.symbol = "Lock_ps7",
+                                    .caption = "Six-dial safe: the calendar",
+                                    .picture = P::Safe,
+                                    .targets = kCalendarCode,
+                                    .gates = {"Clue5_Saw"},
+                                    .solved = "puzzlesolved7",
+                                    .release = 10,
+                                    .reward = {kShovel}}),
+                             quiet({.symbol = "Lock_ps8",
+                                    .caption = "Four-dial chest: the clue pieces",
+                                    .picture = P::Chest,
+                                    .targets = kPiecesCode,
+                                    .gates = {"Clue6_Saw"},
+                                    .solved = "puzzlesolved8",
+                                    .release = 7,
+                                    .reward = {kCLueCard},
+                                    .usesItems = {kCluePiece1, kCluePiece2, kCluePiece3, kCluePiece4}}),
+                             quiet({.symbol = "Lock_ps2",
+                                    .caption = "Nine switches: read the letter",
+                                    .picture = P::Cabinet,
+                                    .targets = kSwitchCode,
+                                    .gates = {"puzzlesolved9"},
+                                    .solved = "puzzlesolved2",
+                                    .release = 5,
+                                    .reward = {kCluePiece1},
+                                    .usesItems = {kLetter}}),
+                         });
 }
 
 }  // namespace level22

@@ -2,6 +2,7 @@
 // item-use rules (one a door, one staged), the three openables, the four
 // clue-piece displays and the assembled clue. Every reward is the child
 // `mc` (the cupboard's `mc1`); the two whole-clip pickups are the clip itself.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level22/level22.h"
@@ -18,7 +19,7 @@ using P = platform::Picture;
 const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addPickups(platform::Library& lib) {
-  const std::pair<const char*, int> rows[] = {{"Axe_pickup", 1}, {"Lighter_pickup", 13}};
+  const std::pair<const char*, int> rows[] = {{"Axe_pickup", kAxe}, {"Lighter_pickup", kLighter}};
   for (auto& [symbol, n] : rows) {
     PropArt art;
     art.look = itemPicture(item(n), 64);
@@ -26,66 +27,96 @@ void addPickups(platform::Library& lib) {
   }
 }
 
-// A target that gives the next item: what it shows before, while and after.
-struct TargetArt {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  int uses;  // the item its rule takes
-  int release;
-  int reward;
-  const char* before;
-  const char* during;
-  const char* after;
-};
-
+// The targets that give the next item, each played by its item's rule: the
+// used flag is that item's name + "_hit".
 void addTargets(platform::Library& lib) {
-  const TargetArt rows[] = {
-      {"Log_aanim", "Log pile", P::Tree, 1, 21, 2, "A thick log. Something grows inside.", "Chopping...",
-       "A mushroom was inside."},
-      {"Pot_manim", "Soup pot", P::Pot, 2, 14, 3, "The soup wants a mushroom.", "Stirring...",
-       "A key lay at the bottom."},
-      {"Chest_kanim", "Chest", P::Chest, 4, 19, 5, "A locked chest: a silver keyhole.", "Unlocking...",
-       "A letter was inside."},
-      {"Hatch_sanim", "Screwed hatch", P::Hatch, 7, 15, 8, "Four screws hold it shut.", "Unscrewing...",
-       "A bucket stood behind it."},
-      {"Sink_banim", "Sink", P::Sink, 8, 28, 9, "A running tap.", "Filling the bucket...",
-       "A bucket of water."},
-      {"Plant_wanim", "Dry plant", P::FlowerPot, 9, 13, 10, "A dry plant in a deep pot.", "Watering...",
-       "A ball floated up."},
-      {"Candle_lanim", "Big candle", P::Candle, 13, 20, 14, "A wax candle with something inside.",
-       "Melting...", "A magnet was in the wax."},
-  };
-  for (auto& r : rows) {
-    int rest = r.release + 1;
-    std::string used = "i" + std::to_string(r.uses) + "_hit";
-    addTarget(lib, r.symbol,
-              {.flag = used,
-               .release = r.release,
-               .rest = rest,
-               .item = r.reward,
-               .itemFlag = item(r.reward).takenFlag,
-               .rewardChild = "mc"},
-              told(lib, r.symbol, r.caption, P(r.picture), rest,
-                   {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}));
-  }
+  addToldTargets(lib, tables().items,
+                 {
+                     {.symbol = "Log_aanim",
+                      .caption = "Log pile",
+                      .picture = P::Tree,
+                      .flag = "i1_hit",
+                      .release = 21,
+                      .reward = kMushroom,
+                      .before = "A thick log. Something grows inside.",
+                      .during = "Chopping...",
+                      .after = "A mushroom was inside."},
+                     {.symbol = "Pot_manim",
+                      .caption = "Soup pot",
+                      .picture = P::Pot,
+                      .flag = "i2_hit",
+                      .release = 14,
+                      .reward = kKey1,
+                      .before = "The soup wants a mushroom.",
+                      .during = "Stirring...",
+                      .after = "A key lay at the bottom."},
+                     {.symbol = "Chest_kanim",
+                      .caption = "Chest",
+                      .picture = P::Chest,
+                      .flag = "i4_hit",
+                      .release = 19,
+                      .reward = kLetter,
+                      .before = "A locked chest: a silver keyhole.",
+                      .during = "Unlocking...",
+                      .after = "A letter was inside."},
+                     {.symbol = "Hatch_sanim",
+                      .caption = "Screwed hatch",
+                      .picture = P::Hatch,
+                      .flag = "i7_hit",
+                      .release = 15,
+                      .reward = kBucket,
+                      .before = "Four screws hold it shut.",
+                      .during = "Unscrewing...",
+                      .after = "A bucket stood behind it."},
+                     {.symbol = "Sink_banim",
+                      .caption = "Sink",
+                      .picture = P::Sink,
+                      .flag = "i8_hit",
+                      .release = 28,
+                      .reward = kWaterBucket,
+                      .before = "A running tap.",
+                      .during = "Filling the bucket...",
+                      .after = "A bucket of water."},
+                     {.symbol = "Plant_wanim",
+                      .caption = "Dry plant",
+                      .picture = P::FlowerPot,
+                      .flag = "i9_hit",
+                      .release = 13,
+                      .reward = kBall,
+                      .before = "A dry plant in a deep pot.",
+                      .during = "Watering...",
+                      .after = "A ball floated up."},
+                     {.symbol = "Candle_lanim",
+                      .caption = "Big candle",
+                      .picture = P::Candle,
+                      .flag = "i13_hit",
+                      .release = 20,
+                      .reward = kMagnet,
+                      .before = "A wax candle with something inside.",
+                      .during = "Melting...",
+                      .after = "A magnet was in the wax."},
+                 },
+                 "", "mc");
   // The door of "zoom4": no animation; open, it shows the way into "main3".
   PropArt door = withHit(told(lib, "Door_kanim", "Locked door", P::Door, 3,
                               {{1, 1, "Locked: a brass keyhole."}, {2, 3, "Open: go through."}}, 260, 230),
                          "hit");
-  addTarget(lib, "Door_kanim", {.flag = "i3_hit", .release = 2, .rest = 3, .sceneButton = "main3"}, door);
+  addTarget(lib, "Door_kanim",
+            {.flag = itemName(kKey1) + "_hit", .release = 2, .rest = 3, .sceneButton = "main3"}, door);
   // The sand pit: the Magnet pulls the iron out first, then the Shovel digs.
-  addStaged(lib, "Pit_sanim",
-            {.steps = {{"i14_hit", 2, 18, 19, "a1"}, {"i15_hit", 20, 75, 76}},
-             .item = 16,
-             .itemFlag = "i16_taken",
-             .rewardChild = "mc"},
-            told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
-                 {{1, 1, "Iron scraps lie on the sand."},
-                  {2, 18, "The magnet pulls the scraps away..."},
-                  {19, 19, "Clean sand: something is buried. Dig."},
-                  {20, 75, "Digging..."},
-                  {76, 76, "A clue piece was buried."}}));
+  addStaged(
+      lib, "Pit_sanim",
+      {.steps = {{.flag = itemName(kMagnet) + "_hit", .lockOn = 2, .lockOff = 18, .rest = 19, .label = "a1"},
+                 {.flag = itemName(kShovel) + "_hit", .lockOn = 20, .lockOff = 75, .rest = 76}},
+       .item = kCluePiece4,
+       .itemFlag = item(kCluePiece4).takenFlag,
+       .rewardChild = "mc"},
+      told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
+           {{1, 1, "Iron scraps lie on the sand."},
+            {2, 18, "The magnet pulls the scraps away..."},
+            {19, 19, "Clean sand: something is buried. Dig."},
+            {20, 75, "Digging..."},
+            {76, 76, "A clue piece was buried."}}));
 }
 
 // Each opens on one silent tap of the whole clip, which then takes no more.
@@ -94,8 +125,8 @@ void addOpenables(platform::Library& lib) {
               {.flag = "puzzlesolved1",
                .release = 0,
                .rest = 2,
-               .item = 4,
-               .itemFlag = "i4_taken",
+               .item = kKey2,
+               .itemFlag = item(kKey2).takenFlag,
                .rewardChild = "mc1",
                .wholeClip = true},
               told(lib, "Cupboard_ps1", "Small cupboard", P::Cupboard, 2,
@@ -117,18 +148,20 @@ void addOpenables(platform::Library& lib) {
 
 // The four clue-piece displays and the assembled clue of "iner2".
 void addCluePieces(platform::Library& lib) {
-  const std::pair<int, const char*> pieces[] = {{6, "10"}, {11, "8"}, {12, "4"}, {16, "4"}};
+  // Piece k shows digit k of the exit chest's code.
+  const int pieces[] = {kCluePiece1, kCluePiece2, kCluePiece3, kCluePiece4};
   std::vector<std::string> all;
-  for (auto& [n, text] : pieces) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    int n = pieces[k];
     PropArt art;
-    art.look = platform::pictured(platform::clue(90, 90, "", {text}), P::Piece);
-    addMirror(lib, "Piece_i" + std::to_string(n), {item(n).takenFlag}, art);
+    art.look = platform::pictured(platform::clue(90, 90, "", {std::to_string(kPiecesCode[k])}), P::Piece);
+    addMirror(lib, "Piece_" + itemName(n), {item(n).takenFlag}, art);
     all.push_back(item(n).takenFlag);
   }
   PropArt whole;
   whole.look = platform::label(380, 40, "", 16);
   addCard(lib, "Clue_whole.wait", "", {"Find all four clue pieces."}, 360, 60);
-  addCard(lib, "Clue_whole.code", "Four-dial chest (room 15)", {"10 8 4 4"}, 360, 90);
+  addCard(lib, "Clue_whole.code", "Four-dial chest (room 15)", {codeText(kPiecesCode)}, 360, 90);
   whole.extra.push_back(platform::place("Clue_whole.wait", "wait", 0, 0, 1, 1, 2));
   whole.extra.push_back(platform::place("Clue_whole.code", "code", 0, 0, 2, 2, 2));
   addStillReveal(lib, "Clue_whole", {.needs = all, .sets = "Clue6_Saw"}, whole);

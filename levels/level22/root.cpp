@@ -17,7 +17,7 @@ const LevelTables& tables() {
     l.name = "Level 22";
     l.totalFrames = 84;
     l.scenes = scenes();
-    for (int n = 1; n <= 15; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(15);
     l.items = items();
     l.rules = rules();
     l.rulesNeedVisible = false;

@@ -1,9 +1,11 @@
 // Level 22's item-use rules, in testing order. One drop fires one rule; no
-// rule waits, tests the holder's visibility or keeps the slot.
+// rule waits, tests the holder's visibility or keeps the slot. Each rule's
+// used flag is its item's name + "_hit".
 #include "levels/level22/level22.h"
 
 namespace level22 {
 
+using engine::itemName;
 using engine::UseRule;
 
 std::vector<UseRule> rules() {
@@ -14,15 +16,22 @@ std::vector<UseRule> rules() {
     const char* hit;
   };
   const Row rows[] = {
-      {1, "zoom2", "aanim", ""},  {2, "zoom3", "manim", ""},   {3, "zoom4", "kanim", "hit"},
-      {4, "zoom6", "kanim", ""},  {7, "zoom10", "sanim", ""},  {8, "zoom11", "banim", ""},
-      {9, "zoom12", "wanim", ""}, {13, "zoom18", "lanim", ""}, {14, "zoom21", "sanim", ""},
+      {.item = kAxe, .scene = "zoom2", .target = "aanim", .hit = ""},
+      {.item = kMushroom, .scene = "zoom3", .target = "manim", .hit = ""},
+      {.item = kKey1, .scene = "zoom4", .target = "kanim", .hit = "hit"},
+      {.item = kKey2, .scene = "zoom6", .target = "kanim", .hit = ""},
+      {.item = kScrewDriver, .scene = "zoom10", .target = "sanim", .hit = ""},
+      {.item = kBucket, .scene = "zoom11", .target = "banim", .hit = ""},
+      {.item = kWaterBucket, .scene = "zoom12", .target = "wanim", .hit = ""},
+      {.item = kLighter, .scene = "zoom18", .target = "lanim", .hit = ""},
+      {.item = kMagnet, .scene = "zoom21", .target = "sanim", .hit = ""},
   };
   std::vector<UseRule> all;
   for (auto& r : rows)
-    all.push_back(engine::useRule(r.item, r.scene, r.target, r.hit, "i" + std::to_string(r.item) + "_hit"));
+    all.push_back(engine::useRule(r.item, r.scene, r.target, r.hit, itemName(r.item) + "_hit"));
   // The Shovel digs on only once the Magnet has left the stand on "a1".
-  all.push_back(engine::stageRule({"i15"}, "zoom21", "sanim", "", "i15_hit", "a1"));
+  all.push_back(
+      engine::stageRule({itemName(kShovel)}, "zoom21", "sanim", "", itemName(kShovel) + "_hit", "a1"));
   return all;
 }
 

@@ -4,6 +4,8 @@
 // every game from the first room). Four dial locks, three symbols in a box,
 // three stones on a weighing machine, two horns on a skull, and a chain
 // that sets the statue going, whose finale ends the level on "cong".
+#include <vector>
+
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -57,6 +59,10 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, each written once: the lock rows and the clue art take them from here.
+inline const std::vector<int> kRedCode = {8, 4, 1, 6};          // on the poster
+inline const std::vector<int> kBlueCode = {6, 8, 4};            // a wheel in each room
+inline const std::vector<int> kGreenCode = {3, 1, 4, 1, 2, 3};  // on the board
+inline const std::vector<int> kYellowCode = {2, 9, 4, 6};       // in the chest
 
 }  // namespace level23

@@ -6,27 +6,54 @@
 
 namespace level23 {
 
+using engine::CaptionedLock;
+
+namespace {
+
+// What every lock of the level shares: a box of wheels B1.. of nine faces,
+// silent, opening on frame 16; its reward the pickup `ob` guarded by the
+// item's taken flag.
+CaptionedLock wheels(CaptionedLock r) {
+  r.picture = platform::Picture::Box;
+  r.release = 15;
+  r.reward = {r.reward.item, tables().items[static_cast<std::size_t>(r.reward.item)].takenFlag, "ob"};
+  r.dialFrames = 9;
+  r.letter = 'B';
+  r.silent = true;
+  return r;
+}
+
+}  // namespace
+
 void addLocks(platform::Library& lib) {
-  auto lock = [](const char* symbol, const char* caption, std::vector<int> code,
-                 std::vector<std::string> gates, const char* solved, int reward, platform::Colour mark) {
-    engine::CaptionedLock r{symbol,          caption,          platform::Picture::Box,
-                            std::move(code), std::move(gates), solved};
-    r.release = 15;
-    r.reward = {reward, tables().items[static_cast<std::size_t>(reward)].takenFlag, "ob"};
-    r.dialFrames = 9;
-    r.letter = 'B';
-    r.silent = true;
-    r.mark = mark;
-    return r;
-  };
-  engine::addCaptionedLocks(lib, {lock("Lock_red", "RED lock: the code is in room 2", {8, 4, 1, 6},
-                                       {"Clue1_Saw"}, "num1_Corrected", 5, kRed),
-                                  lock("Lock_blue", "BLUE lock: a wheel in each room", {6, 8, 4},
-                                       {"Clue2_Saw", "Clue3_Saw", "Clue4_Saw"}, "num2_Corrected", 9, kBlue),
-                                  lock("Lock_green", "GREEN lock: the code is in room 1", {3, 1, 4, 1, 2, 3},
-                                       {"Clue5_Saw"}, "num3_Corrected", 12, kGreen),
-                                  lock("Lock_yellow", "YELLOW lock: the code is in a chest", {2, 9, 4, 6},
-                                       {"Clue6_Saw"}, "num4_Corrected", 16, kYellow)});
+  engine::addCaptionedLocks(lib, {wheels({.symbol = "Lock_red",
+                                          .caption = "RED lock: the code is in room 2",
+                                          .targets = kRedCode,
+                                          .gates = {"Clue1_Saw"},
+                                          .solved = "num1_Corrected",
+                                          .reward = {kKey1},
+                                          .mark = kRed}),
+                                  wheels({.symbol = "Lock_blue",
+                                          .caption = "BLUE lock: a wheel in each room",
+                                          .targets = kBlueCode,
+                                          .gates = {"Clue2_Saw", "Clue3_Saw", "Clue4_Saw"},
+                                          .solved = "num2_Corrected",
+                                          .reward = {kSymbol3},
+                                          .mark = kBlue}),
+                                  wheels({.symbol = "Lock_green",
+                                          .caption = "GREEN lock: the code is in room 1",
+                                          .targets = kGreenCode,
+                                          .gates = {"Clue5_Saw"},
+                                          .solved = "num3_Corrected",
+                                          .reward = {kStone3},
+                                          .mark = kGreen}),
+                                  wheels({.symbol = "Lock_yellow",
+                                          .caption = "YELLOW lock: the code is in a chest",
+                                          .targets = kYellowCode,
+                                          .gates = {"Clue6_Saw"},
+                                          .solved = "num4_Corrected",
+                                          .reward = {kPot},
+                                          .mark = kYellow})});
 }
 
 }  // namespace level23

@@ -2,6 +2,7 @@
 // staged, the weighing machine's counter, the two-state bow, the clue chest,
 // the pot and the statue that send the game clip on), the second pot clip with
 // its view buttons, the two openables and the finale.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level23/level23.h"
@@ -19,23 +20,51 @@ const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Holder_rope", 1, "A coil of rope on a hook", P::Shelf},
-      {"Holder_bow", 2, "A bow without its string", P::Rack},
-      {"Holder_arrow", 3, "An arrow on a stand", P::Rack},
-      {"Holder_hammer", 4, "A hammer on the bench", P::Bench},
-      {"Holder_shoe", 6, "An old shoe", P::Rug},
+      {.symbol = "Holder_rope", .item = kRope, .caption = "A coil of rope on a hook", .picture = P::Shelf},
+      {.symbol = "Holder_bow", .item = kBow1, .caption = "A bow without its string", .picture = P::Rack},
+      {.symbol = "Holder_arrow", .item = kArrow, .caption = "An arrow on a stand", .picture = P::Rack},
+      {.symbol = "Holder_hammer", .item = kHammer, .caption = "A hammer on the bench", .picture = P::Bench},
+      {.symbol = "Holder_shoe", .item = kShoe, .caption = "An old shoe", .picture = P::Rug},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {{1, 1, "Tap it to take it."}}, 260, 160}, "ob");
+  addToldHolders(lib, tables().items, rows,
+                 {.caption = "",
+                  .picture = P::Shelf,
+                  .total = 1,
+                  .parts = {{1, 1, "Tap it to take it."}},
+                  .w = 260,
+                  .h = 160},
+                 "ob");
 }
 
 void addTargets(platform::Library& lib) {
   const std::vector<ToldTarget> rows = {
-      {"Barrel", "Barrel", P::Barrel, "key_hit1", 19, 7, "Locked: a BRASS keyhole.", "Unlocking...",
-       "A red star symbol was inside."},
-      {"Box1", "Small box", P::Box, "key_hit2", 14, 8, "Locked: a SILVER keyhole.", "Unlocking...",
-       "A blue heart symbol was inside."},
-      {"BigStone", "Big stone", P::Stone, "hammer_hit1", 36, 11, "A big stone: it would break with a hammer.",
-       "Smashing...", "A stone was left over."},
+      {.symbol = "Barrel",
+       .caption = "Barrel",
+       .picture = P::Barrel,
+       .flag = "key_hit1",
+       .release = 19,
+       .reward = kSymbol1,
+       .before = "Locked: a BRASS keyhole.",
+       .during = "Unlocking...",
+       .after = "A red star symbol was inside."},
+      {.symbol = "Box1",
+       .caption = "Small box",
+       .picture = P::Box,
+       .flag = "key_hit2",
+       .release = 14,
+       .reward = kSymbol2,
+       .before = "Locked: a SILVER keyhole.",
+       .during = "Unlocking...",
+       .after = "A blue heart symbol was inside."},
+      {.symbol = "BigStone",
+       .caption = "Big stone",
+       .picture = P::Stone,
+       .flag = "hammer_hit1",
+       .release = 36,
+       .reward = kStone2,
+       .before = "A big stone: it would break with a hammer.",
+       .during = "Smashing...",
+       .after = "A stone was left over."},
   };
   addToldTargets(lib, tables().items, rows, "s3", "ob");
   // The pot shot down with the strung bow: the game clip goes into the opened pot.
@@ -69,8 +98,10 @@ void addTargets(platform::Library& lib) {
 
 void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Box2",
-            {.steps = {{"ball_hit1", 2, 7, 8}, {"ball_hit2", 9, 15, 16}, {"ball_hit3", 17, 37, 38}},
-             .item = 10,
+            {.steps = {{.flag = "ball_hit1", .lockOn = 2, .lockOff = 7, .rest = 8},
+                       {.flag = "ball_hit2", .lockOn = 9, .lockOff = 15, .rest = 16},
+                       {.flag = "ball_hit3", .lockOn = 17, .lockOff = 37, .rest = 38}},
+             .item = kStone1,
              .itemFlag = "stone_taken1",
              .rewardChild = "ob",
              .sLabels = true},
@@ -84,8 +115,9 @@ void addStagedTargets(platform::Library& lib) {
                   {38, 38, "A stone was inside."}},
                  340));
   addStaged(lib, "Skull",
-            {.steps = {{"horn_hit1", 2, 8, 9}, {"horn_hit2", 10, 26, 27}},
-             .item = 15,
+            {.steps = {{.flag = "horn_hit1", .lockOn = 2, .lockOff = 8, .rest = 9},
+                       {.flag = "horn_hit2", .lockOn = 10, .lockOff = 26, .rest = 27}},
+             .item = kKey2,
              .itemFlag = "key_taken3",
              .rewardChild = "ob",
              .sLabels = true},
@@ -98,23 +130,30 @@ void addStagedTargets(platform::Library& lib) {
   // The chest opened with the black key shows the yellow lock's code.
   PropArt chest = told(lib, "Box3", "Chest", P::Chest, 14,
                        {{1, 1, "Locked: a BLACK keyhole."}, {2, 13, "Unlocking..."}, {14, 14, "Open."}});
-  addMarkedCard(lib, "Box3.code", "YELLOW lock (room 3)", "2 9 4 6", kYellow);
+  addMarkedCard(lib, "Box3.code", "YELLOW lock (room 3)", engine::codeText(kYellowCode), kYellow);
   chest.extra.push_back(platform::place("Box3.code", "clue", 0, -30, 14, 14, 4));
-  addStaged(lib, "Box3", {.steps = {{"key_hit3", 2, 13, 14}}, .sets = "Clue6_Saw", .sLabels = true}, chest);
+  addStaged(lib, "Box3",
+            {.steps = {{.flag = "key_hit3", .lockOn = 2, .lockOff = 13, .rest = 14}},
+             .sets = "Clue6_Saw",
+             .sLabels = true},
+            chest);
   // The bow takes the rope at once, then the arrow strings it.
-  addStaged(
-      lib, "Bow",
-      {.steps = {{"rope_hit1", 0, 0, 2}, {"arrow_hit1", 3, 10, 11}}, .item = 17, .itemFlag = "bow_taken2", .rewardChild = "ob"},
-      told(lib, "Bow", "Bow", P::Bow, 11,
-           {{1, 1, "No string. Next: the rope."},
-            {2, 2, "The rope is on. Next: the arrow."},
-            {3, 10, "Stringing the bow..."},
-            {11, 11, "A strung bow, arrow ready."}}));
+  addStaged(lib, "Bow",
+            {.steps = {{.flag = "rope_hit1", .lockOn = 0, .lockOff = 0, .rest = 2},
+                       {.flag = "arrow_hit1", .lockOn = 3, .lockOff = 10, .rest = 11}},
+             .item = kBow2,
+             .itemFlag = "bow_taken2",
+             .rewardChild = "ob"},
+            told(lib, "Bow", "Bow", P::Bow, 11,
+                 {{1, 1, "No string. Next: the rope."},
+                  {2, 2, "The rope is on. Next: the arrow."},
+                  {3, 10, "Stringing the bow..."},
+                  {11, 11, "A strung bow, arrow ready."}}));
 }
 
 // Three pans, each showing its stone once one is on it.
 void addWeighingMachine(platform::Library& lib) {
-  lib.add("Machine.stone", stillShape(itemPicture(item(10), 48)));
+  lib.add("Machine.stone", stillShape(itemPicture(item(kStone1), 48)));
   PropArt art = told(lib, "Machine", "Weighing machine", P::Scales, 28,
                      {{1, 1, "Three pans: put a stone on each."},
                       {2, 27, "The scales tip..."},
@@ -128,30 +167,34 @@ void addWeighingMachine(platform::Library& lib) {
               .complete = "stonesolved",
               .release = 27,
               .rest = 28,
-              .item = 13,
+              .item = kHorn1,
               .itemFlag = "horn_taken1",
               .rewardChild = "ob1",
               .hit = {-180, -100, 360, 200},
-              .moreItems = {{14, "horn_taken2", "ob2"}}},
+              .moreItems = {{kHorn2, "horn_taken2", "ob2"}}},
              art);
 }
 
 void addOpenables(platform::Library& lib) {
-  const std::pair<const char*, int> rows[] = {{"open1", 18}, {"open2", 19}};
-  const char* captions[] = {"Inside the shoe", "Inside the pot"};
-  const P pictures[] = {P::Shoe, P::Pot};
-  for (std::size_t k = 0; k < 2; ++k) {
-    auto [flag, reward] = rows[k];
-    std::string symbol = std::string("Open_") + flag;
+  struct Row {
+    const char* flag;
+    int reward;
+    const char* caption;
+    P picture;
+  };
+  const Row rows[] = {{.flag = "open1", .reward = kKey3, .caption = "Inside the shoe", .picture = P::Shoe},
+                      {.flag = "open2", .reward = kChain, .caption = "Inside the pot", .picture = P::Pot}};
+  for (auto& r : rows) {
+    std::string symbol = std::string("Open_") + r.flag;
     addOpenable(lib, symbol,
-                {.flag = flag,
+                {.flag = r.flag,
                  .release = 25,
                  .rest = 26,
-                 .item = reward,
-                 .itemFlag = item(reward).takenFlag,
+                 .item = r.reward,
+                 .itemFlag = item(r.reward).takenFlag,
                  .rewardChild = "ob",
                  .silent = true},
-                told(lib, symbol, captions[k], pictures[k], 26,
+                told(lib, symbol, r.caption, r.picture, 26,
                      {{1, 1, "Something is stuck inside. Tap it."},
                       {2, 25, "Working it loose..."},
                       {26, 26, "Out!"}}));

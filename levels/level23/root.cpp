@@ -17,7 +17,9 @@ const LevelTables& tables() {
     l.rooms = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
     l.items = items();
     // Closing a close-up once its content is taken removes what was inspected.
-    l.closeRemovals = {{"i2", "bow_taken2", 2}, {"i6", "key_taken2", 6}, {"i16", "chain_taken1", 16}};
+    l.closeRemovals = {{itemName(kBow1), "bow_taken2", kBow1},
+                       {itemName(kShoe), "key_taken2", kShoe},
+                       {itemName(kPot), "chain_taken1", kPot}};
     l.rules = rules();
     l.form.playAgainAtRoot = false;  // play again: the title of the same game clip
     l.form.newGameAtRoot = false;

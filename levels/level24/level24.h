@@ -5,6 +5,8 @@
 // symbols and a screwdriver open a tree, magic water wakes a frog whose code
 // opens the key box; the chain on the statue of "zoom18" ends the level on
 // "cong".
+#include <vector>
+
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -62,7 +64,8 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The dial box's code, written once: its lock and the frog's clue take it from here.
+inline const std::vector<int> kFrogCode = {3, 2, 3, 3};
 // The green of the dial box, on its lock and on its button in room 3.
 inline constexpr platform::Colour kGreenBox = 0x2E8B57;
 

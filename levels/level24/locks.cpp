@@ -13,16 +13,16 @@ void addLocks(platform::Library& lib) {
   box.look.fill = kGreenBox;
   addDialLock(lib, "Lock_keybox",
               {.letter = 'L',
-               .targets = {3, 2, 3, 3},
+               .targets = kFrogCode,
                .dialFrames = 9,
                .gates = {"Clue1_Saw"},
                .solved = "clickNum1_Corrected",
                .release = 14,
                .rest = 15,
-               .item = 26,
-               .itemFlag = tables().items[26].takenFlag,
+               .item = kKeyBox,
+               .itemFlag = tables().items[kKeyBox].takenFlag,
                .silent = true,
-               .removesAtRest = 19,
+               .removesAtRest = kFrog,
                .rewardChild = "ob"},
               box);
 }

@@ -2,6 +2,7 @@
 // staged, the door with three rewards, the tree of "zoom11" that the yellow
 // symbols fill and a Bush finishes, the frog whose last frame shows the code,
 // the statue that sends the game to "main3"), the two openables and the finale.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level24/level24.h"
@@ -19,39 +20,104 @@ const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
-      {"Holder_water", 1, "By the well", P::Bucket},
-      {"Holder_spade", 2, "In the shed", P::Toolbox},
-      {"Holder_bag", 4, "On the bench", P::Bench},
-      {"Holder_symbol1", 6, "On the stone", P::Stone},
-      {"Holder_symbol2", 7, "On the pillar", P::Pillar},
-      {"Holder_yellowsymbol2", 11, "In the basket", P::Basket},
-      {"Holder_yellowsymbol3", 12, "On the shelf", P::Shelf, "ob1"},
-      {"Holder_bug", 15, "On the log", P::Plank},
-      {"Holder_leaf", 16, "In the bed", P::Plant},
-      {"Holder_stick", 17, "By the bed", P::Plant},
+      {.symbol = "Holder_water", .item = kWater, .caption = "By the well", .picture = P::Bucket},
+      {.symbol = "Holder_spade", .item = kSpade, .caption = "In the shed", .picture = P::Toolbox},
+      {.symbol = "Holder_bag", .item = kBag, .caption = "On the bench", .picture = P::Bench},
+      {.symbol = "Holder_symbol1", .item = kSymbol1, .caption = "On the stone", .picture = P::Stone},
+      {.symbol = "Holder_symbol2", .item = kSymbol2, .caption = "On the pillar", .picture = P::Pillar},
+      {.symbol = "Holder_yellowsymbol2", .item = kSymbol4, .caption = "In the basket", .picture = P::Basket},
+      {.symbol = "Holder_yellowsymbol3",
+       .item = kSymbol5,
+       .caption = "On the shelf",
+       .picture = P::Shelf,
+       .child = "ob1"},
+      {.symbol = "Holder_bug", .item = kBug, .caption = "On the log", .picture = P::Plank},
+      {.symbol = "Holder_leaf", .item = kLeaf, .caption = "In the bed", .picture = P::Plant},
+      {.symbol = "Holder_stick", .item = kStick2, .caption = "By the bed", .picture = P::Plant},
   };
-  addToldHolders(lib, tables().items, rows, {"", P::Shelf, 1, {}, 180, 140, {0, 10}}, "ob");
+
+  addToldHolders(
+      lib, tables().items, rows,
+      {.caption = "", .picture = P::Shelf, .total = 1, .parts = {}, .w = 180, .h = 140, .reward = {0, 10}},
+      "ob");
 }
 
 void addTargets(platform::Library& lib) {
   const std::vector<ToldTarget> rows = {
-      {"Statue_arrow", "Small statue", P::Statue, "arrow_hit1", 45, 10, "Its empty hand wants a stick.",
-       "...", "It holds the stick and drops a symbol."},
-      {"Magic_well", "Magic well", P::Aquarium, "pot_hit1", 43, 18,
-       "A dark well. Pour purple magic water in.", "...", "The well gave green magic water."},
-      {"Frog_pond", "Pond", P::Water, "egg_hit1", 25, 19, "An empty nest by the water. An egg would fit.",
-       "...", "The egg hatched: a frog."},
-      {"Box_chain", "Chest", P::Chest, "key_hit2", 33, 20, "Locked: a silver keyhole.", "...",
-       "A chain lay inside."},
-      {"Bag_knife", "Bag", P::Bag, "knife_hit1", 32, 22, "Sewn shut. Cut it open with a knife.", "...",
-       "A screwdriver was inside."},
-      {"Leaf_bug", "Leaf", P::Leaf, "bug_hit1", 42, 23, "A big leaf. A bug would lay eggs on it.", "...",
-       "The bug laid an egg."},
-      {"Pot_stick", "Blue magic water", P::Bottle, "stick_hit1", 16, 24, "Stir it with the pale stick.",
-       "...", "It turned purple."},
-      {"Pot_bugegg", "Green magic water", P::Bottle, "bugegg_hit1", 16, 25, "Drop the bug egg in.", "...",
-       "It turned red."},
+      {.symbol = "Statue_arrow",
+       .caption = "Small statue",
+       .picture = P::Statue,
+       .flag = "arrow_hit1",
+       .release = 45,
+       .reward = kSymbol3,
+       .before = "Its empty hand wants a stick.",
+       .during = "...",
+       .after = "It holds the stick and drops a symbol."},
+      {.symbol = "Magic_well",
+       .caption = "Magic well",
+       .picture = P::Aquarium,
+       .flag = "pot_hit1",
+       .release = 43,
+       .reward = kMagicWater2,
+       .before = "A dark well. Pour purple magic water in.",
+       .during = "...",
+       .after = "The well gave green magic water."},
+      {.symbol = "Frog_pond",
+       .caption = "Pond",
+       .picture = P::Water,
+       .flag = "egg_hit1",
+       .release = 25,
+       .reward = kFrog,
+       .before = "An empty nest by the water. An egg would fit.",
+       .during = "...",
+       .after = "The egg hatched: a frog."},
+      {.symbol = "Box_chain",
+       .caption = "Chest",
+       .picture = P::Chest,
+       .flag = "key_hit2",
+       .release = 33,
+       .reward = kChain,
+       .before = "Locked: a silver keyhole.",
+       .during = "...",
+       .after = "A chain lay inside."},
+      {.symbol = "Bag_knife",
+       .caption = "Bag",
+       .picture = P::Bag,
+       .flag = "knife_hit1",
+       .release = 32,
+       .reward = kScrewdriver,
+       .before = "Sewn shut. Cut it open with a knife.",
+       .during = "...",
+       .after = "A screwdriver was inside."},
+      {.symbol = "Leaf_bug",
+       .caption = "Leaf",
+       .picture = P::Leaf,
+       .flag = "bug_hit1",
+       .release = 42,
+       .reward = kBugEgg,
+       .before = "A big leaf. A bug would lay eggs on it.",
+       .during = "...",
+       .after = "The bug laid an egg."},
+      {.symbol = "Pot_stick",
+       .caption = "Blue magic water",
+       .picture = P::Bottle,
+       .flag = "stick_hit1",
+       .release = 16,
+       .reward = kMagicWater3,
+       .before = "Stir it with the pale stick.",
+       .during = "...",
+       .after = "It turned purple."},
+      {.symbol = "Pot_bugegg",
+       .caption = "Green magic water",
+       .picture = P::Bottle,
+       .flag = "bugegg_hit1",
+       .release = 16,
+       .reward = kMagicWater4,
+       .before = "Drop the bug egg in.",
+       .during = "...",
+       .after = "It turned red."},
   };
+
   addToldTargets(lib, tables().items, rows, "", "ob");
   // The great statue takes the chain and sends the game to "main3", the lock kept on.
   addTarget(lib, "Statue_chain", {.flag = "chain_hit1", .rest = 35, .sceneAtRest = "main3"},
@@ -61,9 +127,10 @@ void addTargets(platform::Library& lib) {
 
 void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Ground",
-            {.steps = {{"water_hit1", 2, 42, 43, "s3"}, {"spade_hit1", 44, 63, 64}},
-             .item = 3,
-             .itemFlag = item(3).takenFlag,
+            {.steps = {{.flag = "water_hit1", .lockOn = 2, .lockOff = 42, .rest = 43, .label = "s3"},
+                       {.flag = "spade_hit1", .lockOn = 44, .lockOff = 63, .rest = 64}},
+             .item = kShoe,
+             .itemFlag = item(kShoe).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Ground", "Dry ground", P::Crate, 64,
@@ -73,11 +140,11 @@ void addStagedTargets(platform::Library& lib) {
                   {44, 63, "Digging..."},
                   {64, 64, "A shoe was buried."}}));
   addStaged(lib, "Tree_symbols",
-            {.steps = {{"symbol_hit1", 2, 4, 5, "s3"},
-                       {"symbol_hit2", 6, 21, 22, "s5"},
-                       {"screwdriver_hit1", 23, 39, 40}},
-             .item = 5,
-             .itemFlag = item(5).takenFlag,
+            {.steps = {{.flag = "symbol_hit1", .lockOn = 2, .lockOff = 4, .rest = 5, .label = "s3"},
+                       {.flag = "symbol_hit2", .lockOn = 6, .lockOff = 21, .rest = 22, .label = "s5"},
+                       {.flag = "screwdriver_hit1", .lockOn = 23, .lockOff = 39, .rest = 40}},
+             .item = kKey1,
+             .itemFlag = item(kKey1).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Tree_symbols", "Old tree", P::Tree, 40,
@@ -89,11 +156,12 @@ void addStagedTargets(platform::Library& lib) {
                   {23, 39, "Unscrewing..."},
                   {40, 40, "A gold key was behind it."}}));
   addStaged(lib, "Door_key",
-            {.steps = {{"key_hit1", 2, 21, 22}},
-             .item = 8,
-             .itemFlag = item(8).takenFlag,
+            {.steps = {{.flag = "key_hit1", .lockOn = 2, .lockOff = 21, .rest = 22}},
+             .item = kStick1,
+             .itemFlag = item(kStick1).takenFlag,
              .rewardChild = "ob",
-             .moreItems = {{9, item(9).takenFlag, "ob1"}, {13, item(13).takenFlag, "ob2"}}},
+             .moreItems = {{kMagicWater1, item(kMagicWater1).takenFlag, "ob1"},
+                           {kBush, item(kBush).takenFlag, "ob2"}}},
             told(lib, "Door_key", "Gate", P::Door, 22,
                  {{1, 1, "Locked: a gold keyhole."},
                   {2, 21, "Unlocking..."},
@@ -109,14 +177,15 @@ void addStagedTargets(platform::Library& lib) {
   std::vector<Mark> marks;
   for (int k = 1; k <= 3; ++k) {
     std::string part = "s" + std::to_string(k), sym = "Tree_yellow." + part;
-    lib.add(sym, stillShape(itemPicture(item(9 + k), 44)));
+    lib.add(sym, stillShape(itemPicture(item(kSymbol3 + k - 1), 44)));
     yellow.extra.push_back(platform::place(sym, part, -70 + (k - 1) * 70, -50, 1, 117, 4));
     marks.push_back({part, "yellowsymbol_hit" + std::to_string(k)});
   }
   addStaged(lib, "Tree_yellow",
-            {.steps = {{"yellowsymbolhitsolved", 2, 6, 7, "s3"}, {"cloth_hit1", 8, 116, 117}},
-             .item = 14,
-             .itemFlag = item(14).takenFlag,
+            {.steps = {{.flag = "yellowsymbolhitsolved", .lockOn = 2, .lockOff = 6, .rest = 7, .label = "s3"},
+                       {.flag = "cloth_hit1", .lockOn = 8, .lockOff = 116, .rest = 117}},
+             .item = kEgg,
+             .itemFlag = item(kEgg).takenFlag,
              .rewardChild = "ob",
              .marks = marks,
              .sLabels = true},
@@ -125,8 +194,11 @@ void addStagedTargets(platform::Library& lib) {
   PropArt frog =
       told(lib, "Frog_code", "Frog", P::Frog, 41,
            {{1, 1, "A sleepy frog. Next: red magic water."}, {2, 40, "It drinks..."}, {41, 41, ""}});
-  frog.extra.push_back(codeCard(lib, "Frog_code.code", "Green dial box", {"3 2 3 3"}, 41, 41, {0, 0}));
-  addStaged(lib, "Frog_code", {.steps = {{"pot_hit2", 2, 40, 41}}, .sets = "Clue1_Saw"}, frog);
+  frog.extra.push_back(
+      codeCard(lib, "Frog_code.code", "Green dial box", {codeText(kFrogCode)}, 41, 41, {0, 0}));
+  addStaged(lib, "Frog_code",
+            {.steps = {{.flag = "pot_hit2", .lockOn = 2, .lockOff = 40, .rest = 41}}, .sets = "Clue1_Saw"},
+            frog);
 }
 
 void addOpenables(platform::Library& lib) {
@@ -137,8 +209,18 @@ void addOpenables(platform::Library& lib) {
     const char* caption;
     P picture;
   };
-  const Row rows[] = {{"Shoe_inside", "open1", 17, 21, "Shoe", P::Shoe},
-                      {"Keybox_inside", "open2", 11, 27, "Key box", P::Box}};
+  const Row rows[] = {{.symbol = "Shoe_inside",
+                       .flag = "open1",
+                       .release = 17,
+                       .reward = kKnife,
+                       .caption = "Shoe",
+                       .picture = P::Shoe},
+                      {.symbol = "Keybox_inside",
+                       .flag = "open2",
+                       .release = 11,
+                       .reward = kKey2,
+                       .caption = "Key box",
+                       .picture = P::Box}};
   for (auto& r : rows)
     addOpenable(lib, r.symbol,
                 {.flag = r.flag,

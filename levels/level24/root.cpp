@@ -16,9 +16,12 @@ const LevelTables& tables() {
     l.scenes = scenes();
     l.items = items();
     // Each inspected item leaves once what its close-up offers is taken.
-    l.closeRemovals = {{"i3", "knife_taken1", 3},    {"i4", "screwdriver_taken1", 4},
-                       {"i16", "bugegg_taken1", 16}, {"i9", "pot_taken3", 9},
-                       {"i18", "pot_taken4", 18},    {"i26", "key_taken2", 26}};
+    l.closeRemovals = {{itemName(kShoe), "knife_taken1", kShoe},
+                       {itemName(kBag), "screwdriver_taken1", kBag},
+                       {itemName(kLeaf), "bugegg_taken1", kLeaf},
+                       {itemName(kMagicWater1), "pot_taken3", kMagicWater1},
+                       {itemName(kMagicWater2), "pot_taken4", kMagicWater2},
+                       {itemName(kKeyBox), "key_taken2", kKeyBox}};
     l.rules = rules();
     l.flags = flags();
     l.instructions =

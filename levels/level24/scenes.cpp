@@ -23,42 +23,50 @@ using View = engine::FramedView;
 
 constexpr int kRooms = 4;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
+using engine::childAt;
 
 // Holders, targets and the dial lock by view; everything a gate needs lies in
 // a view before it on the way.
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {27, {1, 1, "Well", P::Well, {at("Holder_water", "holder_water_taken1")}}},
-      {37, {11, 1, "Bare tree", P::BareTree, {at("Tree_yellow", "tree")}}},
-      {38, {12, 1, "Shelf", P::Shelf, {at("Holder_yellowsymbol3", "holder_yellowsymbol_taken3")}}},
+      {27, {1, 1, "Well", P::Well, {childAt("Holder_water", "holder_water_taken1")}}},
+      {37, {11, 1, "Bare tree", P::BareTree, {childAt("Tree_yellow", "tree")}}},
+      {38, {12, 1, "Shelf", P::Shelf, {childAt("Holder_yellowsymbol3", "holder_yellowsymbol_taken3")}}},
       {40,
        {14,
         1,
         "Flower bed",
         P::Plant,
-        {at("Holder_leaf", "holder_leaf_taken1", 240), at("Holder_stick", "holder_stick_taken1", 440)}}},
+        {childAt("Holder_leaf", "holder_leaf_taken1", 240),
+         childAt("Holder_stick", "holder_stick_taken1", 440)}}},
       // "main2"
-      {28, {2, 2, "Shed", P::Shed, {at("Holder_spade", "holder_spade_taken1")}}},
-      {29, {3, 2, "Dry ground", P::Soil, {at("Ground", "ground")}}},
-      {30, {4, 2, "Bench", P::Bench, {at("Holder_bag", "holder_bag_taken1")}}},
-      {31, {5, 2, "Old tree", P::Tree, {at("Tree_symbols", "tree")}}},
-      {39, {13, 2, "Log", P::Log, {at("Holder_bug", "holder_bug_taken1")}}},
-      {42, {16, 2, "Pond", P::Pond, {at("Frog_pond", "frog")}}},
+      {28, {2, 2, "Shed", P::Shed, {childAt("Holder_spade", "holder_spade_taken1")}}},
+      {29, {3, 2, "Dry ground", P::Soil, {childAt("Ground", "ground")}}},
+      {30, {4, 2, "Bench", P::Bench, {childAt("Holder_bag", "holder_bag_taken1")}}},
+      {31, {5, 2, "Old tree", P::Tree, {childAt("Tree_symbols", "tree")}}},
+      {39, {13, 2, "Log", P::Log, {childAt("Holder_bug", "holder_bug_taken1")}}},
+      {42, {16, 2, "Pond", P::Pond, {childAt("Frog_pond", "frog")}}},
       // "main3"
-      {32, {6, 3, "Stone", P::Rock, {at("Holder_symbol1", "holder_symbol_taken1")}}},
-      {33, {7, 3, "Pillar", P::Pillar, {at("Holder_symbol2", "holder_symbol_taken2")}}},
-      {35, {9, 3, "Small statue", P::Statue, {at("Statue_arrow", "statue")}}},
-      {43, {17, 3, "Chest", P::Chest, {at("Box_chain", "box")}}},
-      {44, {18, 3, "Great statue", P::Statue, {at("Statue_chain", "statue")}}},
-      {45, {19, 3, "Green dial box", P::Safe, {at("Lock_keybox", "dial_clickNum1_Corrected")}, 0, "", true, kGreenBox}},
+      {32, {6, 3, "Stone", P::Rock, {childAt("Holder_symbol1", "holder_symbol_taken1")}}},
+      {33, {7, 3, "Pillar", P::Pillar, {childAt("Holder_symbol2", "holder_symbol_taken2")}}},
+      {35, {9, 3, "Small statue", P::Statue, {childAt("Statue_arrow", "statue")}}},
+      {43, {17, 3, "Chest", P::Chest, {childAt("Box_chain", "box")}}},
+      {44, {18, 3, "Great statue", P::Statue, {childAt("Statue_chain", "statue")}}},
+      {45,
+       {19,
+        3,
+        "Green dial box",
+        P::Safe,
+        {childAt("Lock_keybox", "dial_clickNum1_Corrected")},
+        0,
+        "",
+        true,
+        kGreenBox}},
       // "main4"
-      {34, {8, 4, "Gate", P::Door, {at("Door_key", "door")}}},
-      {36, {10, 4, "Basket", P::Basket, {at("Holder_yellowsymbol2", "holder_yellowsymbol_taken2")}}},
-      {41, {15, 4, "Magic well", P::Well, {at("Magic_well", "magic")}}},
+      {34, {8, 4, "Gate", P::Door, {childAt("Door_key", "door")}}},
+      {36, {10, 4, "Basket", P::Basket, {childAt("Holder_yellowsymbol2", "holder_yellowsymbol_taken2")}}},
+      {41, {15, 4, "Magic well", P::Well, {childAt("Magic_well", "magic")}}},
   };
   return rows;
 }
@@ -71,7 +79,7 @@ const std::vector<engine::ZoomView>& zoomViews() {
 Scene room(int n) {
   Scene s = engine::viewRoom(21 + n, n, zoomViews(), kRooms);
   s.stores = true;
-  if (n == 3) s.children.push_back(at("Finale", "finale_chain_hit1", kMidX, 320));
+  if (n == 3) s.children.push_back(childAt("Finale", "finale_chain_hit1", engine::kViewMidX, 320));
   return s;
 }
 
@@ -83,13 +91,13 @@ std::vector<Scene> scenes() {
   std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 24");
   for (int n = 1; n <= kRooms; ++n) all.push_back(room(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  all.push_back(viewCloseup(26, 1, "Shoe", {at("Shoe_inside", "openable_open1")}));
-  all.push_back(viewCloseup(46, 2, "Bag", {at("Bag_knife", "bag")}));
-  all.push_back(viewCloseup(47, 3, "Leaf", {at("Leaf_bug", "leaf")}));
-  all.push_back(viewCloseup(48, 4, "Magic water", {at("Pot_stick", "pot")}));
-  all.push_back(viewCloseup(49, 5, "Magic water", {at("Pot_bugegg", "pot")}));
-  all.push_back(viewCloseup(50, 6, "Frog", {at("Frog_code", "frog")}));
-  all.push_back(viewCloseup(51, 7, "Key box", {at("Keybox_inside", "openable_open2")}));
+  all.push_back(viewCloseup(26, 1, "Shoe", {childAt("Shoe_inside", "openable_open1")}));
+  all.push_back(viewCloseup(46, 2, "Bag", {childAt("Bag_knife", "bag")}));
+  all.push_back(viewCloseup(47, 3, "Leaf", {childAt("Leaf_bug", "leaf")}));
+  all.push_back(viewCloseup(48, 4, "Magic water", {childAt("Pot_stick", "pot")}));
+  all.push_back(viewCloseup(49, 5, "Magic water", {childAt("Pot_bugegg", "pot")}));
+  all.push_back(viewCloseup(50, 6, "Frog", {childAt("Frog_code", "frog")}));
+  all.push_back(viewCloseup(51, 7, "Key box", {childAt("Keybox_inside", "openable_open2")}));
   all.push_back(makeScene(54, "cong", SceneKind::End, "Well done!"));
   return all;
 }
