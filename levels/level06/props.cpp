@@ -1,5 +1,6 @@
 // Level 6's props: openable boxes and covers, targets and doors, the slot
 // clips, the symbol panel and the wheel panel that ends the level.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level06/level06.h"
@@ -17,47 +18,91 @@ using P = platform::Picture;
 void addOpenables(platform::Library& lib) {
   // The four covers guard dial locks beside them: opening one is the lock's gate.
   const char* cover = "Tap the cover.";
-  addToldOpenables(
-      lib, {
-               {"harhcopy_79", "open1", 10, 11, 6, "sim_taken", "Drawer", P::Drawer},
-               {"Symbol49_281", "open2", 9, 10, 20, "box_taken", "Jewel box", P::Box},
-               {"Symbol51_276", "open3", 8, 9, 24, "cutter_taken3", "Cupboard", P::Cupboard},
-               {"ghghhnhmj_341", "open4", 9, 10, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
-               {"Symbol1_346", "open5", 9, 10, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
-               {"sprite9copy_354", "open6", 4, 5, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
-               {"Symbol2copy20_356", "open7", 9, 10, 0, "", "Cover", P::Hatch, "Open.", cover, 170, 180},
-           });
+  auto coverRow = [&](const char* symbol, const char* flag, int release) {
+    return ToldOpenable{.symbol = symbol,
+                        .flag = flag,
+                        .release = release,
+                        .rest = release + 1,
+                        .item = 0,
+                        .itemFlag = "",
+                        .caption = "Cover",
+                        .picture = P::Hatch,
+                        .closed = cover,
+                        .w = 170,
+                        .h = 180};
+  };
+  addToldOpenables(lib, {
+                            {.symbol = "harhcopy_79",
+                             .flag = "open1",
+                             .release = 10,
+                             .rest = 11,
+                             .item = kSymbol4,
+                             .itemFlag = "sim_taken",
+                             .caption = "Drawer",
+                             .picture = P::Drawer},
+                            {.symbol = "Symbol49_281",
+                             .flag = "open2",
+                             .release = 9,
+                             .rest = 10,
+                             .item = kCluePaper4,
+                             .itemFlag = "box_taken",
+                             .caption = "Jewel box",
+                             .picture = P::Box},
+                            {.symbol = "Symbol51_276",
+                             .flag = "open3",
+                             .release = 8,
+                             .rest = 9,
+                             .item = kCluePaper5,
+                             .itemFlag = "cutter_taken3",
+                             .caption = "Cupboard",
+                             .picture = P::Cupboard},
+                            coverRow("ghghhnhmj_341", "open4", 9),
+                            coverRow("Symbol1_346", "open5", 9),
+                            coverRow("sprite9copy_354", "open6", 4),
+                            coverRow("Symbol2copy20_356", "open7", 9),
+                        });
 }
 
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* flag;
-    int release, rest, item;
-    const char* itemFlag;
-    const char* caption;
-    P picture;
-    const char* waits;
-    const char* done;
-  };
-  const Row rows[] = {
-      {"Symbol6_74", "syringe_hitted", 23, 24, 26, "cutter_taken5", "Wardrobe", P::Wardrobe,
-       "A long stick lies on top, out of reach.", "The long stick fell down."},
-      {"Symbol48_265", "key_hitted1", 56, 57, 22, "cutter_taken1", "Sack", P::Bag,
-       "A sack sewn shut. Something hard inside.", "Cut open: a key."},
-      {"VYH_218", "key_hitted2", 33, 34, 23, "cutter_taken2", "Locked cabinet", P::Cabinet,
-       "Locked with a key.", "Open."},
-      {"Symbol2_242", "cutter_hitted", 85, 86, 16, "cloth_taken", "Vent", P::Fan, "Screwed shut.",
-       "The screws are out."},
-  };
-  for (auto& r : rows)
-    addTarget(lib, r.symbol,
-              {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-              engine::told(lib, r.symbol,
-                           {r.caption,
-                            r.picture,
-                            r.rest,
-                            {{1, 1, r.waits}, {2, r.release, "..."}, {r.rest, r.rest, r.done}}}));
+  addToldTargets(lib, tables().items,
+                 {
+                     {.symbol = "Symbol6_74",
+                      .caption = "Wardrobe",
+                      .picture = P::Wardrobe,
+                      .flag = "syringe_hitted",
+                      .release = 23,
+                      .reward = kStick2,
+                      .before = "A long stick lies on top, out of reach.",
+                      .during = "...",
+                      .after = "The long stick fell down."},
+                     {.symbol = "Symbol48_265",
+                      .caption = "Sack",
+                      .picture = P::Bag,
+                      .flag = "key_hitted1",
+                      .release = 56,
+                      .reward = kKey,
+                      .before = "A sack sewn shut. Something hard inside.",
+                      .during = "...",
+                      .after = "Cut open: a key."},
+                     {.symbol = "VYH_218",
+                      .caption = "Locked cabinet",
+                      .picture = P::Cabinet,
+                      .flag = "key_hitted2",
+                      .release = 33,
+                      .reward = kFluePluge,
+                      .before = "Locked with a key.",
+                      .during = "...",
+                      .after = "Open."},
+                     {.symbol = "Symbol2_242",
+                      .caption = "Vent",
+                      .picture = P::Fan,
+                      .flag = "cutter_hitted",
+                      .release = 85,
+                      .reward = kScroll,
+                      .before = "Screwed shut.",
+                      .during = "...",
+                      .after = "The screws are out."},
+                 });
   // The long stick fishes a symbol out of the vase; the string `nk` it hangs
   // on goes with it.
   PropArt vase = engine::told(lib, "ste_85",
@@ -73,7 +118,7 @@ void addTargets(platform::Library& lib) {
             {.flag = "lighter_hitted",
              .release = 19,
              .rest = 20,
-             .item = 4,
+             .item = kSymbol2,
              .itemFlag = "syringe_taken",
              .companions = {"nk"}},
             vase);
@@ -84,7 +129,8 @@ void addTargets(platform::Library& lib) {
                     P::Pipe,
                     12,
                     {{1, 1, "Blocked. Something could clear it."}, {2, 11, "Plunging..."}, {12, 12, ""}}});
-  pipe.extra.push_back(codeCard(lib, "Code_pipe", "Final panel", {"6 3 8 9"}, 12, 12, {0, 10}));
+  pipe.extra.push_back(
+      codeCard(lib, "Code_pipe", "Final panel", {codeText(kFinalPanelCode)}, 12, 12, {0, 10}));
   addTarget(lib, "rae_300", {.flag = "key_hitted3", .release = 11, .rest = 12}, pipe);
   // The two handles open the ways into rooms 2 and 3.
   const std::pair<const char*, const char*> doors[] = {{"XCXCcopy_14", "main2"}, {"XCXCcopy2_214", "main3"}};
@@ -126,7 +172,7 @@ void addSymbolPanel(platform::Library& lib) {
               "chit");
   for (int k = 0; k < 5; ++k) {
     addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            tables().items[1]);
+            tables().items[kSymbol1]);
     panel.extra.push_back(
         platform::place(parts[k].symbol, "b" + std::to_string(k + 1), -160 + 80 * k, 40, 1, INT_MAX, 3));
   }
@@ -134,7 +180,7 @@ void addSymbolPanel(platform::Library& lib) {
             {.flag = "allbuttons_hitted",
              .release = 11,
              .rest = 12,
-             .item = 10,
+             .item = kCluePaper2,
              .itemFlag = "button_taken2",
              .waitLabel = "a2"},
             panel);
@@ -145,7 +191,8 @@ void addWheelPanel(platform::Library& lib) {
     const char* symbol;
     int release, rest, item;
   };
-  const Part parts[] = {{"dvdffvg_324", 11, 12, 7}, {"cdcdxc_325", 11, 12, 2}, {"vdvdfv_326", 10, 11, 13}};
+  const Part parts[] = {
+      {"dvdffvg_324", 11, 12, kWheel2}, {"cdcdxc_325", 11, 12, kWheel1}, {"vdvdfv_326", 10, 11, kWheel3}};
   PropArt a;
   a.look = panelPicture(440, 260, "Wheel panel", P::Door);
   a.hitName = "ihit";
