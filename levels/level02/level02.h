@@ -24,12 +24,12 @@ enum ItemId : int {
   kButton1,
   kButton2,
   kKey,
-  kCluePaper,
+  kSafeCluePaper,
   kButton3,
   kCup,
   kCloth,
   kButton4,
-  kCluepaper,
+  kLaptopCluePaper,
   kLaptop,
   kCoffin,
   kMan,
@@ -60,6 +60,15 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, which the clues show.
+inline const std::vector<int> kFiveDialCode = {2, 1, 5, 3, 4};
+inline const std::vector<int> kFourDialCode = {1, 3, 4, 2};
+inline const std::vector<int> kThreeDialCode = {10, 4, 7};
+inline const std::vector<int> kWallSafeCode = {3, 4, 1, 2};
+inline const std::vector<int> kDrawerCode = {2, 3, 1};
+inline const std::vector<int> kChestCode = {4, 5, 2, 3};
+inline const std::vector<int> kCoverCode = {4, 3, 2, 1};
+inline const std::vector<int> kLaptopPassword = {7, 6, 9, 4};
+inline const std::vector<int> kButtonPanelCode = {2, 8, 4, 6};
 
 }  // namespace level02

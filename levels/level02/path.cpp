@@ -72,8 +72,8 @@ DisplayPtr still() {
 }  // namespace
 
 void addPath(Library& lib) {
-  addSlot(lib, "edfef_230", "item_hitted1", 8, 9, 20);
-  addSlot(lib, "fgbgj_227", "item_hitted2", 9, 10, 19);
+  addSlot(lib, "edfef_230", "item_hitted1", 8, 9, kMan);
+  addSlot(lib, "fgbgj_227", "item_hitted2", 9, 10, kCoffin);
   PropArt a;
   a.look = panel(640, 330, "", {}, kPanelFace);
   a.extra = {place("edfef_230", "i1", -60, 0, 1, 1, 3), place("fgbgj_227", "i2", 60, 0, 1, 1, 3)};

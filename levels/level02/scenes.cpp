@@ -1,6 +1,7 @@
 // Level 2's scene table. Zoom frame F (20..53) carries "zoom" + (F - 19);
 // zoom1..zoom26 have a button in the room their back arrow returns to, and
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -28,19 +29,19 @@ const std::vector<View>& views() {
       {1, 1, "Small drawer", P::Drawer, {childAt("draww_36", "drawer")}},
       {2, 1, "Cabinet", P::Cabinet, {childAt("drawercopy8_149", "cabinet")}},
       {3, 1, "Hand on the wall", P::Hand, {childAt("dt_255", "handMc")}},
-      {4, 2, "Table", P::Table, {pickupChild(2)}, 2},
+      {4, 2, "Table", P::Table, {pickupChild(kSyringe)}, kSyringe},
       {5, 3, "Chest", P::Chest, {childAt("bm_41", "chest")}},
       {6, 3, "Three-dial lock", P::Padlock, {childAt("drawercopy2_151", "lock3")}},
-      {7, 1, "Shelf", P::Shelf, {pickupChild(4)}, 4},
+      {7, 1, "Shelf", P::Shelf, {pickupChild(kLighter)}, kLighter},
       {8, 2, "Four-dial box", P::Box, {childAt("draedhcopy_11", "lock2")}},
       {9, 1, "Five-dial box", P::Safe, {childAt("_sadm__copy_257", "lock1")}},
       {10,
        2,
        "Coin box",
        P::Box,
-       {childAt("Symbol3copy3_248", "cmc", kMidX - 70), pickupChild(7, 560, 330)},
-       7},
-      {11, 3, "Sofa", P::Sofa, {pickupChild(8)}, 8},
+       {childAt("Symbol3copy3_248", "cmc", engine::kViewMidX - 70), pickupChild(kZipOpener, 560, 330)},
+       kZipOpener},
+      {11, 3, "Sofa", P::Sofa, {pickupChild(kHandBag)}, kHandBag},
       {12, 3, "Wall safe", P::Safe, {childAt("scm_24", "lock4")}},
       {13, 2, "Painting", P::Painting, {childAt("Clue_dial1", "clue")}, 0, "clue1"},
       {14, 1, "Poster", P::Poster, {childAt("Clue_dial2", "clue")}, 0, "clue2"},
@@ -49,17 +50,17 @@ const std::vector<View>& views() {
       {17, 1, "Three-dial drawer", P::Drawer, {childAt("drawercopy_216", "lock5")}},
       {18, 3, "Covered box", P::Hatch, {childAt("tjdry_280", "lock6")}},
       {19, 1, "Window", P::Window, {decor()}},
-      {20, 3, "Cupboard", P::Cupboard, {pickupChild(14)}, 14},
-      {21, 1, "Chair", P::Chair, {pickupChild(15)}, 15},
+      {20, 3, "Cupboard", P::Cupboard, {pickupChild(kCup)}, kCup},
+      {21, 1, "Chair", P::Chair, {pickupChild(kCloth)}, kCloth},
       {22, 2, "Laptop stand", P::Laptop, {childAt("lap_top_361", "laptop")}},
       {23, 3, "Button panel", P::Keypad, {childAt("dds_314", "puzzleMc")}},
-      {24, 1, "Desk", P::Desk, {pickupChild(18)}, 18},
+      {24, 1, "Desk", P::Desk, {pickupChild(kLaptop)}, kLaptop},
       {25, 3, "Four-dial chest", P::Chest, {childAt("Symbol3copy2_240", "lock9")}},
       {26,
        1,
        "Floor board",
        P::Board,
-       {childAt("rae_225", "puzzleMc2", kMidX, 255), childAt("Clue_chest", "clue", 105, 95)},
+       {childAt("rae_225", "puzzleMc2"), childAt("Clue_chest", "clue", 105, 95)},
        0,
        "clue_seen9"},
   };
@@ -116,17 +117,18 @@ void addSceneSymbols(platform::Library& lib) {
     std::vector<std::string> lines;
   };
   const Card cards[] = {
-      {"Clue_dial1", "Three-dial lock", {"dial 1:  10"}},
-      {"Clue_dial2", "Three-dial lock", {"dial 2:  4"}},
-      {"Clue_dial3", "Three-dial lock", {"dial 3:  7"}},
-      {"Clue_iner3", "Wall safe", {"3 4 1 2"}},
-      {"Clue_iner5", "Laptop", {"7 6 9 4"}},
-      {"Clue_iner6", "On the screen: the button panel", {"2 8 4 6"}},
+      {"Clue_dial1", "Three-dial lock", {engine::dialText(kThreeDialCode, 1)}},
+      {"Clue_dial2", "Three-dial lock", {engine::dialText(kThreeDialCode, 2)}},
+      {"Clue_dial3", "Three-dial lock", {engine::dialText(kThreeDialCode, 3)}},
+      {"Clue_iner3", "Wall safe", {engine::codeText(kWallSafeCode)}},
+      {"Clue_iner5", "Laptop", {engine::codeText(kLaptopPassword)}},
+      {"Clue_iner6", "On the screen: the button panel", {engine::codeText(kButtonPanelCode)}},
   };
   for (auto& c : cards) {
     lib.add(c.symbol, engine::stillShape(pictured(clue(340, 170, c.caption, c.lines), P::Note)));
   }
-  lib.add("Clue_chest", engine::stillShape(pictured(clue(180, 70, "Four-dial chest", {"4 5 2 3"}), P::Note)));
+  lib.add("Clue_chest", engine::stillShape(pictured(
+                            clue(180, 70, "Four-dial chest", {engine::codeText(kChestCode)}), P::Note)));
 }
 
 }  // namespace level02
