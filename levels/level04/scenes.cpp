@@ -1,6 +1,7 @@
 // Level 4's scene table. Zoom frame F (20..48) carries "zoom" + (F - 19), with
 // a hotspot in the room its back arrow returns to; frames 49 and 50 carry
 // "zoom30" and "zoom31", have none and hold nothing. Close-ups are frames 58..63.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -22,7 +23,7 @@ using View = engine::ZoomView;
 using engine::childAt;
 using engine::decor;
 using engine::pickupChild;
-Child card(const std::string& symbol, double x = kMidX, double y = kMidY) {
+Child card(const std::string& symbol, double x = engine::kViewMidX, double y = engine::kViewMidY) {
   return childAt(symbol, "clue", x, y);
 }
 
@@ -37,11 +38,11 @@ const std::vector<View>& views() {
        1,
        "Screwed plate",
        P::Board,
-       {childAt("Symbol1copy25_37", "smc", kMidX + 60), pickupChild(3, 110, 330)},
-       3},
+       {childAt("Symbol1copy25_37", "smc", engine::kViewMidX + 60), pickupChild(kCrushedPaper, 110, 330)},
+       kCrushedPaper},
       {6, 1, "Small lock box", P::Box, {childAt("Symbol24copy_172", "dmc1")}},
       {7, 1, "Cabinet", P::Cabinet, {childAt("Symbol3copy14_299", "cabinet")}},
-      {16, 1, "Rug", P::Rug, {pickupChild(13)}, 13},
+      {16, 1, "Rug", P::Rug, {pickupChild(kSymbol1)}, kSymbol1},
       {21, 1, "Cupboard", P::Cupboard, {childAt("Symbol35copy_192", "cupboard")}},
       {25, 1, "Calendar", P::Calendar, {card("Clue_balldials")}, 0, "aclue2"},
       {26, 1, "Painting", P::Painting, {card("Clue_tiles12")}, 0, "bclue1"},
@@ -49,32 +50,32 @@ const std::vector<View>& views() {
       // Room 2.
       {8, 2, "Basket", P::Basket, {childAt("Symbol5copy14_33", "basket")}},
       {9, 2, "Bookcase", P::Bookcase, {childAt("Symbol27_207", "bookcase")}},
-      {10, 2, "Shelf", P::Shelf, {pickupChild(8)}, 8},
+      {10, 2, "Shelf", P::Shelf, {pickupChild(kBook1)}, kBook1},
       {11, 2, "Clock", P::Clock, {card("Clue_dials12")}, 0, "clue1"},
-      {12, 2, "Fireplace", P::Fireplace, {pickupChild(9)}, 9},
-      {13, 2, "Desk", P::Desk, {pickupChild(10)}, 10},
+      {12, 2, "Fireplace", P::Fireplace, {pickupChild(kPot)}, kPot},
+      {13, 2, "Desk", P::Desk, {pickupChild(kPencil)}, kPencil},
       {14, 2, "Four-dial chest", P::Chest, {childAt("Symbol27copy2_43", "lock3")}},
       {15, 2, "Six-dial safe", P::Safe, {childAt("Symbol28copy2_218", "lock2")}},
-      {17, 2, "Table", P::Table, {pickupChild(14)}, 14},
+      {17, 2, "Table", P::Table, {pickupChild(kSymbol2)}, kSymbol2},
       {18, 2, "Symbol panel", P::Keypad, {childAt("Symbol12_263", "hmc")}},
       {28,
        2,
        "Ball box",
        P::Box,
-       {childAt("Symbol33_52", "cmc", kMidX + 80), card("Clue_tiles56", 100, 110)},
+       {childAt("Symbol33_52", "cmc", engine::kViewMidX + 80), card("Clue_tiles56", 100, 110)},
        0,
        "bclue3"},
       // Room 3.
-      {19, 3, "Vase", P::Vase, {pickupChild(16)}, 16},
+      {19, 3, "Vase", P::Vase, {pickupChild(kSymbol4)}, kSymbol4},
       {20, 3, "Big lock box", P::Crate, {childAt("Symbol23copy_273", "dmc2")}},
       {22, 3, "Window", P::Window, {childAt("zxj_276", "frame")}},
-      {23, 3, "Bench", P::Bench, {pickupChild(19)}, 19},
+      {23, 3, "Bench", P::Bench, {pickupChild(kFruitBowl)}, kFruitBowl},
       {24, 3, "Lamp", P::Lamp, {decor()}},
       {29,
        3,
        "Exit door",
        P::Door,
-       {childAt("ARhetcopy_295", "doorMc", kMidX + 60), card("Clue_tiles78", 110, 110)},
+       {childAt("ARhetcopy_295", "doorMc", engine::kViewMidX + 60), card("Clue_tiles78", 110, 110)},
        0,
        "bclue4"},
   };
@@ -82,6 +83,12 @@ const std::vector<View>& views() {
 }
 
 std::string room(int n) { return "main" + std::to_string(n); }
+
+// A tile clue's line: tile n and the face it must show, by its colour and picture.
+std::string tileLine(int n, const std::string& gap) {
+  static const char* const kFaceNames[] = {"", "red heart", "blue star", "green gem"};
+  return "tile " + std::to_string(n) + ":" + gap + kFaceNames[kTileGoal[static_cast<std::size_t>(n - 1)]];
+}
 
 Scene roomScene(int n) {
   Scene s = engine::viewRoom(16 + n, n, views());
@@ -119,6 +126,8 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
+  using engine::codeText;
+  using engine::dialText;
   engine::addViewButtons(lib, views(), tables().items);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
   // The clue views and the clue items' close-ups.
@@ -129,15 +138,16 @@ void addSceneSymbols(platform::Library& lib) {
     double w = 340, h = 170;
   };
   const Card cards[] = {
-      {"Clue_iner1", "Four-dial safe", {"9 5 7 3"}},
+      {"Clue_iner1", "Four-dial safe", {codeText(kSafeCode)}},
       {"Clue_iner2", "An old book", {"Its pages are blank."}},
-      {"Clue_dials12", "Six-dial safe", {"dial 1:  2", "dial 2:  1"}},
-      {"Clue_balldials", "Ball box", {"dial 1:  8", "dial 2:  6"}},
-      {"Clue_iner6", "Ball box", {"dial 3:  7"}},
-      {"Clue_tiles12", "Ball box tiles", {"tile 1:  blue star", "tile 2:  green gem"}},
-      {"Clue_tiles34", "Ball box tiles", {"tile 3:  red heart", "tile 4:  blue star"}},
-      {"Clue_tiles56", "Ball box tiles", {"tile 5: red heart", "tile 6: green gem"}, 180, 110},
-      {"Clue_tiles78", "Ball box tiles", {"tile 7: blue star", "tile 8: green gem"}, 180, 110},
+      {"Clue_dials12", "Six-dial safe", {dialText(kSixDialCode, 1), dialText(kSixDialCode, 2)}},
+      {"Clue_balldials", "Ball box", {dialText(kBallBoxCode, 1), dialText(kBallBoxCode, 2)}},
+      {"Clue_iner6", "Ball box", {dialText(kBallBoxCode, 3)}},
+      {"Clue_tiles12", "Ball box tiles", {tileLine(1, "  "), tileLine(2, "  ")}},
+      {"Clue_tiles34", "Ball box tiles", {tileLine(3, "  "), tileLine(4, "  ")}},
+      // The small cards beside a prop in its view.
+      {"Clue_tiles56", "Ball box tiles", {tileLine(5, " "), tileLine(6, " ")}, 180, 110},
+      {"Clue_tiles78", "Ball box tiles", {tileLine(7, " "), tileLine(8, " ")}, 180, 110},
   };
   for (auto& c : cards)
     lib.add(c.symbol, engine::stillShape(pictured(clue(c.w, c.h, c.caption, c.lines), P::Note)));
