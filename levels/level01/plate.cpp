@@ -80,7 +80,7 @@ class Plate : public Prop {
     addFrameScript(kPlateRest, [this] {
       stop();
       showSlots();
-      offer(5, "objtaken5");
+      offer(kGoldKey, "objtaken5");
     });
   }
 
@@ -101,7 +101,7 @@ class Plate : public Prop {
     auto* slot = child<Clip>("b" + std::to_string(k));
     engine::GameMc* g = game();
     if (!slot || !g || slot->currentFrame() == 1) return;
-    int tomato = slot->currentFrame() - 1;
+    int tomato = kTomato1 + slot->currentFrame() - 2;
     if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato), [g, k] { g->storeFlag(wc(k), 1); })) return;
     slot->gotoAndStop(1);
   }
@@ -146,7 +146,8 @@ void addPlate(platform::Library& lib) {
   platform::Timeline plate = frames(kPlateRest);
   for (int k = 1; k <= 4; ++k)
     plate.placements.push_back(place(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
-  plate.placements.push_back(place(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
+  plate.placements.push_back(place(engine::itemSymbol(kGoldKey), "pt" + std::to_string(kGoldKey), 0, -45,
+                                   kPlateRest, kPlateRest, 5));
   PropArt art = told(lib, "raeaej_24",
                      {"Plate",
                       Picture::Plate,

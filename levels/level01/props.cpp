@@ -1,5 +1,6 @@
 // Level 1's props: openable boxes, the item holder, targets, doors, the two
 // staged targets, the clue cards and the title's buttons.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
@@ -41,38 +42,43 @@ PropArt art(Look look, platform::Point reward = {0, -20}) {
 
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "arhsretj_23",
-              {.flag = "open1", .release = 10, .rest = 11, .item = 3, .itemFlag = "objtaken3"},
+              {.flag = "open1", .release = 10, .rest = 11, .item = kTomato3, .itemFlag = "objtaken3"},
               art(box("Cupboard", P::Cupboard, true)));
   addOpenable(lib, "Symbol52_21",
-              {.flag = "open2", .release = 19, .rest = 20, .item = 4, .itemFlag = "objtaken4"},
+              {.flag = "open2", .release = 19, .rest = 20, .item = kTomato4, .itemFlag = "objtaken4"},
               art(box("Chest", P::Chest)));
   addOpenable(lib, "fuy_188",
-              {.flag = "open3", .release = 11, .rest = 12, .item = 6, .itemFlag = "objtaken6"},
+              {.flag = "open3", .release = 11, .rest = 12, .item = kBook1, .itemFlag = "objtaken6"},
               art(box("Bookcase door", P::Bookcase, true)));
   PropArt cover = art(box("Wall panel", P::Hatch, false, 200, 160));
-  cover.extra.push_back(codeCard(lib, "Code_cover", "Code behind the panel", "4 2 5 3 1", 13, 13, {0, 20}));
+  cover.extra.push_back(
+      codeCard(lib, "Code_cover", "Code behind the panel", codeText(kPanelCode), 13, 13, {0, 20}));
   addOpenable(lib, "arhsretjcopy2_256", {.flag = "open4", .release = 12, .rest = 13}, cover);
   addOpenable(lib, "areshsred_297",
-              {.flag = "open5", .release = 12, .rest = 13, .item = 15, .itemFlag = "objtaken15"},
+              {.flag = "open5", .release = 12, .rest = 13, .item = kButton1, .itemFlag = "objtaken15"},
               art(box("Red box", P::Box, false, 240, 180, 0xB8362C)));
   addOpenable(lib, "esthst_295",
-              {.flag = "open6", .release = 11, .rest = 12, .item = 16, .itemFlag = "objtaken16"},
+              {.flag = "open6", .release = 11, .rest = 12, .item = kButton2, .itemFlag = "objtaken16"},
               art(box("Blue box", P::Box, false, 240, 180, 0x3B64B0)));
   addOpenable(lib, "Symbol14copy4_403",
-              {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26"},
+              {.flag = "open7", .release = 4, .rest = 5, .item = kFireBox, .itemFlag = "objtaken26"},
               art(box("Box on the cart", P::Box)));
-  addOpenable(
-      lib, "Symbol14copy3_321",
-      {.flag = "open7", .release = 4, .rest = 5, .item = 26, .itemFlag = "objtaken26", .offerItem = false},
-      art(box("Box on the cart (seen from afar: reach it from the cart)", P::Cart, false, 200, 140)));
+  addOpenable(lib, "Symbol14copy3_321",
+              {.flag = "open7",
+               .release = 4,
+               .rest = 5,
+               .item = kFireBox,
+               .itemFlag = "objtaken26",
+               .offerItem = false},
+              art(box("Box on the cart (seen from afar: reach it from the cart)", P::Cart, false, 200, 140)));
   addOpenable(lib, "Symbol13copy3_319",
-              {.flag = "open8", .release = 10, .rest = 11, .item = 27, .itemFlag = "objtaken27"},
+              {.flag = "open8", .release = 10, .rest = 11, .item = kCandle, .itemFlag = "objtaken27"},
               art(box("Candle box", P::Drawer, true)));
   addOpenable(lib, "arhsretjcopy4_334",
-              {.flag = "open9", .release = 8, .rest = 9, .item = 29, .itemFlag = "objtaken29"},
+              {.flag = "open9", .release = 8, .rest = 9, .item = kMagnet2, .itemFlag = "objtaken29"},
               art(box("Tool box", P::Toolbox)));
   addOpenable(lib, "sprite9copy_406",
-              {.flag = "open10", .release = 7, .rest = 8, .item = 7, .itemFlag = "objtaken7"},
+              {.flag = "open10", .release = 7, .rest = 8, .item = kCluePaper1, .itemFlag = "objtaken7"},
               told(lib, "sprite9copy_406",
                    {"Book",
                     P::Book,
@@ -80,7 +86,7 @@ void addOpenables(platform::Library& lib) {
                     {{1, 1, "Closed. Tap to open it."}, {2, 7, "Opening..."}, {8, 8, "A page is loose."}}}));
   addOpenable(
       lib, "ZXZXAXXcopy_237",
-      {.flag = "open11", .release = 19, .rest = 20, .item = 11, .itemFlag = "clue20", .onlyIn = "iner3"},
+      {.flag = "open11", .release = 19, .rest = 20, .item = kKnob, .itemFlag = "clue20", .onlyIn = "iner3"},
       told(lib, "ZXZXAXXcopy_237",
            {"Clue paper",
             P::Note,
@@ -98,31 +104,40 @@ void addOpenables(platform::Library& lib) {
                      {10, 10, "Open. Tap the handle."},
                      {11, 41, "A tune plays..."},
                      {42, 42, "The tune has played: something clicked in the cabinet."}}}));
-  addItemHolder(lib, "arhsretjcopy7_337", {.item = 30, .flag = "objtaken30"},
+  addItemHolder(lib, "arhsretjcopy7_337", {.item = kCluePaper3, .flag = "objtaken30"},
                 told(lib, "arhsretjcopy7_337", {"Envelope rack", P::Shelf, 1, {}, 240, 160, {0, 10}}));
 }
 
 void addTargets(platform::Library& lib) {
-  addTarget(lib, "firstsrawj_231",
-            {.flag = "hitFin11", .release = 18, .rest = 19, .item = 12, .itemFlag = "objtaken12"},
-            told(lib, "firstsrawj_231",
-                 {"Wall safe",
-                  P::Safe,
-                  19,
-                  {{1, 1, "Its knob is missing."}, {2, 18, "Turning the knob..."}, {19, 19, "Open."}}}));
-  addTarget(
-      lib, "Symbol16copy5_312",
-      {.flag = "hitFin20", .release = 28, .rest = 29, .item = 21, .itemFlag = "objtaken21"},
-      told(lib, "Symbol16copy5_312",
-           {"Locked case", P::Box, 29, {{1, 1, "A keyhole."}, {2, 28, "Unlocking..."}, {29, 29, "Open."}}}));
+  addToldTargets(lib, tables().items,
+                 {
+                     {.symbol = "firstsrawj_231",
+                      .caption = "Wall safe",
+                      .picture = P::Safe,
+                      .flag = "hitFin11",
+                      .release = 18,
+                      .reward = kSilverPlate,
+                      .before = "Its knob is missing.",
+                      .during = "Turning the knob...",
+                      .after = "Open."},
+                     {.symbol = "Symbol16copy5_312",
+                      .caption = "Locked case",
+                      .picture = P::Box,
+                      .flag = "hitFin20",
+                      .release = 28,
+                      .reward = kScrewDriver,
+                      .before = "A keyhole.",
+                      .during = "Unlocking...",
+                      .after = "Open."},
+                 });
   addTarget(lib, "Symbol9copy12_317",
             {.flag = "hitFin21",
              .release = 41,
              .rest = 42,
-             .item = 22,
+             .item = kSpeaker,
              .itemFlag = "objtaken22",
              .giveBackFrame = 29,
-             .giveBackItem = 21},
+             .giveBackItem = kScrewDriver},
             told(lib, "Symbol9copy12_317",
                  {"Radio",
                   P::Speaker,
@@ -132,10 +147,10 @@ void addTargets(platform::Library& lib) {
             {.flag = "hitFin39",
              .release = 40,
              .rest = 41,
-             .item = 23,
+             .item = kMagnet1,
              .itemFlag = "puzzlesolved17",
              .giveBackFrame = 36,
-             .giveBackItem = 21},
+             .giveBackItem = kScrewDriver},
             told(lib, "Symbol11copy3_417",
                  {"Speaker",
                   P::Speaker,
@@ -156,7 +171,7 @@ void addTargets(platform::Library& lib) {
             {.flag = "hitFin23",
              .release = 24,
              .rest = 25,
-             .item = 24,
+             .item = kPlate,
              .itemFlag = "objtaken24",
              .companions = {"hj"}},
             plate);
@@ -175,7 +190,7 @@ void addTargets(platform::Library& lib) {
                          {{1, 1, "Faint marks on it. Spray it?"},
                           {2, 45, "Spraying..."},
                           {46, 46, "The spray shows a code."}}});
-  silver.extra.push_back(codeCard(lib, "Code_silver", "Dresser", "5 7 7 1", 30, 46, {0, 30}));
+  silver.extra.push_back(codeCard(lib, "Code_silver", "Dresser", codeText(kDresserCode), 30, 46, {0, 30}));
   addTarget(lib, "tsjrtjcopy_411", {.flag = "hitFin9", .release = 45, .rest = 46}, silver);
   PropArt print = told(lib, "Symbol3copy14_325",
                        {"Tiny print",
@@ -184,9 +199,10 @@ void addTargets(platform::Library& lib) {
                         {{1, 1, "Print too small to read."},
                          {2, 38, "Through the lens..."},
                          {39, 110, "Read it while it shows."}}});
-  print.extra.push_back(codeCard(lib, "Code_print", "Four-dial box", "4 1 3 2", 10, 110, {0, 30}));
+  print.extra.push_back(
+      codeCard(lib, "Code_print", "Four-dial box", codeText(kFourDialBoxCode), 10, 110, {0, 30}));
   addTarget(lib, "Symbol3copy14_325",
-            {.release = 38, .rest = 1, .total = 110, .giveBackFrame = 38, .giveBackItem = 19}, print);
+            {.release = 38, .rest = 1, .total = 110, .giveBackFrame = 38, .giveBackItem = kLens}, print);
   // Coin holes of the coin slot.
   addTarget(lib, "cfcv_282", {.release = 12, .rest = 13}, art(panelPicture(70, 70, "", P::Slot)));
 }
@@ -231,21 +247,22 @@ void addDoors(platform::Library& lib) {
 }
 
 void addStagedTargets(platform::Library& lib) {
-  addStaged(
-      lib, "Symbol3copy16_424",
-      {.steps = {{"hitFin33", 2, 29, 30}, {"hitFin34", 31, 69, 70}}, .item = 36, .itemFlag = "objtaken36"},
-      told(lib, "Symbol3copy16_424",
-           {"Water pot",
-            P::Pot,
-            70,
-            {{1, 1, "A key lies at the bottom, stuck in grime. Soap would loosen it."},
-             {2, 29, "Soap suds..."},
-             {30, 30, "The key floats free. A hook could fish it out."},
-             {31, 69, "Fishing..."},
-             {70, 70, "A key was at the bottom."}},
-            320,
-            220,
-            {0, 30}}));
+  addStaged(lib, "Symbol3copy16_424",
+            {.steps = {{"hitFin33", 2, 29, 30}, {"hitFin34", 31, 69, 70}},
+             .item = kOrangeKey,
+             .itemFlag = "objtaken36"},
+            told(lib, "Symbol3copy16_424",
+                 {"Water pot",
+                  P::Pot,
+                  70,
+                  {{1, 1, "A key lies at the bottom, stuck in grime. Soap would loosen it."},
+                   {2, 29, "Soap suds..."},
+                   {30, 30, "The key floats free. A hook could fish it out."},
+                   {31, 69, "Fishing..."},
+                   {70, 70, "A key was at the bottom."}},
+                  320,
+                  220,
+                  {0, 30}}));
   PropArt candle = told(lib, "Symbol4copy12_425",
                         {"Candle",
                          P::Candle,
@@ -259,7 +276,8 @@ void addStagedTargets(platform::Library& lib) {
                           {161, 161, "The writing shows."}},
                          320,
                          220});
-  candle.extra.push_back(codeCard(lib, "Code_candle", "Letter lock", "2 1 4 3", 161, 161, {0, 40}));
+  candle.extra.push_back(
+      codeCard(lib, "Code_candle", "Letter lock", codeText(kLetterLockCode), 161, 161, {0, 40}));
   addStaged(lib, "Symbol4copy12_425",
             {.steps = {{"hitFin26", 2, 35, 36}, {"hitFin24", 37, 68, 69}, {"hitFin25", 70, 160, 161}}},
             candle);
@@ -271,7 +289,7 @@ void addStagedTargets(platform::Library& lib) {
               .complete = "allcoins_hitted",
               .release = 10,
               .rest = 11,
-              .item = 18,
+              .item = kPictureBoard,
               .itemFlag = "objtaken18",
               .hit = {-130, -80, 260, 50}},
              told(lib, "esthstcopy_280",
@@ -282,6 +300,24 @@ void addStagedTargets(platform::Library& lib) {
                    320,
                    240,
                    {0, 0}}));
+}
+
+// The desk lock's two numbers, far apart as the clue paper writes them.
+std::string spread(const std::vector<int>& code) {
+  std::string s;
+  for (int d : code) s += (s.empty() ? "" : "   ") + std::to_string(d);
+  return s;
+}
+
+// The pair lock's clue: a line per pair of dials and its two values.
+std::vector<std::string> pairLines() {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < kPairLockPairs.size(); ++k) {
+    auto [a, b] = kPairLockPairs[k];
+    lines.push_back("dials " + std::to_string(2 * k + 1) + "-" + std::to_string(2 * k + 2) + ": " +
+                    std::to_string(a) + " and " + std::to_string(b));
+  }
+  return lines;
 }
 
 void addCards(platform::Library& lib) {
@@ -298,14 +334,12 @@ void addCards(platform::Library& lib) {
     std::vector<std::string> lines;
   };
   const Card cards[] = {
-      {"Code_iner2", "Desk lock", {"6   3"}},
-      {"Code_iner5", "Low drawer", {"2 4 6 8 9"}},
-      {"Code_iner6", "Painted on the board", {"2 4 3 1"}},
-      {"Code_iner8",
-       "Pair lock: each pair either way round",
-       {"dials 1-2: 4 and 6", "dials 3-4: 2 and 3", "dials 5-6: 1 and 5"}},
-      {"Code_iner9", "Door lock of room 7", {"2 3 3 2"}},
-      {"Code_iner10", "Cabinet", {"5 2 3 4 3 6 9 11"}},
+      {"Code_iner2", "Desk lock", {spread(kDeskCode)}},
+      {"Code_iner5", "Low drawer", {codeText(kLowDrawerCode)}},
+      {"Code_iner6", "Painted on the board", {codeText(kBoardCode)}},
+      {"Code_iner8", "Pair lock: each pair either way round", pairLines()},
+      {"Code_iner9", "Door lock of room 7", {codeText(kRoom7DoorCode)}},
+      {"Code_iner10", "Cabinet", {codeText(kCabinetCode)}},
   };
   for (auto& c : cards) {
     bool small = std::string(c.symbol) == "Code_iner6";  // shares its view with the board's lock
