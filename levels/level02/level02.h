@@ -47,12 +47,6 @@ void addProps(platform::Library& lib);
 void addLocks(platform::Library& lib);
 void addPath(platform::Library& lib);
 
-// A slot clip: empty on frame 1, showing item `item` once played.
-inline void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-                    int rest, int item) {
-  engine::addSlot(lib, symbol, used, release, rest, tables().items[static_cast<std::size_t>(item)]);
-}
-
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level02::tables()) {}

@@ -2,6 +2,7 @@
 // the button panel that first takes four buttons.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
@@ -120,24 +121,14 @@ void addCoveredLocks(platform::Library& lib) {
 }
 
 void addButtonPanel(platform::Library& lib) {
-  // Frame 1 takes the four buttons, each into its own hole.
-  struct Part {
-    const char* symbol;
-    int release, rest, item;
-  };
-  const Part parts[] = {{"lkl_329", 10, 11, kButton1},
-                        {"erer_328", 10, 11, kButton2},
-                        {"ttyt_327", 9, 10, kButton3},
-                        {"jkmjk_326", 8, 9, kButton4}};
   PropArt panel = engine::lockArt("Button panel", 4, P::Keypad, 50, 280);
-  // Two holes either side of the keypad.
-  const double kHoleX[] = {-205, -135, 135, 205};
-  for (int k = 0; k < 4; ++k) {
-    addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            parts[k].item);
-    panel.extra.push_back(
-        platform::place(parts[k].symbol, "b" + std::to_string(k + 1), kHoleX[k], 20, 1, 1, 3));
-  }
+  // Frame 1 takes the four buttons, each into its own hole, two either side of the keypad.
+  addPanelSlots(lib, panel, tables().items,
+                {{.symbol = "lkl_329", .release = 10, .rest = 11, .item = kButton1, .at = {-205, 20}},
+                 {.symbol = "erer_328", .release = 10, .rest = 11, .item = kButton2, .at = {-135, 20}},
+                 {.symbol = "ttyt_327", .release = 9, .rest = 10, .item = kButton3, .at = {135, 20}},
+                 {.symbol = "jkmjk_326", .release = 8, .rest = 9, .item = kButton4, .at = {205, 20}}},
+                "button_hitted", 'b', 1, 1);
   lib.add("dds_314.bhit", platform::shapeSymbol(platform::label(360, 200, "")));
   panel.extra.push_back(platform::place("dds_314.bhit", "bhit", 0, 10, 1, 1, 1));
   say(lib, panel, "dds_314",

@@ -2,6 +2,7 @@
 // coin box and its slots, the exit, and the clue cards they show.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
@@ -97,10 +98,6 @@ void addStagedTargets(platform::Library& lib) {
 }
 
 void addCoinBox(platform::Library& lib) {
-  // The coin slots, filled in their order whatever coin comes.
-  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, kCoin1);
-  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, kCoin1);
-  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, kCoin1);
   PropArt box = withHit(told(lib, "Symbol3copy3_248", "Coin box", P::Box, 174,
                              {{1, 1, "Tied shut with wire. Cut it?"},
                               {2, 148, "Cutting..."},
@@ -109,10 +106,12 @@ void addCoinBox(platform::Library& lib) {
                               {174, 174, "Open."}},
                              320, 220, {0, -30}),
                         "chit");
-  const char* slots[] = {"dfdfcopy_252", "ujjgh_253", "ppop_254"};
-  for (int k = 0; k < 3; ++k)
-    box.extra.push_back(
-        platform::place(slots[k], "c" + std::to_string(k + 1), -80 + 80 * k, 40, 149, 149, 3));
+  // The coin slots, filled in their order whatever coin comes: each shows the first coin's picture.
+  addPanelSlots(lib, box, tables().items,
+                {{.symbol = "dfdfcopy_252", .release = 10, .rest = 11, .item = kCoin1, .at = {-80, 40}},
+                 {.symbol = "ujjgh_253", .release = 10, .rest = 11, .item = kCoin1, .at = {0, 40}},
+                 {.symbol = "ppop_254", .release = 10, .rest = 11, .item = kCoin1, .at = {80, 40}}},
+                "coin_hitted", 'c', 149, 149);
   addStaged(lib, "Symbol3copy3_248",
             {.steps = {{"cutter_hitted", 2, 148, 149, "a2"}, {"allcoins_hitted", 150, 173, 174}},
              .item = kButton1,

@@ -48,11 +48,6 @@ void addProps(platform::Library& lib);
 void addPuzzles(platform::Library& lib);
 void addTapSequence(platform::Library& lib);
 
-// A slot clip at `at`: empty on frame 1, showing item `item` once played.
-platform::Placement addSlot(platform::Library& lib, const std::string& symbol, const std::string& name,
-                            const std::string& used, int release, int rest, int item, platform::Point at,
-                            int from, int to);
-
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level04::tables()) {}

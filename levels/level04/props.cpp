@@ -3,6 +3,7 @@
 // and the slot clips of the panel and the ball box.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
 #include "platform/symbols.h"
@@ -205,31 +206,18 @@ void addSymbolPanel(platform::Library& lib) {
       withHit(told(lib, "Symbol12_263", "Symbol panel", P::Keypad, 3,
                    {{1, 1, "Four hollows, each the shape of a symbol."}, {2, 3, "All four in."}}, 360, 240),
               "dhit");
-  struct Part {
-    const char* symbol;
-    int release, rest, item;
-  };
-  const Part parts[] = {{"dffg_264", 23, 24, kSymbol1},
-                        {"edwdegt_267", 26, 27, kSymbol2},
-                        {"eerettu_266", 24, 25, kSymbol3},
-                        {"try_265", 24, 25, kSymbol4}};
-  for (int k = 0; k < 4; ++k)
-    panel.extra.push_back(addSlot(lib, parts[k].symbol, "d" + std::to_string(k + 1),
-                                  "dollar_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-                                  parts[k].item, {-126 + 84.0 * k, -10}, 1, 3));
+  addPanelSlots(lib, panel, tables().items,
+                {{.symbol = "dffg_264", .release = 23, .rest = 24, .item = kSymbol1, .at = {-126, -10}},
+                 {.symbol = "edwdegt_267", .release = 26, .rest = 27, .item = kSymbol2, .at = {-42, -10}},
+                 {.symbol = "eerettu_266", .release = 24, .rest = 25, .item = kSymbol3, .at = {42, -10}},
+                 {.symbol = "try_265", .release = 24, .rest = 25, .item = kSymbol4, .at = {126, -10}}},
+                "dollar_hitted", 'd', 1, 3);
   panel.extra.push_back(
       codeCard(lib, "Code_panel", "Four-dial chest", {codeText(kChestCode)}, 2, 3, {0, 64}, 200, 60));
   addTarget(lib, "Symbol12_263", {.flag = "alldollar_hitted", .release = 2, .rest = 3}, panel);
 }
 
 }  // namespace
-
-platform::Placement addSlot(platform::Library& lib, const std::string& symbol, const std::string& name,
-                            const std::string& used, int release, int rest, int item, platform::Point at,
-                            int from, int to) {
-  engine::addSlot(lib, symbol, used, release, rest, tables().items[static_cast<std::size_t>(item)]);
-  return platform::place(symbol, name, at.x, at.y, from, to, 3);
-}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);

@@ -2,6 +2,7 @@
 // box, whose dials, balls and tiles follow one another on one timeline.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
 #include "platform/symbols.h"
@@ -108,16 +109,14 @@ void addBallBox(platform::Library& lib) {
        {28, 28, "Open."}},
       182);
   // The six holes, in a row over the tiles; they stay filled to the end.
-  struct Hole {
-    const char* symbol;
-    int release, rest, item;
-  };
-  const Hole holes[] = {{"rt_65", 12, 13, kBall1}, {"trty_66", 13, 14, kBall2}, {"rth_62", 14, 15, kBall3},
-                        {"m_63", 11, 12, kBall4},  {"edrt_64", 15, 16, kBall5}, {"y_61", 10, 11, kBall6}};
-  for (int k = 0; k < 6; ++k)
-    box.extra.push_back(addSlot(lib, holes[k].symbol, "b" + std::to_string(k + 1),
-                                "ball_hitted" + std::to_string(k + 1), holes[k].release, holes[k].rest,
-                                holes[k].item, {-185 + 74.0 * k, -110}, 12, 28));
+  addPanelSlots(lib, box, tables().items,
+                {{.symbol = "rt_65", .release = 12, .rest = 13, .item = kBall1, .at = {-185, -110}},
+                 {.symbol = "trty_66", .release = 13, .rest = 14, .item = kBall2, .at = {-111, -110}},
+                 {.symbol = "rth_62", .release = 14, .rest = 15, .item = kBall3, .at = {-37, -110}},
+                 {.symbol = "m_63", .release = 11, .rest = 12, .item = kBall4, .at = {37, -110}},
+                 {.symbol = "edrt_64", .release = 15, .rest = 16, .item = kBall5, .at = {111, -110}},
+                 {.symbol = "y_61", .release = 10, .rest = 11, .item = kBall6, .at = {185, -110}}},
+                "ball_hitted", 'b', 12, 28);
   lib.add("Symbol33_52.bhit", platform::shapeSymbol(platform::label(420, 300, "")));
   box.extra.push_back(platform::place("Symbol33_52.bhit", "bhit", 0, 0, 12, 12, 1));
   DialLockRow dials{.targets = kBallBoxCode,

@@ -2,6 +2,7 @@
 // symbols, then sixteen tiles) and the final panel (four dials, then three
 // buttons that wait for the wheels).
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level06/level06.h"
 #include "platform/symbols.h"
@@ -132,10 +133,10 @@ void addSwapPanel(platform::Library& lib) {
   PropArt a;
   a.look = panelPicture(400, 300, "", P::Board);
   a.rewardAt = {0, 0};
-  addSlot(lib, "efdefd_272", "coin_hitted1", 9, 10, tables().items[kSymbol7]);
-  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, tables().items[kSymbol6]);
-  a.extra.push_back(platform::place("efdefd_272", "b1", -70, 10, 1, 1, 3));
-  a.extra.push_back(platform::place("ujjgh_253", "b2", 70, 10, 1, 1, 3));
+  addPanelSlots(lib, a, tables().items,
+                {{.symbol = "efdefd_272", .release = 9, .rest = 10, .item = kSymbol7, .at = {-70, 10}},
+                 {.symbol = "ujjgh_253", .release = 10, .rest = 11, .item = kSymbol6, .at = {70, 10}}},
+                "coin_hitted", 'b', 1, 1);
   lib.add("Symbol5copy_267.bhit", platform::shapeSymbol(platform::label(380, 260, "")));
   a.extra.push_back(platform::place("Symbol5copy_267.bhit", "bhit", 0, 0, 1, 1, 1));
   tellSteps(lib, a, "Symbol5copy_267",

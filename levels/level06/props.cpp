@@ -2,6 +2,7 @@
 // clips, the symbol panel and the wheel panel that ends the level.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level06/level06.h"
 #include "platform/symbols.h"
@@ -151,15 +152,6 @@ void addTargets(platform::Library& lib) {
 }
 
 void addSymbolPanel(platform::Library& lib) {
-  struct Part {
-    const char* symbol;
-    int release, rest;
-  };
-  const Part parts[] = {{"dfcdefc_91", 9, 10},
-                        {"sdfdgf_92", 12, 13},
-                        {"ttyt_327", 9, 10},
-                        {"eedfedf_94", 9, 10},
-                        {"cvcfbg_95", 9, 10}};
   PropArt panel =
       withHit(engine::told(lib, "Symbol2copy19_89",
                            {"Symbol panel",
@@ -170,12 +162,14 @@ void addSymbolPanel(platform::Library& lib) {
                             220,
                             {0, -40}}),
               "chit");
-  for (int k = 0; k < 5; ++k) {
-    addSlot(lib, parts[k].symbol, "button_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            tables().items[kSymbol1]);
-    panel.extra.push_back(
-        platform::place(parts[k].symbol, "b" + std::to_string(k + 1), -160 + 80 * k, 40, 1, INT_MAX, 3));
-  }
+  // Any symbol goes into the next free slot: each slot shows the first one's picture.
+  addPanelSlots(lib, panel, tables().items,
+                {{.symbol = "dfcdefc_91", .release = 9, .rest = 10, .item = kSymbol1, .at = {-160, 40}},
+                 {.symbol = "sdfdgf_92", .release = 12, .rest = 13, .item = kSymbol1, .at = {-80, 40}},
+                 {.symbol = "ttyt_327", .release = 9, .rest = 10, .item = kSymbol1, .at = {0, 40}},
+                 {.symbol = "eedfedf_94", .release = 9, .rest = 10, .item = kSymbol1, .at = {80, 40}},
+                 {.symbol = "cvcfbg_95", .release = 9, .rest = 10, .item = kSymbol1, .at = {160, 40}}},
+                "button_hitted", 'b', 1, INT_MAX);
   addTarget(lib, "Symbol2copy19_89",
             {.flag = "allbuttons_hitted",
              .release = 11,
@@ -187,21 +181,14 @@ void addSymbolPanel(platform::Library& lib) {
 }
 
 void addWheelPanel(platform::Library& lib) {
-  struct Part {
-    const char* symbol;
-    int release, rest, item;
-  };
-  const Part parts[] = {
-      {"dvdffvg_324", 11, 12, kWheel2}, {"cdcdxc_325", 11, 12, kWheel1}, {"vdvdfv_326", 10, 11, kWheel3}};
   PropArt a;
   a.look = panelPicture(440, 260, "Wheel panel", P::Door);
   a.hitName = "ihit";
-  for (int k = 0; k < 3; ++k) {
-    addSlot(lib, parts[k].symbol, "item_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-            tables().items[parts[k].item]);
-    a.extra.push_back(
-        platform::place(parts[k].symbol, "i" + std::to_string(k + 1), -120 + 120 * k, 10, 1, INT_MAX, 3));
-  }
+  addPanelSlots(lib, a, tables().items,
+                {{.symbol = "dvdffvg_324", .release = 11, .rest = 12, .item = kWheel2, .at = {-120, 10}},
+                 {.symbol = "cdcdxc_325", .release = 11, .rest = 12, .item = kWheel1, .at = {0, 10}},
+                 {.symbol = "vdvdfv_326", .release = 10, .rest = 11, .item = kWheel3, .at = {120, 10}}},
+                "item_hitted", 'i', 1, INT_MAX);
   tellSteps(lib, a, "jbtuj_315",
             {{1, 1, "Three axles for wheels. The final panel starts them."},
              {2, 43, "The wheels turn... the wall slides open!"}},
