@@ -3,6 +3,7 @@
 // 20-75 carry "zoom" + (frame - 19), except in rooms 7 and 8, where frame
 // 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
 // "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level01/level01.h"
@@ -18,6 +19,9 @@ using engine::SceneKind;
 namespace {
 
 using P = platform::Picture;
+
+using engine::roomLabel;
+using engine::zoomLabel;
 
 // A zoom button of a room, drawn as the thing it looks at.
 struct Spot {
@@ -135,8 +139,6 @@ platform::RoomLayout layoutOf(const RoomRow& r) {
   return platform::composeRoom(space, pieces);
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-
 using engine::childAt;
 using engine::decor;
 using engine::pickupChild;
@@ -145,7 +147,8 @@ using engine::pickupChild;
 using engine::makeScene;
 
 Scene roomScene(const RoomRow& r) {
-  Scene s = makeScene(11 + r.number, room(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
+  Scene s =
+      makeScene(11 + r.number, roomLabel(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
   s.storesSaved = r.number != 1;
   platform::RoomLayout layout = layoutOf(r);
   for (std::size_t i = 0; i < r.zooms.size(); ++i) {
@@ -162,7 +165,8 @@ Scene roomScene(const RoomRow& r) {
       }
   s.children.push_back(childAt(r.doorSymbol, r.door, 570, 250));
   if (r.number > 1)
-    s.children.push_back(childAt("ArrowBack" + std::to_string(r.number - 1), room(r.number - 1), 620, 448));
+    s.children.push_back(
+        childAt("ArrowBack" + std::to_string(r.number - 1), roomLabel(r.number - 1), 620, 448));
   return s;
 }
 
@@ -170,7 +174,7 @@ Scene roomScene(const RoomRow& r) {
 Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children,
            std::vector<int> pickups = {}) {
   Scene s = makeScene(frame, label, SceneKind::Zoom, "", std::move(children));
-  s.room = from ? room(from) : "";
+  s.room = from ? roomLabel(from) : "";
   s.pickups = std::move(pickups);
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
@@ -228,7 +232,7 @@ std::vector<Scene> scenes() {
   // Room 2.
   all.push_back(zoom(27, "zoom8", 2, {childAt("Symbol6copy5_223", "desklock")}));
   all.push_back(zoom(28, "zoom9", 2, {childAt("tsr_190", "strongbox")}));
-  for (int f = 29; f <= 31; ++f) all.push_back(zoom(f, "zoom" + std::to_string(f - 19), 2, {decor()}));
+  for (int f = 29; f <= 31; ++f) all.push_back(zoom(f, zoomLabel(f - 19), 2, {decor()}));
   // Room 3.
   all.push_back(zoom(32, "zoom13", 3, {decor()}));
   all.push_back(zoom(33, "zoom14", 3, {pickupChild(kSpray)}, {kSpray}));
@@ -269,12 +273,12 @@ std::vector<Scene> scenes() {
   // Room 7.
   all.push_back(zoom(63, "zoom44", 7, {childAt("arhsretjcopy7_337", "rack")}));
   all.push_back(zoom(64, "zoom45", 7, {childAt("Symbol49copy2_338", "pairlock")}));
-  for (int f = 65; f <= 67; ++f) all.push_back(zoom(f, "zoom" + std::to_string(f - 19), 7, {decor()}));
+  for (int f = 65; f <= 67; ++f) all.push_back(zoom(f, zoomLabel(f - 19), 7, {decor()}));
   all.push_back(zoom(68, "zoom49", 7, {childAt("Spot_zoom50", "zoom50")}));
   all.push_back(zoom(69, "zoom54", 7, {childAt("reastejcopy_328", "doorlock")}));
   all.push_back(zoom(70, "zoom50", 0, {childAt("aetsrtj_335", "phit13")}));
   all.back().caption = "Metal plate";
-  all.back().homeRoom = room(7);
+  all.back().homeRoom = roomLabel(7);
   // Room 8.
   all.push_back(zoom(71, "zoom52", 8, {pickupChild(kBook2)}, {kBook2}));
   all.push_back(zoom(72, "zoom58", 8, {childAt("Symbol29copy2_361", "musicbox")}));

@@ -3,6 +3,7 @@
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level02/level02.h"
@@ -17,6 +18,9 @@ using engine::SceneKind;
 namespace {
 
 using P = platform::Picture;
+
+using engine::roomLabel;
+using engine::zoomLabel;
 
 using View = engine::ZoomView;
 
@@ -67,9 +71,6 @@ const std::vector<View>& views() {
   return rows;
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
-
 Scene roomScene(int n) {
   Scene s = engine::viewRoom(16 + n, n, views());
   if (n == 2) s.children.push_back(childAt("bhghb_222", "exitdoor", 590, 230));
@@ -93,7 +94,7 @@ std::vector<Scene> scenes() {
   for (int f = 46; f <= 53; ++f) {
     int back = f == 47 ? 2 : f == 48 ? 1 : 3;
     Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = room(back);
+    s.room = roomLabel(back);
     all.push_back(s);
   }
   all.push_back(closeup(1, "SIM Card", {childAt("RAEWhtcopy_345", "simMc")}));

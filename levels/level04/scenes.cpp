@@ -3,6 +3,7 @@
 // "zoom30" and "zoom31", have none and hold nothing. Close-ups are frames 58..63.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level04/level04.h"
@@ -17,6 +18,9 @@ using engine::SceneKind;
 namespace {
 
 using P = platform::Picture;
+
+using engine::roomLabel;
+using engine::zoomLabel;
 
 using View = engine::ZoomView;
 
@@ -82,8 +86,6 @@ const std::vector<View>& views() {
   return rows;
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-
 // A tile clue's line: tile n and the face it must show, by its colour and picture.
 std::string tileLine(int n, const std::string& gap) {
   static const char* const kFaceNames[] = {"", "red heart", "blue star", "green gem"};
@@ -110,8 +112,8 @@ std::vector<Scene> scenes() {
   for (auto& v : views()) all.push_back(engine::viewZoom(19 + v.zoom, v));
   // Views without a hotspot hold nothing; their back arrow goes to the room of the table.
   for (int f = 49; f <= 50; ++f) {
-    Scene s = makeScene(f, "zoom" + std::to_string(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = room(f == 49 ? 1 : 3);
+    Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
+    s.room = roomLabel(f == 49 ? 1 : 3);
     all.push_back(s);
   }
   all.push_back(engine::viewCloseup(58, 1, "Crushed Paper", {card("Clue_iner1")}));

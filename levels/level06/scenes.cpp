@@ -4,6 +4,7 @@
 // without a button hold nothing.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level06/level06.h"
@@ -19,6 +20,9 @@ using engine::SceneKind;
 namespace {
 
 using P = platform::Picture;
+
+using engine::roomLabel;
+using engine::zoomLabel;
 
 using engine::childAt;
 using engine::pickupChild;
@@ -75,9 +79,6 @@ const std::vector<engine::FramedView>& views() {
 constexpr int kEmpty[][3] = {{24, 10, 2}, {27, 13, 2}, {29, 15, 3}, {38, 23, 2},
                              {40, 24, 2}, {41, 25, 2}, {43, 26, 2}, {48, 27, 2}};
 
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
-
 // The views of the table, in its order.
 const std::vector<engine::ZoomView>& zoomed() {
   static const std::vector<engine::ZoomView> all = engine::viewsOf(views());
@@ -113,7 +114,7 @@ using engine::makeScene;
 const char* const kPicturesIn[] = {"", "pj", "pl.pl", ""};
 
 Scene roomScene(int n) {
-  Scene s = makeScene(11 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  Scene s = makeScene(11 + n, roomLabel(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
   const engine::ZoomView* last = nullptr;
@@ -130,7 +131,7 @@ Scene roomScene(int n) {
   // Room 1 is left through the door of zoom18; main2 and main3 lead back.
   double x = 560;
   for (int other = 1; other < n; ++other) {
-    s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));
+    s.children.push_back(childAt("RoomButton" + std::to_string(other), roomLabel(other), x, 440));
     x += 100;
   }
   if (n == 3) {
@@ -173,7 +174,7 @@ std::vector<Scene> scenes() {
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   for (auto& e : kEmpty) {
     Scene s = makeScene(e[0], zoomLabel(e[1]), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = room(e[2]);
+    s.room = roomLabel(e[2]);
     all.push_back(s);
   }
   for (int k = 1; k <= 8; ++k) {
