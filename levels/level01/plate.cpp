@@ -149,14 +149,14 @@ void addPlate(platform::Library& lib) {
   plate.placements.push_back(place(engine::itemSymbol(kGoldKey), "pt" + std::to_string(kGoldKey), 0, -45,
                                    kPlateRest, kPlateRest, 5));
   PropArt art = told(lib, "raeaej_24",
-                     {"Plate",
-                      Picture::Plate,
-                      kPlateRest,
-                      {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
-                       {2, 15, "The plate turns..."},
-                       {16, 16, "Something lay under the plate."}},
-                      420,
-                      270});
+                     {.caption = "Plate",
+                      .picture = Picture::Plate,
+                      .total = kPlateRest,
+                      .parts = {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
+                                {2, 15, "The plate turns..."},
+                                {16, 16, "Something lay under the plate."}},
+                      .w = 420,
+                      .h = 270});
   for (auto& p : art.extra) plate.placements.push_back(p);
   lib.add("raeaej_24", clipSymbol(art.look, plate, {.make = [] { return make<Plate>(); }}));
 }

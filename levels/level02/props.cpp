@@ -80,11 +80,11 @@ void addStagedTargets(platform::Library& lib) {
                         "lhit");
   sim.extra.push_back(codeCard(lib, "Code_sim", "Four-dial box", {codeText(kFourDialCode)}, 59, 59, {0, 10}));
   addStaged(lib, "RAEWhtcopy_345",
-            {.steps = {{"lighter_hitted", 2, 7, 8, "a2"},
+            {.steps = {{.flag = "lighter_hitted", .lockOn = 2, .lockOff = 7, .rest = 8, .label = "a2"},
                        {.flag = "open3", .lockOn = 9, .lockOff = 58, .rest = 59, .tap = true}}},
             sim);
   addStaged(lib, "t_245",
-            {.steps = {{"zip_hitted", 2, 6, 7, "a2"},
+            {.steps = {{.flag = "zip_hitted", .lockOn = 2, .lockOff = 6, .rest = 7, .label = "a2"},
                        {.flag = "open4", .lockOn = 8, .lockOff = 17, .rest = 18, .tap = true}},
              .item = kCutter,
              .itemFlag = "cutter_taken"},
@@ -113,7 +113,8 @@ void addCoinBox(platform::Library& lib) {
                  {.symbol = "ppop_254", .release = 10, .rest = 11, .item = kCoin1, .at = {80, 40}}},
                 "coin_hitted", 'c', 149, 149);
   addStaged(lib, "Symbol3copy3_248",
-            {.steps = {{"cutter_hitted", 2, 148, 149, "a2"}, {"allcoins_hitted", 150, 173, 174}},
+            {.steps = {{.flag = "cutter_hitted", .lockOn = 2, .lockOff = 148, .rest = 149, .label = "a2"},
+                       {.flag = "allcoins_hitted", .lockOn = 150, .lockOff = 173, .rest = 174}},
              .item = kButton1,
              .itemFlag = "button_taken1"},
             box);

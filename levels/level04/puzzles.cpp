@@ -60,22 +60,22 @@ void addDialLocks(platform::Library& lib) {
 
 void addBook(platform::Library& lib) {
   PropArt book = told(lib, "sprite9copy2_208",
-                      {"Book",
-                       P::Book,
-                       78,
-                       {{1, 1, "A heavy cover. Tap to lift it."},
-                        {2, 5, "Lifting..."},
-                        {6, 6, "A second cover. Tap it."},
-                        {7, 13, "Lifting..."},
-                        {14, 14, "A slot the size of a coin."},
-                        {15, 21, "Click..."},
-                        {22, 22, "A page stuck down. Tap it."},
-                        {23, 27, "Peeling..."},
-                        {28, 28, "Faint marks on the page. Rub them with a pencil?"},
-                        {29, 77, "Rubbing..."},
-                        {78, 78, "Two numbers show through."}},
-                       320,
-                       220});
+                      {.caption = "Book",
+                       .picture = P::Book,
+                       .total = 78,
+                       .parts = {{1, 1, "A heavy cover. Tap to lift it."},
+                                 {2, 5, "Lifting..."},
+                                 {6, 6, "A second cover. Tap it."},
+                                 {7, 13, "Lifting..."},
+                                 {14, 14, "A slot the size of a coin."},
+                                 {15, 21, "Click..."},
+                                 {22, 22, "A page stuck down. Tap it."},
+                                 {23, 27, "Peeling..."},
+                                 {28, 28, "Faint marks on the page. Rub them with a pencil?"},
+                                 {29, 77, "Rubbing..."},
+                                 {78, 78, "Two numbers show through."}},
+                       .w = 320,
+                       .h = 220});
   // The coin and pencil drop areas, each only at the rest that waits for it.
   for (auto [hit, frame] : {std::pair{"chit", 14}, std::pair{"phit", 28}}) {
     std::string sym = std::string("sprite9copy2_208.") + hit;
@@ -89,9 +89,9 @@ void addBook(platform::Library& lib) {
       lib, "sprite9copy2_208",
       {.steps = {{.flag = "open8", .lockOn = 2, .lockOff = 5, .rest = 6, .label = "a2", .tap = true},
                  {.flag = "open9", .lockOn = 7, .lockOff = 13, .rest = 14, .label = "a3", .tap = true},
-                 {"coin_hitted", 15, 21, 22, "a6"},
+                 {.flag = "coin_hitted", .lockOn = 15, .lockOff = 21, .rest = 22, .label = "a6"},
                  {.flag = "open12", .lockOn = 23, .lockOff = 27, .rest = 28, .label = "a4", .tap = true},
-                 {"pencil_hitted", 29, 77, 78, "a5"}},
+                 {.flag = "pencil_hitted", .lockOn = 29, .lockOff = 77, .rest = 78, .label = "a5"}},
        .sets = "clue3"},
       book);
 }

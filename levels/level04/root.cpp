@@ -28,14 +28,17 @@ const LevelTables& tables() {
       std::vector<int> removes;
       std::vector<std::string> also = {};
     };
-    const Leaving usedUp[] = {{{kCrushedPaper}, "puzzlesolved1", {kCrushedPaper}},
-                              {{kPot}, "coin_taken", {kPot}},
-                              {{kFruitBowl}, "puzzlesolved4", {kFruitBowl}, {"plate_taken"}},
-                              {{kBook1, kBook2}, "puzzlesolved2", {kBook2, kBook1}},
-                              {{kPlate}, "puzzlesolved5", {kPlate}}};
+    const Leaving usedUp[] = {
+        {{kCrushedPaper}, "puzzlesolved1", {kCrushedPaper}},
+        {{kPot}, "coin_taken", {kPot}},
+        {.closeups = {kFruitBowl}, .flag = "puzzlesolved4", .removes = {kFruitBowl}, .also = {"plate_taken"}},
+        {{kBook1, kBook2}, "puzzlesolved2", {kBook2, kBook1}},
+        {{kPlate}, "puzzlesolved5", {kPlate}}};
     for (auto& u : usedUp)
       for (int item : u.removes) {
-        for (int shown : u.closeups) l.closeRemovals.push_back({itemName(shown), u.flag, item, u.also});
+        for (int shown : u.closeups)
+          l.closeRemovals.push_back(
+              {.item = itemName(shown), .flag = u.flag, .remove = item, .also = u.also});
         l.resumeRemovals.push_back({u.flag, item, u.also});
       }
     l.rules = rules();

@@ -107,12 +107,12 @@ void addTargets(platform::Library& lib) {
   // The long stick fishes a symbol out of the vase; the string `nk` it hangs
   // on goes with it.
   PropArt vase = engine::told(lib, "ste_85",
-                              {"Tall vase",
-                               P::Vase,
-                               20,
-                               {{1, 1, "Something glints at the bottom, too deep for a hand."},
-                                {2, 19, "Fishing..."},
-                                {20, 20, "Fished out."}}});
+                              {.caption = "Tall vase",
+                               .picture = P::Vase,
+                               .total = 20,
+                               .parts = {{1, 1, "Something glints at the bottom, too deep for a hand."},
+                                         {2, 19, "Fishing..."},
+                                         {20, 20, "Fished out."}}});
   lib.add("ste_85.nk", stillShape(platform::shape(4, 60, 0x5C4033)));
   vase.extra.push_back(platform::place("ste_85.nk", "nk", 0, -70, 20, 20, 4));
   addTarget(lib, "ste_85",
@@ -124,12 +124,12 @@ void addTargets(platform::Library& lib) {
              .companions = {"nk"}},
             vase);
   // The flue plunger clears the pipe: behind it, the final panel's code.
-  PropArt pipe =
-      engine::told(lib, "rae_300",
-                   {"Blocked pipe",
-                    P::Pipe,
-                    12,
-                    {{1, 1, "Blocked. Something could clear it."}, {2, 11, "Plunging..."}, {12, 12, ""}}});
+  PropArt pipe = engine::told(
+      lib, "rae_300",
+      {.caption = "Blocked pipe",
+       .picture = P::Pipe,
+       .total = 12,
+       .parts = {{1, 1, "Blocked. Something could clear it."}, {2, 11, "Plunging..."}, {12, 12, ""}}});
   pipe.extra.push_back(
       codeCard(lib, "Code_pipe", "Final panel", {codeText(kFinalPanelCode)}, 12, 12, {0, 10}));
   addTarget(lib, "rae_300", {.flag = "key_hitted3", .release = 11, .rest = 12}, pipe);
@@ -140,27 +140,28 @@ void addTargets(platform::Library& lib) {
     addTarget(lib, doors[k].first,
               {.flag = flags[k], .release = 28, .rest = 29, .sceneButton = doors[k].second},
               engine::told(lib, doors[k].first,
-                           {"Door",
-                            P::Door,
-                            29,
-                            {{1, 1, "The door has no handle."},
-                             {2, 28, "Turning the handle..."},
-                             {29, 29, "Open: go through."}},
-                            200,
-                            260,
-                            {0, 0}}));
+                           {.caption = "Door",
+                            .picture = P::Door,
+                            .total = 29,
+                            .parts = {{1, 1, "The door has no handle."},
+                                      {2, 28, "Turning the handle..."},
+                                      {29, 29, "Open: go through."}},
+                            .w = 200,
+                            .h = 260,
+                            .reward = {0, 0}}));
 }
 
 void addSymbolPanel(platform::Library& lib) {
   PropArt panel =
-      withHit(engine::told(lib, "Symbol2copy19_89",
-                           {"Symbol panel",
-                            P::Altar,
-                            12,
-                            {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}},
-                            420,
-                            220,
-                            {0, -40}}),
+      withHit(engine::told(
+                  lib, "Symbol2copy19_89",
+                  {.caption = "Symbol panel",
+                   .picture = P::Altar,
+                   .total = 12,
+                   .parts = {{1, 1, "Five empty slots for symbols."}, {2, 11, "Whirr..."}, {12, 12, "Open."}},
+                   .w = 420,
+                   .h = 220,
+                   .reward = {0, -40}}),
               "chit");
   // Any symbol goes into the next free slot: each slot shows the first one's picture.
   addPanelSlots(lib, panel, tables().items,
