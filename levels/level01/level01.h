@@ -86,6 +86,10 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
+// The four tomatoes' colours, tomato 1 first: their icons, their pictures on
+// the plate and the note that gives their order wear them.
+inline constexpr platform::Colour kTomatoColours[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
+
 // The codes the locks check, which the clues show.
 inline const std::vector<int> kDeskCode = {6, 3};
 inline const std::vector<int> kStrongboxCode = {3, 5, 2, 5, 4, 2};

@@ -16,7 +16,6 @@ using platform::Event;
 namespace {
 
 constexpr int kPlateRest = 16, kPlacingRest = 20;
-const platform::Colour kTomato[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
 const char* const kSlotSymbols[] = {"bnbn_28", "bnbncopy_39", "bnbncopy2_44", "bnbncopy3_49"};
 const char* const kPlacing[4][4] = {
     {"ffgfgcopy_31", "ggncopy_33", "vbbcopy_35", "gbncopy_37"},
@@ -136,7 +135,7 @@ void addPlate(platform::Library& lib) {
         return p;
       };
       lib.add(kPlacing[k - 1][t - 1],
-              clipSymbol(pictured(shape(54, 54, kTomato[t - 1], true), Picture::Tomato),
+              clipSymbol(pictured(shape(54, 54, kTomatoColours[t - 1], true), Picture::Tomato),
                          frames(t == 2 ? 33 : 30), {.playing = true, .make = placing}));
       slot.placements.push_back(place(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
     }

@@ -368,12 +368,10 @@ std::vector<std::string> pairLines() {
 }
 
 void addCards(platform::Library& lib) {
-  using platform::Colour;
-  const Colour kTomatoes[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
   lib.add("TomatoNote",
           platform::shapeSymbol(platform::pictured(
               platform::clue(340, 200, "Tomatoes on the plate, left to right", {"1      2      3      4"},
-                             {kTomatoes[0], kTomatoes[1], kTomatoes[2], kTomatoes[3]}),
+                             {kTomatoColours[0], kTomatoColours[1], kTomatoColours[2], kTomatoColours[3]}),
               P::Note)));
   struct Card {
     const char* symbol;
