@@ -41,4 +41,8 @@ std::string codeText(const std::vector<int>& code, const std::string& gap) {
   return s;
 }
 
+std::string dialText(const std::vector<int>& code, int dial) {
+  return "dial " + std::to_string(dial) + ":  " + std::to_string(code.at(static_cast<std::size_t>(dial - 1)));
+}
+
 }  // namespace engine

@@ -18,4 +18,7 @@ std::string codeText(const std::vector<int>& code, const std::string& gap = " ")
 // Percent-encodes a value for a query string (RFC 3986 unreserved kept).
 std::string urlEncode(const std::string& s);
 
+// One dial of a code as a clue card gives it, dial 1 first: "dial 3:  7".
+std::string dialText(const std::vector<int>& code, int dial);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene_labels.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ void addUsedUp(LevelTables& l, const std::vector<UsedUp>& used) {
 
 std::vector<std::string> mainRooms(int count) {
   std::vector<std::string> rooms;
-  for (int n = 1; n <= count; ++n) rooms.push_back("main" + std::to_string(n));
+  for (int n = 1; n <= count; ++n) rooms.push_back(roomLabel(n));
   return rooms;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "platform/compose.h"
 #include "platform/place_view.h"
@@ -16,9 +17,6 @@
 namespace engine {
 
 namespace {
-
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
 // A room's backdrop on the stage.
 platform::Rect roomBox() { return Layout{}.scene; }
@@ -96,7 +94,7 @@ namespace {
 // lying on the piece of that view or, for a view opened from another view,
 // of that view's; else on the floor in front.
 Scene roomOf(int frame, int n, const std::vector<ZoomView>& views) {
-  Scene s = makeScene(frame, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  Scene s = makeScene(frame, roomLabel(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;            // the third room records no resume point
   std::map<int, int> standing;  // zoom number -> its piece
@@ -176,7 +174,7 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms,
   double x = Layout{}.scene.w - 60 - 100.0 * std::max(0, count - 1);
   for (int other = 1; other <= rooms; ++other)
     if (shows(other)) {
-      s.children.push_back(childAt("RoomButton" + std::to_string(other), room(other), x, 440));
+      s.children.push_back(childAt("RoomButton" + std::to_string(other), roomLabel(other), x, 440));
       x += 100;
     }
   return s;
@@ -185,7 +183,7 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms,
 Scene viewZoom(int frame, const ZoomView& v) {
   Scene s = makeScene(frame, zoomLabel(v.zoom), SceneKind::Zoom, v.caption,
                       onItsPlace(v.picture, placeOf(v.zoom), v.children));
-  s.room = room(v.room);
+  s.room = roomLabel(v.room);
   s.clue = v.clue;
   if (v.pickup) s.pickups = {v.pickup};
   return s;

@@ -525,4 +525,20 @@ void addShareButton(platform::Library& lib, const std::string& symbol, platform:
 std::string shareAddress(Share kind, const std::string& page, const std::string& url,
                          const std::string& name);
 
+// A laptop whose password is a row of dials: its shut lid (frame 1) opens on
+// a tap, which sets `lid`; the keys stand on frame 2 and, once every gate is
+// set and they show the password, it plays to `release` and rests on `rest`,
+// unlocked, taking `usesItem` back.
+struct LaptopLock {
+  const char* symbol;
+  std::vector<int> password;
+  std::vector<std::string> gates;
+  int usesItem = 0;
+  const char* solved;
+  const char* lid;
+  int release = 0, rest = 0;
+  char letter = 'N';  // the keys' names: letter + 1..
+};
+void addLaptopLock(platform::Library& lib, const LaptopLock& row);
+
 }  // namespace engine

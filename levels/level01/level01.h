@@ -17,30 +17,30 @@ enum ItemId : int {
   kTomato2,
   kTomato3,
   kTomato4,
-  kKey1,
+  kGoldKey,
   kBook1,
   kCluePaper1,
-  kKey2,
+  kSilverKey,
   kSpray,
   kCluePaper2,
   kKnob,
   kSilverPlate,
   kFeather,
-  kKey3,
+  kCopperKey,
   kButton1,
   kButton2,
   kButton3,
   kPictureBoard,
   kLens,
-  kKey4,
-  kScewDriver,
+  kBlueKey,
+  kScrewDriver,
   kSpeaker,
   kMagnet1,
   kPlate,
   kWaterBottle,
   kFireBox,
   kCandle,
-  kKey5,
+  kGreenKey,
   kMagnet2,
   kCluePaper3,
   kCluePaper4,
@@ -48,8 +48,8 @@ enum ItemId : int {
   kSoap,
   kHook,
   kWaterPot,
-  kKey6,
-  kKey7,
+  kOrangeKey,
+  kPurpleKey,
 };
 
 const engine::LevelTables& tables();
@@ -86,7 +86,23 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-// Where things stand in a zoom view or close-up.
-constexpr double kMidX = 340, kMidY = 255;
+// The four tomatoes' colours, tomato 1 first: their icons, their pictures on
+// the plate and the note that gives their order wear them.
+inline constexpr platform::Colour kTomatoColours[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
+
+// The codes the locks check, which the clues show.
+inline const std::vector<int> kDeskCode = {6, 3};
+inline const std::vector<int> kStrongboxCode = {3, 5, 2, 5, 4, 2};
+inline const std::vector<int> kDresserCode = {5, 7, 7, 1};
+inline const std::vector<int> kLowDrawerCode = {2, 4, 6, 8, 9};
+inline const std::vector<int> kPanelCode = {4, 2, 5, 3, 1};
+inline const std::vector<int> kRoom4DoorCode = {6, 1, 9, 2, 7};
+inline const std::vector<int> kFourDialBoxCode = {4, 1, 3, 2};
+inline const std::vector<int> kLetterLockCode = {2, 1, 4, 3};
+inline const std::vector<int> kRoom7DoorCode = {2, 3, 3, 2};
+inline const std::vector<int> kBoardCode = {2, 4, 3, 1};
+inline const std::vector<int> kCabinetCode = {5, 2, 3, 4, 3, 6, 9, 11};
+// The pair lock's answer: the two values of each pair of dials, either way round.
+inline const std::vector<std::pair<int, int>> kPairLockPairs = {{4, 6}, {2, 3}, {1, 5}};
 
 }  // namespace level01

@@ -16,7 +16,6 @@ using platform::Event;
 namespace {
 
 constexpr int kPlateRest = 16, kPlacingRest = 20;
-const platform::Colour kTomato[] = {0xD7263D, 0xF28C28, 0xF2D13A, 0x4CAF50};
 const char* const kSlotSymbols[] = {"bnbn_28", "bnbncopy_39", "bnbncopy2_44", "bnbncopy3_49"};
 const char* const kPlacing[4][4] = {
     {"ffgfgcopy_31", "ggncopy_33", "vbbcopy_35", "gbncopy_37"},
@@ -80,7 +79,7 @@ class Plate : public Prop {
     addFrameScript(kPlateRest, [this] {
       stop();
       showSlots();
-      offer(5, "objtaken5");
+      offer(kGoldKey, "objtaken5");
     });
   }
 
@@ -101,7 +100,7 @@ class Plate : public Prop {
     auto* slot = child<Clip>("b" + std::to_string(k));
     engine::GameMc* g = game();
     if (!slot || !g || slot->currentFrame() == 1) return;
-    int tomato = slot->currentFrame() - 1;
+    int tomato = kTomato1 + slot->currentFrame() - 2;
     if (!g->takeItem(tomato, "objtaken" + std::to_string(tomato), [g, k] { g->storeFlag(wc(k), 1); })) return;
     slot->gotoAndStop(1);
   }
@@ -136,7 +135,7 @@ void addPlate(platform::Library& lib) {
         return p;
       };
       lib.add(kPlacing[k - 1][t - 1],
-              clipSymbol(pictured(shape(54, 54, kTomato[t - 1], true), Picture::Tomato),
+              clipSymbol(pictured(shape(54, 54, kTomatoColours[t - 1], true), Picture::Tomato),
                          frames(t == 2 ? 33 : 30), {.playing = true, .make = placing}));
       slot.placements.push_back(place(kPlacing[k - 1][t - 1], "m", 0, 0, t + 1, t + 1));
     }
@@ -146,16 +145,17 @@ void addPlate(platform::Library& lib) {
   platform::Timeline plate = frames(kPlateRest);
   for (int k = 1; k <= 4; ++k)
     plate.placements.push_back(place(kSlotSymbols[k - 1], "b" + std::to_string(k), -135 + (k - 1) * 90, 80));
-  plate.placements.push_back(place(engine::itemSymbol(5), "pt5", 0, -45, kPlateRest, kPlateRest, 5));
+  plate.placements.push_back(place(engine::itemSymbol(kGoldKey), "pt" + std::to_string(kGoldKey), 0, -45,
+                                   kPlateRest, kPlateRest, 5));
   PropArt art = told(lib, "raeaej_24",
-                     {"Plate",
-                      Picture::Plate,
-                      kPlateRest,
-                      {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
-                       {2, 15, "The plate turns..."},
-                       {16, 16, "Something lay under the plate."}},
-                      420,
-                      270});
+                     {.caption = "Plate",
+                      .picture = Picture::Plate,
+                      .total = kPlateRest,
+                      .parts = {{1, 1, "Four hollows. Drag tomatoes onto them; press one to take it back."},
+                                {2, 15, "The plate turns..."},
+                                {16, 16, "Something lay under the plate."}},
+                      .w = 420,
+                      .h = 270});
   for (auto& p : art.extra) plate.placements.push_back(p);
   lib.add("raeaej_24", clipSymbol(art.look, plate, {.make = [] { return make<Plate>(); }}));
 }

@@ -22,18 +22,19 @@ const LevelTables& tables() {
     l.name = "Level 1";
     l.totalFrames = 90;
     l.scenes = scenes();
-    for (int n = 1; n <= 8; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(8);
     l.items = items();
-    l.closeRemovals = {{"i6", "objtaken7", 6},
-                       {"i10", "clue20", 10},
-                       {"i18", "objtaken37", 18},
-                       {"i22", "puzzlesolved17", 22},
-                       {"i35", "objtaken36", 35}};
-    l.resumeRemovals = {{"objtaken36", 35},    {"puzzlesolved17", 22}, {"objtaken37", 18},
-                        {"clue20", 10},        {"objtaken7", 6},       {"puzzlesolved8", 27},
-                        {"puzzlesolved7", 19}, {"puzzlesolved1", 7},   {"puzzlesolved4", 13},
-                        {"puzzlesolved9", 30}, {"puzzlesolved10", 31}, {"puzzlesolved16", 32},
-                        {"puzzlesolved3", 12}};
+    l.closeRemovals = {{itemName(kBook1), "objtaken7", kBook1},
+                       {itemName(kCluePaper2), "clue20", kCluePaper2},
+                       {itemName(kPictureBoard), "objtaken37", kPictureBoard},
+                       {itemName(kSpeaker), "puzzlesolved17", kSpeaker},
+                       {itemName(kWaterPot), "objtaken36", kWaterPot}};
+    l.resumeRemovals = {
+        {"objtaken36", kWaterPot},      {"puzzlesolved17", kSpeaker},    {"objtaken37", kPictureBoard},
+        {"clue20", kCluePaper2},        {"objtaken7", kBook1},           {"puzzlesolved8", kCandle},
+        {"puzzlesolved7", kLens},       {"puzzlesolved1", kCluePaper1},  {"puzzlesolved4", kFeather},
+        {"puzzlesolved9", kCluePaper3}, {"puzzlesolved10", kCluePaper4}, {"puzzlesolved16", kBook2},
+        {"puzzlesolved3", kSilverPlate}};
     l.title.moreSymbol = "rejstje_7";
     l.rules = rules();
     l.flags = flags();

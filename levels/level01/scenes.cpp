@@ -3,6 +3,7 @@
 // 20-75 carry "zoom" + (frame - 19), except in rooms 7 and 8, where frame
 // 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
 // "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level01/level01.h"
@@ -19,6 +20,9 @@ namespace {
 
 using P = platform::Picture;
 
+using engine::roomLabel;
+using engine::zoomLabel;
+
 // A zoom button of a room, drawn as the thing it looks at.
 struct Spot {
   std::string label, caption;
@@ -34,93 +38,93 @@ struct RoomRow {
 
 const std::vector<RoomRow>& roomRows() {
   static const std::vector<RoomRow> rows = {
-      {1,
-       "phit2",
-       "door_14",
-       {{"zoom1", "Note on the wall", P::Note},
-        {"zoom2", "Flower pot", P::FlowerPot},
-        {"zoom3", "Basket", P::Basket},
-        {"zoom4", "Cupboard", P::Cupboard},
-        {"zoom5", "Chest", P::Chest},
-        {"zoom6", "Plate on the shelf", P::Shelf},
-        {"zoom7", "Bookcase", P::Bookcase}},
-       {{1, "zoom2"}, {2, "zoom3"}}},
-      {2,
-       "phit3",
-       "cvcc_186",
-       {{"zoom8", "Desk", P::Desk},
-        {"zoom9", "Strongbox", P::Safe},
-        {"zoom10", "Window", P::Window},
-        {"zoom11", "Painting", P::Painting},
-        {"zoom12", "Rug", P::Rug}},
-       {}},
-      {3,
-       "phit5",
-       "doorcopy3_241",
-       {{"zoom13", "Lamp", P::Lamp},
-        {"zoom14", "Cabinet", P::Cabinet},
-        {"zoom15", "Side table", P::Table},
-        {"zoom16", "Wall safe", P::Safe},
-        {"zoom17", "Dresser", P::Drawer},
-        {"zoom18", "Low drawer", P::Drawer},
-        {"zoom19", "Clock", P::Clock},
-        {"zoom20", "Armchair", P::Chair}},
-       {{9, "zoom14"}, {10, "zoom15"}}},
-      {4,
-       "door",
-       "doorcopy_243",
-       {{"zoom21", "Wall panel", P::Hatch},
-        {"zoom22", "Shelf", P::Shelf},
-        {"zoom23", "Window", P::Window},
-        {"zoom24", "Door lock", P::Padlock}},
-       {}},
-      {5,
-       "door2",
-       "cdv_274",
-       {{"zoom25", "Red box", P::Box},
-        {"zoom26", "Blue box", P::Box},
-        {"zoom27", "Plant", P::Plant},
-        {"zoom28", "Vase", P::Vase},
-        {"zoom29", "Coin slot", P::Slot},
-        {"zoom30", "Bench", P::Bench}},
-       {{17, "zoom28"}}},
-      {6,
-       "door3",
-       "doorcopy4_299",
-       {{"zoom31", "Box on the cart", P::Cart},
-        {"zoom32", "Sofa", P::Sofa},
-        {"zoom33", "Tiny print", P::Note},
-        {"zoom34", "Four-dial box", P::Box},
-        {"zoom35", "Locked case", P::Keyhole},
-        {"zoom36", "Candle box", P::Box},
-        {"zoom37", "Cart", P::Cart},
-        {"zoom38", "Mirror", P::Mirror},
-        {"zoom39", "Fridge", P::Fridge},
-        {"zoom40", "Radio", P::Speaker},
-        {"zoom41", "Letter lock", P::Padlock},
-        {"zoom42", "Metal plate", P::Hatch},
-        {"zoom43", "Tool box", P::Toolbox}},
-       {{19, "zoom32"}, {25, "zoom39"}}},
-      {7,
-       "door58",
-       "doorcopy2_327",
-       {{"zoom44", "Envelope rack", P::Letter},
-        {"zoom45", "Pair lock", P::Padlock},
-        {"zoom46", "Poster", P::Poster},
-        {"zoom47", "Stool", P::Chair},
-        {"zoom48", "Lamp", P::Lamp},
-        {"zoom49", "Alcove", P::Hatch},
-        {"zoom54", "Door lock", P::Padlock}},
-       {}},
-      {8,
-       "door4",
-       "ccv_395",
-       {{"zoom52", "Bookshelf", P::Bookcase},
-        {"zoom58", "Music box", P::Box},
-        {"zoom59", "Hook rack", P::Shelf},
-        {"zoom56", "Table", P::Table},
-        {"zoom57", "Cabinet", P::Cabinet}},
-       {{32, "zoom52"}, {34, "zoom59"}, {35, "zoom56"}}},
+      {.number = 1,
+       .door = "phit2",
+       .doorSymbol = "door_14",
+       .zooms = {{"zoom1", "Note on the wall", P::Note},
+                 {"zoom2", "Flower pot", P::FlowerPot},
+                 {"zoom3", "Basket", P::Basket},
+                 {"zoom4", "Cupboard", P::Cupboard},
+                 {"zoom5", "Chest", P::Chest},
+                 {"zoom6", "Plate on the shelf", P::Shelf},
+                 {"zoom7", "Bookcase", P::Bookcase}},
+       .pictures = {{kTomato1, "zoom2"}, {kTomato2, "zoom3"}}},
+      {.number = 2,
+       .door = "phit3",
+       .doorSymbol = "cvcc_186",
+       .zooms = {{"zoom8", "Desk", P::Desk},
+                 {"zoom9", "Strongbox", P::Safe},
+                 {"zoom10", "Window", P::Window},
+                 {"zoom11", "Painting", P::Painting},
+                 {"zoom12", "Rug", P::Rug}},
+       .pictures = {}},
+      {.number = 3,
+       .door = "phit5",
+       .doorSymbol = "doorcopy3_241",
+       .zooms = {{"zoom13", "Lamp", P::Lamp},
+                 {"zoom14", "Cabinet", P::Cabinet},
+                 {"zoom15", "Side table", P::Table},
+                 {"zoom16", "Wall safe", P::Safe},
+                 {"zoom17", "Dresser", P::Drawer},
+                 {"zoom18", "Low drawer", P::Drawer},
+                 {"zoom19", "Clock", P::Clock},
+                 {"zoom20", "Armchair", P::Chair}},
+       .pictures = {{kSpray, "zoom14"}, {kCluePaper2, "zoom15"}}},
+      {.number = 4,
+       .door = "door",
+       .doorSymbol = "doorcopy_243",
+       .zooms = {{"zoom21", "Wall panel", P::Hatch},
+                 {"zoom22", "Shelf", P::Shelf},
+                 {"zoom23", "Window", P::Window},
+                 {"zoom24", "Door lock", P::Padlock}},
+       .pictures = {}},
+      {.number = 5,
+       .door = "door2",
+       .doorSymbol = "cdv_274",
+       .zooms = {{"zoom25", "Red box", P::Box},
+                 {"zoom26", "Blue box", P::Box},
+                 {"zoom27", "Plant", P::Plant},
+                 {"zoom28", "Vase", P::Vase},
+                 {"zoom29", "Coin slot", P::Slot},
+                 {"zoom30", "Bench", P::Bench}},
+       .pictures = {{kButton3, "zoom28"}}},
+      {.number = 6,
+       .door = "door3",
+       .doorSymbol = "doorcopy4_299",
+       .zooms = {{"zoom31", "Box on the cart", P::Cart},
+                 {"zoom32", "Sofa", P::Sofa},
+                 {"zoom33", "Tiny print", P::Note},
+                 {"zoom34", "Four-dial box", P::Box},
+                 {"zoom35", "Locked case", P::Keyhole},
+                 {"zoom36", "Candle box", P::Box},
+                 {"zoom37", "Cart", P::Cart},
+                 {"zoom38", "Mirror", P::Mirror},
+                 {"zoom39", "Fridge", P::Fridge},
+                 {"zoom40", "Radio", P::Speaker},
+                 {"zoom41", "Letter lock", P::Padlock},
+                 {"zoom42", "Metal plate", P::Hatch},
+                 {"zoom43", "Tool box", P::Toolbox}},
+       .pictures = {{kLens, "zoom32"}, {kWaterBottle, "zoom39"}}},
+      {.number = 7,
+       .door = "door58",
+       .doorSymbol = "doorcopy2_327",
+       .zooms = {{"zoom44", "Envelope rack", P::Letter},
+                 {"zoom45", "Pair lock", P::Padlock},
+                 {"zoom46", "Poster", P::Poster},
+                 {"zoom47", "Stool", P::Chair},
+                 {"zoom48", "Lamp", P::Lamp},
+                 {"zoom49", "Alcove", P::Hatch},
+                 {"zoom54", "Door lock", P::Padlock}},
+       .pictures = {}},
+      {.number = 8,
+       .door = "door4",
+       .doorSymbol = "ccv_395",
+       .zooms = {{"zoom52", "Bookshelf", P::Bookcase},
+                 {"zoom58", "Music box", P::Box},
+                 {"zoom59", "Hook rack", P::Shelf},
+                 {"zoom56", "Table", P::Table},
+                 {"zoom57", "Cabinet", P::Cabinet}},
+       .pictures = {{kBook2, "zoom52"}, {kHook, "zoom59"}, {kWaterPot, "zoom56"}}},
   };
   return rows;
 }
@@ -135,38 +139,34 @@ platform::RoomLayout layoutOf(const RoomRow& r) {
   return platform::composeRoom(space, pieces);
 }
 
-std::string room(int n) { return "main" + std::to_string(n); }
-
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return {symbol, name, x, y};
-}
-Child pickup(int item, double x = kMidX, double y = kMidY) {
-  return at(engine::itemSymbol(item), "pt" + std::to_string(item), x, y);
-}
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
+using engine::childAt;
+using engine::decor;
+using engine::pickupChild;
 
 // Every scene starts from its frame, label, kind and caption.
 using engine::makeScene;
 
 Scene roomScene(const RoomRow& r) {
-  Scene s = makeScene(11 + r.number, room(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
+  Scene s =
+      makeScene(11 + r.number, roomLabel(r.number), SceneKind::Room, "Room " + std::to_string(r.number));
   s.storesSaved = r.number != 1;
   platform::RoomLayout layout = layoutOf(r);
   for (std::size_t i = 0; i < r.zooms.size(); ++i) {
     auto p = layout.pieces[i].box.centre();
-    s.children.push_back(at("Spot_" + r.zooms[i].label, r.zooms[i].label, p.x, p.y));
+    s.children.push_back(childAt("Spot_" + r.zooms[i].label, r.zooms[i].label, p.x, p.y));
   }
   // What a view holds lies on its piece until it is taken.
   for (auto& [item, zoom] : r.pictures)
     for (std::size_t i = 0; i < r.zooms.size(); ++i)
       if (r.zooms[i].label == zoom) {
         auto p = platform::restPoint(r.zooms[i].picture, layout.pieces[i].box, 0, 1, 36);
-        s.children.push_back(at("pic" + std::to_string(item), "pt" + std::to_string(item), p.x, p.y));
+        s.children.push_back(childAt("pic" + std::to_string(item), "pt" + std::to_string(item), p.x, p.y));
         s.hides.push_back(item);
       }
-  s.children.push_back(at(r.doorSymbol, r.door, 570, 250));
+  s.children.push_back(childAt(r.doorSymbol, r.door, 570, 250));
   if (r.number > 1)
-    s.children.push_back(at("ArrowBack" + std::to_string(r.number - 1), room(r.number - 1), 620, 448));
+    s.children.push_back(
+        childAt("ArrowBack" + std::to_string(r.number - 1), roomLabel(r.number - 1), 620, 448));
   return s;
 }
 
@@ -174,7 +174,7 @@ Scene roomScene(const RoomRow& r) {
 Scene zoom(int frame, const std::string& label, int from, std::vector<Child> children,
            std::vector<int> pickups = {}) {
   Scene s = makeScene(frame, label, SceneKind::Zoom, "", std::move(children));
-  s.room = from ? room(from) : "";
+  s.room = from ? roomLabel(from) : "";
   s.pickups = std::move(pickups);
   for (auto& r : roomRows())
     for (auto& z : r.zooms)
@@ -209,95 +209,97 @@ std::function<void(engine::GameMc&)> doorByLock(const std::string& solved, const
 
 std::vector<Scene> scenes() {
   std::vector<Scene> all;
-  all.push_back(
-      makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
-                {at("Symbol24_154", "share1", 70, 120), at("Symbol25_157", "share2", 70, 175),
-                 at("Symbol26copy_160", "share3", 70, 230), at("Symbol59copy2_614", "language", 730, 120)}));
+  all.push_back(makeScene(
+      1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
+      {childAt("Symbol24_154", "share1", 70, 120), childAt("Symbol25_157", "share2", 70, 175),
+       childAt("Symbol26copy_160", "share3", 70, 230), childAt("Symbol59copy2_614", "language", 730, 120)}));
   all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (auto& r : roomRows()) all.push_back(roomScene(r));
 
   // Room 1.
-  all.push_back(zoom(20, "zoom1", 1, {at("TomatoNote", "note")}));
+  all.push_back(zoom(20, "zoom1", 1, {childAt("TomatoNote", "note")}));
   all.back().clue = "clue18";
-  all.push_back(zoom(21, "zoom2", 1, {pickup(1)}, {1}));
-  all.push_back(zoom(22, "zoom3", 1, {pickup(2)}, {2}));
+  all.push_back(zoom(21, "zoom2", 1, {pickupChild(kTomato1)}, {kTomato1}));
+  all.push_back(zoom(22, "zoom3", 1, {pickupChild(kTomato2)}, {kTomato2}));
   all.back().clue = "clue1";
-  all.push_back(zoom(23, "zoom4", 1, {at("arhsretj_23", "cupboard")}));
-  all.push_back(zoom(24, "zoom5", 1, {at("Symbol52_21", "chest")}));
-  all.push_back(zoom(25, "zoom6", 1, {at("raeaej_24", "phit1")}));
-  all.push_back(zoom(26, "zoom7", 1, {at("fuy_188", "bookcase")}));
+  all.push_back(zoom(23, "zoom4", 1, {childAt("arhsretj_23", "cupboard")}));
+  all.push_back(zoom(24, "zoom5", 1, {childAt("Symbol52_21", "chest")}));
+  all.push_back(zoom(25, "zoom6", 1, {childAt("raeaej_24", "phit1")}));
+  all.push_back(zoom(26, "zoom7", 1, {childAt("fuy_188", "bookcase")}));
   all.back().clue = "clue3";
   all.back().clueIf = "open3";
   // Room 2.
-  all.push_back(zoom(27, "zoom8", 2, {at("Symbol6copy5_223", "desklock")}));
-  all.push_back(zoom(28, "zoom9", 2, {at("tsr_190", "strongbox")}));
-  for (int f = 29; f <= 31; ++f) all.push_back(zoom(f, "zoom" + std::to_string(f - 19), 2, {decor()}));
+  all.push_back(zoom(27, "zoom8", 2, {childAt("Symbol6copy5_223", "desklock")}));
+  all.push_back(zoom(28, "zoom9", 2, {childAt("tsr_190", "strongbox")}));
+  for (int f = 29; f <= 31; ++f) all.push_back(zoom(f, zoomLabel(f - 19), 2, {decor()}));
   // Room 3.
   all.push_back(zoom(32, "zoom13", 3, {decor()}));
-  all.push_back(zoom(33, "zoom14", 3, {pickup(9)}, {9}));
-  all.push_back(zoom(34, "zoom15", 3, {pickup(10)}, {10}));
-  all.push_back(zoom(35, "zoom16", 3, {at("firstsrawj_231", "phit4")}));
-  all.push_back(zoom(36, "zoom17", 3, {at("drawercopy2_229", "dresser")}));
-  all.push_back(zoom(37, "zoom18", 3, {at("drawercopy_235", "drawer")}));
+  all.push_back(zoom(33, "zoom14", 3, {pickupChild(kSpray)}, {kSpray}));
+  all.push_back(zoom(34, "zoom15", 3, {pickupChild(kCluePaper2)}, {kCluePaper2}));
+  all.push_back(zoom(35, "zoom16", 3, {childAt("firstsrawj_231", "phit4")}));
+  all.push_back(zoom(36, "zoom17", 3, {childAt("drawercopy2_229", "dresser")}));
+  all.push_back(zoom(37, "zoom18", 3, {childAt("drawercopy_235", "drawer")}));
   all.push_back(zoom(38, "zoom19", 3, {decor()}));
   all.push_back(zoom(39, "zoom20", 3, {decor()}));
   // Room 4.
   all.push_back(
-      zoom(40, "zoom21", 4, {at("arhsretjcopy2_256", "cover", 150), at("arhsretjcopy3_257", "panel", 460)}));
+      zoom(40, "zoom21", 4,
+           {childAt("arhsretjcopy2_256", "cover", 150), childAt("arhsretjcopy3_257", "panel", 460)}));
   all.push_back(zoom(41, "zoom22", 4, {decor()}));
   all.push_back(zoom(42, "zoom23", 4, {decor()}));
-  all.push_back(zoom(43, "zoom24", 4, {at("reastej_401", "doorlock")}));
+  all.push_back(zoom(43, "zoom24", 4, {childAt("reastej_401", "doorlock")}));
   // Room 5.
-  all.push_back(zoom(44, "zoom25", 5, {at("areshsred_297", "redbox")}));
-  all.push_back(zoom(45, "zoom26", 5, {at("esthst_295", "bluebox")}));
+  all.push_back(zoom(44, "zoom25", 5, {childAt("areshsred_297", "redbox")}));
+  all.push_back(zoom(45, "zoom26", 5, {childAt("esthst_295", "bluebox")}));
   all.push_back(zoom(46, "zoom27", 5, {decor()}));
-  all.push_back(zoom(47, "zoom28", 5, {pickup(17)}, {17}));
-  all.push_back(zoom(48, "zoom29", 5, {at("esthstcopy_280", "phit8")}));
+  all.push_back(zoom(47, "zoom28", 5, {pickupChild(kButton3)}, {kButton3}));
+  all.push_back(zoom(48, "zoom29", 5, {childAt("esthstcopy_280", "phit8")}));
   all.push_back(zoom(49, "zoom30", 5, {decor()}));
   // Room 6.
-  all.push_back(zoom(50, "zoom31", 6, {at("Symbol14copy3_321", "farbox")}));
-  all.push_back(zoom(51, "zoom32", 6, {pickup(19)}, {19}));
-  all.push_back(zoom(52, "zoom33", 6, {at("Symbol3copy14_325", "phit9")}));
-  all.push_back(zoom(53, "zoom34", 6, {at("XSCA_309", "fourdials")}));
-  all.push_back(zoom(54, "zoom35", 6, {at("Symbol16copy5_312", "phit10")}));
-  all.push_back(zoom(55, "zoom36", 6, {at("Symbol13copy3_319", "candlebox")}));
-  all.push_back(zoom(56, "zoom37", 6, {at("Symbol14copy4_403", "firebox")}));
+  all.push_back(zoom(50, "zoom31", 6, {childAt("Symbol14copy3_321", "farbox")}));
+  all.push_back(zoom(51, "zoom32", 6, {pickupChild(kLens)}, {kLens}));
+  all.push_back(zoom(52, "zoom33", 6, {childAt("Symbol3copy14_325", "phit9")}));
+  all.push_back(zoom(53, "zoom34", 6, {childAt("XSCA_309", "fourdials")}));
+  all.push_back(zoom(54, "zoom35", 6, {childAt("Symbol16copy5_312", "phit10")}));
+  all.push_back(zoom(55, "zoom36", 6, {childAt("Symbol13copy3_319", "candlebox")}));
+  all.push_back(zoom(56, "zoom37", 6, {childAt("Symbol14copy4_403", "firebox")}));
   all.push_back(zoom(57, "zoom38", 6, {decor()}));
-  all.push_back(zoom(58, "zoom39", 6, {pickup(25)}, {25}));
-  all.push_back(zoom(59, "zoom40", 6, {at("Symbol9copy12_317", "phit11")}));
-  all.push_back(zoom(60, "zoom41", 6, {at("Symbol13copy_303", "letterlock")}));
-  all.push_back(zoom(61, "zoom42", 6, {at("Symbol28copy4_301", "phit12")}));
-  all.push_back(zoom(62, "zoom43", 6, {at("arhsretjcopy4_334", "toolbox")}));
+  all.push_back(zoom(58, "zoom39", 6, {pickupChild(kWaterBottle)}, {kWaterBottle}));
+  all.push_back(zoom(59, "zoom40", 6, {childAt("Symbol9copy12_317", "phit11")}));
+  all.push_back(zoom(60, "zoom41", 6, {childAt("Symbol13copy_303", "letterlock")}));
+  all.push_back(zoom(61, "zoom42", 6, {childAt("Symbol28copy4_301", "phit12")}));
+  all.push_back(zoom(62, "zoom43", 6, {childAt("arhsretjcopy4_334", "toolbox")}));
   // Room 7.
-  all.push_back(zoom(63, "zoom44", 7, {at("arhsretjcopy7_337", "rack")}));
-  all.push_back(zoom(64, "zoom45", 7, {at("Symbol49copy2_338", "pairlock")}));
-  for (int f = 65; f <= 67; ++f) all.push_back(zoom(f, "zoom" + std::to_string(f - 19), 7, {decor()}));
-  all.push_back(zoom(68, "zoom49", 7, {at("Spot_zoom50", "zoom50")}));
-  all.push_back(zoom(69, "zoom54", 7, {at("reastejcopy_328", "doorlock")}));
-  all.push_back(zoom(70, "zoom50", 0, {at("aetsrtj_335", "phit13")}));
+  all.push_back(zoom(63, "zoom44", 7, {childAt("arhsretjcopy7_337", "rack")}));
+  all.push_back(zoom(64, "zoom45", 7, {childAt("Symbol49copy2_338", "pairlock")}));
+  for (int f = 65; f <= 67; ++f) all.push_back(zoom(f, zoomLabel(f - 19), 7, {decor()}));
+  all.push_back(zoom(68, "zoom49", 7, {childAt("Spot_zoom50", "zoom50")}));
+  all.push_back(zoom(69, "zoom54", 7, {childAt("reastejcopy_328", "doorlock")}));
+  all.push_back(zoom(70, "zoom50", 0, {childAt("aetsrtj_335", "phit13")}));
   all.back().caption = "Metal plate";
-  all.back().homeRoom = room(7);
+  all.back().homeRoom = roomLabel(7);
   // Room 8.
-  all.push_back(zoom(71, "zoom52", 8, {pickup(32)}, {32}));
-  all.push_back(zoom(72, "zoom58", 8, {at("Symbol29copy2_361", "musicbox")}));
-  all.push_back(zoom(73, "zoom59", 8, {pickup(34)}, {34}));
-  all.push_back(zoom(74, "zoom56", 8, {pickup(35)}, {35}));
-  all.push_back(zoom(75, "zoom57", 8, {at("arhsretjcopy6_375", "cabinetlock")}));
+  all.push_back(zoom(71, "zoom52", 8, {pickupChild(kBook2)}, {kBook2}));
+  all.push_back(zoom(72, "zoom58", 8, {childAt("Symbol29copy2_361", "musicbox")}));
+  all.push_back(zoom(73, "zoom59", 8, {pickupChild(kHook)}, {kHook}));
+  all.push_back(zoom(74, "zoom56", 8, {pickupChild(kWaterPot)}, {kWaterPot}));
+  all.push_back(zoom(75, "zoom57", 8, {childAt("arhsretjcopy6_375", "cabinetlock")}));
   // Close-ups of inspected items.
-  all.push_back(closeup(1, "Book", {at("sprite9copy_406", "book")}));
-  all.push_back(closeup(2, "Clue paper", {at("Code_iner2", "code")}, "clue2"));
-  all.push_back(closeup(3, "Clue paper", {at("ZXZXAXXcopy_237", "paper")}));
-  all.push_back(closeup(4, "Silver plate", {at("tsjrtjcopy_411", "plate")}));
-  all.push_back(closeup(5, "Feather", {at("Code_iner5", "code")}, "clue3"));
+  all.push_back(closeup(1, "Book", {childAt("sprite9copy_406", "book")}));
+  all.push_back(closeup(2, "Clue paper", {childAt("Code_iner2", "code")}, "clue2"));
+  all.push_back(closeup(3, "Clue paper", {childAt("ZXZXAXXcopy_237", "paper")}));
+  all.push_back(closeup(4, "Silver plate", {childAt("tsjrtjcopy_411", "plate")}));
+  all.push_back(closeup(5, "Feather", {childAt("Code_iner5", "code")}, "clue3"));
   all.push_back(closeup(6, "Picture board",
-                        {at("Code_iner6", "code", kMidX, 112), at("esrjsrtj_287", "board", kMidX, 310)}));
-  all.push_back(closeup(7, "Speaker", {at("Symbol11copy3_417", "phit14")}));
-  all.push_back(closeup(8, "Clue paper", {at("Code_iner8", "code")}, "clue4"));
-  all.push_back(closeup(9, "Clue paper", {at("Code_iner9", "code")}, "clue5"));
-  all.push_back(closeup(10, "Book", {at("Code_iner10", "code")}));
-  all.push_back(closeup(11, "Water pot", {at("Symbol3copy16_424", "phit15")}));
-  all.push_back(closeup(12, "Candle", {at("Symbol4copy12_425", "phit16")}));
+                        {childAt("Code_iner6", "code", engine::kViewMidX, 112),
+                         childAt("esrjsrtj_287", "board", engine::kViewMidX, 310)}));
+  all.push_back(closeup(7, "Speaker", {childAt("Symbol11copy3_417", "phit14")}));
+  all.push_back(closeup(8, "Clue paper", {childAt("Code_iner8", "code")}, "clue4"));
+  all.push_back(closeup(9, "Clue paper", {childAt("Code_iner9", "code")}, "clue5"));
+  all.push_back(closeup(10, "Book", {childAt("Code_iner10", "code")}));
+  all.push_back(closeup(11, "Water pot", {childAt("Symbol3copy16_424", "phit15")}));
+  all.push_back(closeup(12, "Candle", {childAt("Symbol4copy12_425", "phit16")}));
   all.push_back(makeScene(90, "end", SceneKind::End, "You escaped!"));
 
   for (auto& s : all) {
@@ -333,7 +335,8 @@ void addSceneSymbols(platform::Library& lib) {
   for (auto& r : roomRows())
     for (auto& z : r.zooms) lib.add("Place_" + z.label, placeSymbol(z.picture, engine::placeIn(z.picture)));
   // The pictures a room shows of items its views hand out.
-  for (int n : {1, 2, 9, 10, 17, 19, 25, 32, 34, 35}) {
+  for (int n :
+       {kTomato1, kTomato2, kSpray, kCluePaper2, kButton3, kLens, kWaterBottle, kBook2, kHook, kWaterPot}) {
     platform::Look l = engine::itemPicture(tables().items[static_cast<std::size_t>(n)], 36);
     platform::Symbol s = shapeSymbol(l);
     s.make = still;

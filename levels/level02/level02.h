@@ -24,12 +24,12 @@ enum ItemId : int {
   kButton1,
   kButton2,
   kKey,
-  kCluePaper,
+  kSafeCluePaper,
   kButton3,
   kCup,
   kCloth,
   kButton4,
-  kCluepaper,
+  kLaptopCluePaper,
   kLaptop,
   kCoffin,
   kMan,
@@ -47,12 +47,6 @@ void addProps(platform::Library& lib);
 void addLocks(platform::Library& lib);
 void addPath(platform::Library& lib);
 
-// A slot clip: empty on frame 1, showing item `item` once played.
-inline void addSlot(platform::Library& lib, const std::string& symbol, const std::string& used, int release,
-                    int rest, int item) {
-  engine::addSlot(lib, symbol, used, release, rest, tables().items[static_cast<std::size_t>(item)]);
-}
-
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level02::tables()) {}
@@ -60,6 +54,15 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, which the clues show.
+inline const std::vector<int> kFiveDialCode = {2, 1, 5, 3, 4};
+inline const std::vector<int> kFourDialCode = {1, 3, 4, 2};
+inline const std::vector<int> kThreeDialCode = {10, 4, 7};
+inline const std::vector<int> kWallSafeCode = {3, 4, 1, 2};
+inline const std::vector<int> kDrawerCode = {2, 3, 1};
+inline const std::vector<int> kChestCode = {4, 5, 2, 3};
+inline const std::vector<int> kCoverCode = {4, 3, 2, 1};
+inline const std::vector<int> kLaptopPassword = {7, 6, 9, 4};
+inline const std::vector<int> kButtonPanelCode = {2, 8, 4, 6};
 
 }  // namespace level02

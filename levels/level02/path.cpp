@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/props/registry.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
@@ -72,11 +73,12 @@ DisplayPtr still() {
 }  // namespace
 
 void addPath(Library& lib) {
-  addSlot(lib, "edfef_230", "item_hitted1", 8, 9, 20);
-  addSlot(lib, "fgbgj_227", "item_hitted2", 9, 10, 19);
   PropArt a;
   a.look = panel(640, 330, "", {}, kPanelFace);
-  a.extra = {place("edfef_230", "i1", -60, 0, 1, 1, 3), place("fgbgj_227", "i2", 60, 0, 1, 1, 3)};
+  addPanelSlots(lib, a, tables().items,
+                {{.symbol = "edfef_230", .release = 8, .rest = 9, .item = kMan, .at = {-60, 0}},
+                 {.symbol = "fgbgj_227", .release = 9, .rest = 10, .item = kCoffin, .at = {60, 0}}},
+                "item_hitted", 'i', 1, 1);
   Symbol hit = shapeSymbol(label(300, 160, ""));
   lib.add("rae_225.ihit", hit);
   a.extra.push_back(place("rae_225.ihit", "ihit", 0, 0, 1, 1, 1));

@@ -1,6 +1,8 @@
 // Level 2's props: openable drawers, targets, the two staged close-ups, the
 // coin box and its slots, the exit, and the clue cards they show.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/symbols.h"
@@ -16,9 +18,30 @@ using P = platform::Picture;
 
 void addOpenables(platform::Library& lib) {
   addToldOpenables(lib, {
-                            {"draww_36", "open1", 6, 7, 1, "coin_taken1", "Small drawer", P::Drawer},
-                            {"drawercopy8_149", "open2", 7, 8, 5, "sim_taken", "Cabinet", P::Cabinet},
-                            {"bm_41", "open5", 7, 8, 11, "key_taken1", "Chest", P::Chest},
+                            {.symbol = "draww_36",
+                             .flag = "open1",
+                             .release = 6,
+                             .rest = 7,
+                             .item = kCoin1,
+                             .itemFlag = "coin_taken1",
+                             .caption = "Small drawer",
+                             .picture = P::Drawer},
+                            {.symbol = "drawercopy8_149",
+                             .flag = "open2",
+                             .release = 7,
+                             .rest = 8,
+                             .item = kSIMCard,
+                             .itemFlag = "sim_taken",
+                             .caption = "Cabinet",
+                             .picture = P::Cabinet},
+                            {.symbol = "bm_41",
+                             .flag = "open5",
+                             .release = 7,
+                             .rest = 8,
+                             .item = kKey,
+                             .itemFlag = "key_taken1",
+                             .caption = "Chest",
+                             .picture = P::Chest},
                         });
 }
 
@@ -28,19 +51,22 @@ void addTargets(platform::Library& lib) {
                                {2, 41, "The fingers twitch..."},
                                {42, 42, "The fingers tap out an order."}}),
                          "shit");
-  hand.extra.push_back(codeCard(lib, "Code_hand", "Five-dial box", {"2 1 5 3 4"}, 42, 42, {0, 10}));
+  hand.extra.push_back(
+      codeCard(lib, "Code_hand", "Five-dial box", {codeText(kFiveDialCode)}, 42, 42, {0, 10}));
   addTarget(lib, "dt_255", {.flag = "syringe_hitted", .release = 41, .rest = 42}, hand);
-  addTarget(lib, "sdd_236",
-            {.flag = "key_hitted1", .release = 22, .rest = 23, .item = 12, .itemFlag = "paper_taken"},
-            withHit(told(lib, "sdd_236", "Cage", P::Cage, 23,
-                         {{1, 1, "Locked with a key."}, {2, 22, "Unlocking..."}, {23, 23, "Open."}}),
-                    "khit"));
+  addTarget(
+      lib, "sdd_236",
+      {.flag = "key_hitted1", .release = 22, .rest = 23, .item = kSafeCluePaper, .itemFlag = "paper_taken"},
+      withHit(told(lib, "sdd_236", "Cage", P::Cage, 23,
+                   {{1, 1, "Locked with a key."}, {2, 22, "Unlocking..."}, {23, 23, "Open."}}),
+              "khit"));
   PropArt cup = withHit(told(lib, "ydmut_357", "Cup", P::Cup, 16,
                              {{1, 1, "Stains inside. Wipe them?"},
                               {2, 15, "Wiping..."},
                               {16, 16, "Numbers show under the stains."}}),
                         "chit");
-  cup.extra.push_back(codeCard(lib, "Code_cup", "Three-dial drawer", {"2 3 1"}, 16, 16, {0, 10}));
+  cup.extra.push_back(
+      codeCard(lib, "Code_cup", "Three-dial drawer", {codeText(kDrawerCode)}, 16, 16, {0, 10}));
   addTarget(lib, "ydmut_357", {.flag = "cloth_hitted", .release = 15, .rest = 16}, cup);
 }
 
@@ -52,15 +78,15 @@ void addStagedTargets(platform::Library& lib) {
                               {9, 58, "Turning it over..."},
                               {59, 59, "Numbers on the back."}}),
                         "lhit");
-  sim.extra.push_back(codeCard(lib, "Code_sim", "Four-dial box", {"1 3 4 2"}, 59, 59, {0, 10}));
+  sim.extra.push_back(codeCard(lib, "Code_sim", "Four-dial box", {codeText(kFourDialCode)}, 59, 59, {0, 10}));
   addStaged(lib, "RAEWhtcopy_345",
-            {.steps = {{"lighter_hitted", 2, 7, 8, "a2"},
+            {.steps = {{.flag = "lighter_hitted", .lockOn = 2, .lockOff = 7, .rest = 8, .label = "a2"},
                        {.flag = "open3", .lockOn = 9, .lockOff = 58, .rest = 59, .tap = true}}},
             sim);
   addStaged(lib, "t_245",
-            {.steps = {{"zip_hitted", 2, 6, 7, "a2"},
+            {.steps = {{.flag = "zip_hitted", .lockOn = 2, .lockOff = 6, .rest = 7, .label = "a2"},
                        {.flag = "open4", .lockOn = 8, .lockOff = 17, .rest = 18, .tap = true}},
-             .item = 21,
+             .item = kCutter,
              .itemFlag = "cutter_taken"},
             withHit(told(lib, "t_245", "Hand Bag", P::Handbag, 18,
                          {{1, 1, "Zipped shut; the zip is stuck."},
@@ -72,10 +98,6 @@ void addStagedTargets(platform::Library& lib) {
 }
 
 void addCoinBox(platform::Library& lib) {
-  // The coin slots, filled in their order whatever coin comes.
-  addSlot(lib, "dfdfcopy_252", "coin_hitted1", 10, 11, 1);
-  addSlot(lib, "ujjgh_253", "coin_hitted2", 10, 11, 1);
-  addSlot(lib, "ppop_254", "coin_hitted3", 10, 11, 1);
   PropArt box = withHit(told(lib, "Symbol3copy3_248", "Coin box", P::Box, 174,
                              {{1, 1, "Tied shut with wire. Cut it?"},
                               {2, 148, "Cutting..."},
@@ -84,13 +106,16 @@ void addCoinBox(platform::Library& lib) {
                               {174, 174, "Open."}},
                              320, 220, {0, -30}),
                         "chit");
-  const char* slots[] = {"dfdfcopy_252", "ujjgh_253", "ppop_254"};
-  for (int k = 0; k < 3; ++k)
-    box.extra.push_back(
-        platform::place(slots[k], "c" + std::to_string(k + 1), -80 + 80 * k, 40, 149, 149, 3));
+  // The coin slots, filled in their order whatever coin comes: each shows the first coin's picture.
+  addPanelSlots(lib, box, tables().items,
+                {{.symbol = "dfdfcopy_252", .release = 10, .rest = 11, .item = kCoin1, .at = {-80, 40}},
+                 {.symbol = "ujjgh_253", .release = 10, .rest = 11, .item = kCoin1, .at = {0, 40}},
+                 {.symbol = "ppop_254", .release = 10, .rest = 11, .item = kCoin1, .at = {80, 40}}},
+                "coin_hitted", 'c', 149, 149);
   addStaged(lib, "Symbol3copy3_248",
-            {.steps = {{"cutter_hitted", 2, 148, 149, "a2"}, {"allcoins_hitted", 150, 173, 174}},
-             .item = 9,
+            {.steps = {{.flag = "cutter_hitted", .lockOn = 2, .lockOff = 148, .rest = 149, .label = "a2"},
+                       {.flag = "allcoins_hitted", .lockOn = 150, .lockOff = 173, .rest = 174}},
+             .item = kButton1,
              .itemFlag = "button_taken1"},
             box);
 }

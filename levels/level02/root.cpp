@@ -17,16 +17,15 @@ const LevelTables& tables() {
     l.name = "Level 2";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // A used-up item leaves when its close-up closes and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {{5, "puzzlesolved2"},  {8, "cutter_taken"},
-                                                  {12, "puzzlesolved4"}, {14, "puzzlesolved5"},
-                                                  {17, "puzzlesolved7"}, {18, "puzzlesolved8"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
+    addUsedUp(l, {{kSIMCard, "puzzlesolved2"},
+                  {kHandBag, "cutter_taken"},
+                  {kSafeCluePaper, "puzzlesolved4"},
+                  {kCup, "puzzlesolved5"},
+                  {kLaptopCluePaper, "puzzlesolved7"},
+                  {kLaptop, "puzzlesolved8"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title.play = {240, 370};

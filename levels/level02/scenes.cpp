@@ -1,7 +1,9 @@
 // Level 2's scene table. Zoom frame F (20..53) carries "zoom" + (F - 19);
 // zoom1..zoom26 have a button in the room their back arrow returns to, and
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level02/level02.h"
@@ -17,6 +19,9 @@ namespace {
 
 using P = platform::Picture;
 
+using engine::roomLabel;
+using engine::zoomLabel;
+
 using View = engine::ZoomView;
 
 using engine::childAt;
@@ -25,49 +30,151 @@ using engine::pickupChild;
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
-      {1, 1, "Small drawer", P::Drawer, {childAt("draww_36", "drawer")}},
-      {2, 1, "Cabinet", P::Cabinet, {childAt("drawercopy8_149", "cabinet")}},
-      {3, 1, "Hand on the wall", P::Hand, {childAt("dt_255", "handMc")}},
-      {4, 2, "Table", P::Table, {pickupChild(2)}, 2},
-      {5, 3, "Chest", P::Chest, {childAt("bm_41", "chest")}},
-      {6, 3, "Three-dial lock", P::Padlock, {childAt("drawercopy2_151", "lock3")}},
-      {7, 1, "Shelf", P::Shelf, {pickupChild(4)}, 4},
-      {8, 2, "Four-dial box", P::Box, {childAt("draedhcopy_11", "lock2")}},
-      {9, 1, "Five-dial box", P::Safe, {childAt("_sadm__copy_257", "lock1")}},
-      {10,
-       2,
-       "Coin box",
-       P::Box,
-       {childAt("Symbol3copy3_248", "cmc", kMidX - 70), pickupChild(7, 560, 330)},
-       7},
-      {11, 3, "Sofa", P::Sofa, {pickupChild(8)}, 8},
-      {12, 3, "Wall safe", P::Safe, {childAt("scm_24", "lock4")}},
-      {13, 2, "Painting", P::Painting, {childAt("Clue_dial1", "clue")}, 0, "clue1"},
-      {14, 1, "Poster", P::Poster, {childAt("Clue_dial2", "clue")}, 0, "clue2"},
-      {15, 3, "Clock", P::Clock, {childAt("Clue_dial3", "clue")}, 0, "clue3"},
-      {16, 2, "Cage", P::Cage, {childAt("sdd_236", "cageMc")}},
-      {17, 1, "Three-dial drawer", P::Drawer, {childAt("drawercopy_216", "lock5")}},
-      {18, 3, "Covered box", P::Hatch, {childAt("tjdry_280", "lock6")}},
-      {19, 1, "Window", P::Window, {decor()}},
-      {20, 3, "Cupboard", P::Cupboard, {pickupChild(14)}, 14},
-      {21, 1, "Chair", P::Chair, {pickupChild(15)}, 15},
-      {22, 2, "Laptop stand", P::Laptop, {childAt("lap_top_361", "laptop")}},
-      {23, 3, "Button panel", P::Keypad, {childAt("dds_314", "puzzleMc")}},
-      {24, 1, "Desk", P::Desk, {pickupChild(18)}, 18},
-      {25, 3, "Four-dial chest", P::Chest, {childAt("Symbol3copy2_240", "lock9")}},
-      {26,
-       1,
-       "Floor board",
-       P::Board,
-       {childAt("rae_225", "puzzleMc2", kMidX, 255), childAt("Clue_chest", "clue", 105, 95)},
-       0,
-       "clue_seen9"},
+      {.zoom = 1,
+       .room = 1,
+       .caption = "Small drawer",
+       .picture = P::Drawer,
+       .children = {childAt("draww_36", "drawer")}},
+      {.zoom = 2,
+       .room = 1,
+       .caption = "Cabinet",
+       .picture = P::Cabinet,
+       .children = {childAt("drawercopy8_149", "cabinet")}},
+      {.zoom = 3,
+       .room = 1,
+       .caption = "Hand on the wall",
+       .picture = P::Hand,
+       .children = {childAt("dt_255", "handMc")}},
+      {.zoom = 4,
+       .room = 2,
+       .caption = "Table",
+       .picture = P::Table,
+       .children = {pickupChild(kSyringe)},
+       .pickup = kSyringe},
+      {.zoom = 5,
+       .room = 3,
+       .caption = "Chest",
+       .picture = P::Chest,
+       .children = {childAt("bm_41", "chest")}},
+      {.zoom = 6,
+       .room = 3,
+       .caption = "Three-dial lock",
+       .picture = P::Padlock,
+       .children = {childAt("drawercopy2_151", "lock3")}},
+      {.zoom = 7,
+       .room = 1,
+       .caption = "Shelf",
+       .picture = P::Shelf,
+       .children = {pickupChild(kLighter)},
+       .pickup = kLighter},
+      {.zoom = 8,
+       .room = 2,
+       .caption = "Four-dial box",
+       .picture = P::Box,
+       .children = {childAt("draedhcopy_11", "lock2")}},
+      {.zoom = 9,
+       .room = 1,
+       .caption = "Five-dial box",
+       .picture = P::Safe,
+       .children = {childAt("_sadm__copy_257", "lock1")}},
+      {.zoom = 10,
+       .room = 2,
+       .caption = "Coin box",
+       .picture = P::Box,
+       .children = {childAt("Symbol3copy3_248", "cmc", engine::kViewMidX - 70),
+                    pickupChild(kZipOpener, 560, 330)},
+       .pickup = kZipOpener},
+      {.zoom = 11,
+       .room = 3,
+       .caption = "Sofa",
+       .picture = P::Sofa,
+       .children = {pickupChild(kHandBag)},
+       .pickup = kHandBag},
+      {.zoom = 12,
+       .room = 3,
+       .caption = "Wall safe",
+       .picture = P::Safe,
+       .children = {childAt("scm_24", "lock4")}},
+      {.zoom = 13,
+       .room = 2,
+       .caption = "Painting",
+       .picture = P::Painting,
+       .children = {childAt("Clue_dial1", "clue")},
+       .pickup = 0,
+       .clue = "clue1"},
+      {.zoom = 14,
+       .room = 1,
+       .caption = "Poster",
+       .picture = P::Poster,
+       .children = {childAt("Clue_dial2", "clue")},
+       .pickup = 0,
+       .clue = "clue2"},
+      {.zoom = 15,
+       .room = 3,
+       .caption = "Clock",
+       .picture = P::Clock,
+       .children = {childAt("Clue_dial3", "clue")},
+       .pickup = 0,
+       .clue = "clue3"},
+      {.zoom = 16,
+       .room = 2,
+       .caption = "Cage",
+       .picture = P::Cage,
+       .children = {childAt("sdd_236", "cageMc")}},
+      {.zoom = 17,
+       .room = 1,
+       .caption = "Three-dial drawer",
+       .picture = P::Drawer,
+       .children = {childAt("drawercopy_216", "lock5")}},
+      {.zoom = 18,
+       .room = 3,
+       .caption = "Covered box",
+       .picture = P::Hatch,
+       .children = {childAt("tjdry_280", "lock6")}},
+      {.zoom = 19, .room = 1, .caption = "Window", .picture = P::Window, .children = {decor()}},
+      {.zoom = 20,
+       .room = 3,
+       .caption = "Cupboard",
+       .picture = P::Cupboard,
+       .children = {pickupChild(kCup)},
+       .pickup = kCup},
+      {.zoom = 21,
+       .room = 1,
+       .caption = "Chair",
+       .picture = P::Chair,
+       .children = {pickupChild(kCloth)},
+       .pickup = kCloth},
+      {.zoom = 22,
+       .room = 2,
+       .caption = "Laptop stand",
+       .picture = P::Laptop,
+       .children = {childAt("lap_top_361", "laptop")}},
+      {.zoom = 23,
+       .room = 3,
+       .caption = "Button panel",
+       .picture = P::Keypad,
+       .children = {childAt("dds_314", "puzzleMc")}},
+      {.zoom = 24,
+       .room = 1,
+       .caption = "Desk",
+       .picture = P::Desk,
+       .children = {pickupChild(kLaptop)},
+       .pickup = kLaptop},
+      {.zoom = 25,
+       .room = 3,
+       .caption = "Four-dial chest",
+       .picture = P::Chest,
+       .children = {childAt("Symbol3copy2_240", "lock9")}},
+      {.zoom = 26,
+       .room = 1,
+       .caption = "Floor board",
+       .picture = P::Board,
+       .children = {childAt("rae_225", "puzzleMc2"), childAt("Clue_chest", "clue", 105, 95)},
+       .pickup = 0,
+       .clue = "clue_seen9"},
   };
   return rows;
 }
-
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
 
 Scene roomScene(int n) {
   Scene s = engine::viewRoom(16 + n, n, views());
@@ -92,7 +199,7 @@ std::vector<Scene> scenes() {
   for (int f = 46; f <= 53; ++f) {
     int back = f == 47 ? 2 : f == 48 ? 1 : 3;
     Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = room(back);
+    s.room = roomLabel(back);
     all.push_back(s);
   }
   all.push_back(closeup(1, "SIM Card", {childAt("RAEWhtcopy_345", "simMc")}));
@@ -116,17 +223,18 @@ void addSceneSymbols(platform::Library& lib) {
     std::vector<std::string> lines;
   };
   const Card cards[] = {
-      {"Clue_dial1", "Three-dial lock", {"dial 1:  10"}},
-      {"Clue_dial2", "Three-dial lock", {"dial 2:  4"}},
-      {"Clue_dial3", "Three-dial lock", {"dial 3:  7"}},
-      {"Clue_iner3", "Wall safe", {"3 4 1 2"}},
-      {"Clue_iner5", "Laptop", {"7 6 9 4"}},
-      {"Clue_iner6", "On the screen: the button panel", {"2 8 4 6"}},
+      {"Clue_dial1", "Three-dial lock", {engine::dialText(kThreeDialCode, 1)}},
+      {"Clue_dial2", "Three-dial lock", {engine::dialText(kThreeDialCode, 2)}},
+      {"Clue_dial3", "Three-dial lock", {engine::dialText(kThreeDialCode, 3)}},
+      {"Clue_iner3", "Wall safe", {engine::codeText(kWallSafeCode)}},
+      {"Clue_iner5", "Laptop", {engine::codeText(kLaptopPassword)}},
+      {"Clue_iner6", "On the screen: the button panel", {engine::codeText(kButtonPanelCode)}},
   };
   for (auto& c : cards) {
     lib.add(c.symbol, engine::stillShape(pictured(clue(340, 170, c.caption, c.lines), P::Note)));
   }
-  lib.add("Clue_chest", engine::stillShape(pictured(clue(180, 70, "Four-dial chest", {"4 5 2 3"}), P::Note)));
+  lib.add("Clue_chest", engine::stillShape(pictured(
+                            clue(180, 70, "Four-dial chest", {engine::codeText(kChestCode)}), P::Note)));
 }
 
 }  // namespace level02

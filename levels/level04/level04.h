@@ -48,11 +48,6 @@ void addProps(platform::Library& lib);
 void addPuzzles(platform::Library& lib);
 void addTapSequence(platform::Library& lib);
 
-// A slot clip at `at`: empty on frame 1, showing item `item` once played.
-platform::Placement addSlot(platform::Library& lib, const std::string& symbol, const std::string& name,
-                            const std::string& used, int release, int rest, int item, platform::Point at,
-                            int from, int to);
-
 class GameMc : public engine::GameMc {
  public:
   GameMc() : engine::GameMc(level04::tables()) {}
@@ -60,6 +55,16 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes and orders the puzzles check, which the clues show.
+inline const std::vector<int> kSafeCode = {9, 5, 7, 3};
+inline const std::vector<int> kChestCode = {3, 6, 2, 4};
+inline const std::vector<int> kSixDialCode = {2, 1, 4, 3, 4, 2};
+inline const std::vector<int> kBallBoxCode = {8, 6, 7};
+// The ball box's tiles: the faces they start with and the faces they must
+// show, by tile (1 heart, 2 star, 3 gem).
+inline const std::vector<int> kTileStart = {3, 3, 2, 2, 1, 2, 1, 3};
+inline const std::vector<int> kTileGoal = {2, 3, 1, 2, 1, 3, 2, 3};
+// The fruit bowl's buttons in the order they must be tapped.
+inline const std::vector<int> kTapOrder = {1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4};
 
 }  // namespace level04

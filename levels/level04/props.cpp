@@ -1,7 +1,9 @@
 // Level 4's props: openable boxes and cupboards, the targets of the keys and
 // the screwdriver, the exit door and its twin, the exit, the symbol panel
 // and the slot clips of the panel and the ball box.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
 #include "platform/symbols.h"
@@ -15,6 +17,20 @@ using platform::Look;
 namespace {
 
 using P = platform::Picture;
+
+// The window frame's note: the fruit bowl's tap order, a line per run of one button.
+std::vector<std::string> tapLines() {
+  std::vector<std::string> lines;
+  std::vector<int> run;
+  for (std::size_t k = 0; k < kTapOrder.size(); ++k) {
+    run.push_back(kTapOrder[k]);
+    if (k + 1 == kTapOrder.size() || kTapOrder[k + 1] != kTapOrder[k]) {
+      lines.push_back(codeText(run));
+      run.clear();
+    }
+  }
+  return lines;
+}
 
 std::vector<Span> openSteps(int release, int rest, const std::string& open = "Open.") {
   return {{1, 1, "Closed. Tap to open it."}, {2, release, "Opening..."}, {rest, rest, open}};
@@ -37,7 +53,7 @@ class ToyBox : public Prop {
     lockDuring(2, 5);
     addFrameScript(6, [this] {
       if (stopOrSkip("ball_taken4", 12)) return;
-      offer(7, "ball_taken4");
+      offer(kBall4, "ball_taken4");
     });
     addFrameScript(12, [this] { stop(); });
   }
@@ -66,59 +82,108 @@ class ClueCabinet : public Prop {
 };
 
 void addOpenables(platform::Library& lib) {
-  addToldOpenables(lib,
-                   {
-                       {"Symbol20copy_30", "open1", 10, 11, 1, "ball_taken1", "Drawer", P::Drawer},
-                       {"Symbol5copy14_33", "open2", 10, 11, 2, "ball_taken2", "Basket", P::Basket},
-                       {"ZXZXAXX_24", "open3", 11, 12, 0, "", "Wall panel", P::Hatch,
-                        "Open: the safe's dials are free now."},
-                       {"Tween4copy4_196", "open5", 22, 23, 22, "coin_taken", "Pot", P::Pot},
-                       {"Symbol27_207", "open6", 15, 16, 11, "book_taken2", "Bookcase", P::Bookcase},
-                       {"Symbol35copy_192", "open10", 18, 19, 15, "dollar_taken3", "Cupboard", P::Cupboard},
-                   });
+  addToldOpenables(lib, {
+                            {.symbol = "Symbol20copy_30",
+                             .flag = "open1",
+                             .release = 10,
+                             .rest = 11,
+                             .item = kBall1,
+                             .itemFlag = "ball_taken1",
+                             .caption = "Drawer",
+                             .picture = P::Drawer},
+                            {.symbol = "Symbol5copy14_33",
+                             .flag = "open2",
+                             .release = 10,
+                             .rest = 11,
+                             .item = kBall2,
+                             .itemFlag = "ball_taken2",
+                             .caption = "Basket",
+                             .picture = P::Basket},
+                            {.symbol = "ZXZXAXX_24",
+                             .flag = "open3",
+                             .release = 11,
+                             .rest = 12,
+                             .item = 0,
+                             .itemFlag = "",
+                             .caption = "Wall panel",
+                             .picture = P::Hatch,
+                             .open = "Open: the safe's dials are free now."},
+                            {.symbol = "Tween4copy4_196",
+                             .flag = "open5",
+                             .release = 22,
+                             .rest = 23,
+                             .item = kCoin,
+                             .itemFlag = "coin_taken",
+                             .caption = "Pot",
+                             .picture = P::Pot},
+                            {.symbol = "Symbol27_207",
+                             .flag = "open6",
+                             .release = 15,
+                             .rest = 16,
+                             .item = kBook2,
+                             .itemFlag = "book_taken2",
+                             .caption = "Bookcase",
+                             .picture = P::Bookcase},
+                            {.symbol = "Symbol35copy_192",
+                             .flag = "open10",
+                             .release = 18,
+                             .rest = 19,
+                             .item = kSymbol3,
+                             .itemFlag = "dollar_taken3",
+                             .caption = "Cupboard",
+                             .picture = P::Cupboard},
+                        });
   // The window frame opens on the order of the fruit bowl's buttons.
   PropArt frame = told(lib, "zxj_276", "Window", P::Window, 28, openSteps(27, 28, "A note in the frame."));
-  frame.extra.push_back(codeCard(lib, "Code_taps", "The four buttons",
-                                 {"1 1 1 1 1 1", "2 2", "3 3 3", "4 4 4 4 4 4"}, 28, 28, {0, 0}, 240, 150));
+  frame.extra.push_back(codeCard(lib, "Code_taps", "The four buttons", tapLines(), 28, 28, {0, 0}, 240, 150));
   addOpenable(lib, "zxj_276", {.flag = "open11", .release = 27, .rest = 28}, frame);
 
   PropArt toy = told(lib, "Symbol25copy_169", "Toy box", P::Box, 12,
                      {{1, 1, "Closed. Tap to open it."}, {2, 5, "Opening..."}, {6, 12, "Open."}});
-  toy.extra.push_back(pickupAt(7, toy.rewardAt, 6, 6));
+  toy.extra.push_back(pickupAt(kBall4, toy.rewardAt, 6, 6));
   addPropSymbol(lib, "Symbol25copy_169", 12, toy, [] { return platform::make<ToyBox>(); }, {}, false,
                 {{6, "a2"}});
   PropArt cab = told(lib, "Symbol3copy14_299", "Cabinet", P::Cabinet, 8, openSteps(7, 8, ""));
-  cab.extra.push_back(
-      codeCard(lib, "Code_cabinet", "Six-dial safe", {"dial 3:  4", "dial 4:  3"}, 8, 8, {0, 0}, 200, 110));
+  cab.extra.push_back(codeCard(lib, "Code_cabinet", "Six-dial safe",
+                               {dialText(kSixDialCode, 3), dialText(kSixDialCode, 4)}, 8, 8, {0, 0}, 200,
+                               110));
   addPropSymbol(lib, "Symbol3copy14_299", 8, cab, [] { return platform::make<ClueCabinet>(); });
 }
 
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* flag;
-    int release, rest, item;
-    const char* itemFlag;
-    const char* hit;
-    const char* caption;
-    P picture;
-    const char* waits;
-    const char* done;
-  };
-  const Row rows[] = {
-      {"Symbol1copy25_37", "sdriver_hitted", 74, 75, 5, "key_taken1", "shit", "Screwed plate", P::Board,
-       "Four screws hold it shut.", "Unscrewed: a key behind it."},
-      {"Symbol24copy_172", "key_hitted1", 23, 24, 6, "ball_taken3", "khit", "Small lock box", P::Box,
-       "Locked with a small key.", "Open."},
-      {"Symbol23copy_273", "key_hitted2", 25, 26, 18, "ball_taken6", "khit", "Big lock box", P::Crate,
-       "Locked with a key.", "Open."},
-  };
-  for (auto& r : rows)
-    addTarget(lib, r.symbol,
-              {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-              withHit(told(lib, r.symbol, r.caption, r.picture, r.rest,
-                           {{1, 1, r.waits}, {2, r.release, "Working..."}, {r.rest, r.rest, r.done}}),
-                      r.hit));
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "Symbol1copy25_37",
+                   .caption = "Screwed plate",
+                   .picture = P::Board,
+                   .flag = "sdriver_hitted",
+                   .release = 74,
+                   .reward = kKey1,
+                   .before = "Four screws hold it shut.",
+                   .during = "Working...",
+                   .after = "Unscrewed: a key behind it."}},
+                 "", "", "shit");
+  addToldTargets(lib, tables().items,
+                 {
+                     {.symbol = "Symbol24copy_172",
+                      .caption = "Small lock box",
+                      .picture = P::Box,
+                      .flag = "key_hitted1",
+                      .release = 23,
+                      .reward = kBall3,
+                      .before = "Locked with a small key.",
+                      .during = "Working...",
+                      .after = "Open."},
+                     {.symbol = "Symbol23copy_273",
+                      .caption = "Big lock box",
+                      .picture = P::Crate,
+                      .flag = "key_hitted2",
+                      .release = 25,
+                      .reward = kBall6,
+                      .before = "Locked with a key.",
+                      .during = "Working...",
+                      .after = "Open."},
+                 },
+                 "", "", "khit");
   // The way out: the door in its view sends the game on to room 3; its twin
   // in room 3 only shows it.
   const std::vector<Span> door = {
@@ -141,30 +206,18 @@ void addSymbolPanel(platform::Library& lib) {
       withHit(told(lib, "Symbol12_263", "Symbol panel", P::Keypad, 3,
                    {{1, 1, "Four hollows, each the shape of a symbol."}, {2, 3, "All four in."}}, 360, 240),
               "dhit");
-  struct Part {
-    const char* symbol;
-    int release, rest, item;
-  };
-  const Part parts[] = {{"dffg_264", 23, 24, 13},
-                        {"edwdegt_267", 26, 27, 14},
-                        {"eerettu_266", 24, 25, 15},
-                        {"try_265", 24, 25, 16}};
-  for (int k = 0; k < 4; ++k)
-    panel.extra.push_back(addSlot(lib, parts[k].symbol, "d" + std::to_string(k + 1),
-                                  "dollar_hitted" + std::to_string(k + 1), parts[k].release, parts[k].rest,
-                                  parts[k].item, {-126 + 84.0 * k, -10}, 1, 3));
-  panel.extra.push_back(codeCard(lib, "Code_panel", "Four-dial chest", {"3 6 2 4"}, 2, 3, {0, 64}, 200, 60));
+  addPanelSlots(lib, panel, tables().items,
+                {{.symbol = "dffg_264", .release = 23, .rest = 24, .item = kSymbol1, .at = {-126, -10}},
+                 {.symbol = "edwdegt_267", .release = 26, .rest = 27, .item = kSymbol2, .at = {-42, -10}},
+                 {.symbol = "eerettu_266", .release = 24, .rest = 25, .item = kSymbol3, .at = {42, -10}},
+                 {.symbol = "try_265", .release = 24, .rest = 25, .item = kSymbol4, .at = {126, -10}}},
+                "dollar_hitted", 'd', 1, 3);
+  panel.extra.push_back(
+      codeCard(lib, "Code_panel", "Four-dial chest", {codeText(kChestCode)}, 2, 3, {0, 64}, 200, 60));
   addTarget(lib, "Symbol12_263", {.flag = "alldollar_hitted", .release = 2, .rest = 3}, panel);
 }
 
 }  // namespace
-
-platform::Placement addSlot(platform::Library& lib, const std::string& symbol, const std::string& name,
-                            const std::string& used, int release, int rest, int item, platform::Point at,
-                            int from, int to) {
-  engine::addSlot(lib, symbol, used, release, rest, tables().items[static_cast<std::size_t>(item)]);
-  return platform::place(symbol, name, at.x, at.y, from, to, 3);
-}
 
 void addProps(platform::Library& lib) {
   addOpenables(lib);

@@ -1,6 +1,8 @@
 // Level 4's puzzles: three dial locks, the book opened in stages and the ball
 // box, whose dials, balls and tiles follow one another on one timeline.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/panel_slots.h"
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
 #include "platform/symbols.h"
@@ -19,103 +21,77 @@ void say(platform::Library& lib, PropArt& a, const std::string& symbol, const st
 }
 
 void addDialLocks(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    std::vector<int> targets;
-    std::vector<std::string> gates;
-    std::vector<int> uses;
-    const char* solved;
-    int release, rest, item;
-    const char* itemFlag;
-  };
-  const Row rows[] = {
-      {"Symbol21copy_34",
-       "Four-dial safe",
-       P::Safe,
-       {9, 5, 7, 3},
-       {"open3"},
-       {3},
-       "puzzlesolved1",
-       12,
-       13,
-       4,
-       "sdriver_taken"},
-      {"Symbol27copy2_43",
-       "Four-dial chest",
-       P::Chest,
-       {3, 6, 2, 4},
-       {"alldollar_hitted"},
-       {},
-       "puzzlesolved3",
-       12,
-       13,
-       17,
-       "key_taken2"},
-      {"Symbol28copy2_218",
-       "Six-dial safe",
-       P::Safe,
-       {2, 1, 4, 3, 4, 2},
-       {"clue1", "clue2", "clue3"},
-       {11, 8},
-       "puzzlesolved2",
-       14,
-       15,
-       12,
-       "ball_taken5"},
-  };
-  for (auto& r : rows) {
-    DialLockRow lock{.targets = r.targets,
-                     .gates = r.gates,
-                     .solved = r.solved,
-                     .release = r.release,
-                     .rest = r.rest,
-                     .item = r.item,
-                     .itemFlag = r.itemFlag};
-    if (!r.uses.empty()) {
-      lock.usesItem = r.uses.front();
-      lock.usesItems.assign(r.uses.begin() + 1, r.uses.end());
-    }
-    PropArt art = lockArt(std::string(r.caption) + " - tap the dials", static_cast<int>(r.targets.size()),
-                          r.picture, 50, 220);
-    addDialLock(lib, r.symbol, lock, art);
-  }
+  addCaptionedLocks(lib, {
+                             {.symbol = "Symbol21copy_34",
+                              .caption = "Four-dial safe - tap the dials",
+                              .picture = P::Safe,
+                              .targets = kSafeCode,
+                              .gates = {"open3"},
+                              .solved = "puzzlesolved1",
+                              .usesItem = kCrushedPaper,
+                              .release = 12,
+                              .reward = {kScrewDriver, "sdriver_taken"},
+                              .dialW = 50,
+                              .h = 220},
+                             {.symbol = "Symbol27copy2_43",
+                              .caption = "Four-dial chest - tap the dials",
+                              .picture = P::Chest,
+                              .targets = kChestCode,
+                              .gates = {"alldollar_hitted"},
+                              .solved = "puzzlesolved3",
+                              .release = 12,
+                              .reward = {kKey2, "key_taken2"},
+                              .dialW = 50,
+                              .h = 220},
+                             {.symbol = "Symbol28copy2_218",
+                              .caption = "Six-dial safe - tap the dials",
+                              .picture = P::Safe,
+                              .targets = kSixDialCode,
+                              .gates = {"clue1", "clue2", "clue3"},
+                              .solved = "puzzlesolved2",
+                              .usesItem = kBook2,
+                              .release = 14,
+                              .reward = {kBall5, "ball_taken5"},
+                              .usesItems = {kBook1},
+                              .dialW = 50,
+                              .h = 220},
+                         });
 }
 
 void addBook(platform::Library& lib) {
   PropArt book = told(lib, "sprite9copy2_208",
-                      {"Book",
-                       P::Book,
-                       78,
-                       {{1, 1, "A heavy cover. Tap to lift it."},
-                        {2, 5, "Lifting..."},
-                        {6, 6, "A second cover. Tap it."},
-                        {7, 13, "Lifting..."},
-                        {14, 14, "A slot the size of a coin."},
-                        {15, 21, "Click..."},
-                        {22, 22, "A page stuck down. Tap it."},
-                        {23, 27, "Peeling..."},
-                        {28, 28, "Faint marks on the page. Rub them with a pencil?"},
-                        {29, 77, "Rubbing..."},
-                        {78, 78, "Two numbers show through."}},
-                       320,
-                       220});
+                      {.caption = "Book",
+                       .picture = P::Book,
+                       .total = 78,
+                       .parts = {{1, 1, "A heavy cover. Tap to lift it."},
+                                 {2, 5, "Lifting..."},
+                                 {6, 6, "A second cover. Tap it."},
+                                 {7, 13, "Lifting..."},
+                                 {14, 14, "A slot the size of a coin."},
+                                 {15, 21, "Click..."},
+                                 {22, 22, "A page stuck down. Tap it."},
+                                 {23, 27, "Peeling..."},
+                                 {28, 28, "Faint marks on the page. Rub them with a pencil?"},
+                                 {29, 77, "Rubbing..."},
+                                 {78, 78, "Two numbers show through."}},
+                       .w = 320,
+                       .h = 220});
   // The coin and pencil drop areas, each only at the rest that waits for it.
   for (auto [hit, frame] : {std::pair{"chit", 14}, std::pair{"phit", 28}}) {
     std::string sym = std::string("sprite9copy2_208.") + hit;
     lib.add(sym, platform::shapeSymbol(platform::label(300, 200, "")));
     book.extra.push_back(platform::place(sym, hit, 0, 0, frame, frame, 2));
   }
-  book.extra.push_back(
-      codeCard(lib, "Code_book", "Six-dial safe", {"dial 5:  4", "dial 6:  2"}, 78, 78, {0, 0}, 200, 110));
+  book.extra.push_back(codeCard(lib, "Code_book", "Six-dial safe",
+                                {dialText(kSixDialCode, 5), dialText(kSixDialCode, 6)}, 78, 78, {0, 0}, 200,
+                                110));
   addStaged(
       lib, "sprite9copy2_208",
       {.steps = {{.flag = "open8", .lockOn = 2, .lockOff = 5, .rest = 6, .label = "a2", .tap = true},
                  {.flag = "open9", .lockOn = 7, .lockOff = 13, .rest = 14, .label = "a3", .tap = true},
-                 {"coin_hitted", 15, 21, 22, "a6"},
+                 {.flag = "coin_hitted", .lockOn = 15, .lockOff = 21, .rest = 22, .label = "a6"},
                  {.flag = "open12", .lockOn = 23, .lockOff = 27, .rest = 28, .label = "a4", .tap = true},
-                 {"pencil_hitted", 29, 77, 78, "a5"}},
+                 {.flag = "pencil_hitted", .lockOn = 29, .lockOff = 77, .rest = 78, .label = "a5"}},
        .sets = "clue3"},
       book);
 }
@@ -133,26 +109,24 @@ void addBallBox(platform::Library& lib) {
        {28, 28, "Open."}},
       182);
   // The six holes, in a row over the tiles; they stay filled to the end.
-  struct Hole {
-    const char* symbol;
-    int release, rest, item;
-  };
-  const Hole holes[] = {{"rt_65", 12, 13, 1}, {"trty_66", 13, 14, 2},  {"rth_62", 14, 15, 6},
-                        {"m_63", 11, 12, 7},  {"edrt_64", 15, 16, 12}, {"y_61", 10, 11, 18}};
-  for (int k = 0; k < 6; ++k)
-    box.extra.push_back(addSlot(lib, holes[k].symbol, "b" + std::to_string(k + 1),
-                                "ball_hitted" + std::to_string(k + 1), holes[k].release, holes[k].rest,
-                                holes[k].item, {-185 + 74.0 * k, -110}, 12, 28));
+  addPanelSlots(lib, box, tables().items,
+                {{.symbol = "rt_65", .release = 12, .rest = 13, .item = kBall1, .at = {-185, -110}},
+                 {.symbol = "trty_66", .release = 13, .rest = 14, .item = kBall2, .at = {-111, -110}},
+                 {.symbol = "rth_62", .release = 14, .rest = 15, .item = kBall3, .at = {-37, -110}},
+                 {.symbol = "m_63", .release = 11, .rest = 12, .item = kBall4, .at = {37, -110}},
+                 {.symbol = "edrt_64", .release = 15, .rest = 16, .item = kBall5, .at = {111, -110}},
+                 {.symbol = "y_61", .release = 10, .rest = 11, .item = kBall6, .at = {185, -110}}},
+                "ball_hitted", 'b', 12, 28);
   lib.add("Symbol33_52.bhit", platform::shapeSymbol(platform::label(420, 300, "")));
   box.extra.push_back(platform::place("Symbol33_52.bhit", "bhit", 0, 0, 12, 12, 1));
-  DialLockRow dials{.targets = {8, 6, 7},
+  DialLockRow dials{.targets = kBallBoxCode,
                     .gates = {"aclue1", "aclue2"},
-                    .usesItem = 20,
+                    .usesItem = kPlate,
                     .solved = "puzzlesolved5",
                     .release = 11,
                     .rest = 12};
-  TileSwapRow tiles{.start = {3, 3, 2, 2, 1, 2, 1, 3},
-                    .goal = {2, 3, 1, 2, 1, 3, 2, 3},
+  TileSwapRow tiles{.start = kTileStart,
+                    .goal = kTileGoal,
                     .faces = {P::Heart, P::Star, P::Gem},
                     .gates = {"bclue1", "bclue2", "bclue3", "bclue4"},
                     .armOnlyWithGates = true,
@@ -163,7 +137,7 @@ void addBallBox(platform::Library& lib) {
                     .solved = "puzzlesolved6",
                     .release = 27,
                     .rest = 28,
-                    .item = 21,
+                    .item = kKey3,
                     .itemFlag = "key_taken3",
                     .tileY = 40,
                     .tileSize = 62};

@@ -17,25 +17,28 @@ const LevelTables& tables() {
     l.name = "Level 4";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // A used-up item leaves when its close-up closes and at every start of play
     // (the Fruit Bowl only once the Plate its sequence gives is taken).
-    struct UsedUp {
+    // The two books leave together, whichever of them is shown.
+    struct Leaving {
       std::vector<int> closeups;
       const char* flag;
       std::vector<int> removes;
       std::vector<std::string> also = {};
     };
-    const UsedUp usedUp[] = {{{3}, "puzzlesolved1", {3}},
-                             {{9}, "coin_taken", {9}},
-                             {{19}, "puzzlesolved4", {19}, {"plate_taken"}},
-                             {{8, 11}, "puzzlesolved2", {11, 8}},
-                             {{20}, "puzzlesolved5", {20}}};
+    const Leaving usedUp[] = {
+        {{kCrushedPaper}, "puzzlesolved1", {kCrushedPaper}},
+        {{kPot}, "coin_taken", {kPot}},
+        {.closeups = {kFruitBowl}, .flag = "puzzlesolved4", .removes = {kFruitBowl}, .also = {"plate_taken"}},
+        {{kBook1, kBook2}, "puzzlesolved2", {kBook2, kBook1}},
+        {{kPlate}, "puzzlesolved5", {kPlate}}};
     for (auto& u : usedUp)
       for (int item : u.removes) {
         for (int shown : u.closeups)
-          l.closeRemovals.push_back({"i" + std::to_string(shown), u.flag, item, u.also});
+          l.closeRemovals.push_back(
+              {.item = itemName(shown), .flag = u.flag, .remove = item, .also = u.also});
         l.resumeRemovals.push_back({u.flag, item, u.also});
       }
     l.rules = rules();

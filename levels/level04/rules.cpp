@@ -5,43 +5,42 @@ namespace level04 {
 
 using engine::AfterSet;
 using engine::Effect;
+using engine::itemNames;
+using engine::setRule;
 using engine::UseRule;
+using engine::useRule;
 
 namespace {
 
-using engine::setRule;
-
-// An item on a target; the book's items wait for a stage label and play on from it.
-UseRule use(int item, const std::string& scene, const std::string& target, const std::string& hit,
-            const std::string& flag, const std::string& atLabel = "", int playFrom = 2) {
-  UseRule r = engine::useRule(item, scene, target, hit, flag);
-  if (!atLabel.empty()) {
-    r.onFrame = 0;
-    r.onLabel = atLabel;
-  }
-  r.playFrom = playFrom;
+// An item on the book in its close-up: it waits at the stage label `at` and
+// plays on from frame `from`.
+UseRule bookRule(int item, const std::string& hit, const std::string& flag, const std::string& at, int from) {
+  UseRule r = useRule(item, "iner4", "bookMc", hit, flag);
+  r.onFrame = 0;
+  r.onLabel = at;
+  r.playFrom = from;
   return r;
 }
 
 }  // namespace
 
 std::vector<UseRule> rules() {
-  UseRule balls =
-      setRule(Effect::Set, {"i1", "i2", "i6", "i7", "i12", "i18"}, "zoom28", "cmc", "bhit",
-              {"b1", "b2", "b3", "b4", "b5", "b6"}, "ball_hitted", "allball_hitted", AfterSet::PlayOn);
+  UseRule balls = setRule(Effect::Set, itemNames({kBall1, kBall2, kBall3, kBall4, kBall5, kBall6}), "zoom28",
+                          "cmc", "bhit", {"b1", "b2", "b3", "b4", "b5", "b6"}, "ball_hitted",
+                          "allball_hitted", AfterSet::PlayOn);
   balls.onFrame = 0;
   balls.onLabel = "a2";
   return {
-      use(4, "zoom5", "smc", "shit", "sdriver_hitted"),
-      use(5, "zoom6", "dmc1", "khit", "key_hitted1"),
+      useRule(kScrewDriver, "zoom5", "smc", "shit", "sdriver_hitted"),
+      useRule(kKey1, "zoom6", "dmc1", "khit", "key_hitted1"),
       // The book plays on from the rest where it waits for the item.
-      use(22, "iner4", "bookMc", "chit", "coin_hitted", "a3", 15),
-      use(17, "zoom20", "dmc2", "khit", "key_hitted2"),
-      use(21, "zoom29", "doorMc", "khit", "key_hitted3"),
-      use(10, "iner4", "bookMc", "phit", "pencil_hitted", "a4", 29),
+      bookRule(kCoin, "chit", "coin_hitted", "a3", 15),
+      useRule(kKey2, "zoom20", "dmc2", "khit", "key_hitted2"),
+      useRule(kKey3, "zoom29", "doorMc", "khit", "key_hitted3"),
+      bookRule(kPencil, "phit", "pencil_hitted", "a4", 29),
       balls,
-      setRule(Effect::Set, {"i13", "i14", "i15", "i16"}, "zoom18", "hmc", "dhit", {"d1", "d2", "d3", "d4"},
-              "dollar_hitted", "alldollar_hitted", AfterSet::UnlockPlay2),
+      setRule(Effect::Set, itemNames({kSymbol1, kSymbol2, kSymbol3, kSymbol4}), "zoom18", "hmc", "dhit",
+              {"d1", "d2", "d3", "d4"}, "dollar_hitted", "alldollar_hitted", AfterSet::UnlockPlay2),
   };
 }
 

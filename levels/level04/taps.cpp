@@ -19,6 +19,13 @@ namespace {
 
 using P = platform::Picture;
 
+// The tap order as the buttons' names run: "S1S1...".
+std::string tapNames() {
+  std::string names;
+  for (int k : kTapOrder) names += "S" + std::to_string(k);
+  return names;
+}
+
 class TapSequence : public Prop {
  public:
   void init() override {
@@ -31,15 +38,15 @@ class TapSequence : public Prop {
     lockDuring(2, 10);
     addFrameScript(11, [this] {
       stop();
-      offer(20, "plate_taken");
+      offer(kPlate, "plate_taken");
     });
   }
 
  private:
   void orderclickfun(int k) {
-    std::string name = "S" + std::to_string(k);
-    press(name);
-    TapOrder::Tap t = order_.add(name);
+    std::string button = "S" + std::to_string(k);
+    press(button);
+    TapOrder::Tap t = order_.add(button);
     if (t == TapOrder::Tap::Wrong) return;
     playsound("click");
     if (t != TapOrder::Tap::Complete || !Data::flag("open11")) return;
@@ -49,8 +56,8 @@ class TapSequence : public Prop {
   }
 
   // The button shows pressed for 50 ms.
-  void press(const std::string& name) {
-    auto* b = child<platform::Clip>(name);
+  void press(const std::string& button) {
+    auto* b = child<platform::Clip>(button);
     if (!b) return;
     b->gotoAndStop(2);
     std::weak_ptr<platform::DisplayObject> weak = b->weak_from_this();
@@ -60,7 +67,7 @@ class TapSequence : public Prop {
   }
 
   // Six taps of S1, two of S2, three of S3, six of S4.
-  TapOrder order_{"S1S1S1S1S1S1S2S2S3S3S3S4S4S4S4S4S4"};
+  TapOrder order_{tapNames()};
 };
 
 }  // namespace
@@ -94,7 +101,7 @@ void addTapSequence(platform::Library& lib) {
     Point at = lay.cells[static_cast<std::size_t>(k - 1)].centre();
     own.push_back(place(sym, "S" + std::to_string(k), at.x, at.y, 1, 1, 3));
   }
-  own.push_back(pickupAt(20, art.rewardAt, 11, 11));
+  own.push_back(pickupAt(kPlate, art.rewardAt, 11, 11));
   setDoneFlag(lib, "Symbol7copy3_256", "puzzlesolved4");
   addPropSymbol(
       lib, "Symbol7copy3_256", 11, art, [] { return make<TapSequence>(); }, own, true);

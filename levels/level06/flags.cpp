@@ -12,9 +12,9 @@ std::vector<Data::Flag> flags() {
   add(family("clue", 3));
   add({{"clue_seen4"}, {"clue_seen7"}, {"clue_seen9"}, {"clue_seen10"}, {"clue_seen11"}, {"clue_seen12"}});
   add({{"Clue9_Saw"}, {"Clue10_Saw"}, {"Clue11_Saw"}, {"Clue12_Saw"}});
-  for (std::size_t k = 1; k <= 13; ++k) add({{items()[k].takenFlag}});
+  for (std::size_t k = kSymbol1; k <= kWheel3; ++k) add({{items()[k].takenFlag}});
   add({{"key_taken2"}});
-  for (std::size_t k = 14; k <= 26; ++k) add({{items()[k].takenFlag}});
+  for (std::size_t k = kSymbol6; k <= kStick2; ++k) add({{items()[k].takenFlag}});
   add({{"syringe_hitted"}, {"lighter_hitted"}, {"zip_hitted"}, {"cutter_hitted"}});
   add(family("coin_hitted", 3));
   add({{"allcoins_hitted"}});

@@ -61,6 +61,17 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, which the clues show.
+inline const std::vector<int> kRoom1SafeCode = {10, 4, 4, 6};
+inline const std::vector<int> kRoom1BoxCode = {4, 3, 5, 2};
+inline const std::vector<int> kDrawerCode = {3, 6};
+inline const std::vector<int> kChestCode = {2, 4, 6, 5, 7};
+inline const std::vector<int> kRoom2BoxCode = {10, 7, 1, 1};
+inline const std::vector<int> kRoom3SafeCode = {4, 2, 1, 3};
+inline const std::vector<int> kRoom3ChestCode = {2, 6, 4, 7};
+inline const std::vector<int> kLaptopPassword = {9, 6, 7, 9};
+inline const std::vector<int> kFinalPanelCode = {6, 3, 8, 9};
+// The swap panel's goal, a face per tile row by row, which the painting shows.
+inline const std::vector<int> kTileGoal = {4, 4, 4, 4, 3, 3, 3, 3, 1, 1, 1, 1, 2, 2, 2, 2};
 
 }  // namespace level06

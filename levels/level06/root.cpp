@@ -17,13 +17,13 @@ const LevelTables& tables() {
     l.name = "Level 6";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // Each clue item leaves when its lock opens; at every start of play again.
-    const std::pair<const char*, int> usedUp[] = {
-        {"puzzlesolved8", 25}, {"puzzlesolved7", 24}, {"puzzlesolved6", 20}, {"puzzlesolved5", 17},
-        {"puzzlesolved4", 16}, {"puzzlesolved1", 8},  {"puzzlesolved3", 11}, {"puzzlesolved2", 10}};
-    for (auto& [flag, item] : usedUp) l.resumeRemovals.push_back({flag, item});
+    l.resumeRemovals = {{"puzzlesolved8", kIDCard},     {"puzzlesolved7", kCluePaper5},
+                        {"puzzlesolved6", kCluePaper4}, {"puzzlesolved5", kBook},
+                        {"puzzlesolved4", kScroll},     {"puzzlesolved1", kCluePaper1},
+                        {"puzzlesolved3", kCluePaper3}, {"puzzlesolved2", kCluePaper2}};
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.stageListeners = true;

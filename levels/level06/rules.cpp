@@ -5,60 +5,33 @@ namespace level06 {
 
 using engine::AfterSet;
 using engine::Effect;
+using engine::itemNames;
+using engine::setRule;
 using engine::UseRule;
-
-namespace {
-
-UseRule use(int item, int zoom, int target, const std::string& flag) {
-  UseRule r;
-  r.items = {"i" + std::to_string(item)};
-  r.scene = "zoom" + std::to_string(zoom);
-  r.guard = r.used = flag;
-  r.target = "phit" + std::to_string(target);
-  return r;
-}
-
-// A set or counter: items into the parts `parts`, with the used-flag family and the complete flag.
-UseRule set(Effect effect, std::vector<std::string> items, int zoom, int target, const std::string& hit,
-            std::vector<std::string> parts, const std::string& family, const std::string& complete,
-            AfterSet after) {
-  UseRule r;
-  r.items = std::move(items);
-  r.scene = "zoom" + std::to_string(zoom);
-  r.target = "phit" + std::to_string(target);
-  r.hit = hit;
-  r.effect = effect;
-  r.slots = std::move(parts);
-  r.counterFlags = family;
-  r.complete = complete;
-  r.after = after;
-  return r;
-}
-
-}  // namespace
+using engine::useRule;
 
 std::vector<UseRule> rules() {
   // The symbol panel fills its slots in its own order: b1, b2, b4, b3, b5.
-  UseRule symbols =
-      set(Effect::Counter, {"i1", "i4", "i5", "i6", "i9"}, 12, 9, "chit", {"b1", "b2", "b3", "b4", "b5"},
-          "button_hitted", "allbuttons_hitted", AfterSet::PlayOn);
+  UseRule symbols = setRule(Effect::Counter, itemNames({kSymbol1, kSymbol2, kSymbol3, kSymbol4, kSymbol5}),
+                            "zoom12", "phit9", "chit", {"b1", "b2", "b3", "b4", "b5"}, "button_hitted",
+                            "allbuttons_hitted", AfterSet::PlayOn);
   symbols.order = {1, 2, 4, 3, 5};
   symbols.onFrame = 0;
   symbols.onLabel = "a2";
   return {
-      use(3, 4, 1, "syringe_hitted"),
-      use(26, 5, 2, "lighter_hitted"),
-      use(12, 18, 3, "cloth_hitted"),
-      use(15, 22, 4, "cutter_hitted"),
-      use(19, 32, 5, "zip_hitted"),
-      use(21, 36, 6, "key_hitted1"),
-      use(22, 37, 7, "key_hitted2"),
-      use(23, 43, 8, "key_hitted3"),
+      useRule(kStick1, "zoom4", "phit1", "mc", "syringe_hitted"),
+      useRule(kStick2, "zoom5", "phit2", "mc", "lighter_hitted"),
+      useRule(kHandle1, "zoom18", "phit3", "mc", "cloth_hitted"),
+      useRule(kScrewDriver, "zoom22", "phit4", "mc", "cutter_hitted"),
+      useRule(kHandle2, "zoom32", "phit5", "mc", "zip_hitted"),
+      useRule(kKnife, "zoom36", "phit6", "mc", "key_hitted1"),
+      useRule(kKey, "zoom37", "phit7", "mc", "key_hitted2"),
+      useRule(kFluePluge, "zoom43", "phit8", "mc", "key_hitted3"),
       symbols,
-      set(Effect::Set, {"i18", "i14"}, 31, 10, "bhit", {"b1", "b2"}, "coin_hitted", "allcoins_hitted",
-          AfterSet::GoTo2),
-      set(Effect::Set, {"i7", "i2", "i13"}, 44, 11, "ihit", {"i1", "i2", "i3"}, "item_hitted",
-          "allitems_hitted", AfterSet::Nothing),
+      setRule(Effect::Set, itemNames({kSymbol7, kSymbol6}), "zoom31", "phit10", "bhit", {"b1", "b2"},
+              "coin_hitted", "allcoins_hitted", AfterSet::GoTo2),
+      setRule(Effect::Set, itemNames({kWheel2, kWheel1, kWheel3}), "zoom44", "phit11", "ihit",
+              {"i1", "i2", "i3"}, "item_hitted", "allitems_hitted", AfterSet::Nothing),
   };
 }
 

@@ -2,7 +2,9 @@
 // frame's label and room below), close-ups "iner1".."iner8" on 57..64.
 // A view's button stands in the room its back arrow returns to; the views
 // without a button hold nothing.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level06/level06.h"
@@ -19,66 +21,232 @@ namespace {
 
 using P = platform::Picture;
 
-// A zoom view: its frame, its label's number, its room, what its button
-// shows, what stands in it, the game clip pickup it arms and the clue flag it
-// sets; the frame leads, as the table is read by frames.
-struct View {
-  int frame, zoom, room;
-  std::string caption;
-  P picture;
-  std::vector<Child> children;
-  int pickup = 0;
-  std::string clue;
-};
+using engine::roomLabel;
+using engine::zoomLabel;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
+using engine::childAt;
 using engine::pickupChild;
 // A cover beside the lock it guards.
 std::vector<Child> coverAndLock(const std::string& cover, int n, const std::string& lock) {
-  return {at(cover, "cover" + std::to_string(n), 120, kMidY), at(lock, "lock" + std::to_string(n), 440)};
+  return {childAt(cover, "cover" + std::to_string(n), 120), childAt(lock, "lock" + std::to_string(n), 440)};
 }
 using engine::decor;
 
-const std::vector<View>& views() {
-  static const std::vector<View> rows = {
+// The zoom views on their frames; the frame leads, as the table is read by frames.
+const std::vector<engine::FramedView>& views() {
+  static const std::vector<engine::FramedView> rows = {
       // Room 1: what the first handle needs.
-      {15, 1, 1, "Shelf", P::Shelf, {pickupChild(1)}, 1},
-      {16, 2, 1, "Basket", P::Basket, {pickupChild(2)}, 2},
-      {17, 3, 1, "Plant", P::Plant, {pickupChild(3)}, 3},
-      {18, 4, 1, "Wardrobe", P::Wardrobe, {at("Symbol6_74", "phit1")}},
-      {19, 5, 1, "Tall vase", P::Vase, {at("ste_85", "phit2")}},
-      {20, 6, 1, "Chair", P::Chair, {pickupChild(5)}, 5},
-      {21, 7, 1, "Drawer", P::Drawer, {at("harhcopy_79", "drawer")}},
-      {22, 8, 1, "Rug", P::Rug, {pickupChild(7)}, 7},
-      {23, 9, 1, "Desk", P::Desk, {pickupChild(8)}, 8},
-      {25, 11, 1, "Four-dial safe", P::Safe, {at("harh_57", "lock1")}},
-      {26, 12, 1, "Symbol panel", P::Altar, {at("Symbol2copy19_89", "phit9")}},
-      {28, 14, 1, "Covered box", P::Hatch, coverAndLock("ghghhnhmj_341", 2, "Symbol1copy20_42")},
-      {30, 16, 1, "Two-dial drawer", P::Drawer, {at("ssrtcopy_27", "lock3")}},
-      {31, 17, 1, "Painting", P::Painting, {at("Clue_tiles", "clue")}, 0, "Clue12_Saw"},
-      {32, 18, 1, "Door", P::Door, {at("XCXCcopy_14", "phit3")}},
+      {15,
+       {.zoom = 1,
+        .room = 1,
+        .caption = "Shelf",
+        .picture = P::Shelf,
+        .children = {pickupChild(kSymbol1)},
+        .pickup = kSymbol1}},
+      {16,
+       {.zoom = 2,
+        .room = 1,
+        .caption = "Basket",
+        .picture = P::Basket,
+        .children = {pickupChild(kWheel1)},
+        .pickup = kWheel1}},
+      {17,
+       {.zoom = 3,
+        .room = 1,
+        .caption = "Plant",
+        .picture = P::Plant,
+        .children = {pickupChild(kStick1)},
+        .pickup = kStick1}},
+      {18,
+       {.zoom = 4,
+        .room = 1,
+        .caption = "Wardrobe",
+        .picture = P::Wardrobe,
+        .children = {childAt("Symbol6_74", "phit1")}}},
+      {19,
+       {.zoom = 5,
+        .room = 1,
+        .caption = "Tall vase",
+        .picture = P::Vase,
+        .children = {childAt("ste_85", "phit2")}}},
+      {20,
+       {.zoom = 6,
+        .room = 1,
+        .caption = "Chair",
+        .picture = P::Chair,
+        .children = {pickupChild(kSymbol3)},
+        .pickup = kSymbol3}},
+      {21,
+       {.zoom = 7,
+        .room = 1,
+        .caption = "Drawer",
+        .picture = P::Drawer,
+        .children = {childAt("harhcopy_79", "drawer")}}},
+      {22,
+       {.zoom = 8,
+        .room = 1,
+        .caption = "Rug",
+        .picture = P::Rug,
+        .children = {pickupChild(kWheel2)},
+        .pickup = kWheel2}},
+      {23,
+       {.zoom = 9,
+        .room = 1,
+        .caption = "Desk",
+        .picture = P::Desk,
+        .children = {pickupChild(kCluePaper1)},
+        .pickup = kCluePaper1}},
+      {25,
+       {.zoom = 11,
+        .room = 1,
+        .caption = "Four-dial safe",
+        .picture = P::Safe,
+        .children = {childAt("harh_57", "lock1")}}},
+      {26,
+       {.zoom = 12,
+        .room = 1,
+        .caption = "Symbol panel",
+        .picture = P::Altar,
+        .children = {childAt("Symbol2copy19_89", "phit9")}}},
+      {28,
+       {.zoom = 14,
+        .room = 1,
+        .caption = "Covered box",
+        .picture = P::Hatch,
+        .children = coverAndLock("ghghhnhmj_341", 2, "Symbol1copy20_42")}},
+      {30,
+       {.zoom = 16,
+        .room = 1,
+        .caption = "Two-dial drawer",
+        .picture = P::Drawer,
+        .children = {childAt("ssrtcopy_27", "lock3")}}},
+      {31,
+       {.zoom = 17,
+        .room = 1,
+        .caption = "Painting",
+        .picture = P::Painting,
+        .children = {childAt("Clue_tiles", "clue")},
+        .pickup = 0,
+        .clue = "Clue12_Saw"}},
+      {32,
+       {.zoom = 18,
+        .room = 1,
+        .caption = "Door",
+        .picture = P::Door,
+        .children = {childAt("XCXCcopy_14", "phit3")}}},
       // Room 2: what the second handle needs, and the knife's sack.
-      {33, 19, 2, "Cart", P::Cart, {pickupChild(13)}, 13},
-      {34, 20, 2, "Bench", P::Bench, {pickupChild(14)}, 14},
-      {35, 21, 2, "Toolbox", P::Toolbox, {pickupChild(15)}, 15},
-      {36, 22, 2, "Vent", P::Fan, {at("Symbol2_242", "phit4")}},
-      {42, 28, 2, "Covered chest", P::Hatch, coverAndLock("Symbol1_346", 4, "TJSRT_243")},
-      {45, 31, 2, "Swap panel", P::Board, {at("Symbol5copy_267", "phit10")}},
-      {46, 32, 2, "Door", P::Door, {at("XCXCcopy2_214", "phit5")}},
-      {47, 33, 2, "Covered box", P::Hatch, coverAndLock("sprite9copy_354", 5, "Symbol32_253")},
-      {50, 36, 2, "Sack", P::Bag, {at("Symbol48_265", "phit6")}},
-      {52, 38, 2, "Jewel box", P::Box, {at("Symbol49_281", "box")}},
+      {33,
+       {.zoom = 19,
+        .room = 2,
+        .caption = "Cart",
+        .picture = P::Cart,
+        .children = {pickupChild(kWheel3)},
+        .pickup = kWheel3}},
+      {34,
+       {.zoom = 20,
+        .room = 2,
+        .caption = "Bench",
+        .picture = P::Bench,
+        .children = {pickupChild(kSymbol6)},
+        .pickup = kSymbol6}},
+      {35,
+       {.zoom = 21,
+        .room = 2,
+        .caption = "Toolbox",
+        .picture = P::Toolbox,
+        .children = {pickupChild(kScrewDriver)},
+        .pickup = kScrewDriver}},
+      {36,
+       {.zoom = 22,
+        .room = 2,
+        .caption = "Vent",
+        .picture = P::Fan,
+        .children = {childAt("Symbol2_242", "phit4")}}},
+      {42,
+       {.zoom = 28,
+        .room = 2,
+        .caption = "Covered chest",
+        .picture = P::Hatch,
+        .children = coverAndLock("Symbol1_346", 4, "TJSRT_243")}},
+      {45,
+       {.zoom = 31,
+        .room = 2,
+        .caption = "Swap panel",
+        .picture = P::Board,
+        .children = {childAt("Symbol5copy_267", "phit10")}}},
+      {46,
+       {.zoom = 32,
+        .room = 2,
+        .caption = "Door",
+        .picture = P::Door,
+        .children = {childAt("XCXCcopy2_214", "phit5")}}},
+      {47,
+       {.zoom = 33,
+        .room = 2,
+        .caption = "Covered box",
+        .picture = P::Hatch,
+        .children = coverAndLock("sprite9copy_354", 5, "Symbol32_253")}},
+      {50,
+       {.zoom = 36,
+        .room = 2,
+        .caption = "Sack",
+        .picture = P::Bag,
+        .children = {childAt("Symbol48_265", "phit6")}}},
+      {52,
+       {.zoom = 38,
+        .room = 2,
+        .caption = "Jewel box",
+        .picture = P::Box,
+        .children = {childAt("Symbol49_281", "box")}}},
       // Room 3: the laptop chain and the way out.
-      {37, 43, 3, "Pipe", P::Pipe, {at("rae_300", "phit8")}},
-      {39, 44, 3, "Wheel panel", P::Door, {at("jbtuj_315", "phit11")}},
-      {44, 30, 3, "Four-dial safe", P::Safe, {at("TJSRTcopy_235", "lock6")}},
-      {49, 35, 3, "Cupboard", P::Cupboard, {at("Symbol51_276", "cupboard")}},
-      {51, 37, 3, "Locked cabinet", P::Cabinet, {at("VYH_218", "phit7")}},
-      {53, 42, 3, "Covered chest", P::Hatch, coverAndLock("Symbol2copy20_356", 7, "Symbol52_279")},
-      {54, 40, 3, "Laptop", P::Laptop, {at("LAPTOP_282", "laptop")}},
-      {55, 45, 3, "Final panel", P::Safe, {at("Symbol4_287", "panel")}},
+      {37,
+       {.zoom = 43,
+        .room = 3,
+        .caption = "Pipe",
+        .picture = P::Pipe,
+        .children = {childAt("rae_300", "phit8")}}},
+      {39,
+       {.zoom = 44,
+        .room = 3,
+        .caption = "Wheel panel",
+        .picture = P::Door,
+        .children = {childAt("jbtuj_315", "phit11")}}},
+      {44,
+       {.zoom = 30,
+        .room = 3,
+        .caption = "Four-dial safe",
+        .picture = P::Safe,
+        .children = {childAt("TJSRTcopy_235", "lock6")}}},
+      {49,
+       {.zoom = 35,
+        .room = 3,
+        .caption = "Cupboard",
+        .picture = P::Cupboard,
+        .children = {childAt("Symbol51_276", "cupboard")}}},
+      {51,
+       {.zoom = 37,
+        .room = 3,
+        .caption = "Locked cabinet",
+        .picture = P::Cabinet,
+        .children = {childAt("VYH_218", "phit7")}}},
+      {53,
+       {.zoom = 42,
+        .room = 3,
+        .caption = "Covered chest",
+        .picture = P::Hatch,
+        .children = coverAndLock("Symbol2copy20_356", 7, "Symbol52_279")}},
+      {54,
+       {.zoom = 40,
+        .room = 3,
+        .caption = "Laptop",
+        .picture = P::Laptop,
+        .children = {childAt("LAPTOP_282", "laptop")}}},
+      {55,
+       {.zoom = 45,
+        .room = 3,
+        .caption = "Final panel",
+        .picture = P::Safe,
+        .children = {childAt("Symbol4_287", "panel")}}},
   };
   return rows;
 }
@@ -87,13 +255,16 @@ const std::vector<View>& views() {
 constexpr int kEmpty[][3] = {{24, 10, 2}, {27, 13, 2}, {29, 15, 3}, {38, 23, 2},
                              {40, 24, 2}, {41, 25, 2}, {43, 26, 2}, {48, 27, 2}};
 
-std::string room(int n) { return "main" + std::to_string(n); }
-std::string zoomLabel(int n) { return "zoom" + std::to_string(n); }
+// The views of the table, in its order.
+const std::vector<engine::ZoomView>& zoomed() {
+  static const std::vector<engine::ZoomView> all = engine::viewsOf(views());
+  return all;
+}
 
 // Room n composed from its views' pictures, in the table's order: where each view's button stands.
 std::vector<platform::Rect> spotsIn(int n) {
   std::vector<P> pieces;
-  for (auto& v : views())
+  for (auto& v : zoomed())
     if (v.room == n) pieces.push_back(v.picture);
   std::vector<platform::Rect> out;
   for (auto& p : platform::composeRoom(engine::Layout{}.scene, pieces).pieces) out.push_back(p.box);
@@ -101,51 +272,48 @@ std::vector<platform::Rect> spotsIn(int n) {
 }
 
 // The button of a view in its room and where what it holds lies on it.
-platform::Rect spotOf(const View& v) {
+platform::Rect spotOf(const engine::ZoomView& v) {
   std::size_t i = 0;
-  for (auto& o : views()) {
+  for (auto& o : zoomed()) {
     if (&o == &v) break;
     i += o.room == v.room;
   }
   return spotsIn(v.room)[i];
 }
-platform::Point pictureOn(const View& v) { return platform::restPoint(v.picture, spotOf(v), 0, 1, 36); }
+platform::Point pictureOn(const engine::ZoomView& v) {
+  return platform::restPoint(v.picture, spotOf(v), 0, 1, 36);
+}
 
 using engine::makeScene;
-
-// A view of the table as the engine's views are.
-engine::ZoomView zoomView(const View& v) {
-  return {v.zoom, v.room, v.caption, v.picture, v.children, v.pickup, v.clue};
-}
 
 // The rooms' pictures of what their views hold stand inside a child of their own.
 const char* const kPicturesIn[] = {"", "pj", "pl.pl", ""};
 
 Scene roomScene(int n) {
-  Scene s = makeScene(11 + n, room(n), SceneKind::Room, "Room " + std::to_string(n));
+  Scene s = makeScene(11 + n, roomLabel(n), SceneKind::Room, "Room " + std::to_string(n));
   s.storesSaved = n != 1;
   s.stores = n != 3;  // the third room records no resume point
-  const View* last = nullptr;
-  for (auto& v : views()) {
+  const engine::ZoomView* last = nullptr;
+  for (auto& v : zoomed()) {
     if (v.room != n) continue;
     auto p = spotOf(v).centre();
-    s.children.push_back(at("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
+    s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
     if (v.pickup) s.hides.push_back(v.pickup);
     last = &v;
   }
   s.hidesIn = kPicturesIn[n];
-  if (n == 1) s.children.push_back(at("Pictures1", "pj", 0, 0));
-  if (n == 2) s.children.push_back(at("Pictures2", "pl", 0, 0));
+  if (n == 1) s.children.push_back(childAt("Pictures1", "pj", 0, 0));
+  if (n == 2) s.children.push_back(childAt("Pictures2", "pl", 0, 0));
   // Room 1 is left through the door of zoom18; main2 and main3 lead back.
   double x = 560;
   for (int other = 1; other < n; ++other) {
-    s.children.push_back(at("RoomButton" + std::to_string(other), room(other), x, 440));
+    s.children.push_back(childAt("RoomButton" + std::to_string(other), roomLabel(other), x, 440));
     x += 100;
   }
   if (n == 3) {
     // The camera covers the final panel's button until the laptop is unlocked.
     auto p = spotOf(*last).centre();
-    s.children.push_back(at("camera", "camera", p.x, p.y));
+    s.children.push_back(childAt("camera", "camera", p.x, p.y));
     s.script = [](engine::GameMc& g) {
       if (engine::Data::flag("puzzlesolved8"))
         if (auto* c = g.at("camera")) c->visible = false;
@@ -158,17 +326,17 @@ struct Closeup {
   const char* caption;
   const char* clue;
   const char* lock;
-  std::vector<std::string> code;
+  const std::vector<int>& code;
 };
 const Closeup kCloseups[] = {
-    {"Clue paper", "clue1", "Four-dial safe, room 1", {"10 4 4 6"}},
-    {"Clue paper", "clue2", "Covered box, room 1", {"4 3 5 2"}},
-    {"Clue paper", "clue3", "Two-dial drawer", {"3 6"}},
-    {"Scroll", "clue_seen4", "Five-dial chest", {"2 4 6 5 7"}},
-    {"Book", "clue_seen7", "Covered box, room 2", {"10 7 1 1"}},
-    {"Clue paper", "Clue9_Saw", "Four-dial safe, room 3", {"4 2 1 3"}},
-    {"Clue paper", "Clue10_Saw", "Covered chest, room 3", {"2 6 4 7"}},
-    {"ID card", "Clue11_Saw", "Laptop password", {"9 6 7 9"}},
+    {.caption = "Clue paper", .clue = "clue1", .lock = "Four-dial safe, room 1", .code = kRoom1SafeCode},
+    {.caption = "Clue paper", .clue = "clue2", .lock = "Covered box, room 1", .code = kRoom1BoxCode},
+    {.caption = "Clue paper", .clue = "clue3", .lock = "Two-dial drawer", .code = kDrawerCode},
+    {.caption = "Scroll", .clue = "clue_seen4", .lock = "Five-dial chest", .code = kChestCode},
+    {.caption = "Book", .clue = "clue_seen7", .lock = "Covered box, room 2", .code = kRoom2BoxCode},
+    {.caption = "Clue paper", .clue = "Clue9_Saw", .lock = "Four-dial safe, room 3", .code = kRoom3SafeCode},
+    {.caption = "Clue paper", .clue = "Clue10_Saw", .lock = "Covered chest, room 3", .code = kRoom3ChestCode},
+    {.caption = "ID card", .clue = "Clue11_Saw", .lock = "Laptop password", .code = kLaptopPassword},
 };
 
 }  // namespace
@@ -179,16 +347,16 @@ std::vector<Scene> scenes() {
   all.push_back(makeScene(5, "inst", SceneKind::Instructions, "How to play"));
   all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
-  for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, zoomView(v)));
+  for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   for (auto& e : kEmpty) {
     Scene s = makeScene(e[0], zoomLabel(e[1]), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = room(e[2]);
+    s.room = roomLabel(e[2]);
     all.push_back(s);
   }
   for (int k = 1; k <= 8; ++k) {
     const Closeup& c = kCloseups[k - 1];
     Scene s = makeScene(56 + k, "iner" + std::to_string(k), SceneKind::Closeup, c.caption,
-                        {at("Clue_iner" + std::to_string(k), "clue")});
+                        {childAt("Clue_iner" + std::to_string(k), "clue")});
     s.clue = c.clue;
     all.push_back(s);
   }
@@ -198,11 +366,9 @@ std::vector<Scene> scenes() {
 
 void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
-  std::vector<engine::ZoomView> zoomed;
-  for (auto& v : views()) zoomed.push_back(zoomView(v));
-  engine::addPlaces(lib, zoomed);
-  const View* last = nullptr;
-  for (auto& v : views()) {
+  engine::addPlaces(lib, zoomed());
+  const engine::ZoomView* last = nullptr;
+  for (auto& v : zoomed()) {
     Rect b = spotOf(v);
     engine::addSceneButton(lib, "Spot_" + zoomLabel(v.zoom),
                            pictured(hotspot(b.w, b.h, v.caption), v.picture));
@@ -219,7 +385,7 @@ void addSceneSymbols(platform::Library& lib) {
   // The rooms' pictures of the items their views hold, beside each view's button.
   for (int n = 1; n <= 2; ++n) {
     std::vector<Placement> pics;
-    for (auto& v : views()) {
+    for (auto& v : zoomed()) {
       if (v.room != n || !v.pickup) continue;
       auto p = pictureOn(v);
       std::string pic = "pic" + std::to_string(v.pickup);
@@ -241,15 +407,18 @@ void addSceneSymbols(platform::Library& lib) {
   for (int k = 1; k <= 8; ++k) {
     const Closeup& c = kCloseups[k - 1];
     lib.add("Clue_iner" + std::to_string(k),
-            engine::stillShape(pictured(clue(360, 180, std::string("For the ") + c.lock, c.code), P::Note)));
+            engine::stillShape(pictured(
+                clue(360, 180, std::string("For the ") + c.lock, {engine::codeText(c.code)}), P::Note)));
   }
   // The painting shows the swap panel's goal: one row of tiles per face.
   std::vector<Placement> tiles;
-  const int goal[] = {4, 3, 1, 2};
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col)
-      tiles.push_back(place("Symbol5copy_267.face" + std::to_string(goal[row]),
-                            "t" + std::to_string(row * 4 + col + 1), -93 + col * 62, -80 + row * 62));
+    for (int col = 0; col < 4; ++col) {
+      int tile = row * 4 + col;
+      tiles.push_back(
+          place("Symbol5copy_267.face" + std::to_string(kTileGoal[static_cast<std::size_t>(tile)]),
+                "t" + std::to_string(tile + 1), -93 + col * 62, -80 + row * 62));
+    }
   Look card = panel(300, 300, "");
   lib.add("Clue_tiles", clipSymbol(card, frames(1, tiles)));
 }
