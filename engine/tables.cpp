@@ -67,10 +67,10 @@ std::vector<std::string> mainRooms(int count) {
   return rooms;
 }
 
-std::vector<Scene> openingScenes(const std::string& title) {
+std::vector<Scene> openingScenes(const std::string& title, int instFrame, int gameFrame) {
   return {makeScene(1, "start", SceneKind::Title, title),
-          makeScene(11, "inst", SceneKind::Instructions, "How to play"),
-          makeScene(21, "game", SceneKind::SetUp, "Getting ready...")};
+          makeScene(instFrame, "inst", SceneKind::Instructions, "How to play"),
+          makeScene(gameFrame, "game", SceneKind::SetUp, "Getting ready...")};
 }
 
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,

@@ -248,8 +248,9 @@ std::vector<std::string> howToPlay(const std::string& goal, const std::string& i
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children = {});
 
-// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open with.
-std::vector<Scene> openingScenes(const std::string& title);
+// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open
+// with; some stand "inst" and "game" on other frames.
+std::vector<Scene> openingScenes(const std::string& title, int instFrame = 11, int gameFrame = 21);
 
 struct LevelTables {
   std::string name = "Level";

@@ -147,7 +147,7 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
                .rewardChild = rewardChild,
                .restLabel = restLabel},
-              hit.empty() ? art : withHit(art, hit));
+              r.hit ? withHit(art, r.hit) : hit.empty() ? art : withHit(art, hit));
   }
 }
 
