@@ -56,6 +56,9 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
+// The four eggs, each telling one dial of the egg box, in the order of its dials.
+inline const std::vector<int> kEggs = {kEgg1, kEgg2, kEgg3, kEgg4};
+
 // The codes the dial locks check, which their clues show.
 inline const std::vector<int> kWeightsSafeCode = {3, 5, 7, 2};   // on the balanced scales
 inline const std::vector<int> kSeedSafeCode = {2, 5, 3, 4};      // in the open weights safe

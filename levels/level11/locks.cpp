@@ -80,7 +80,7 @@ void addLocks(platform::Library& lib) {
   addDialLock(lib, "zxcszcszczsc_156",
               {.targets = kEggBoxCode,
                .gates = {"open8", "open9", "open10", "open11"},
-               .usesItems = {kEgg1, kEgg2, kEgg3, kEgg4},
+               .usesItems = kEggs,
                .solved = "puzzlesolved8",
                .release = 14,
                .rest = 15,

@@ -22,10 +22,9 @@ const LevelTables& tables() {
     // The Liquid Bowl goes once its lock is open, the four eggs once theirs
     // is: when a close-up of theirs closes, and at every start of play.
     addUsedUp(l, {{kLiquidBowl, "puzzlesolved3"}});
-    const int eggs[] = {kEgg1, kEgg2, kEgg3, kEgg4};
-    for (int shown : eggs)
-      for (int egg : eggs) l.closeRemovals.push_back({itemName(shown), "puzzlesolved8", egg});
-    for (int egg : eggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
+    for (int shown : kEggs)
+      for (int egg : kEggs) l.closeRemovals.push_back({itemName(shown), "puzzlesolved8", egg});
+    for (int egg : kEggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
     l.rules = rules();
     l.title.delayMs = 500;
     l.title.play = {290, 430};

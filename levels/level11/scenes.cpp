@@ -255,9 +255,8 @@ void addSceneSymbols(platform::Library& lib) {
           engine::stillShape(
               pictured(clue(340, 170, "Painting safe", {engine::codeText(kPaintingSafeCode)}), P::Painting)));
   // Each egg tells one dial of the egg box; the scroll shows one of three pictures.
-  const int eggs[] = {kEgg1, kEgg2, kEgg3, kEgg4};
-  for (std::size_t k = 0; k < std::size(eggs); ++k) {
-    Look egg = engine::itemPicture(tables().items[static_cast<std::size_t>(eggs[k])], 110);
+  for (std::size_t k = 0; k < kEggs.size(); ++k) {
+    Look egg = engine::itemPicture(tables().items[static_cast<std::size_t>(kEggs[k])], 110);
     egg.h = 140;
     std::string dial = std::to_string(k + 1);
     pictureCard(lib, "Egg_e" + dial, egg, "Egg box", "dial " + dial + ": " + std::to_string(kEggBoxCode[k]));
