@@ -68,6 +68,9 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
+// The four stars, in the order of the star board's places s1..s4.
+inline const std::vector<int> kStars = {kStar1, kStar2, kStar3, kStar4};
+
 // The codes the dial locks check, which their clues show.
 inline const std::vector<int> kBoxCode = {1, 5, 3, 7};                    // on the solved wheels
 inline const std::vector<int> kChestCode = {4, 1, 3, 2};                  // on room 3's mirror

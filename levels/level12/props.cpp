@@ -141,12 +141,11 @@ void addStarBoard(platform::Library& lib) {
   StagedRow row{.steps = {{.flag = "allstar_hitted", .lockOn = 2, .lockOff = 11, .rest = 12}},
                 .item = kLever1,
                 .itemFlag = "lever_taken1"};
-  const int starItems[] = {1, 2, 3, 8};
-  for (int k = 1; k <= 4; ++k) {
-    std::string name = "s" + std::to_string(k), sym = "aet_366." + name;
-    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(starItems[k - 1])], 50)));
-    board.extra.push_back(platform::place(sym, name, -135 + 70 * (k - 1), 0, 1, INT_MAX, 4));
-    row.marks.push_back({name, "star_hitted" + std::to_string(k)});
+  for (std::size_t k = 0; k < kStars.size(); ++k) {
+    std::string n = std::to_string(k + 1), name = "s" + n, sym = "aet_366." + name;
+    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(kStars[k])], 50)));
+    board.extra.push_back(platform::place(sym, name, -135 + 70 * static_cast<double>(k), 0, 1, INT_MAX, 4));
+    row.marks.push_back({name, "star_hitted" + n});
   }
   addStaged(lib, "aet_366", row, board);
 }

@@ -13,8 +13,8 @@ using engine::useRule;
 
 std::vector<UseRule> rules() {
   UseRule stars =
-      engine::setRule(Effect::Set, itemNames({kStar1, kStar2, kStar3, kStar4}), "zoom16", "starMc", "shit",
-                      {"s1", "s2", "s3", "s4"}, "star_hitted", "allstar_hitted", AfterSet::PlayFrom2);
+      engine::setRule(Effect::Set, itemNames(kStars), "zoom16", "starMc", "shit", {"s1", "s2", "s3", "s4"},
+                      "star_hitted", "allstar_hitted", AfterSet::PlayFrom2);
   stars.showPart = true;
   return {
       useRule(kWrappedKnife, "zoom23", "wall", "rhit", "readyknife_hitted"),
