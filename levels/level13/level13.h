@@ -64,6 +64,9 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
+// The four coins, each carrying one digit of the coin lock, in the order of its dials.
+inline const std::vector<int> kCoins = {kCoin1, kCoin2, kCoin3, kCoin4};
+
 // The codes the dial locks check, which their clues show.
 inline const std::vector<int> kFourDialCode = {5, 4, 7, 1};    // on the painting
 inline const std::vector<int> kThreeDialCode = {3, 6, 9};      // on the poster

@@ -52,7 +52,7 @@ void addLocks(platform::Library& lib) {
        .solved = "puzzlesolved3",
        .release = 9,
        .reward = {kTool, "tool_taken"},
-       .usesItems = {kCoin1, kCoin2, kCoin3, kCoin4},
+       .usesItems = kCoins,
        .dialW = 50,
        .h = 220},
   };

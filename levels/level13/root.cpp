@@ -22,10 +22,9 @@ const LevelTables& tables() {
     // The coins go once the four-dial box is open, the clue paper once the
     // rings are solved, the book once its button is taken: when a close-up
     // of theirs closes, and at every start of play.
-    const int coins[] = {kCoin1, kCoin2, kCoin3, kCoin4};
-    for (int coin : coins)
+    for (int coin : kCoins)
       l.closeRemovals.push_back({itemName(coin), "puzzlesolved3", kCoin1, {}, {kCoin2, kCoin3, kCoin4}});
-    for (int coin : coins) l.resumeRemovals.push_back({"puzzlesolved3", coin});
+    for (int coin : kCoins) l.resumeRemovals.push_back({"puzzlesolved3", coin});
     addUsedUp(l, {{kCluePaper1, "puzzlesolved4"}, {kBook1, "button_taken3"}});
     l.rules = rules();
     l.rulesNeedVisible = false;

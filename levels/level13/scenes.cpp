@@ -291,9 +291,8 @@ void addSceneSymbols(platform::Library& lib) {
           engine::stillShape(
               pictured(clue(340, 170, "Three-dial lock", {engine::codeText(kThreeDialCode)}), P::Poster)));
   // Each coin carries one digit of the coin lock, in its place.
-  const int coins[] = {kCoin1, kCoin2, kCoin3, kCoin4};
-  for (std::size_t k = 0; k < std::size(coins); ++k) {
-    Look coin = engine::itemPicture(tables().items[static_cast<std::size_t>(coins[k])], 100);
+  for (std::size_t k = 0; k < kCoins.size(); ++k) {
+    Look coin = engine::itemPicture(tables().items[static_cast<std::size_t>(kCoins[k])], 100);
     std::string n = std::to_string(k + 1), sym = "Coin_s" + n;
     lib.add(sym + ".digit", engine::stillShape(label(
                                 140, 60, "Coin lock " + n + ": " + std::to_string(kCoinLockCode[k]), 18)));
