@@ -27,7 +27,7 @@ enum ItemId : int {
   kStone2,
   kStone3,
   kStone4,
-  kStone5,
+  kBlackStone,
   kJoystick1,
   kCluePaper,
   kBulb2,
@@ -36,11 +36,11 @@ enum ItemId : int {
   kFuse,
   kLever2,
   kTiedMagnet,
-  kStone6,
-  kStone7,
-  kStone8,
-  kStone9,
-  kJoystick2,
+  kNicheStone1,
+  kNicheStone2,
+  kNicheStone3,
+  kNicheStone4,
+  kPoweredJoystick,
 };
 
 const engine::LevelTables& tables();

@@ -160,9 +160,10 @@ void addStones(platform::Library& lib) {
   StagedRow row{
       .steps = {{.flag = "tool_hitted2", .lockOn = 2, .lockOff = 7, .rest = 8, .label = "a2"},
                 {.flag = "mainstone_hitted", .lockOn = 9, .lockOff = 124, .rest = 125}},
-      .item = kStone6,
+      .item = kNicheStone1,
       .itemFlag = "rstone_taken1",
-      .moreItems = {{kStone7, "rstone_taken2"}, {kStone8, "rstone_taken3"}, {kStone9, "rstone_taken4"}}};
+      .moreItems = {
+          {kNicheStone2, "rstone_taken2"}, {kNicheStone3, "rstone_taken3"}, {kNicheStone4, "rstone_taken4"}}};
   addMarks(lib, niche, row, "htk_261", 's', kStone1, "stone_taken",
            {.x0 = -120, .y = 60, .step = 48, .size = 34});
   addStaged(lib, "htk_261", row, niche);
@@ -175,7 +176,7 @@ void addStones(platform::Library& lib) {
   StagedRow slotRow{.steps = {{.flag = "allrstone_hitted", .lockOn = 2, .lockOff = 13, .rest = 14}},
                     .item = kJoystick1,
                     .itemFlag = "joystick_taken"};
-  addMarks(lib, slots, slotRow, "sjstkrt_229", 'r', kStone6, "rstone_hitted",
+  addMarks(lib, slots, slotRow, "sjstkrt_229", 'r', kNicheStone1, "rstone_hitted",
            {.x0 = -105, .y = 30, .step = 70, .size = 40});
   addStaged(lib, "sjstkrt_229", slotRow, slots);
 }
@@ -219,7 +220,7 @@ void addJoystick(platform::Library& lib) {
   addStaged(lib, "eaer_218",
             {.steps = {{.flag = "open4", .lockOn = 0, .rest = 2, .tap = true},
                        {.flag = "open6", .lockOn = 0, .rest = 3}},
-             .item = kJoystick2,
+             .item = kPoweredJoystick,
              .itemFlag = "rjoystick_taken"},
             joy);
 }

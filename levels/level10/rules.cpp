@@ -33,14 +33,14 @@ std::vector<UseRule> rules() {
   UseRule battery2 =
       stageFrom({kBattery1, kBattery2}, "iner3", "bmc1.bmc2", "bhit", "battery_hitted2", "a3", 23);
   battery2.resting = {{"bmc1", 2}};
-  UseRule mainStone = stageFrom({kStone5}, "iner2", "mmc", "mhit", "mainstone_hitted", "a2", 9);
+  UseRule mainStone = stageFrom({kBlackStone}, "iner2", "mmc", "mhit", "mainstone_hitted", "a2", 9);
   mainStone.needs = allStones;
   UseRule nicheTool = useRule(kTool, "iner2", "mmc", "thit", "tool_hitted2");
   nicheTool.needs = allStones;
   // Like items, each into the next free part of four, shown as it fills.
-  UseRule stones = engine::setRule(Effect::Counter, itemNames({kStone6, kStone7, kStone8, kStone9}), "zoom17",
-                                   "dmc", "rhit", {"r1", "r2", "r3", "r4"}, "rstone_hitted",
-                                   "allrstone_hitted", AfterSet::PlayFrom2);
+  UseRule stones = engine::setRule(
+      Effect::Counter, itemNames({kNicheStone1, kNicheStone2, kNicheStone3, kNicheStone4}), "zoom17", "dmc",
+      "rhit", {"r1", "r2", "r3", "r4"}, "rstone_hitted", "allrstone_hitted", AfterSet::PlayFrom2);
   stones.showPart = true;
   UseRule bulbs =
       engine::setRule(Effect::Counter, itemNames({kBulb1, kBulb2, kBulb3, kBulb4}), "zoom23", "bcmc", "bhit",
@@ -54,7 +54,7 @@ std::vector<UseRule> rules() {
       useRule(kLever2, "zoom26", "finalMc", "lhit", "lever_hitted2"),
       useRule(kFuse, "zoom24", "fmc", "fhit", "fuse_hitted"),
       useRule(kCar, "zoom18", "holeMc", "chit", "car_hitted"),
-      stageFrom({kJoystick2}, "zoom18", "holeMc", "jhit", "joystick_hitted", "a2", 12),
+      stageFrom({kPoweredJoystick}, "zoom18", "holeMc", "jhit", "joystick_hitted", "a2", 12),
       battery1,
       battery2,  // tried only when the first did not fire: one drop, one rule
       mainStone,
