@@ -32,7 +32,7 @@ void addLocks(platform::Library& lib) {
        .targets = kEightDialCode,
        .gates = {"open1"},
        .solved = "puzzlesolved4",
-       .usesItem = kCluePaper2,
+       .usesItem = kDustbinCluePaper,
        .release = 10,
        .reward = {kStar3, "star_taken3"}},
       {.symbol = "RED_260",
@@ -50,7 +50,7 @@ void addLocks(platform::Library& lib) {
        .targets = kThreeDialCode,
        .gates = {"clue_seen7"},
        .solved = "puzzlesolved7",
-       .usesItem = kCluePaper1,
+       .usesItem = kLightCluePaper,
        .release = 14,
        .reward = {kKey, "key_taken"}},
   };

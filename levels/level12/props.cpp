@@ -118,14 +118,14 @@ void addTargets(platform::Library& lib) {
             {.flag = "rocket_hitted",
              .release = 117,
              .rest = 118,
-             .item = kCluePaper1,
+             .item = kLightCluePaper,
              .itemFlag = "cluepaper_taken1"},
             main);
   addTarget(lib, "rydtrtrtr_386",
             {.flag = "rocket_hitted",
              .release = 117,
              .rest = 118,
-             .item = kCluePaper1,
+             .item = kLightCluePaper,
              .itemFlag = "cluepaper_taken1",
              .twin = true},
             told(lib, "rydtrtrtr_386", "Second light", P::Lamp, 118, lightSays));

@@ -20,11 +20,11 @@ const LevelTables& tables() {
     l.rooms = mainRooms(6);
     l.items = items();
     // A used-up item leaves when its close-up closes and at every start of play.
-    addUsedUp(l, {{kCluePaper2, "puzzlesolved4"},
+    addUsedUp(l, {{kDustbinCluePaper, "puzzlesolved4"},
                   {kShoe, "puzzlesolved5"},
                   {kBrokenKnife, "readyknife_taken"},
                   {kPaper, "rocket_taken"},
-                  {kCluePaper1, "puzzlesolved7"},
+                  {kLightCluePaper, "puzzlesolved7"},
                   {kBox, "key_taken"}});
     l.rules = rules();
     l.title.delayMs = 500;
