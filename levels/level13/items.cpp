@@ -86,8 +86,12 @@ const std::vector<engine::ItemRow> kItemRows = {
      .variant = 4},
     {.id = kKey, .name = "Key", .flag = "key_taken", .colour = 0xD4AF37, .picture = P::Key},
     {.id = kButton1, .name = "Button", .flag = "button_taken1", .colour = 0xC0392B, .picture = P::Button},
-    {.id = kTumbler1, .name = "Tumbler", .flag = "glass_taken", .colour = 0xDDEEF5, .picture = P::Cup},
-    {.id = kTumbler2, .name = "Tumbler", .flag = "readyglass_taken", .colour = 0xE08A1E, .picture = P::Cup},
+    {.id = kTumbler, .name = "Tumbler", .flag = "glass_taken", .colour = 0xDDEEF5, .picture = P::Cup},
+    {.id = kFilledTumbler,
+     .name = "Tumbler",
+     .flag = "readyglass_taken",
+     .colour = 0xE08A1E,
+     .picture = P::Cup},
     {.id = kButton2, .name = "Button", .flag = "button_taken2", .colour = 0x2E8B57, .picture = P::Button},
     {.id = kGlimmerpot,
      .name = "Glimmerpot",
@@ -139,8 +143,8 @@ std::vector<UseRule> rules() {
   all.push_back(tool);
   all.push_back(stageRule({itemName(kHammer)}, "zoom9", "boxMc", "hhit", "hammer_hitted", "a2"));
   all.push_back(stageRule({itemName(kKey)}, "iner4", "bookMc", "khit", "key_hitted"));
-  all.push_back(stageRule({itemName(kTumbler1)}, "zoom21", "potMc", "ghit", "glass_hitted", "a2"));
-  all.push_back(stageRule({itemName(kTumbler2)}, "zoom22", "fireMc", "ghit", "readyglass_hitted"));
+  all.push_back(stageRule({itemName(kTumbler)}, "zoom21", "potMc", "ghit", "glass_hitted", "a2"));
+  all.push_back(stageRule({itemName(kFilledTumbler)}, "zoom22", "fireMc", "ghit", "readyglass_hitted"));
   // Any weight serves any stage: the flags count the weights placed.
   const std::vector<std::string> weights = itemNames({kWeight1, kWeight2, kWeight3, kWeight4});
   for (int k = 1; k <= 4; ++k)

@@ -60,7 +60,7 @@ void addBoxAndPot(platform::Library& lib) {
   addStaged(lib, "sjrt_159",
             {.steps = {{.flag = "open6", .lockOn = 2, .lockOff = 19, .rest = 20, .label = "a2", .tap = true},
                        {.flag = "glass_hitted", .lockOn = 21, .lockOff = 55, .rest = 56}},
-             .item = kTumbler2,
+             .item = kFilledTumbler,
              .itemFlag = "readyglass_taken"},
             pot);
 
