@@ -9,19 +9,10 @@
 namespace level09 {
 
 using namespace engine;
-using platform::Look;
 
 namespace {
 
 using P = platform::Picture;
-
-// A second drop area, named for a later stage's rule.
-void addDropArea(platform::Library& lib, PropArt& a, const std::string& symbol, const std::string& name) {
-  Look area = platform::label(a.look.w, a.look.h, "");
-  area.centred = a.look.centred;
-  lib.add(symbol + "." + name, platform::shapeSymbol(area));
-  a.extra.push_back(platform::place(symbol + "." + name, name, 0, 0, 1, INT_MAX, 1));
-}
 
 const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
@@ -96,14 +87,14 @@ void addTargets(platform::Library& lib) {
 }
 
 void addWood(platform::Library& lib) {
-  PropArt wood = withHit(told(lib, "ryqaeucopy_428", "Wood", P::Plank, 82,
-                              {{1, 1, "Dry wood. Oil would help it burn."},
-                               {2, 55, "Soaking it in oil..."},
-                               {56, 56, "Oiled. Now something to light it."},
-                               {57, 81, "It catches fire..."},
-                               {82, 82, "A fire torch!"}}),
-                         "ohit");
-  addDropArea(lib, wood, "ryqaeucopy_428", "chit");
+  PropArt wood = withHits(lib,
+                          told(lib, "ryqaeucopy_428", "Wood", P::Plank, 82,
+                               {{1, 1, "Dry wood. Oil would help it burn."},
+                                {2, 55, "Soaking it in oil..."},
+                                {56, 56, "Oiled. Now something to light it."},
+                                {57, 81, "It catches fire..."},
+                                {82, 82, "A fire torch!"}}),
+                          "ryqaeucopy_428", {"ohit", "chit"});
   addStaged(lib, "ryqaeucopy_428",
             {.steps = {{.flag = "oilcan_hitted", .lockOn = 2, .lockOff = 55, .rest = 56, .label = "a2"},
                        {.flag = "ciggar_hitted", .lockOn = 57, .lockOff = 81, .rest = 82}},

@@ -93,23 +93,22 @@ void addStagedTargets(platform::Library& lib) {
                        {.flag = "diamond_hitted3", .lockOn = 45, .lockOff = 96, .rest = 97}}},
             bowl);
 
-  PropArt pot = withHit(told(lib, "haet_42", "Flower pot", P::FlowerPot, 172,
-                             {{1, 1, "Empty soil. Four seeds would fit."},
-                              {2, 11, "Planting..."},
-                              {12, 12, "One seed in."},
-                              {13, 20, "Planting..."},
-                              {21, 21, "Two seeds in."},
-                              {22, 31, "Planting..."},
-                              {32, 32, "Three seeds in."},
-                              {33, 41, "Planting..."},
-                              {42, 42, "Four seeds in. They need something to grow."},
-                              {43, 171, "Growing..."},
-                              {172, 172, "In full bloom. A code on the leaves."}},
-                             300, 240),
-                        "shit");
-  // The chemical falls on the same soil as the seeds.
-  lib.add("haet_42.chit", platform::shapeSymbol(platform::label(300, 240, "")));
-  pot.extra.push_back(platform::place("haet_42.chit", "chit", 0, 0, 1, INT_MAX, 1));
+  // The chemical falls on the same soil as the seeds: a second drop area over the pot.
+  PropArt pot = withHits(lib,
+                         told(lib, "haet_42", "Flower pot", P::FlowerPot, 172,
+                              {{1, 1, "Empty soil. Four seeds would fit."},
+                               {2, 11, "Planting..."},
+                               {12, 12, "One seed in."},
+                               {13, 20, "Planting..."},
+                               {21, 21, "Two seeds in."},
+                               {22, 31, "Planting..."},
+                               {32, 32, "Three seeds in."},
+                               {33, 41, "Planting..."},
+                               {42, 42, "Four seeds in. They need something to grow."},
+                               {43, 171, "Growing..."},
+                               {172, 172, "In full bloom. A code on the leaves."}},
+                              300, 240),
+                         "haet_42", {"shit", "chit"});
   pot.extra.push_back(codeCard(lib, "Code_pot", "Pot box", {codeText(kPotBoxCode)}, 172, 172, {0, 10}));
   addStaged(lib, "haet_42",
             {.steps = {{.flag = "seed_hitted1", .lockOn = 2, .lockOff = 11, .rest = 12, .label = "a2"},

@@ -15,13 +15,6 @@ namespace {
 
 using P = platform::Picture;
 
-// A second drop area on a prop, for a later stage's rule.
-void secondHit(platform::Library& lib, PropArt& art, const std::string& symbol, const std::string& hit,
-               double w = 300, double h = 200) {
-  lib.add(symbol + "." + hit, platform::shapeSymbol(platform::label(w, h, "")));
-  art.extra.push_back(platform::place(symbol + "." + hit, hit, 0, 0, 1, INT_MAX, 1));
-}
-
 void addDrawers(platform::Library& lib) {
   const char* symbols[] = {"Sprite268copy_169", "Sprite268copy2_199", "Sprite268copy3_201",
                            "Sprite268copy4_203"};
@@ -35,14 +28,14 @@ void addDrawers(platform::Library& lib) {
 }
 
 void addBoxAndPot(platform::Library& lib) {
-  PropArt box = withHit(told(lib, "ghgfcopy_146", "Box", P::Box, 60,
-                             {{1, 1, "Screwed shut. A tool would open the screws."},
-                              {2, 10, "The screws come out..."},
-                              {11, 11, "The screws are out; the lid is stuck. Knock it."},
-                              {12, 59, "The lid breaks open..."},
-                              {60, 60, "Open."}}),
-                        "thit");
-  secondHit(lib, box, "ghgfcopy_146", "hhit");
+  PropArt box = withHits(lib,
+                         told(lib, "ghgfcopy_146", "Box", P::Box, 60,
+                              {{1, 1, "Screwed shut. A tool would open the screws."},
+                               {2, 10, "The screws come out..."},
+                               {11, 11, "The screws are out; the lid is stuck. Knock it."},
+                               {12, 59, "The lid breaks open..."},
+                               {60, 60, "Open."}}),
+                         "ghgfcopy_146", {"thit", "hhit"});
   addStaged(lib, "ghgfcopy_146",
             {.steps = {{.flag = "tool_hitted", .lockOn = 2, .lockOff = 10, .rest = 11, .label = "a2"},
                        {.flag = "hammer_hitted", .lockOn = 12, .lockOff = 59, .rest = 60}},
