@@ -24,8 +24,11 @@ const LevelTables& tables() {
     // The four Stones of the rooms go together once the niche's four are taken.
     const std::vector<std::string> rest = {"rstone_taken2", "rstone_taken3", "rstone_taken4"};
     for (int stone : {kStone1, kStone2, kStone3, kStone4}) {
-      l.closeRemovals.push_back(
-          {itemName(stone), "rstone_taken1", kStone1, rest, {kStone2, kStone3, kStone4}});
+      l.closeRemovals.push_back({.item = itemName(stone),
+                                 .flag = "rstone_taken1",
+                                 .remove = kStone1,
+                                 .also = rest,
+                                 .more = {kStone2, kStone3, kStone4}});
       l.resumeRemovals.push_back({"rstone_taken1", stone, rest});
     }
     l.rules = rules();
