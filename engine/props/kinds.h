@@ -128,6 +128,7 @@ struct ToldTarget {
   const char* before;
   const char* during;
   const char* after;
+  const char* hit = nullptr;  // this row's drop area, in place of the table's `hit`
 };
 // `hit`: a drop area of that name over each look, for rules that test it ("" none).
 void addToldTargets(platform::Library& lib, const std::vector<Item>& items,

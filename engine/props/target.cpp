@@ -137,6 +137,7 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                     const std::string& restLabel, const std::string& rewardChild, const std::string& hit) {
   for (auto& r : rows) {
     int rest = r.release + 1;
+    std::string area = r.hit ? r.hit : hit;
     PropArt art = told(lib, r.symbol, r.caption, r.picture, rest,
                        {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}});
     addTarget(lib, r.symbol,
@@ -147,7 +148,7 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
                .rewardChild = rewardChild,
                .restLabel = restLabel},
-              hit.empty() ? art : withHit(art, hit));
+              area.empty() ? art : withHit(art, area));
   }
 }
 

@@ -66,6 +66,14 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, which their clues show: the order of the three
+// buttons, the drawer's, the box's, the safe's (one dial per clue), the desk's
+// and the trunk's.
+inline const std::vector<int> kButtonOrder = {1, 2, 2, 3, 1, 3};
+inline const std::vector<int> kDrawerCode = {3, 2, 5, 4};
+inline const std::vector<int> kBoxCode = {3, 4, 1, 2};
+inline const std::vector<int> kSafeCode = {2, 3, 4, 1};
+inline const std::vector<int> kDeskCode = {4, 3, 1, 2};
+inline const std::vector<int> kTrunkCode = {4, 5, 7, 9};
 
 }  // namespace level09

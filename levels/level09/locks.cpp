@@ -13,83 +13,76 @@ namespace {
 
 using P = platform::Picture;
 
+// Each lock's name on its front is the name its clue carries.
 void addDialLocks(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;  // the same name as on its clue
-    P picture;
-    std::vector<int> targets;
-    std::vector<std::string> gates;
-    int usesItem;
-    const char* solved;
-    int release, item;
-    const char* itemFlag;
+  const std::vector<CaptionedLock> rows = {
+      {.symbol = "arcopy_32",
+       .caption = "Drawer - tap the dials",
+       .picture = P::Drawer,
+       .targets = kDrawerCode,
+       .gates = {"clue_seen2"},
+       .solved = "puzzlesolved2",
+       .release = 10,
+       .reward = {kBone2, "bone_taken2"},
+       .dialW = 50,
+       .h = 220},
+      {.symbol = "tsrsryk_290",
+       .caption = "Box - tap the dials",
+       .picture = P::Box,
+       .targets = kBoxCode,
+       .gates = {"clue_seen3"},
+       .solved = "puzzlesolved3",
+       .release = 12,
+       .reward = {kBone3, "bone_taken3"},
+       .dialW = 50,
+       .h = 220},
+      {.symbol = "Symbol70_276",
+       .caption = "Safe - tap the dials",
+       .picture = P::Safe,
+       .targets = kSafeCode,
+       .gates = {"clue1", "clue2", "clue3", "clue4"},
+       .solved = "puzzlesolved4",
+       .release = 13,
+       .reward = {kButton3, "button_taken3"},
+       .dialW = 50,
+       .h = 220},
+      {.symbol = "jsdtk_398",
+       .caption = "Desk - tap the dials",
+       .picture = P::Desk,
+       .targets = kDeskCode,
+       .gates = {"clue_seen5"},
+       .solved = "puzzlesolved5",
+       .usesItem = kCluePaper1,
+       .release = 12,
+       .reward = {kDiamond1, "diamond_taken1"},
+       .dialW = 50,
+       .h = 220},
+      {.symbol = "jsdtkcopy_417",
+       .caption = "Trunk - tap the dials",
+       .picture = P::Chest,
+       .targets = kTrunkCode,
+       .gates = {"open2"},
+       .solved = "puzzlesolved6",
+       .usesItem = kBook1,
+       .release = 12,
+       .reward = {kDiamond2, "diamond_taken2"},
+       .dialW = 50,
+       .h = 220},
   };
-  const Row rows[] = {
-      {"arcopy_32",
-       "Drawer",
-       P::Drawer,
-       {3, 2, 5, 4},
-       {"clue_seen2"},
-       0,
-       "puzzlesolved2",
-       10,
-       2,
-       "bone_taken2"},
-      {"tsrsryk_290", "Box", P::Box, {3, 4, 1, 2}, {"clue_seen3"}, 0, "puzzlesolved3", 12, 3, "bone_taken3"},
-      {"Symbol70_276",
-       "Safe",
-       P::Safe,
-       {2, 3, 4, 1},
-       {"clue1", "clue2", "clue3", "clue4"},
-       0,
-       "puzzlesolved4",
-       13,
-       15,
-       "button_taken3"},
-      {"jsdtk_398",
-       "Desk",
-       P::Desk,
-       {4, 3, 1, 2},
-       {"clue_seen5"},
-       16,
-       "puzzlesolved5",
-       12,
-       17,
-       "diamond_taken1"},
-      {"jsdtkcopy_417",
-       "Trunk",
-       P::Chest,
-       {4, 5, 7, 9},
-       {"open2"},
-       18,
-       "puzzlesolved6",
-       12,
-       19,
-       "diamond_taken2"},
-  };
-  for (auto& r : rows)
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .gates = r.gates,
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.release + 1,
-                 .item = r.item,
-                 .itemFlag = r.itemFlag},
-                lockArt(std::string(r.caption) + " - tap the dials", 4, r.picture));
+  addCaptionedLocks(lib, rows);
 }
 
 void addOrder(platform::Library& lib) {
   PropArt a = lockArt("Three buttons - press them in order", 3, P::None);
+  std::string order;
+  for (int b : kButtonOrder) order += "S" + std::to_string(b);
   addOrderPuzzle(lib, "ar_240",
                  {.buttons = 3,
-                  .correctstring = "S1S2S2S3S1S3",
+                  .correctstring = order,
                   .gate = "clue_seen1",
                   .solved = "puzzlesolved1",
                   .release = 9,
-                  .item = 1,
+                  .item = kBone1,
                   .itemFlag = "bone_taken1"},
                  a);
 }

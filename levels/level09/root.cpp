@@ -17,15 +17,13 @@ const LevelTables& tables() {
     l.name = "Level 9";
     l.totalFrames = 73;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // Used-up items leave when their close-up closes and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {
-        {10, "firetorch_taken"}, {16, "puzzlesolved5"}, {18, "puzzlesolved6"}, {22, "crown_taken"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
+    addUsedUp(l, {{kWood, "firetorch_taken"},
+                  {kCluePaper1, "puzzlesolved5"},
+                  {kBook1, "puzzlesolved6"},
+                  {kJewelBox, "crown_taken"}});
     l.rules = rules();
     l.title.delayMs = 500;
     l.title.play = {290, 420};

@@ -1,6 +1,6 @@
 // The skull holders: four stands, each taking one skull. The stand that takes
 // the last of the four marks itself with its success flag and alone offers
-// the Bone (item 8), which all four share.
+// the fourth Bone, which all four share.
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
@@ -14,7 +14,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBone = 8;
 constexpr const char* kBoneFlag = "bone_taken4";
 constexpr int kRest = 10, kRelease = 9;
 
@@ -40,8 +39,8 @@ class SkullHolder : public Prop {
     addFrameScript(kRest, [this] {
       stop();
       if (Data::flag(row_.success))
-        offer(kBone, kBoneFlag);
-      else if (DisplayObject* pt = getChildByName("pt" + std::to_string(kBone)))
+        offer(kBone4, kBoneFlag);
+      else if (DisplayObject* pt = getChildByName("pt" + std::to_string(kBone4)))
         pt->visible = false;
     });
   }
@@ -58,23 +57,19 @@ void addSkullHolders(Library& lib) {
     int skull;
     const char* colour;
   };
-  const Row rows[] = {{"harehae_43", 5, "red"},
-                      {"harehaecopy_39", 4, "blue"},
-                      {"harehaecopy2_249", 7, "green"},
-                      {"harehaecopy4_251", 6, "gold"}};
+  const Row rows[] = {{"harehae_43", kSkull2, "red"},
+                      {"harehaecopy_39", kSkull1, "blue"},
+                      {"harehaecopy2_249", kSkull4, "green"},
+                      {"harehaecopy4_251", kSkull3, "gold"}};
   for (int k = 0; k < 4; ++k) {
     const Row& r = rows[k];
     std::string n = std::to_string(k + 1);
-    PropArt art = told(lib, r.symbol,
-                       {std::string("Stand for the ") + r.colour + " skull",
-                        Picture::Pillar,
-                        kRest,
-                        {{1, 1, std::string("It takes the ") + r.colour + " skull."},
-                         {2, kRelease, "The skull settles in..."},
-                         {kRest, kRest, "The skull sits on its stand."}},
-                        300,
-                        220,
-                        {90, -40}});
+    PropArt art =
+        told(lib, r.symbol, std::string("Stand for the ") + r.colour + " skull", Picture::Pillar, kRest,
+             {{1, 1, std::string("It takes the ") + r.colour + " skull."},
+              {2, kRelease, "The skull settles in..."},
+              {kRest, kRest, "The skull sits on its stand."}},
+             300, 220, {90, -40});
     art.hitName = "shit";
     // Its skull: faint while the stand waits, solid once in.
     Look skull = itemPicture(tables().items[static_cast<std::size_t>(r.skull)], 70);
@@ -89,7 +84,7 @@ void addSkullHolders(Library& lib) {
     lib.add(std::string(r.symbol) + ".want", ghost);
     art.extra.push_back(place(std::string(r.symbol) + ".want", "want", 0, -100, 1, 1, 3));
     art.extra.push_back(place(std::string(r.symbol) + ".in", "in", 0, -100, 2, kRest, 3));
-    std::vector<Placement> own{pickupAt(kBone, art.rewardAt, kRest, kRest)};
+    std::vector<Placement> own{pickupAt(kBone4, art.rewardAt, kRest, kRest)};
     SkullHolderRow row{"skull_hitted" + n, "success" + n};
     setDoneFlag(lib, r.symbol, row.guard);
     addPropSymbol(

@@ -35,7 +35,7 @@ class BulbBox : public Prop {
     addFrameScript(kRest, [this] {
       stop();
       showBulbs(true);
-      offer(20, "fuse_taken");
+      offer(kFuse, "fuse_taken");
     });
   }
 
@@ -136,7 +136,7 @@ void addBulbBox(Library& lib) {
     lib.add(number, stillShape(label(76, 20, "switch " + std::to_string(k), 13)));
     own.push_back(place(number, "number", -120 + 80 * (k - 1), 119, 1, kRest, 4));
   }
-  own.push_back(pickupAt(20, {175, -30}, kRest, kRest));
+  own.push_back(pickupAt(kFuse, {175, -30}, kRest, kRest));
   lib.add("sjsrtk_148.bhit", shapeSymbol(hotspot(330, 90, "Bulb sockets")));
   own.push_back(place("sjsrtk_148.bhit", "bhit", 0, -30, kStage, kStage, 1));
   // The closed lid takes the tap that opens the box, clear of the switches below it.
@@ -144,18 +144,13 @@ void addBulbBox(Library& lib) {
   lid.centred = true;
   lib.add("sjsrtk_148.mc", shapeSymbol(lid));
   own.push_back(place("sjsrtk_148.mc", "mc", 0, -55, 1, 1, 1));
-  PropArt art = engine::told(lib, "sjsrtk_148",
-                             {"Bulb box",
-                              Picture::Box,
-                              kRest,
-                              {{1, 1, "A closed box. Tap the lid."},
-                               {2, 12, "Opening..."},
-                               {13, 13, "Four sockets and four switches."},
-                               {14, 25, "All lit as they should be..."},
-                               {26, 26, "A fuse drops out."}},
-                              420,
-                              260,
-                              {175, -30}});
+  PropArt art = engine::told(lib, "sjsrtk_148", "Bulb box", Picture::Box, kRest,
+                             {{1, 1, "A closed box. Tap the lid."},
+                              {2, 12, "Opening..."},
+                              {13, 13, "Four sockets and four switches."},
+                              {14, 25, "All lit as they should be..."},
+                              {26, 26, "A fuse drops out."}},
+                             420, 260, {175, -30});
   setDoneFlag(lib, "sjsrtk_148", "bulb_over");
   addPropSymbol(lib, "sjsrtk_148", kRest, art, [] { return make<BulbBox>(); }, own, false, {{kStage, "a2"}});
 }

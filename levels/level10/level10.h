@@ -27,7 +27,7 @@ enum ItemId : int {
   kStone2,
   kStone3,
   kStone4,
-  kStone5,
+  kBlackStone,
   kJoystick1,
   kCluePaper,
   kBulb2,
@@ -36,11 +36,11 @@ enum ItemId : int {
   kFuse,
   kLever2,
   kTiedMagnet,
-  kStone6,
-  kStone7,
-  kStone8,
-  kStone9,
-  kJoystick2,
+  kNicheStone1,
+  kNicheStone2,
+  kNicheStone3,
+  kNicheStone4,
+  kPoweredJoystick,
 };
 
 const engine::LevelTables& tables();
@@ -65,6 +65,13 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 250;
+// The codes the dial locks check, which their clues show: the five-dial
+// box's, the four-dial chest's, the four-dial safe's and the eight-dial lock's.
+inline const std::vector<int> kBoxCode = {2, 4, 5, 4, 3};
+inline const std::vector<int> kChestCode = {8, 6, 9, 10};
+inline const std::vector<int> kSafeCode = {2, 4, 1, 3};
+inline const std::vector<int> kEightDialCode = {3, 6, 8, 11, 5, 2, 7, 4};
+// The picture puzzle's goal, the face of each tile in rows of four, which its painting shows.
+inline const std::vector<int> kPictureGoal = {4, 4, 4, 3, 1, 4, 4, 4, 4, 4, 2, 4};
 
 }  // namespace level10

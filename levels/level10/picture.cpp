@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kTiles = 12, kColumns = 4, kRest = 15;
 constexpr std::array<int, kTiles> kStart = {1, 4, 4, 4, 3, 4, 4, 2, 4, 4, 4, 4};  // ranArr
-constexpr std::array<int, kTiles> kGoal = {4, 4, 4, 3, 1, 4, 4, 4, 4, 4, 2, 4};   // ansArr
 
 // Adjarr: left, right, above and below; the rows do not wrap.
 std::vector<int> neighbours(int k) {
@@ -48,8 +47,8 @@ class PicturePuzzle : public Prop {
     addFrameScript(kRest, [this] {
       stop();
       for (int k = 1; k <= kTiles; ++k)
-        if (Clip* t = tile(k)) t->gotoAndStop(kGoal[static_cast<std::size_t>(k - 1)]);
-      offer(6, "car_taken");
+        if (Clip* t = tile(k)) t->gotoAndStop(kPictureGoal[static_cast<std::size_t>(k - 1)]);
+      offer(kCar, "car_taken");
     });
   }
 
@@ -90,7 +89,7 @@ class PicturePuzzle : public Prop {
   void checkans() {
     for (int k = 1; k <= kTiles; ++k) {
       Clip* t = tile(k);
-      if (!t || t->currentFrame() != kGoal[static_cast<std::size_t>(k - 1)]) return;
+      if (!t || t->currentFrame() != kPictureGoal[static_cast<std::size_t>(k - 1)]) return;
     }
     if (!Data::flag("clue_seen1")) return;
     store("puzzlesolved1");
@@ -125,20 +124,15 @@ void addPicturePuzzle(Library& lib) {
   }
   lib.add("raerts_238.tile", clipSymbol(shape(60, 60, 0xF4ECD8, false, {.centred = true}),
                                         frames(4, std::move(faces)), {.hand = true}));
-  PropArt art = engine::told(lib, "raerts_238",
-                             {"Picture puzzle: tap a tile, then one beside it, to swap them",
-                              Picture::Puzzle,
-                              kRest,
-                              {{15, 15, "The picture is whole. A toy car drops out."}},
-                              330,
-                              240,
-                              {150, 0}});
+  PropArt art = engine::told(
+      lib, "raerts_238", "Picture puzzle: tap a tile, then one beside it, to swap them", Picture::Puzzle,
+      kRest, {{15, 15, "The picture is whole. A toy car drops out."}}, 330, 240, {150, 0});
   std::vector<Placement> own;
   for (int k = 1; k <= kTiles; ++k) {
     int c = (k - 1) % kColumns, r = (k - 1) / kColumns;
     own.push_back(place("raerts_238.tile", "a" + std::to_string(k), -99 + c * 66, -56 + r * 66, 1, kRest, 3));
   }
-  own.push_back(pickupAt(6, art.rewardAt, kRest, kRest));
+  own.push_back(pickupAt(kCar, art.rewardAt, kRest, kRest));
   setDoneFlag(lib, "raerts_238", "puzzlesolved1");
   addPropSymbol(
       lib, "raerts_238", kRest, art, [] { return make<PicturePuzzle>(); }, own, true);

@@ -1,6 +1,7 @@
 // Level 10's props: the gates and their view twins, the Stick's clip, the
 // niches and slots of the Stones, the joystick and its battery compartment,
 // the holes, the fuse slot, the final gate, two pickup clips and two links.
+#include "engine/format.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -46,8 +47,8 @@ void addMarks(platform::Library& lib, PropArt& art, StagedRow& row, const std::s
 // --- the tool gate (tapped open, then the Tool, given back at frame 54) and its twin
 const StagedRow kToolGate = {
     .steps = {{.flag = "open1", .lockOn = 2, .lockOff = 9, .rest = 10, .label = "a2", .tap = true},
-              {.flag = "tool_hitted", .lockOn = 11, .lockOff = 54, .rest = 55, .giveBack = 2}},
-    .item = 3,
+              {.flag = "tool_hitted", .lockOn = 11, .lockOff = 54, .rest = 55, .giveBack = kTool}},
+    .item = kMagnet,
     .itemFlag = "magnet_taken"};
 const std::vector<Span> kToolGateSays = {{1, 1, "A gate, shut. Tap it."},
                                          {2, 9, "Opening..."},
@@ -103,7 +104,7 @@ void addNiche(platform::Library& lib) {
             {.flag = "readymagnet_hitted",
              .release = 32,
              .rest = 33,
-             .item = 5,
+             .item = kLever1,
              .itemFlag = "lever_taken1",
              .companions = {"cc"}},
             niche);
@@ -113,7 +114,7 @@ void addNiche(platform::Library& lib) {
   addTarget(lib, "ast_14",
             {.flag = "readymagnet_hitted",
              .rest = 33,
-             .item = 5,
+             .item = kLever1,
              .itemFlag = "lever_taken1",
              .companions = {"cc", "zoom5"},
              .twin = true},
@@ -122,8 +123,9 @@ void addNiche(platform::Library& lib) {
 
 void addStick(platform::Library& lib) {
   addStaged(lib, "arecopy_257",
-            {.steps = {{"magnet_hitted", 2, 9, 10, "a2"}, {"thread_hitted", 11, 22, 23}},
-             .item = 22,
+            {.steps = {{.flag = "magnet_hitted", .lockOn = 2, .lockOff = 9, .rest = 10, .label = "a2"},
+                       {.flag = "thread_hitted", .lockOn = 11, .lockOff = 22, .rest = 23}},
+             .item = kTiedMagnet,
              .itemFlag = "readymagnet_taken"},
             withHits(lib,
                      told(lib, "arecopy_257", "Stick", P::Stick, 23,
@@ -143,7 +145,7 @@ void addStones(platform::Library& lib) {
                      first ? 220 : 300, first ? 120 : 190, {first ? -40.0 : 0.0, 0});
     if (first) a.extra.push_back(goButton(lib, "zoom14", "Closer look", P::Lens, 60, 0));
     addOpenable(lib, box,
-                {.flag = "open3", .release = 12, .rest = 13, .item = 12, .itemFlag = "stone_taken3"}, a);
+                {.flag = "open3", .release = 12, .rest = 13, .item = kStone3, .itemFlag = "stone_taken3"}, a);
   }
   // The niche's marks show the Stones 10 to 13 taken so far, in their colours.
   PropArt niche = withHits(lib,
@@ -155,11 +157,15 @@ void addStones(platform::Library& lib) {
                                  {125, 125, "Four stones come out."}},
                                 420, 200, {-114, -30}),
                            "htk_261", {"mhit", "thit"});
-  StagedRow row{.steps = {{"tool_hitted2", 2, 7, 8, "a2"}, {"mainstone_hitted", 9, 124, 125}},
-                .item = 23,
-                .itemFlag = "rstone_taken1",
-                .moreItems = {{24, "rstone_taken2"}, {25, "rstone_taken3"}, {26, "rstone_taken4"}}};
-  addMarks(lib, niche, row, "htk_261", 's', 10, "stone_taken", {-120, 60, 48, 34});
+  StagedRow row{
+      .steps = {{.flag = "tool_hitted2", .lockOn = 2, .lockOff = 7, .rest = 8, .label = "a2"},
+                {.flag = "mainstone_hitted", .lockOn = 9, .lockOff = 124, .rest = 125}},
+      .item = kNicheStone1,
+      .itemFlag = "rstone_taken1",
+      .moreItems = {
+          {kNicheStone2, "rstone_taken2"}, {kNicheStone3, "rstone_taken3"}, {kNicheStone4, "rstone_taken4"}}};
+  addMarks(lib, niche, row, "htk_261", 's', kStone1, "stone_taken",
+           {.x0 = -120, .y = 60, .step = 48, .size = 34});
   addStaged(lib, "htk_261", row, niche);
   // The slots show the Stones 23 to 26 put in, then give the Joystick.
   PropArt slots = withHits(
@@ -167,8 +173,11 @@ void addStones(platform::Library& lib) {
       told(lib, "sjstkrt_229", "Stone slots", P::Slot, 14,
            {{1, 1, "Four empty slots for stones."}, {2, 13, "Click, click..."}, {14, 14, "Open."}}, 360, 190),
       "sjstkrt_229", {"rhit"});
-  StagedRow slotRow{.steps = {{"allrstone_hitted", 2, 13, 14}}, .item = 15, .itemFlag = "joystick_taken"};
-  addMarks(lib, slots, slotRow, "sjstkrt_229", 'r', 23, "rstone_hitted", {-105, 30, 70, 40});
+  StagedRow slotRow{.steps = {{.flag = "allrstone_hitted", .lockOn = 2, .lockOff = 13, .rest = 14}},
+                    .item = kJoystick1,
+                    .itemFlag = "joystick_taken"};
+  addMarks(lib, slots, slotRow, "sjstkrt_229", 'r', kNicheStone1, "rstone_hitted",
+           {.x0 = -105, .y = 30, .step = 70, .size = 40});
   addStaged(lib, "sjstkrt_229", slotRow, slots);
 }
 
@@ -185,8 +194,8 @@ void addJoystick(platform::Library& lib) {
   };
   addStaged(lib, "geah_221",
             {.steps = {{.flag = "open5", .lockOn = 2, .lockOff = 11, .rest = 12, .label = "a2", .tap = true},
-                       {"battery_hitted1", 13, 21, 22, "a3"},
-                       {"battery_hitted2", 23, 33, 34, "a4"},
+                       {.flag = "battery_hitted1", .lockOn = 13, .lockOff = 21, .rest = 22, .label = "a3"},
+                       {.flag = "battery_hitted2", .lockOn = 23, .lockOff = 33, .rest = 34, .label = "a4"},
                        {.flag = "open6", .lockOn = 35, .lockOff = 49, .rest = 50, .tap = true}},
              .atLast = shut},
             withHits(lib,
@@ -211,7 +220,7 @@ void addJoystick(platform::Library& lib) {
   addStaged(lib, "eaer_218",
             {.steps = {{.flag = "open4", .lockOn = 0, .rest = 2, .tap = true},
                        {.flag = "open6", .lockOn = 0, .rest = 3}},
-             .item = 27,
+             .item = kPoweredJoystick,
              .itemFlag = "rjoystick_taken"},
             joy);
 }
@@ -222,7 +231,8 @@ void addHoles(platform::Library& lib) {
     const char* symbol;
     int release, rest;
     double w, h;
-  } holes[] = {{"hdgdsgs_179", 40, 41, 340, 200}, {"rhstjsrsth_254", 41, 42, 240, 130}};
+  } holes[] = {{.symbol = "hdgdsgs_179", .release = 40, .rest = 41, .w = 340, .h = 200},
+               {.symbol = "rhstjsrsth_254", .release = 41, .rest = 42, .w = 240, .h = 130}};
   for (auto& h : holes) {
     PropArt a = withHits(lib,
                          told(lib, h.symbol, "Holes in the floor", P::Hatch, h.rest,
@@ -234,11 +244,11 @@ void addHoles(platform::Library& lib) {
                                {26, h.release, "Driving..."}},
                               h.w, h.h),
                          h.symbol, {"chit", "jhit"});
-    a.extra.push_back(codeCard(lib, std::string(h.symbol) + ".code", "Four-dial chest (room 3)", {"8 6 9 10"},
-                               h.rest, h.rest, {0, 10}));
+    a.extra.push_back(codeCard(lib, std::string(h.symbol) + ".code", "Four-dial chest (room 3)",
+                               {codeText(kChestCode)}, h.rest, h.rest, {0, 10}));
     addStaged(lib, h.symbol,
-              {.steps = {{"car_hitted", 2, 10, 11, "a2"},
-                         {"joystick_hitted", 12, 24, 25, "a3"},
+              {.steps = {{.flag = "car_hitted", .lockOn = 2, .lockOff = 10, .rest = 11, .label = "a2"},
+                         {.flag = "joystick_hitted", .lockOn = 12, .lockOff = 24, .rest = 25, .label = "a3"},
                          {.flag = "open7", .lockOn = 26, .lockOff = h.release, .rest = h.rest, .tap = true}}},
               a);
   }
@@ -250,11 +260,11 @@ void addEndProps(platform::Library& lib) {
                told(lib, "Symbol100_170", "Fuse slot", P::Fuse, 25,
                     {{1, 1, "An empty fuse slot."}, {2, 24, "The fuse clicks in..."}, {25, 25, "Power!"}}),
                "Symbol100_170", {"fhit"});
-  fuse.extra.push_back(
-      codeCard(lib, "Symbol100_170.code", "Eight-dial lock (room 3)", {"3 6 8 11 5 2 7 4"}, 25, 25, {0, 10}));
+  fuse.extra.push_back(codeCard(lib, "Symbol100_170.code", "Eight-dial lock (room 3)",
+                                {codeText(kEightDialCode)}, 25, 25, {0, 10}));
   addTarget(lib, "Symbol100_170", {.flag = "fuse_hitted", .release = 24, .rest = 25}, fuse);
   addStaged(lib, "haees_233",
-            {.steps = {{"lever_hitted2", 2, 17, 18, "a2"},
+            {.steps = {{.flag = "lever_hitted2", .lockOn = 2, .lockOff = 17, .rest = 18, .label = "a2"},
                        {.flag = "open9", .lockOn = 19, .lockOff = 0, .rest = 92, .tap = true}},
              .exit = true},
             withHits(lib,
@@ -265,10 +275,10 @@ void addEndProps(platform::Library& lib) {
                            {19, 92, "The gate opens..."}},
                           300, 230),
                      "haees_233", {"lhit"}));
-  addItemHolder(lib, "rhaaet_12", {4, "wire_taken"},
-                told(lib, "rhaaet_12", "A coil of wire", P::Crate, 1, {}));
-  addItemHolder(lib, "rhnjs_169", {7, "battery_taken1"},
-                told(lib, "rhnjs_169", "A battery", P::Crate, 1, {}));
+  addToldHolders(lib, tables().items,
+                 {{.symbol = "rhaaet_12", .item = kWire, .caption = "A coil of wire", .picture = P::Crate},
+                  {.symbol = "rhnjs_169", .item = kBattery1, .caption = "A battery", .picture = P::Crate}},
+                 {.total = 1});
   addLinkButton(lib, "dfcdcopy_2",
                 platform::pictured(platform::button(170, 60, "Game portal 1", {}, kButtonFace), P::Computer),
                 "portalPage1", "walkthroughs/developer.html#portal-1");

@@ -17,20 +17,19 @@ const LevelTables& tables() {
     l.name = "Level 10";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // Used-up items leave when their close-up closes and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {
-        {1, "readymagnet_taken"}, {15, "rjoystick_taken"}, {16, "bulb_over"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
+    addUsedUp(l, {{kStick, "readymagnet_taken"}, {kJoystick1, "rjoystick_taken"}, {kCluePaper, "bulb_over"}});
     // The four Stones of the rooms go together once the niche's four are taken.
     const std::vector<std::string> rest = {"rstone_taken2", "rstone_taken3", "rstone_taken4"};
-    for (int item = 10; item <= 13; ++item) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), "rstone_taken1", 10, rest, {11, 12, 13}});
-      l.resumeRemovals.push_back({"rstone_taken1", item, rest});
+    for (int stone : {kStone1, kStone2, kStone3, kStone4}) {
+      l.closeRemovals.push_back({.item = itemName(stone),
+                                 .flag = "rstone_taken1",
+                                 .remove = kStone1,
+                                 .also = rest,
+                                 .more = {kStone2, kStone3, kStone4}});
+      l.resumeRemovals.push_back({"rstone_taken1", stone, rest});
     }
     l.rules = rules();
     l.rulesNeedVisible = false;

@@ -4,6 +4,7 @@
 // the room its back arrow returns to, except "zoom3" to "zoom6", opened by
 // the twins in "main1", and "zoom14", opened by the stone box in "main3".
 // "main2" opens only through the opened lever gate and its twin.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -20,50 +21,200 @@ namespace {
 
 using P = platform::Picture;
 
-using View = engine::FramedView;
+using engine::childAt;
+using engine::decor;
+using engine::pickupChild;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 110); }
-
-const std::vector<View>& views() {
-  static const std::vector<View> rows = {
+const std::vector<engine::FramedView>& views() {
+  static const std::vector<engine::FramedView> rows = {
       // "main1"
-      {21, {1, 1, "Game corner", P::Tv, {at("dfcdcopy_2", "link1", 240), at("gtrf_3", "link2", 440)}}},
-      {22, {2, 1, "Corner", P::Shelf, {pickup(1)}, 1}},
-      {23, {7, 1, "Work bench", P::Toolbox, {pickup(2)}, 2}},
-      {24, {3, 1, "Tool gate", P::Door, {at("etdrtdtdtdt_247", "gateMc")}, 0, "", false}},
-      {25, {4, 1, "Under the tool gate", P::Crate, {at("rhaaet_12", "wireMc")}, 0, "", false}},
-      {26, {5, 1, "Lever niche", P::Hatch, {at("dtwetwetrewt_249", "leverMc")}, 0, "", false}},
-      {27, {6, 1, "Lever gate", P::Door, {at("stkjrkcopy_251", "gateMc")}, 0, "", false}},
-      {40, {27, 1, "Window", P::Window, {decor()}}},
-      {41, {8, 1, "Note on the wall", P::Poster, {at("Clue_safe", "clue")}, 0, "clue_seen4"}},
-      {48, {28, 1, "Bookcase", P::Bookcase, {decor()}}},
+      {.frame = 21,
+       .view = {.zoom = 1,
+                .room = 1,
+                .caption = "Game corner",
+                .picture = P::Tv,
+                .children = {childAt("dfcdcopy_2", "link1", 240), childAt("gtrf_3", "link2", 440)}}},
+      {.frame = 22,
+       .view = {.zoom = 2,
+                .room = 1,
+                .caption = "Corner",
+                .picture = P::Shelf,
+                .children = {pickupChild(kStick)},
+                .pickup = kStick}},
+      {.frame = 23,
+       .view = {.zoom = 7,
+                .room = 1,
+                .caption = "Work bench",
+                .picture = P::Toolbox,
+                .children = {pickupChild(kTool)},
+                .pickup = kTool}},
+      {.frame = 24,
+       .view = {.zoom = 3,
+                .room = 1,
+                .caption = "Tool gate",
+                .picture = P::Door,
+                .children = {childAt("etdrtdtdtdt_247", "gateMc")},
+                .spot = false}},
+      {.frame = 25,
+       .view = {.zoom = 4,
+                .room = 1,
+                .caption = "Under the tool gate",
+                .picture = P::Crate,
+                .children = {childAt("rhaaet_12", "wireMc")},
+                .spot = false}},
+      {.frame = 26,
+       .view = {.zoom = 5,
+                .room = 1,
+                .caption = "Lever niche",
+                .picture = P::Hatch,
+                .children = {childAt("dtwetwetrewt_249", "leverMc")},
+                .spot = false}},
+      {.frame = 27,
+       .view = {.zoom = 6,
+                .room = 1,
+                .caption = "Lever gate",
+                .picture = P::Door,
+                .children = {childAt("stkjrkcopy_251", "gateMc")},
+                .spot = false}},
+      {.frame = 40,
+       .view = {.zoom = 27, .room = 1, .caption = "Window", .picture = P::Window, .children = {decor()}}},
+      {.frame = 41,
+       .view = {.zoom = 8,
+                .room = 1,
+                .caption = "Note on the wall",
+                .picture = P::Poster,
+                .children = {childAt("Clue_safe", "clue")},
+                .clue = "clue_seen4"}},
+      {.frame = 48,
+       .view = {.zoom = 28, .room = 1, .caption = "Bookcase", .picture = P::Bookcase, .children = {decor()}}},
       // "main2"
-      {28, {9, 2, "Painting", P::Painting, {at("Clue_picture", "clue")}, 0, "clue_seen1"}},
-      {32, {10, 2, "Picture puzzle", P::Puzzle, {at("raerts_238", "picMc")}}},
-      {33, {11, 2, "Shelf", P::Shelf, {pickup(10)}, 10}},
-      {37, {12, 2, "Pedestal", P::Pillar, {pickup(14)}, 14}},
-      {43, {13, 2, "Lamp stand", P::Lamp, {pickup(19)}, 19}},
-      {44, {17, 2, "Stone slots", P::Slot, {at("sjstkrt_229", "dmc")}}},
-      {46, {15, 2, "Four-dial safe", P::Safe, {at("sjsrtkcopy_224", "lock3")}}},
+      {.frame = 28,
+       .view = {.zoom = 9,
+                .room = 2,
+                .caption = "Painting",
+                .picture = P::Painting,
+                .children = {childAt("Clue_picture", "clue")},
+                .clue = "clue_seen1"}},
+      {.frame = 32,
+       .view = {.zoom = 10,
+                .room = 2,
+                .caption = "Picture puzzle",
+                .picture = P::Puzzle,
+                .children = {childAt("raerts_238", "picMc")}}},
+      {.frame = 33,
+       .view = {.zoom = 11,
+                .room = 2,
+                .caption = "Shelf",
+                .picture = P::Shelf,
+                .children = {pickupChild(kStone1)},
+                .pickup = kStone1}},
+      {.frame = 37,
+       .view = {.zoom = 12,
+                .room = 2,
+                .caption = "Pedestal",
+                .picture = P::Pillar,
+                .children = {pickupChild(kBlackStone)},
+                .pickup = kBlackStone}},
+      {.frame = 43,
+       .view = {.zoom = 13,
+                .room = 2,
+                .caption = "Lamp stand",
+                .picture = P::Lamp,
+                .children = {pickupChild(kBulb4)},
+                .pickup = kBulb4}},
+      {.frame = 44,
+       .view = {.zoom = 17,
+                .room = 2,
+                .caption = "Stone slots",
+                .picture = P::Slot,
+                .children = {childAt("sjstkrt_229", "dmc")}}},
+      {.frame = 46,
+       .view = {.zoom = 15,
+                .room = 2,
+                .caption = "Four-dial safe",
+                .picture = P::Safe,
+                .children = {childAt("sjsrtkcopy_224", "lock3")}}},
       // "main3"
-      {30, {16, 3, "Five-dial box", P::Box, {at("rhstjsr_142", "lock1")}}},
-      {31, {19, 3, "Poster", P::Poster, {at("Clue_box", "clue")}, 0, "clue_seen2"}},
-      {34, {20, 3, "Rug", P::Rug, {pickup(11)}, 11}},
-      {35, {14, 3, "Stone box", P::Box, {at("yeaeu_253", "boxMc")}, 0, "", false}},
-      {39, {18, 3, "Holes in the floor", P::Hatch, {at("hdgdsgs_179", "holeMc")}}},
-      {42, {21, 3, "Four-dial chest", P::Chest, {at("rhstjsrcopy_24", "lock2")}}},
-      {45, {23, 3, "Bulb box", P::Lamp, {at("sjsrtk_148", "bcmc")}}},
-      {49, {24, 3, "Fuse slot", P::Fuse, {at("Symbol100_170", "fmc")}}},
-      {50, {25, 3, "Eight-dial lock", P::Safe, {at("sdfkcopy_159", "lock4")}}},
+      {.frame = 30,
+       .view = {.zoom = 16,
+                .room = 3,
+                .caption = "Five-dial box",
+                .picture = P::Box,
+                .children = {childAt("rhstjsr_142", "lock1")}}},
+      {.frame = 31,
+       .view = {.zoom = 19,
+                .room = 3,
+                .caption = "Poster",
+                .picture = P::Poster,
+                .children = {childAt("Clue_box", "clue")},
+                .clue = "clue_seen2"}},
+      {.frame = 34,
+       .view = {.zoom = 20,
+                .room = 3,
+                .caption = "Rug",
+                .picture = P::Rug,
+                .children = {pickupChild(kStone2)},
+                .pickup = kStone2}},
+      {.frame = 35,
+       .view = {.zoom = 14,
+                .room = 3,
+                .caption = "Stone box",
+                .picture = P::Box,
+                .children = {childAt("yeaeu_253", "boxMc")},
+                .spot = false}},
+      {.frame = 39,
+       .view = {.zoom = 18,
+                .room = 3,
+                .caption = "Holes in the floor",
+                .picture = P::Hatch,
+                .children = {childAt("hdgdsgs_179", "holeMc")}}},
+      {.frame = 42,
+       .view = {.zoom = 21,
+                .room = 3,
+                .caption = "Four-dial chest",
+                .picture = P::Chest,
+                .children = {childAt("rhstjsrcopy_24", "lock2")}}},
+      {.frame = 45,
+       .view = {.zoom = 23,
+                .room = 3,
+                .caption = "Bulb box",
+                .picture = P::Lamp,
+                .children = {childAt("sjsrtk_148", "bcmc")}}},
+      {.frame = 49,
+       .view = {.zoom = 24,
+                .room = 3,
+                .caption = "Fuse slot",
+                .picture = P::Fuse,
+                .children = {childAt("Symbol100_170", "fmc")}}},
+      {.frame = 50,
+       .view = {.zoom = 25,
+                .room = 3,
+                .caption = "Eight-dial lock",
+                .picture = P::Safe,
+                .children = {childAt("sdfkcopy_159", "lock4")}}},
       // "main4"
-      {29, {22, 4, "Crate", P::Crate, {at("rhnjs_169", "batteryMc")}}},
-      {36, {29, 4, "Stool", P::Chair, {pickup(13)}, 13}},
-      {38, {30, 4, "Small window", P::Window, {decor()}}},
-      {47, {26, 4, "Final gate", P::Door, {at("haees_233", "finalMc")}}},
+      {.frame = 29,
+       .view = {.zoom = 22,
+                .room = 4,
+                .caption = "Crate",
+                .picture = P::Crate,
+                .children = {childAt("rhnjs_169", "batteryMc")}}},
+      {.frame = 36,
+       .view = {.zoom = 29,
+                .room = 4,
+                .caption = "Stool",
+                .picture = P::Chair,
+                .children = {pickupChild(kStone4)},
+                .pickup = kStone4}},
+      {.frame = 38,
+       .view =
+           {.zoom = 30, .room = 4, .caption = "Small window", .picture = P::Window, .children = {decor()}}},
+      {.frame = 47,
+       .view = {.zoom = 26,
+                .room = 4,
+                .caption = "Final gate",
+                .picture = P::Door,
+                .children = {childAt("haees_233", "finalMc")}}},
   };
   return rows;
 }
@@ -80,13 +231,13 @@ using engine::makeScene;
 std::vector<Child> roomProps(int n) {
   switch (n) {
     case 1:
-      return {at("erjstgicopy_20", "toolTwin", 115, 345), at("ast_14", "nicheTwin", 340, 345),
-              at("stkjrk_21", "gateTwin", 565, 345)};
+      return {childAt("erjstgicopy_20", "toolTwin", 115, 345), childAt("ast_14", "nicheTwin", 340, 345),
+              childAt("stkjrk_21", "gateTwin", 565, 345)};
     case 2:
-      return {at("RoomButton1", "main1", 480, 440), at("RoomButton3", "main3", 600, 440)};
+      return {childAt("RoomButton1", "main1", 480, 440), childAt("RoomButton3", "main3", 600, 440)};
     case 3:
-      return {at("gfdrgtsfser444_177", "boxMc1", 150, 345), at("rhstjsrsth_254", "holeMc2", 420, 345),
-              at("RoomButton2", "main2", 610, 440)};
+      return {childAt("gfdrgtsfser444_177", "boxMc1", 150, 345),
+              childAt("rhstjsrsth_254", "holeMc2", 420, 345), childAt("RoomButton2", "main2", 610, 440)};
     default:
       return {};
   }
@@ -99,7 +250,7 @@ Scene roomScene(int n) {
     s.caption = "Room 4 (below room 1)";
     s.room = "main1";
   }
-  if (n == 1) s.children.push_back(at("RoomButton4", "main4", 600, 250));
+  if (n == 1) s.children.push_back(childAt("RoomButton4", "main4", 600, 250));
   for (auto& c : roomProps(n)) s.children.push_back(c);
   return s;
 }
@@ -107,16 +258,14 @@ Scene roomScene(int n) {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 10"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 10", 6, 16);
   for (int n = 1; n <= 4; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  all.push_back(engine::viewCloseup(51, 1, "Stick", {at("arecopy_257", "smc")}));
-  all.push_back(engine::viewCloseup(52, 2, "Stones", {at("htk_261", "mmc")}));
-  all.push_back(engine::viewCloseup(53, 3, "Joystick", {at("eaer_218", "bmc1")}));
-  all.push_back(engine::viewCloseup(61, 4, "Clue Paper", {at("Clue_switches", "clue")}, "bulbclue_seen"));
+  all.push_back(engine::viewCloseup(51, 1, "Stick", {childAt("arecopy_257", "smc")}));
+  all.push_back(engine::viewCloseup(52, 2, "Stones", {childAt("htk_261", "mmc")}));
+  all.push_back(engine::viewCloseup(53, 3, "Joystick", {childAt("eaer_218", "bmc1")}));
+  all.push_back(
+      engine::viewCloseup(61, 4, "Clue Paper", {childAt("Clue_switches", "clue")}, "bulbclue_seen"));
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
 }
@@ -127,17 +276,17 @@ void addSceneSymbols(platform::Library& lib) {
   engine::addViewButtons(lib, zoomViews(), tables().items);
   engine::addSceneButton(lib, "RoomButton4", button(110, 44, "Down to room 4", {}, engine::kButtonFace));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  addCard(lib, "Clue_safe", "Four-dial safe (room 2)", {"2 4 1 3"});
-  addCard(lib, "Clue_box", "Five-dial box (room 3)", {"2 4 5 4 3"});
+  addCard(lib, "Clue_safe", "Four-dial safe (room 2)", {engine::codeText(kSafeCode)});
+  addCard(lib, "Clue_box", "Five-dial box (room 3)", {engine::codeText(kBoxCode)});
   addCard(lib, "Clue_switches", "The bulb box's switches",
           {"switch 1: CLOSED (off)", "switches 2, 3, 4: OPEN (on)", "bulb 1 dark, bulbs 2 to 4 lit"}, 380,
           170);
   // The picture puzzle's goal: three rows of four tiles.
   std::vector<Placement> goal;
-  const int faces[] = {4, 4, 4, 3, 1, 4, 4, 4, 4, 4, 2, 4};
-  for (int k = 0; k < 12; ++k) {
-    std::string sym = "Clue_picture.face" + std::to_string(faces[k]);
-    if (!lib.has(sym)) lib.add(sym, engine::stillShape(tileFace(faces[k], 50)));
+  for (int k = 0; k < static_cast<int>(kPictureGoal.size()); ++k) {
+    int face = kPictureGoal[static_cast<std::size_t>(k)];
+    std::string sym = "Clue_picture.face" + std::to_string(face);
+    if (!lib.has(sym)) lib.add(sym, engine::stillShape(tileFace(face, 50)));
     goal.push_back(place(sym, "t" + std::to_string(k + 1), -84 + (k % 4) * 56, -40 + (k / 4) * 56, 1, 1, 2));
   }
   Symbol card = clipSymbol(

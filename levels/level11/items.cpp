@@ -8,6 +8,8 @@ using engine::AfterSet;
 using engine::Data;
 using engine::Effect;
 using engine::family;
+using engine::itemName;
+using engine::itemNames;
 using engine::stageRule;
 using engine::UseRule;
 
@@ -110,15 +112,15 @@ std::vector<Data::Flag> flags() {
 
 std::vector<UseRule> rules() {
   std::vector<UseRule> all;
-  chain(all, {"i1", "i2"}, "zoom3", "wmc", "whit", "weight_hitted", 2);
-  chain(all, {"i4", "i5", "i6"}, "iner1", "bowlMc", "dhit", "diamond_hitted", 3);
-  chain(all, {"i3", "i8", "i9", "i14"}, "zoom22", "potMc", "shit", "seed_hitted", 4);
-  all.push_back(stageRule({"i15"}, "zoom22", "potMc", "chit", "chemical_hitted", "a5"));
-  all.push_back(stageRule({"i17"}, "zoom25", "cmc", "chit", "cluepaper_hitted", "a2"));
+  chain(all, itemNames({kWeight1, kWeight2}), "zoom3", "wmc", "whit", "weight_hitted", 2);
+  chain(all, itemNames({kDiamond1, kDiamond2, kDiamond3}), "iner1", "bowlMc", "dhit", "diamond_hitted", 3);
+  chain(all, itemNames({kSeed1, kSeed2, kSeed3, kSeed4}), "zoom22", "potMc", "shit", "seed_hitted", 4);
+  all.push_back(stageRule({itemName(kChemical)}, "zoom22", "potMc", "chit", "chemical_hitted", "a5"));
+  all.push_back(stageRule({itemName(kCluePaper)}, "zoom25", "cmc", "chit", "cluepaper_hitted", "a2"));
   // The coins fill c1..c4 in turn, shown as they drop in; the chest opens 300 ms after the fourth.
   UseRule coins =
-      engine::setRule(Effect::Counter, {"i10", "i11", "i12", "i13"}, "zoom17", "chestMc", "chit",
-                      {"c1", "c2", "c3", "c4"}, "coin_hitted", "allcoin_hitted", AfterSet::PlayFrom2);
+      engine::setRule(Effect::Counter, itemNames({kCoin1, kCoin2, kCoin3, kCoin4}), "zoom17", "chestMc",
+                      "chit", {"c1", "c2", "c3", "c4"}, "coin_hitted", "allcoin_hitted", AfterSet::PlayFrom2);
   coins.showPart = true;
   all.push_back(coins);
   return all;

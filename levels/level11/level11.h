@@ -56,6 +56,17 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The four eggs, each telling one dial of the egg box, in the order of its dials.
+inline const std::vector<int> kEggs = {kEgg1, kEgg2, kEgg3, kEgg4};
+
+// The codes the dial locks check, which their clues show.
+inline const std::vector<int> kWeightsSafeCode = {3, 5, 7, 2};   // on the balanced scales
+inline const std::vector<int> kSeedSafeCode = {2, 5, 3, 4};      // in the open weights safe
+inline const std::vector<int> kBowlBoxCode = {2, 4, 3};          // in the bowl with three diamonds
+inline const std::vector<int> kPaintingSafeCode = {3, 5, 4, 2};  // on the painting
+inline const std::vector<int> kLeverBoxCode = {2, 4, 1, 3};      // a dial on each lever
+inline const std::vector<int> kPotBoxCode = {3, 5, 7, 2};        // on the leaves of the grown pot
+inline const std::vector<int> kLetterBoxCode = {2, 1, 4, 3};     // on the paper in its holder
+inline const std::vector<int> kEggBoxCode = {2, 4, 1, 3};        // a dial on each egg
 
 }  // namespace level11

@@ -17,16 +17,14 @@ const LevelTables& tables() {
     l.name = "Level 11";
     l.totalFrames = 62;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // The Liquid Bowl goes once its lock is open, the four eggs once theirs
     // is: when a close-up of theirs closes, and at every start of play.
-    l.closeRemovals.push_back({"i7", "puzzlesolved3", 7});
-    l.resumeRemovals.push_back({"puzzlesolved3", 7});
-    const int eggs[] = {16, 18, 19, 20};
-    for (int shown : eggs)
-      for (int egg : eggs) l.closeRemovals.push_back({"i" + std::to_string(shown), "puzzlesolved8", egg});
-    for (int egg : eggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
+    addUsedUp(l, {{kLiquidBowl, "puzzlesolved3"}});
+    for (int shown : kEggs)
+      for (int egg : kEggs) l.closeRemovals.push_back({itemName(shown), "puzzlesolved8", egg});
+    for (int egg : kEggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
     l.rules = rules();
     l.title.delayMs = 500;
     l.title.play = {290, 430};

@@ -5,6 +5,7 @@
 // "iner3" 56; "end" is frame 61 and "cong" 62.
 #include <random>
 
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -20,51 +21,181 @@ namespace {
 
 using P = platform::Picture;
 
-using View = engine::ZoomView;
-
 using engine::childAt;
 using engine::pickupChild;
 
 constexpr int kExitView = 31;
 
-const std::vector<View>& views() {
-  static const std::vector<View> rows = {
-      {1, 1, "Small box", P::Toolbox, {childAt("ssrkrsy_166", "gembox")}},
-      {2, 1, "Weights safe", P::Safe, {childAt("egaejr_129", "lock1")}},
-      {3, 1, "Scales", P::Scales, {childAt("sjurst_25", "wmc", kMidX - 60), pickupChild(1, 570, 330)}, 1},
-      {4, 3, "Floor", P::Rug, {pickupChild(2)}, 2},
-      {5, 1, "Seed safe", P::Safe, {childAt("a5e_31", "lock2")}},
-      {6, 2, "Cupboard", P::Cupboard, {childAt("xzch_154", "cupboard")}},
-      {7, 1, "Lever A", P::Lever, {childAt("ajt_35", "lever1")}},
-      {8, 1, "Shelf", P::Shelf, {pickupChild(4)}, 4},
-      {9, 2, "Table", P::Table, {pickupChild(5)}, 5},
-      {10, 3, "Lever B", P::Lever, {childAt("sjrst_39", "lever2")}},
-      {11, 2, "Desk", P::Desk, {pickupChild(7)}, 7},
-      {12, 3, "Lever C", P::Lever, {childAt("aehej_147", "lever3")}},
-      {13, 1, "Painting", P::Painting, {childAt("Clue_painting", "clue")}, 0, "clue_seen4"},
-      {14, 2, "Lever D", P::Lever, {childAt("ejrt_169", "lever4")}},
-      {15, 2, "Chair", P::Chair, {pickupChild(10)}, 10},
-      {16, 3, "Sofa", P::Sofa, {pickupChild(11)}, 11},
-      {17, 3, "Coin chest", P::Chest, {childAt("_6071935282copy_120", "chestMc")}},
-      {18, 3, "Lever box", P::Box, {childAt("_6071935282copy2_150", "lock3")}},
-      {19, 2, "Vase", P::Vase, {childAt("aejsj_174", "vase")}},
-      {20, 1, "Bowl box", P::Box, {childAt("rhaerjet_167", "lock4")}},
-      {21, 2, "Painting safe", P::Safe, {childAt("jsdtk_145", "lock5")}},
-      {22, 3, "Flower pot", P::FlowerPot, {childAt("haet_42", "potMc")}},
-      {23, 2, "Pot box", P::Box, {childAt("jsdtkcopy_179", "lock6")}},
-      {24, 1, "Letter box", P::Cabinet, {childAt("jsdtkcopy2_51", "lock7")}},
-      {25, 3, "Paper holder", P::Hatch, {childAt("_6071935282copy3_175", "cmc")}},
-      {26, 2, "Bookcase", P::Bookcase, {pickupChild(17)}, 17},
-      {27, 3, "Egg box", P::Crate, {childAt("zxcszcszczsc_156", "lock8")}},
-      {28,
-       1,
-       "Switches",
-       P::Switch,
-       {childAt("asecopy4_185", "switch1", 130), childAt("asecopy_187", "switch2", 270),
-        childAt("asecopy2_192", "switch3", 410), childAt("asecopy3_198", "switch4", 550)}},
-      {29, 3, "Basket", P::Basket, {pickupChild(19)}, 19},
-      {30, 2, "Cabinet", P::Cabinet, {pickupChild(20)}, 20},
-      {kExitView, 3, "The way out", P::Door, {childAt("script_Exit_01_200", "exit")}, 0, "", false},
+const std::vector<engine::ZoomView>& views() {
+  static const std::vector<engine::ZoomView> rows = {
+      {.zoom = 1,
+       .room = 1,
+       .caption = "Small box",
+       .picture = P::Toolbox,
+       .children = {childAt("ssrkrsy_166", "gembox")}},
+      {.zoom = 2,
+       .room = 1,
+       .caption = "Weights safe",
+       .picture = P::Safe,
+       .children = {childAt("egaejr_129", "lock1")}},
+      {.zoom = 3,
+       .room = 1,
+       .caption = "Scales",
+       .picture = P::Scales,
+       .children = {childAt("sjurst_25", "wmc", engine::kViewMidX - 60), pickupChild(kWeight1, 570, 330)},
+       .pickup = kWeight1},
+      {.zoom = 4,
+       .room = 3,
+       .caption = "Floor",
+       .picture = P::Rug,
+       .children = {pickupChild(kWeight2)},
+       .pickup = kWeight2},
+      {.zoom = 5,
+       .room = 1,
+       .caption = "Seed safe",
+       .picture = P::Safe,
+       .children = {childAt("a5e_31", "lock2")}},
+      {.zoom = 6,
+       .room = 2,
+       .caption = "Cupboard",
+       .picture = P::Cupboard,
+       .children = {childAt("xzch_154", "cupboard")}},
+      {.zoom = 7,
+       .room = 1,
+       .caption = "Lever A",
+       .picture = P::Lever,
+       .children = {childAt("ajt_35", "lever1")}},
+      {.zoom = 8,
+       .room = 1,
+       .caption = "Shelf",
+       .picture = P::Shelf,
+       .children = {pickupChild(kDiamond1)},
+       .pickup = kDiamond1},
+      {.zoom = 9,
+       .room = 2,
+       .caption = "Table",
+       .picture = P::Table,
+       .children = {pickupChild(kDiamond2)},
+       .pickup = kDiamond2},
+      {.zoom = 10,
+       .room = 3,
+       .caption = "Lever B",
+       .picture = P::Lever,
+       .children = {childAt("sjrst_39", "lever2")}},
+      {.zoom = 11,
+       .room = 2,
+       .caption = "Desk",
+       .picture = P::Desk,
+       .children = {pickupChild(kLiquidBowl)},
+       .pickup = kLiquidBowl},
+      {.zoom = 12,
+       .room = 3,
+       .caption = "Lever C",
+       .picture = P::Lever,
+       .children = {childAt("aehej_147", "lever3")}},
+      {.zoom = 13,
+       .room = 1,
+       .caption = "Painting",
+       .picture = P::Painting,
+       .children = {childAt("Clue_painting", "clue")},
+       .clue = "clue_seen4"},
+      {.zoom = 14,
+       .room = 2,
+       .caption = "Lever D",
+       .picture = P::Lever,
+       .children = {childAt("ejrt_169", "lever4")}},
+      {.zoom = 15,
+       .room = 2,
+       .caption = "Chair",
+       .picture = P::Chair,
+       .children = {pickupChild(kCoin1)},
+       .pickup = kCoin1},
+      {.zoom = 16,
+       .room = 3,
+       .caption = "Sofa",
+       .picture = P::Sofa,
+       .children = {pickupChild(kCoin2)},
+       .pickup = kCoin2},
+      {.zoom = 17,
+       .room = 3,
+       .caption = "Coin chest",
+       .picture = P::Chest,
+       .children = {childAt("_6071935282copy_120", "chestMc")}},
+      {.zoom = 18,
+       .room = 3,
+       .caption = "Lever box",
+       .picture = P::Box,
+       .children = {childAt("_6071935282copy2_150", "lock3")}},
+      {.zoom = 19,
+       .room = 2,
+       .caption = "Vase",
+       .picture = P::Vase,
+       .children = {childAt("aejsj_174", "vase")}},
+      {.zoom = 20,
+       .room = 1,
+       .caption = "Bowl box",
+       .picture = P::Box,
+       .children = {childAt("rhaerjet_167", "lock4")}},
+      {.zoom = 21,
+       .room = 2,
+       .caption = "Painting safe",
+       .picture = P::Safe,
+       .children = {childAt("jsdtk_145", "lock5")}},
+      {.zoom = 22,
+       .room = 3,
+       .caption = "Flower pot",
+       .picture = P::FlowerPot,
+       .children = {childAt("haet_42", "potMc")}},
+      {.zoom = 23,
+       .room = 2,
+       .caption = "Pot box",
+       .picture = P::Box,
+       .children = {childAt("jsdtkcopy_179", "lock6")}},
+      {.zoom = 24,
+       .room = 1,
+       .caption = "Letter box",
+       .picture = P::Cabinet,
+       .children = {childAt("jsdtkcopy2_51", "lock7")}},
+      {.zoom = 25,
+       .room = 3,
+       .caption = "Paper holder",
+       .picture = P::Hatch,
+       .children = {childAt("_6071935282copy3_175", "cmc")}},
+      {.zoom = 26,
+       .room = 2,
+       .caption = "Bookcase",
+       .picture = P::Bookcase,
+       .children = {pickupChild(kCluePaper)},
+       .pickup = kCluePaper},
+      {.zoom = 27,
+       .room = 3,
+       .caption = "Egg box",
+       .picture = P::Crate,
+       .children = {childAt("zxcszcszczsc_156", "lock8")}},
+      {.zoom = 28,
+       .room = 1,
+       .caption = "Switches",
+       .picture = P::Switch,
+       .children = {childAt("asecopy4_185", "switch1", 130), childAt("asecopy_187", "switch2", 270),
+                    childAt("asecopy2_192", "switch3", 410), childAt("asecopy3_198", "switch4", 550)}},
+      {.zoom = 29,
+       .room = 3,
+       .caption = "Basket",
+       .picture = P::Basket,
+       .children = {pickupChild(kEgg3)},
+       .pickup = kEgg3},
+      {.zoom = 30,
+       .room = 2,
+       .caption = "Cabinet",
+       .picture = P::Cabinet,
+       .children = {pickupChild(kEgg4)},
+       .pickup = kEgg4},
+      {.zoom = kExitView,
+       .room = 3,
+       .caption = "The way out",
+       .picture = P::Door,
+       .children = {childAt("script_Exit_01_200", "exit")},
+       .spot = false},
   };
   return rows;
 }
@@ -98,11 +229,8 @@ void scrollView(engine::GameMc& g) {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 11", 6, 12);
   using engine::makeScene;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 11"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(12, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(engine::viewRoom(12 + n, n, views()));
   for (auto& v : views()) all.push_back(engine::viewZoom(15 + v.zoom, v));
   all.push_back(engine::viewCloseup(47, 1, "Liquid Bowl", {childAt("zxk_139", "bowlMc")}));
@@ -124,14 +252,14 @@ void addSceneSymbols(platform::Library& lib) {
   using namespace platform;
   engine::addViewButtons(lib, views(), tables().items);
   lib.add("Clue_painting",
-          engine::stillShape(pictured(clue(340, 170, "Painting safe", {"3 5 4 2"}), P::Painting)));
+          engine::stillShape(
+              pictured(clue(340, 170, "Painting safe", {engine::codeText(kPaintingSafeCode)}), P::Painting)));
   // Each egg tells one dial of the egg box; the scroll shows one of three pictures.
-  const std::pair<int, const char*> eggs[] = {{16, "2"}, {18, "4"}, {19, "1"}, {20, "3"}};
-  for (int k = 1; k <= 4; ++k) {
-    auto [item, digit] = eggs[k - 1];
-    Look egg = engine::itemPicture(tables().items[static_cast<std::size_t>(item)], 110);
+  for (std::size_t k = 0; k < kEggs.size(); ++k) {
+    Look egg = engine::itemPicture(tables().items[static_cast<std::size_t>(kEggs[k])], 110);
     egg.h = 140;
-    pictureCard(lib, "Egg_e" + std::to_string(k), egg, "Egg box", "dial " + std::to_string(k) + ": " + digit);
+    std::string dial = std::to_string(k + 1);
+    pictureCard(lib, "Egg_e" + dial, egg, "Egg box", "dial " + dial + ": " + std::to_string(kEggBoxCode[k]));
   }
   const std::pair<const char*, P> pictures[] = {
       {"A star", P::Star}, {"A heart", P::Heart}, {"A crown", P::Crown}};

@@ -3,6 +3,8 @@
 // room-escape engine; a pair matcher, six dial locks (one driven by buttons),
 // a star board, a cup and a shoe that take items and taps, two lights, and
 // the exit door that takes the Tessaloop.
+#include <array>
+
 #include "engine/game_mc.h"
 #include "engine/props/prop.h"
 #include "engine/symbols.h"
@@ -28,12 +30,12 @@ enum ItemId : int {
   kLever2,
   kBox,
   kPaper,
-  kCluePaper1,
+  kLightCluePaper,
   kTessaloop,
   kWrappedKnife,
   kRocket,
   kKey,
-  kCluePaper2,
+  kDustbinCluePaper,
   kBook1,
   kCard1,
   kCard2,
@@ -66,6 +68,28 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 250;
+// The four stars, in the order of the star board's places s1..s4.
+inline const std::vector<int> kStars = {kStar1, kStar2, kStar3, kStar4};
+
+// The codes the dial locks check, which their clues show.
+inline const std::vector<int> kBoxCode = {1, 5, 3, 7};                    // on the solved wheels
+inline const std::vector<int> kChestCode = {4, 1, 3, 2};                  // on room 3's mirror
+inline const std::vector<int> kEightDialCode = {7, 6, 5, 8, 1, 7, 3, 5};  // on the dustbin's clue paper
+inline const std::vector<int> kRedLockCode = {3, 2, 4, 1};                // on the clean shoe
+inline const std::vector<int> kButtonLockCode = {5, 9, 4, 7};             // a digit in each of four openables
+inline const std::vector<int> kThreeDialCode = {2, 1, 3};                 // on the light's clue paper
+
+// The pair matcher's pairs a, b, c, d, each counting on wheels 1 and 2 in
+// its first or its second position; the pair's clue shows one of the two.
+struct WheelPair {
+  std::array<int, 2> first, second;
+  bool clueShowsSecond = false;
+};
+inline constexpr WheelPair kWheelPairs[] = {
+    {.first = {3, 5}, .second = {7, 1}},
+    {.first = {2, 4}, .second = {6, 9}},
+    {.first = {1, 3}, .second = {5, 7}},
+    {.first = {8, 2}, .second = {4, 6}, .clueShowsSecond = true},
+};
 
 }  // namespace level12

@@ -6,6 +6,7 @@
 // seen, the lights show how many pairs are found, and the fourth solves it.
 #include <array>
 
+#include "engine/format.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/props/registry.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int kWheelFaces = 9;
 constexpr const char* kClues[] = {"cluea", "clueb", "cluec", "clued"};
-
-// The pairs a, b, c, d: each counts in its first or second position (s1, s2).
-struct Pair {
-  std::array<int, 2> first, second;
-};
-constexpr Pair kPairs[] = {{{3, 5}, {7, 1}}, {{2, 4}, {6, 9}}, {{1, 3}, {5, 7}}, {{8, 2}, {4, 6}}};
 
 class PairMatcher : public Prop {
  public:
@@ -55,7 +50,7 @@ class PairMatcher : public Prop {
   void okfun() {
     std::array<int, 2> at{face(1), face(2)};
     for (std::size_t p = 0; p < 4; ++p)
-      if (!found_[p] && (kPairs[p].first == at || kPairs[p].second == at)) {
+      if (!found_[p] && (kWheelPairs[p].first == at || kWheelPairs[p].second == at)) {
         found_[p] = true;
         ++donecnt_;
       }
@@ -127,7 +122,8 @@ void addPairMatcher(Library& lib) {
     own.push_back(place(sym + ".light", "l" + std::to_string(k), -135 + 45 * (k - 1), -64, 1, 1, 3));
   PropArt art;
   art.look = panelPicture(400, 300, "Two wheels: find the four pairs, OK each", Picture::None);
-  art.extra.push_back(codeCard(lib, sym + ".code", "Four-dial box (room 1)", {"1 5 3 7"}, 2, 2, {0, 10}));
+  art.extra.push_back(
+      codeCard(lib, sym + ".code", "Four-dial box (room 1)", {codeText(kBoxCode)}, 2, 2, {0, 10}));
   setDoneFlag(lib, sym, "puzzlesolved1");
   addPropSymbol(
       lib, sym, 2, art, [] { return make<PairMatcher>(); }, own, true);

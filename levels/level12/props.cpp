@@ -1,6 +1,7 @@
 // Level 12's props: the cabinet and the four digit props, the crate of five
 // lids, the wall, the knife, the wall lock, the two lights, the star board,
 // the cup, the shoe and the exit door.
+#include "engine/format.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -26,16 +27,27 @@ void addOpenables(platform::Library& lib) {
   const struct {
     const char *symbol, *flag, *caption;
     P picture;
-    const char* digit;
-  } digits[] = {{"ghjfgn_256", "open3", "Drawer", P::Drawer, "1st digit: 5"},
-                {"ghjfgncopy_127", "open4", "Cupboard", P::Cupboard, "2nd digit: 9"},
-                {"ghjfgncopy2_369", "open5", "Wardrobe", P::Wardrobe, "3rd digit: 4"},
-                {"_gi_258", "open6", "Desk drawer", P::Desk, "4th digit: 7"}};
-  for (auto& d : digits) {
+    const char* place;
+  } digits[] = {
+      {.symbol = "ghjfgn_256", .flag = "open3", .caption = "Drawer", .picture = P::Drawer, .place = "1st"},
+      {.symbol = "ghjfgncopy_127",
+       .flag = "open4",
+       .caption = "Cupboard",
+       .picture = P::Cupboard,
+       .place = "2nd"},
+      {.symbol = "ghjfgncopy2_369",
+       .flag = "open5",
+       .caption = "Wardrobe",
+       .picture = P::Wardrobe,
+       .place = "3rd"},
+      {.symbol = "_gi_258", .flag = "open6", .caption = "Desk drawer", .picture = P::Desk, .place = "4th"}};
+  for (std::size_t k = 0; k < std::size(digits); ++k) {
+    auto& d = digits[k];
+    std::string digit = std::string(d.place) + " digit: " + std::to_string(kButtonLockCode[k]);
     PropArt a = told(lib, d.symbol, d.caption, d.picture, 10,
                      {{1, 1, "Closed. Tap to open it."}, {2, 9, "Opening..."}, {10, 10, "Open."}});
     a.extra.push_back(
-        codeCard(lib, std::string(d.symbol) + ".code", "Button lock (room 2)", {d.digit}, 10, 10, {0, 10}));
+        codeCard(lib, std::string(d.symbol) + ".code", "Button lock (room 2)", {digit}, 10, 10, {0, 10}));
     addOpenable(lib, d.symbol, {.flag = d.flag, .release = 9, .rest = 10}, a);
   }
   addStaged(
@@ -45,7 +57,7 @@ void addOpenables(platform::Library& lib) {
                  {.flag = "open10", .lockOn = 28, .lockOff = 36, .rest = 37, .label = "a4", .tap = true},
                  {.flag = "open11", .lockOn = 38, .lockOff = 49, .rest = 50, .label = "a5", .tap = true},
                  {.flag = "open12", .lockOn = 51, .lockOff = 149, .rest = 150, .tap = true}},
-       .item = 18,
+       .item = kRocket,
        .itemFlag = "rocket_taken"},
       told(lib, "jsr_396", "Crate of five lids", P::Crate, 150,
            {{1, 1, "Five lids, one inside the other. Tap the first."},
@@ -62,25 +74,37 @@ void addOpenables(platform::Library& lib) {
 }
 
 void addTargets(platform::Library& lib) {
-  addTarget(lib, "djydrky_120",
-            {.flag = "readyknife_hitted", .release = 39, .rest = 40, .item = 12, .itemFlag = "lever_taken2"},
-            withHit(told(lib, "djydrky_120", "Cracked wall", P::Fireplace, 40,
-                         {{1, 1, "A crack in the wall. Something could pry it."},
-                          {2, 39, "Prying the crack open..."},
-                          {40, 40, "A lever was inside."}}),
-                    "rhit"));
-  addTarget(lib, "Symbol22copy_374",
-            {.flag = "cloth_hitted2", .release = 18, .rest = 19, .item = 17, .itemFlag = "readyknife_taken"},
-            withHit(told(lib, "Symbol22copy_374", "Broken Knife", P::Knife, 19,
-                         {{1, 1, "A blade without a grip. Wrap it in something."},
-                          {2, 18, "Wrapping..."},
-                          {19, 19, "A wrapped knife."}}),
-                    "chit"));
-  addTarget(lib, "ytktydkcopy3_249",
-            {.flag = "key_hitted", .release = 49, .rest = 50, .item = 16, .itemFlag = "hole_taken"},
-            withHit(told(lib, "ytktydkcopy3_249", "Lock on the wall", P::Keyhole, 50,
-                         {{1, 1, "A keyhole."}, {2, 49, "Unlocking..."}, {50, 50, "A Tessaloop inside."}}),
-                    "khit"));
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "djydrky_120",
+                   .caption = "Cracked wall",
+                   .picture = P::Fireplace,
+                   .flag = "readyknife_hitted",
+                   .release = 39,
+                   .reward = kLever2,
+                   .before = "A crack in the wall. Something could pry it.",
+                   .during = "Prying the crack open...",
+                   .after = "A lever was inside.",
+                   .hit = "rhit"},
+                  {.symbol = "Symbol22copy_374",
+                   .caption = "Broken Knife",
+                   .picture = P::Knife,
+                   .flag = "cloth_hitted2",
+                   .release = 18,
+                   .reward = kWrappedKnife,
+                   .before = "A blade without a grip. Wrap it in something.",
+                   .during = "Wrapping...",
+                   .after = "A wrapped knife.",
+                   .hit = "chit"},
+                  {.symbol = "ytktydkcopy3_249",
+                   .caption = "Lock on the wall",
+                   .picture = P::Keyhole,
+                   .flag = "key_hitted",
+                   .release = 49,
+                   .reward = kTessaloop,
+                   .before = "A keyhole.",
+                   .during = "Unlocking...",
+                   .after = "A Tessaloop inside.",
+                   .hit = "khit"}});
   // The two lights: the one in room 3 takes the Rocket; both then offer the one Clue Paper.
   const std::vector<Span> lightSays = {{1, 1, "A dark light with a socket for a rocket."},
                                        {2, 117, "The rocket lights it up..."},
@@ -90,15 +114,18 @@ void addTargets(platform::Library& lib) {
   PropArt main =
       withHit(told(lib, "hsaecopy_378", "Light", P::Lamp, 118, lightSays, 260, 150, {70, -20}), "rhit");
   main.extra.push_back(platform::place("Go_zoom26", "zoom26", -70, 40, 1, INT_MAX, 6));
-  addTarget(
-      lib, "hsaecopy_378",
-      {.flag = "rocket_hitted", .release = 117, .rest = 118, .item = 15, .itemFlag = "cluepaper_taken1"},
-      main);
+  addTarget(lib, "hsaecopy_378",
+            {.flag = "rocket_hitted",
+             .release = 117,
+             .rest = 118,
+             .item = kLightCluePaper,
+             .itemFlag = "cluepaper_taken1"},
+            main);
   addTarget(lib, "rydtrtrtr_386",
             {.flag = "rocket_hitted",
              .release = 117,
              .rest = 118,
-             .item = 15,
+             .item = kLightCluePaper,
              .itemFlag = "cluepaper_taken1",
              .twin = true},
             told(lib, "rydtrtrtr_386", "Second light", P::Lamp, 118, lightSays));
@@ -111,23 +138,24 @@ void addStarBoard(platform::Library& lib) {
                                 {12, 12, "A lever behind the board."}},
                                400, 220, {150, -40}),
                           "shit");
-  StagedRow row{.steps = {{"allstar_hitted", 2, 11, 12}}, .item = 9, .itemFlag = "lever_taken1"};
-  const int starItems[] = {1, 2, 3, 8};
-  for (int k = 1; k <= 4; ++k) {
-    std::string name = "s" + std::to_string(k), sym = "aet_366." + name;
-    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(starItems[k - 1])], 50)));
-    board.extra.push_back(platform::place(sym, name, -135 + 70 * (k - 1), 0, 1, INT_MAX, 4));
-    row.marks.push_back({name, "star_hitted" + std::to_string(k)});
+  StagedRow row{.steps = {{.flag = "allstar_hitted", .lockOn = 2, .lockOff = 11, .rest = 12}},
+                .item = kLever1,
+                .itemFlag = "lever_taken1"};
+  for (std::size_t k = 0; k < kStars.size(); ++k) {
+    std::string n = std::to_string(k + 1), name = "s" + n, sym = "aet_366." + name;
+    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(kStars[k])], 50)));
+    board.extra.push_back(platform::place(sym, name, -135 + 70 * static_cast<double>(k), 0, 1, INT_MAX, 4));
+    row.marks.push_back({name, "star_hitted" + n});
   }
   addStaged(lib, "aet_366", row, board);
 }
 
 void addCupAndShoe(platform::Library& lib) {
   addStaged(lib, "raehsej_130",
-            {.steps = {{"lever_hitted1", 2, 13, 14, "a2"},
-                       {"lever_hitted2", 15, 31, 32, "a3"},
+            {.steps = {{.flag = "lever_hitted1", .lockOn = 2, .lockOff = 13, .rest = 14, .label = "a2"},
+                       {.flag = "lever_hitted2", .lockOn = 15, .lockOff = 31, .rest = 32, .label = "a3"},
                        {.flag = "open7", .lockOn = 33, .lockOff = 44, .rest = 45, .tap = true}},
-             .item = 13,
+             .item = kBox,
              .itemFlag = "box_taken"},
             withHit(told(lib, "raehsej_130", "Cup", P::Cup, 45,
                          {{1, 1, "A cup with two lever holes."},
@@ -151,12 +179,13 @@ void addCupAndShoe(platform::Library& lib) {
                                 {106, 106, "Clean: numbers on the sole."}},
                                400, 220),
                           "ahaet_266", {"phit", "bhit", "chit"});
-  shoe.extra.push_back(codeCard(lib, "ahaet_266.code", "Red lock (room 2)", {"3 2 4 1"}, 106, 106, {0, 10}));
+  shoe.extra.push_back(
+      codeCard(lib, "ahaet_266.code", "Red lock (room 2)", {codeText(kRedLockCode)}, 106, 106, {0, 10}));
   addStaged(lib, "ahaet_266",
-            {.steps = {{"paste_hitted", 2, 11, 12, "a2"},
+            {.steps = {{.flag = "paste_hitted", .lockOn = 2, .lockOff = 11, .rest = 12, .label = "a2"},
                        {.flag = "open2", .lockOn = 13, .lockOff = 29, .rest = 30, .label = "a3", .tap = true},
-                       {"brush_hitted", 31, 71, 72, "a4"},
-                       {"cloth_hitted1", 73, 105, 106, "a5"}}},
+                       {.flag = "brush_hitted", .lockOn = 31, .lockOff = 71, .rest = 72, .label = "a4"},
+                       {.flag = "cloth_hitted1", .lockOn = 73, .lockOff = 105, .rest = 106, .label = "a5"}}},
             shoe);
 }
 

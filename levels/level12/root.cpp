@@ -17,16 +17,15 @@ const LevelTables& tables() {
     l.name = "Level 12";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // A used-up item leaves when its close-up closes and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {{20, "puzzlesolved4"},    {6, "puzzlesolved5"},
-                                                  {10, "readyknife_taken"}, {14, "rocket_taken"},
-                                                  {15, "puzzlesolved7"},    {13, "key_taken"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
+    addUsedUp(l, {{kDustbinCluePaper, "puzzlesolved4"},
+                  {kShoe, "puzzlesolved5"},
+                  {kBrokenKnife, "readyknife_taken"},
+                  {kPaper, "rocket_taken"},
+                  {kLightCluePaper, "puzzlesolved7"},
+                  {kBox, "key_taken"}});
     l.rules = rules();
     l.title.delayMs = 500;
     l.title.play = {270, 420};

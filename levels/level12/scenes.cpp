@@ -3,6 +3,7 @@
 // 62), 65 the score. Each zoom view's button stands in the room its back
 // arrow returns to, except "zoom26" (the button on the light in "main3") and
 // "zoom29" to "zoom31", opened from a view of the same room.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -19,50 +20,218 @@ namespace {
 
 using P = platform::Picture;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
+using engine::childAt;
+using engine::pickupChild;
 // A button in a view that opens the view `zoom`, which has none in its room.
-Child goTo(const std::string& zoom) { return at("Go_" + zoom, zoom, 600, 400); }
+Child goTo(const std::string& zoom) { return childAt("Go_" + zoom, zoom, 600, 400); }
 
 const std::vector<engine::FramedView>& views() {
   static const std::vector<engine::FramedView> rows = {
       // "main1"
-      {22, {1, 1, "Note by the door", P::Poster, {at("Clue_a", "clue")}, 0, "cluea"}},
-      {20, {2, 1, "Two wheels", P::Wheel, {at("aws_232", "pairMc")}}},
-      {21, {3, 1, "Four-dial box", P::Box, {at("aerr_111", "lock1")}}},
-      {27, {4, 1, "Small cabinet", P::Cabinet, {at("ktykdtykcopy3_394", "cabMc")}}},
-      {31, {5, 1, "Eight-dial safe", P::Safe, {at("aerrcopy2_116", "lock3")}}},
-      {33, {6, 1, "Shelf", P::Shelf, {pickup(5), at("Symbol48_381", "web", kMidX, kMidY)}, 5}},
-      {43, {7, 1, "Basket", P::Basket, {pickup(11)}, 11}},
-      {39, {8, 1, "Drawer", P::Drawer, {at("ghjfgn_256", "drawMc"), goTo("zoom29")}}},
-      {44, {9, 1, "Crate of five lids", P::Crate, {at("jsr_396", "crateMc")}}},
-      {45,
-       {29, 1, "Cupboard behind the drawer", P::Cupboard, {at("ghjfgncopy_127", "cupbMc")}, 0, "", false}},
+      {.frame = 22,
+       .view = {.zoom = 1,
+                .room = 1,
+                .caption = "Note by the door",
+                .picture = P::Poster,
+                .children = {childAt("Clue_a", "clue")},
+                .clue = "cluea"}},
+      {.frame = 20,
+       .view = {.zoom = 2,
+                .room = 1,
+                .caption = "Two wheels",
+                .picture = P::Wheel,
+                .children = {childAt("aws_232", "pairMc")}}},
+      {.frame = 21,
+       .view = {.zoom = 3,
+                .room = 1,
+                .caption = "Four-dial box",
+                .picture = P::Box,
+                .children = {childAt("aerr_111", "lock1")}}},
+      {.frame = 27,
+       .view = {.zoom = 4,
+                .room = 1,
+                .caption = "Small cabinet",
+                .picture = P::Cabinet,
+                .children = {childAt("ktykdtykcopy3_394", "cabMc")}}},
+      {.frame = 31,
+       .view = {.zoom = 5,
+                .room = 1,
+                .caption = "Eight-dial safe",
+                .picture = P::Safe,
+                .children = {childAt("aerrcopy2_116", "lock3")}}},
+      {.frame = 33,
+       .view = {.zoom = 6,
+                .room = 1,
+                .caption = "Shelf",
+                .picture = P::Shelf,
+                .children = {pickupChild(kBrush), childAt("Symbol48_381", "web")},
+                .pickup = kBrush}},
+      {.frame = 43,
+       .view = {.zoom = 7,
+                .room = 1,
+                .caption = "Basket",
+                .picture = P::Basket,
+                .children = {pickupChild(kCloth2)},
+                .pickup = kCloth2}},
+      {.frame = 39,
+       .view = {.zoom = 8,
+                .room = 1,
+                .caption = "Drawer",
+                .picture = P::Drawer,
+                .children = {childAt("ghjfgn_256", "drawMc"), goTo("zoom29")}}},
+      {.frame = 44,
+       .view = {.zoom = 9,
+                .room = 1,
+                .caption = "Crate of five lids",
+                .picture = P::Crate,
+                .children = {childAt("jsr_396", "crateMc")}}},
+      {.frame = 45,
+       .view = {.zoom = 29,
+                .room = 1,
+                .caption = "Cupboard behind the drawer",
+                .picture = P::Cupboard,
+                .children = {childAt("ghjfgncopy_127", "cupbMc")},
+                .spot = false}},
       // "main2"
-      {23, {10, 2, "Painting", P::Painting, {at("Clue_b", "clue")}, 0, "clueb"}},
-      {25, {11, 2, "Poster", P::Poster, {at("Clue_d", "clue")}, 0, "clued"}},
-      {32, {12, 2, "Table", P::Table, {pickup(4)}, 4}},
-      {26, {13, 2, "Four-dial chest", P::Chest, {at("aerrcopy_246", "lock2")}}},
-      {29, {14, 2, "Red lock", P::Padlock, {at("RED_260", "lock4")}}},
-      {36, {15, 2, "Wardrobe", P::Wardrobe, {at("ghjfgncopy2_369", "wardMc")}}},
-      {38, {16, 2, "Star board", P::Board, {at("aet_366", "starMc")}}},
-      {41, {17, 2, "Desk", P::Desk, {at("_gi_258", "deskMc"), goTo("zoom30")}}},
-      {48, {30, 2, "Button lock", P::Keypad, {at("ahaejate_370", "lock5")}, 0, "", false}},
+      {.frame = 23,
+       .view = {.zoom = 10,
+                .room = 2,
+                .caption = "Painting",
+                .picture = P::Painting,
+                .children = {childAt("Clue_b", "clue")},
+                .clue = "clueb"}},
+      {.frame = 25,
+       .view = {.zoom = 11,
+                .room = 2,
+                .caption = "Poster",
+                .picture = P::Poster,
+                .children = {childAt("Clue_d", "clue")},
+                .clue = "clued"}},
+      {.frame = 32,
+       .view = {.zoom = 12,
+                .room = 2,
+                .caption = "Table",
+                .picture = P::Table,
+                .children = {pickupChild(kPaste)},
+                .pickup = kPaste}},
+      {.frame = 26,
+       .view = {.zoom = 13,
+                .room = 2,
+                .caption = "Four-dial chest",
+                .picture = P::Chest,
+                .children = {childAt("aerrcopy_246", "lock2")}}},
+      {.frame = 29,
+       .view = {.zoom = 14,
+                .room = 2,
+                .caption = "Red lock",
+                .picture = P::Padlock,
+                .children = {childAt("RED_260", "lock4")}}},
+      {.frame = 36,
+       .view = {.zoom = 15,
+                .room = 2,
+                .caption = "Wardrobe",
+                .picture = P::Wardrobe,
+                .children = {childAt("ghjfgncopy2_369", "wardMc")}}},
+      {.frame = 38,
+       .view = {.zoom = 16,
+                .room = 2,
+                .caption = "Star board",
+                .picture = P::Board,
+                .children = {childAt("aet_366", "starMc")}}},
+      {.frame = 41,
+       .view = {.zoom = 17,
+                .room = 2,
+                .caption = "Desk",
+                .picture = P::Desk,
+                .children = {childAt("_gi_258", "deskMc"), goTo("zoom30")}}},
+      {.frame = 48,
+       .view = {.zoom = 30,
+                .room = 2,
+                .caption = "Button lock",
+                .picture = P::Keypad,
+                .children = {childAt("ahaejate_370", "lock5")},
+                .spot = false}},
       // "main3"
-      {24, {18, 3, "Calendar", P::Calendar, {at("Clue_c", "clue")}, 0, "cluec"}},
-      {28, {19, 3, "Mirror", P::Mirror, {at("Clue_246", "clue")}, 0, "clue_seen3"}},
-      {30, {20, 3, "Dustbin", P::Bucket, {pickup(20)}, 20}},
-      {34, {21, 3, "Rug", P::Rug, {pickup(6)}, 6}},
-      {35, {22, 3, "Chair", P::Chair, {pickup(7), goTo("zoom31")}, 7}},
-      {37, {23, 3, "Cracked wall", P::Fireplace, {at("djydrky_120", "wall")}}},
-      {40, {24, 3, "Cup", P::Cup, {at("raehsej_130", "cupMc")}}},
-      {42, {25, 3, "Three-dial lock", P::Safe, {at("rsrs_398", "lock6")}}},
-      {47, {26, 3, "Behind the lamp", P::Lamp, {at("rydtrtrtr_386", "light2")}, 0, "", false}},
-      {49, {27, 3, "Lock on the wall", P::Keyhole, {at("ytktydkcopy3_249", "lockMc")}}},
-      {50, {28, 3, "Door", P::Door, {at("Symbol5copy9_387", "doorMc")}}},
-      {46, {31, 3, "Under the chair", P::Chair, {pickup(14)}, 14, "", false}},
+      {.frame = 24,
+       .view = {.zoom = 18,
+                .room = 3,
+                .caption = "Calendar",
+                .picture = P::Calendar,
+                .children = {childAt("Clue_c", "clue")},
+                .clue = "cluec"}},
+      {.frame = 28,
+       .view = {.zoom = 19,
+                .room = 3,
+                .caption = "Mirror",
+                .picture = P::Mirror,
+                .children = {childAt("Clue_246", "clue")},
+                .clue = "clue_seen3"}},
+      {.frame = 30,
+       .view = {.zoom = 20,
+                .room = 3,
+                .caption = "Dustbin",
+                .picture = P::Bucket,
+                .children = {pickupChild(kDustbinCluePaper)},
+                .pickup = kDustbinCluePaper}},
+      {.frame = 34,
+       .view = {.zoom = 21,
+                .room = 3,
+                .caption = "Rug",
+                .picture = P::Rug,
+                .children = {pickupChild(kShoe)},
+                .pickup = kShoe}},
+      {.frame = 35,
+       .view = {.zoom = 22,
+                .room = 3,
+                .caption = "Chair",
+                .picture = P::Chair,
+                .children = {pickupChild(kCloth1), goTo("zoom31")},
+                .pickup = kCloth1}},
+      {.frame = 37,
+       .view = {.zoom = 23,
+                .room = 3,
+                .caption = "Cracked wall",
+                .picture = P::Fireplace,
+                .children = {childAt("djydrky_120", "wall")}}},
+      {.frame = 40,
+       .view = {.zoom = 24,
+                .room = 3,
+                .caption = "Cup",
+                .picture = P::Cup,
+                .children = {childAt("raehsej_130", "cupMc")}}},
+      {.frame = 42,
+       .view = {.zoom = 25,
+                .room = 3,
+                .caption = "Three-dial lock",
+                .picture = P::Safe,
+                .children = {childAt("rsrs_398", "lock6")}}},
+      {.frame = 47,
+       .view = {.zoom = 26,
+                .room = 3,
+                .caption = "Behind the lamp",
+                .picture = P::Lamp,
+                .children = {childAt("rydtrtrtr_386", "light2")},
+                .spot = false}},
+      {.frame = 49,
+       .view = {.zoom = 27,
+                .room = 3,
+                .caption = "Lock on the wall",
+                .picture = P::Keyhole,
+                .children = {childAt("ytktydkcopy3_249", "lockMc")}}},
+      {.frame = 50,
+       .view = {.zoom = 28,
+                .room = 3,
+                .caption = "Door",
+                .picture = P::Door,
+                .children = {childAt("Symbol5copy9_387", "doorMc")}}},
+      {.frame = 46,
+       .view = {.zoom = 31,
+                .room = 3,
+                .caption = "Under the chair",
+                .picture = P::Chair,
+                .children = {pickupChild(kPaper)},
+                .pickup = kPaper,
+                .spot = false}},
   };
   return rows;
 }
@@ -81,28 +250,26 @@ Scene roomScene(int n) {
   double x = 480;
   for (int other = 1; other <= 3; ++other)
     if (other != n) {
-      s.children.push_back(at("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
+      s.children.push_back(
+          childAt("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
       x += 110;
     }
-  if (n == 3) s.children.push_back(at("hsaecopy_378", "lightMc", 200, 340));
+  if (n == 3) s.children.push_back(childAt("hsaecopy_378", "lightMc", 200, 340));
   return s;
 }
 
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 12"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 12", 6, 16);
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  all.push_back(engine::viewCloseup(55, 1, "Clue Paper (dustbin)", {at("Clue_116", "clue")}));
-  all.push_back(engine::viewCloseup(56, 2, "Shoe", {at("ahaet_266", "shoeMc")}));
-  all.push_back(engine::viewCloseup(57, 3, "Broken Knife", {at("Symbol22copy_374", "kmc")}));
-  all.push_back(engine::viewCloseup(58, 4, "Paper", {at("Clue_paper", "clue")}));
-  all.push_back(engine::viewCloseup(59, 6, "Box", {at("Clue_box", "clue")}));
-  Scene iner5 = engine::viewCloseup(62, 5, "Clue Paper (light)", {at("Clue_398", "clue")}, "clue_seen7");
+  all.push_back(engine::viewCloseup(55, 1, "Clue Paper (dustbin)", {childAt("Clue_116", "clue")}));
+  all.push_back(engine::viewCloseup(56, 2, "Shoe", {childAt("ahaet_266", "shoeMc")}));
+  all.push_back(engine::viewCloseup(57, 3, "Broken Knife", {childAt("Symbol22copy_374", "kmc")}));
+  all.push_back(engine::viewCloseup(58, 4, "Paper", {childAt("Clue_paper", "clue")}));
+  all.push_back(engine::viewCloseup(59, 6, "Box", {childAt("Clue_box", "clue")}));
+  Scene iner5 = engine::viewCloseup(62, 5, "Clue Paper (light)", {childAt("Clue_398", "clue")}, "clue_seen7");
   all.push_back(iner5);
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
@@ -115,13 +282,16 @@ void addSceneSymbols(platform::Library& lib) {
   for (const char* z : {"zoom29", "zoom30", "zoom31"})
     engine::addSceneButton(lib, std::string("Go_") + z, pictured(hotspot(130, 50, "Further in"), P::Gap));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  addCard(lib, "Clue_a", "Two wheels (room 1): a pair", {"wheel 1: 3   wheel 2: 5"});
-  addCard(lib, "Clue_b", "Two wheels (room 1): a pair", {"wheel 1: 2   wheel 2: 4"});
-  addCard(lib, "Clue_c", "Two wheels (room 1): a pair", {"wheel 1: 1   wheel 2: 3"});
-  addCard(lib, "Clue_d", "Two wheels (room 1): a pair", {"wheel 1: 4   wheel 2: 6"});
-  addCard(lib, "Clue_246", "Four-dial chest (room 2)", {"4 1 3 2"});
-  addCard(lib, "Clue_116", "Eight-dial safe (room 1)", {"7 6 5 8 1 7 3 5"});
-  addCard(lib, "Clue_398", "Three-dial lock (room 3)", {"2 1 3"});
+  // One pair on each of the clues a, b, c, d.
+  for (std::size_t k = 0; k < std::size(kWheelPairs); ++k) {
+    const WheelPair& p = kWheelPairs[k];
+    const std::array<int, 2>& shown = p.clueShowsSecond ? p.second : p.first;
+    addCard(lib, std::string("Clue_") + static_cast<char>('a' + k), "Two wheels (room 1): a pair",
+            {"wheel 1: " + std::to_string(shown[0]) + "   wheel 2: " + std::to_string(shown[1])});
+  }
+  addCard(lib, "Clue_246", "Four-dial chest (room 2)", {engine::codeText(kChestCode)});
+  addCard(lib, "Clue_116", "Eight-dial safe (room 1)", {engine::codeText(kEightDialCode)});
+  addCard(lib, "Clue_398", "Three-dial lock (room 3)", {engine::codeText(kThreeDialCode)});
   addCard(lib, "Clue_paper", "An old paper", {"Nothing but scribbles."});
   addCard(lib, "Clue_box", "A small box", {"Empty. Keep it anyway."});
 }

@@ -8,6 +8,8 @@ using engine::AfterSet;
 using engine::Data;
 using engine::Effect;
 using engine::family;
+using engine::itemName;
+using engine::itemNames;
 using engine::stageRule;
 using engine::UseRule;
 
@@ -84,8 +86,12 @@ const std::vector<engine::ItemRow> kItemRows = {
      .variant = 4},
     {.id = kKey, .name = "Key", .flag = "key_taken", .colour = 0xD4AF37, .picture = P::Key},
     {.id = kButton1, .name = "Button", .flag = "button_taken1", .colour = 0xC0392B, .picture = P::Button},
-    {.id = kTumbler1, .name = "Tumbler", .flag = "glass_taken", .colour = 0xDDEEF5, .picture = P::Cup},
-    {.id = kTumbler2, .name = "Tumbler", .flag = "readyglass_taken", .colour = 0xE08A1E, .picture = P::Cup},
+    {.id = kTumbler, .name = "Tumbler", .flag = "glass_taken", .colour = 0xDDEEF5, .picture = P::Cup},
+    {.id = kFilledTumbler,
+     .name = "Tumbler",
+     .flag = "readyglass_taken",
+     .colour = 0xE08A1E,
+     .picture = P::Cup},
     {.id = kButton2, .name = "Button", .flag = "button_taken2", .colour = 0x2E8B57, .picture = P::Button},
     {.id = kGlimmerpot,
      .name = "Glimmerpot",
@@ -132,29 +138,29 @@ std::vector<Data::Flag> flags() {
 
 std::vector<UseRule> rules() {
   std::vector<UseRule> all;
-  UseRule tool = stageRule({"i5"}, "zoom9", "boxMc", "thit", "tool_hitted");
+  UseRule tool = stageRule({itemName(kTool)}, "zoom9", "boxMc", "thit", "tool_hitted");
   tool.playFrom = 2;
   all.push_back(tool);
-  all.push_back(stageRule({"i6"}, "zoom9", "boxMc", "hhit", "hammer_hitted", "a2"));
-  all.push_back(stageRule({"i15"}, "iner4", "bookMc", "khit", "key_hitted"));
-  all.push_back(stageRule({"i17"}, "zoom21", "potMc", "ghit", "glass_hitted", "a2"));
-  all.push_back(stageRule({"i18"}, "zoom22", "fireMc", "ghit", "readyglass_hitted"));
+  all.push_back(stageRule({itemName(kHammer)}, "zoom9", "boxMc", "hhit", "hammer_hitted", "a2"));
+  all.push_back(stageRule({itemName(kKey)}, "iner4", "bookMc", "khit", "key_hitted"));
+  all.push_back(stageRule({itemName(kTumbler)}, "zoom21", "potMc", "ghit", "glass_hitted", "a2"));
+  all.push_back(stageRule({itemName(kFilledTumbler)}, "zoom22", "fireMc", "ghit", "readyglass_hitted"));
   // Any weight serves any stage: the flags count the weights placed.
-  const std::vector<std::string> weights = {"i10", "i12", "i13", "i14"};
+  const std::vector<std::string> weights = itemNames({kWeight1, kWeight2, kWeight3, kWeight4});
   for (int k = 1; k <= 4; ++k)
     all.push_back(stageRule(weights, "zoom18", "cmc", "whit", "weight_hitted" + std::to_string(k),
                             "a" + std::to_string(k + 1)));
-  all.push_back(stageRule({"i11"}, "zoom14", "skullMc", "shit", "stone_hitted"));
+  all.push_back(stageRule({itemName(kStone)}, "zoom14", "skullMc", "shit", "stone_hitted"));
   // The first sword only shows in its place; the second shows and plays the target at once.
-  UseRule swords = engine::setRule(Effect::Counter, {"i8", "i9"}, "zoom12", "smc", "shit", {"s1", "s2"},
-                                   "sword_hitted", "", AfterSet::PlayFrom2);
+  UseRule swords = engine::setRule(Effect::Counter, itemNames({kSword1, kSword2}), "zoom12", "smc", "shit",
+                                   {"s1", "s2"}, "sword_hitted", "", AfterSet::PlayFrom2);
   swords.showPart = true;
   swords.delayMs = 0;
   all.push_back(swords);
   // The buttons fill w1..w3 in turn; the chest opens 300 ms after the third.
   UseRule buttons =
-      engine::setRule(Effect::Counter, {"i16", "i19", "i21"}, "zoom23", "chestMc", "whit", {"w1", "w2", "w3"},
-                      "button_hitted", "allbutton_hitted", AfterSet::PlayFrom2);
+      engine::setRule(Effect::Counter, itemNames({kButton1, kButton2, kButton3}), "zoom23", "chestMc", "whit",
+                      {"w1", "w2", "w3"}, "button_hitted", "allbutton_hitted", AfterSet::PlayFrom2);
   buttons.showPart = true;
   all.push_back(buttons);
   return all;

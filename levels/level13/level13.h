@@ -32,8 +32,8 @@ enum ItemId : int {
   kWeight4,
   kKey,
   kButton1,
-  kTumbler1,
-  kTumbler2,
+  kTumbler,
+  kFilledTumbler,
   kButton2,
   kGlimmerpot,
   kButton3,
@@ -64,6 +64,14 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The four coins, each carrying one digit of the coin lock, in the order of its dials.
+inline const std::vector<int> kCoins = {kCoin1, kCoin2, kCoin3, kCoin4};
+
+// The codes the dial locks check, which their clues show.
+inline const std::vector<int> kFourDialCode = {5, 4, 7, 1};    // on the painting
+inline const std::vector<int> kThreeDialCode = {3, 6, 9};      // on the poster
+inline const std::vector<int> kCoinLockCode = {7, 6, 2, 3};    // a digit on each coin
+inline const std::vector<int> kSkullLockCode = {3, 4, 1, 2};   // in the skull with its stone
+inline const std::vector<int> kMirrorLockCode = {3, 2, 4, 1};  // on the stand with four weights
 
 }  // namespace level13

@@ -1,6 +1,7 @@
 // Level 13's props: the four little drawers, the box, the book, the pot, the
 // fire, the skull, the weight target, the sword target, the button chest and
 // the ring reward mirror.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level13/level13.h"
@@ -13,13 +14,6 @@ using namespace engine;
 namespace {
 
 using P = platform::Picture;
-
-// A second drop area on a prop, for a later stage's rule.
-void secondHit(platform::Library& lib, PropArt& art, const std::string& symbol, const std::string& hit,
-               double w = 300, double h = 200) {
-  lib.add(symbol + "." + hit, platform::shapeSymbol(platform::label(w, h, "")));
-  art.extra.push_back(platform::place(symbol + "." + hit, hit, 0, 0, 1, INT_MAX, 1));
-}
 
 void addDrawers(platform::Library& lib) {
   const char* symbols[] = {"Sprite268copy_169", "Sprite268copy2_199", "Sprite268copy3_201",
@@ -34,17 +28,18 @@ void addDrawers(platform::Library& lib) {
 }
 
 void addBoxAndPot(platform::Library& lib) {
-  PropArt box = withHit(told(lib, "ghgfcopy_146", "Box", P::Box, 60,
-                             {{1, 1, "Screwed shut. A tool would open the screws."},
-                              {2, 10, "The screws come out..."},
-                              {11, 11, "The screws are out; the lid is stuck. Knock it."},
-                              {12, 59, "The lid breaks open..."},
-                              {60, 60, "Open."}}),
-                        "thit");
-  secondHit(lib, box, "ghgfcopy_146", "hhit");
+  PropArt box = withHits(lib,
+                         told(lib, "ghgfcopy_146", "Box", P::Box, 60,
+                              {{1, 1, "Screwed shut. A tool would open the screws."},
+                               {2, 10, "The screws come out..."},
+                               {11, 11, "The screws are out; the lid is stuck. Knock it."},
+                               {12, 59, "The lid breaks open..."},
+                               {60, 60, "Open."}}),
+                         "ghgfcopy_146", {"thit", "hhit"});
   addStaged(lib, "ghgfcopy_146",
-            {.steps = {{"tool_hitted", 2, 10, 11, "a2"}, {"hammer_hitted", 12, 59, 60}},
-             .item = 7,
+            {.steps = {{.flag = "tool_hitted", .lockOn = 2, .lockOff = 10, .rest = 11, .label = "a2"},
+                       {.flag = "hammer_hitted", .lockOn = 12, .lockOff = 59, .rest = 60}},
+             .item = kCluePaper1,
              .itemFlag = "cluepaper_taken"},
             box);
 
@@ -57,8 +52,8 @@ void addBoxAndPot(platform::Library& lib) {
                         "ghit");
   addStaged(lib, "sjrt_159",
             {.steps = {{.flag = "open6", .lockOn = 2, .lockOff = 19, .rest = 20, .label = "a2", .tap = true},
-                       {"glass_hitted", 21, 55, 56}},
-             .item = 18,
+                       {.flag = "glass_hitted", .lockOn = 21, .lockOff = 55, .rest = 56}},
+             .item = kFilledTumbler,
              .itemFlag = "readyglass_taken"},
             pot);
 
@@ -76,44 +71,53 @@ void addBoxAndPot(platform::Library& lib) {
                                   {57, 57, "Balanced. A code shows."}},
                                  320, 220),
                             "whit");
-  weights.extra.push_back(codeCard(lib, "Code_weights", "Mirror lock", {"3 2 4 1"}, 57, 57, {0, 20}));
+  weights.extra.push_back(
+      codeCard(lib, "Code_weights", "Mirror lock", {codeText(kMirrorLockCode)}, 57, 57, {0, 20}));
   addStaged(lib, "sr_189",
             {.steps = {{.flag = "open5", .lockOn = 2, .lockOff = 13, .rest = 14, .label = "a2", .tap = true},
-                       {"weight_hitted1", 15, 27, 28, "a3"},
-                       {"weight_hitted2", 29, 38, 39, "a4"},
-                       {"weight_hitted3", 40, 50, 51, "a5"},
-                       {"weight_hitted4", 52, 56, 57, "a6"}}},
+                       {.flag = "weight_hitted1", .lockOn = 15, .lockOff = 27, .rest = 28, .label = "a3"},
+                       {.flag = "weight_hitted2", .lockOn = 29, .lockOff = 38, .rest = 39, .label = "a4"},
+                       {.flag = "weight_hitted3", .lockOn = 40, .lockOff = 50, .rest = 51, .label = "a5"},
+                       {.flag = "weight_hitted4", .lockOn = 52, .lockOff = 56, .rest = 57, .label = "a6"}}},
             weights);
 }
 
 void addTargets(platform::Library& lib) {
-  addTarget(lib, "Symbol29copy_212",
-            {.flag = "key_hitted", .release = 32, .rest = 33, .item = 21, .itemFlag = "button_taken3"},
-            withHit(told(lib, "Symbol29copy_212", "Book", P::Book, 33,
-                         {{1, 1, "Locked with a little keyhole."},
-                          {2, 32, "The clasp springs open..."},
-                          {33, 33, "Open. A button lies inside."}}),
-                    "khit"));
-  addTarget(lib, "czxzz_49",
-            {.flag = "readyglass_hitted", .release = 41, .rest = 42, .item = 19, .itemFlag = "button_taken2"},
-            withHit(told(lib, "czxzz_49", "Fire", P::Fireplace, 42,
-                         {{1, 1, "A roaring fire. Something would put it out."},
-                          {2, 41, "The fire hisses out..."},
-                          {42, 42, "Out. A button lies in the ashes."}}),
-                    "ghit"));
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "Symbol29copy_212",
+                   .caption = "Book",
+                   .picture = P::Book,
+                   .flag = "key_hitted",
+                   .release = 32,
+                   .reward = kButton3,
+                   .before = "Locked with a little keyhole.",
+                   .during = "The clasp springs open...",
+                   .after = "Open. A button lies inside.",
+                   .hit = "khit"},
+                  {.symbol = "czxzz_49",
+                   .caption = "Fire",
+                   .picture = P::Fireplace,
+                   .flag = "readyglass_hitted",
+                   .release = 41,
+                   .reward = kButton2,
+                   .before = "A roaring fire. Something would put it out.",
+                   .during = "The fire hisses out...",
+                   .after = "Out. A button lies in the ashes.",
+                   .hit = "ghit"}});
   PropArt skull = withHit(told(lib, "AEWA_177", "Skull", P::Skull, 79,
                                {{1, 1, "An empty eye socket. A stone would fit."},
                                 {2, 78, "The jaw drops..."},
                                 {79, 79, "The skull grins."}}),
                           "shit");
-  skull.extra.push_back(codeCard(lib, "Code_skull", "Skull lock", {"3 4 1 2"}, 79, 79, {0, 20}));
+  skull.extra.push_back(
+      codeCard(lib, "Code_skull", "Skull lock", {codeText(kSkullLockCode)}, 79, 79, {0, 20}));
   addTarget(lib, "AEWA_177", {.flag = "stone_hitted", .release = 78, .rest = 79}, skull);
   // The mirror shows the rings' sword once they are solved; nothing plays it.
   addTarget(lib, "rhset_27",
             {.flag = "puzzlesolved4",
              .release = 14,
              .rest = 15,
-             .item = 8,
+             .item = kSword1,
              .itemFlag = "sword_taken1",
              .twin = true},
             told(lib, "rhset_27", "Mirror", P::Mirror, 15,
@@ -122,7 +126,7 @@ void addTargets(platform::Library& lib) {
 
 void addSets(platform::Library& lib) {
   // Each sword shows in its place as it goes in.
-  lib.add("rahe_154.sword", stillShape(itemPicture(tables().items[8], 60)));
+  lib.add("rahe_154.sword", stillShape(itemPicture(tables().items[kSword1], 60)));
   PropArt swords = told(lib, "rahe_154", "Sword stand", P::DisplayCase, 15,
                         {{1, 1, "Two empty places for swords."},
                          {2, 14, "The stand turns..."},
@@ -137,12 +141,12 @@ void addSets(platform::Library& lib) {
               .complete = "sword_hitted2",
               .release = 14,
               .rest = 15,
-              .item = 10,
+              .item = kWeight1,
               .itemFlag = "weight_taken1",
               .hit = {-150, -100, 300, 200}},
              swords);
 
-  lib.add("_6071935282copy_157.button", stillShape(itemPicture(tables().items[16], 50)));
+  lib.add("_6071935282copy_157.button", stillShape(itemPicture(tables().items[kButton1], 50)));
   PropArt chest = told(lib, "_6071935282copy_157", "Chest", P::Chest, 18,
                        {{1, 1, "Three holes for buttons."},
                         {2, 17, "The lid creaks open..."},
@@ -156,7 +160,7 @@ void addSets(platform::Library& lib) {
               .complete = "allbutton_hitted",
               .release = 17,
               .rest = 18,
-              .item = 20,
+              .item = kGlimmerpot,
               .itemFlag = "glimmerpot_taken",
               .hit = {-150, -100, 300, 200}},
              chest);

@@ -46,7 +46,7 @@ class RingPuzzle : public Prop {
       stop();
       for (int r = 1; r <= kRings; ++r)
         if (Clip* t = tile(r)) t->gotoAndStop(ringGoal()[static_cast<std::size_t>(r - 1)]);
-      offer(8, "sword_taken1");
+      offer(kSword1, "sword_taken1");
     });
   }
 
@@ -95,14 +95,8 @@ void addRingPuzzle(Library& lib) {
   std::string tileSym = std::string(kSymbol) + ".tile";
   lib.add(tileSym,
           clipSymbol(shape(40, 40, 0xF4ECD8, false, {.centred = true}), frames(kPerRing, std::move(faces))));
-  PropArt art = told(lib, kSymbol,
-                     {"Ring puzzle: each button turns its ring one place on",
-                      Picture::Puzzle,
-                      kRest,
-                      {{14, 14, "Solved. A sword lies in the middle."}},
-                      520,
-                      300,
-                      {0, 110}});
+  PropArt art = told(lib, kSymbol, "Ring puzzle: each button turns its ring one place on", Picture::Puzzle,
+                     kRest, {{14, 14, "Solved. A sword lies in the middle."}}, 520, 300, {0, 110});
   std::vector<Placement> own;
   for (int r = 1; r <= kRings; ++r) {
     double y = -110 + (r - 1) * 48;
@@ -114,7 +108,7 @@ void addRingPuzzle(Library& lib) {
     lib.add(buttonSym, buttonSymbol(80, 44, "Ring " + std::to_string(r)));
     own.push_back(place(buttonSym, "b" + std::to_string(r), -225, y, 1, kRest - 1, 3));
   }
-  own.push_back(pickupAt(8, art.rewardAt, kRest, kRest));
+  own.push_back(pickupAt(kSword1, art.rewardAt, kRest, kRest));
   setDoneFlag(lib, kSymbol, "puzzlesolved4");
   addPropSymbol(
       lib, kSymbol, kRest, art, [] { return make<RingPuzzle>(); }, own, true);

@@ -17,18 +17,18 @@ const LevelTables& tables() {
     l.name = "Level 13";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // The coins go once the four-dial box is open, the clue paper once the
     // rings are solved, the book once its button is taken: when a close-up
     // of theirs closes, and at every start of play.
-    for (int coin = 1; coin <= 4; ++coin)
-      l.closeRemovals.push_back({"i" + std::to_string(coin), "puzzlesolved3", 1, {}, {2, 3, 4}});
-    l.closeRemovals.push_back({"i7", "puzzlesolved4", 7});
-    l.closeRemovals.push_back({"i22", "button_taken3", 22});
-    for (int coin = 1; coin <= 4; ++coin) l.resumeRemovals.push_back({"puzzlesolved3", coin});
-    l.resumeRemovals.push_back({"puzzlesolved4", 7});
-    l.resumeRemovals.push_back({"button_taken3", 22});
+    for (int coin : kCoins)
+      l.closeRemovals.push_back({.item = itemName(coin),
+                                 .flag = "puzzlesolved3",
+                                 .remove = kCoin1,
+                                 .more = {kCoin2, kCoin3, kCoin4}});
+    for (int coin : kCoins) l.resumeRemovals.push_back({"puzzlesolved3", coin});
+    addUsedUp(l, {{kCluePaper1, "puzzlesolved4"}, {kBook1, "button_taken3"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title.delayMs = 500;

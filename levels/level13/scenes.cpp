@@ -4,6 +4,7 @@
 // clue_seen4), the Glimmerpot's "iner3" on 60, the book's "iner4" on 61 and
 // "end" on 65. zoom1..zoom23 have a button in their room; zoom24..zoom31
 // open from a button in another view of the same room.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -20,54 +21,225 @@ namespace {
 
 using P = platform::Picture;
 
-using View = engine::FramedView;
+using engine::childAt;
+using engine::pickupChild;
 
-Child at(const std::string& symbol, const std::string& name, double x = kMidX, double y = kMidY) {
-  return engine::childAt(symbol, name, x, y);
-}
-Child pickup(int item) { return engine::pickupChild(item, kMidX, kMidY); }
 // The button of a view that opens from another view, in that view's corner.
 Child spot(int zoom, double x = 600) {
-  return at("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 395);
+  return childAt("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 395);
 }
-Child decor() { return at("Decor", "decor", kMidX, kMidY + 60); }
+// The views' scenery stands higher than the engine's.
+constexpr double kDecorY = engine::kViewMidY + 60;
 
-const std::vector<View>& views() {
-  static const std::vector<View> rows = {
+const std::vector<engine::FramedView>& views() {
+  static const std::vector<engine::FramedView> rows = {
       // "main1"
-      {20, {1, 1, "Four-dial lock", P::Safe, {at("ethjsrtjsryjy_165", "lock1")}}},
-      {22, {2, 1, "Painting", P::Painting, {at("Clue_lock1", "clue")}, 0, "clue_seen1"}},
-      {26, {3, 1, "Shelf", P::Shelf, {pickup(3)}, 3}},
-      {21, {4, 1, "Little drawer A", P::Drawer, {at("Sprite268copy_169", "drawer1")}}},
-      {28, {5, 1, "Little drawer B", P::Drawer, {at("Sprite268copy2_199", "drawer2")}}},
-      {31, {9, 1, "Box", P::Box, {at("ghgfcopy_146", "boxMc")}}},
-      {34, {10, 1, "Rug", P::Rug, {pickup(11)}, 11}},
-      {40, {14, 1, "Skull", P::Skull, {at("AEWA_177", "skullMc"), spot(24)}}},
-      {37, {11, 1, "Bench", P::Bench, {pickup(13)}, 13}},
-      {43, {18, 1, "Weight stand", P::Scales, {at("sr_189", "cmc"), spot(25, 80)}}},
-      {47, {24, 1, "Skull lock", P::Safe, {at("sacopy_185", "lock5")}, 0, "", false}},
-      {48, {25, 1, "Window", P::Window, {decor()}, 0, "", false}},
+      {.frame = 20,
+       .view = {.zoom = 1,
+                .room = 1,
+                .caption = "Four-dial lock",
+                .picture = P::Safe,
+                .children = {childAt("ethjsrtjsryjy_165", "lock1")}}},
+      {.frame = 22,
+       .view = {.zoom = 2,
+                .room = 1,
+                .caption = "Painting",
+                .picture = P::Painting,
+                .children = {childAt("Clue_lock1", "clue")},
+                .clue = "clue_seen1"}},
+      {.frame = 26,
+       .view = {.zoom = 3,
+                .room = 1,
+                .caption = "Shelf",
+                .picture = P::Shelf,
+                .children = {pickupChild(kCoin3)},
+                .pickup = kCoin3}},
+      {.frame = 21,
+       .view = {.zoom = 4,
+                .room = 1,
+                .caption = "Little drawer A",
+                .picture = P::Drawer,
+                .children = {childAt("Sprite268copy_169", "drawer1")}}},
+      {.frame = 28,
+       .view = {.zoom = 5,
+                .room = 1,
+                .caption = "Little drawer B",
+                .picture = P::Drawer,
+                .children = {childAt("Sprite268copy2_199", "drawer2")}}},
+      {.frame = 31,
+       .view = {.zoom = 9,
+                .room = 1,
+                .caption = "Box",
+                .picture = P::Box,
+                .children = {childAt("ghgfcopy_146", "boxMc")}}},
+      {.frame = 34,
+       .view = {.zoom = 10,
+                .room = 1,
+                .caption = "Rug",
+                .picture = P::Rug,
+                .children = {pickupChild(kStone)},
+                .pickup = kStone}},
+      {.frame = 40,
+       .view = {.zoom = 14,
+                .room = 1,
+                .caption = "Skull",
+                .picture = P::Skull,
+                .children = {childAt("AEWA_177", "skullMc"), spot(24)}}},
+      {.frame = 37,
+       .view = {.zoom = 11,
+                .room = 1,
+                .caption = "Bench",
+                .picture = P::Bench,
+                .children = {pickupChild(kWeight3)},
+                .pickup = kWeight3}},
+      {.frame = 43,
+       .view = {.zoom = 18,
+                .room = 1,
+                .caption = "Weight stand",
+                .picture = P::Scales,
+                .children = {childAt("sr_189", "cmc"), spot(25, 80)}}},
+      {.frame = 47,
+       .view = {.zoom = 24,
+                .room = 1,
+                .caption = "Skull lock",
+                .picture = P::Safe,
+                .children = {childAt("sacopy_185", "lock5")},
+                .spot = false}},
+      {.frame = 48,
+       .view = {.zoom = 25,
+                .room = 1,
+                .caption = "Window",
+                .picture = P::Window,
+                .children = {engine::decor(kDecorY)},
+                .spot = false}},
       // "main2"
-      {24, {6, 2, "Poster", P::Poster, {at("Clue_lock2", "clue")}, 0, "clue_seen2"}},
-      {27, {7, 2, "Chair", P::Chair, {pickup(4)}, 4}},
-      {30, {8, 2, "Three-dial lock", P::Safe, {at("ahae_172", "lock2")}}},
-      {33, {13, 2, "Little drawer C", P::Drawer, {at("Sprite268copy3_201", "drawer3")}}},
-      {42, {15, 2, "Coin lock", P::Slot, {at("sa_24", "lock3")}}},
-      {44, {16, 2, "Little drawer D", P::Drawer, {at("Sprite268copy4_203", "drawer4")}}},
+      {.frame = 24,
+       .view = {.zoom = 6,
+                .room = 2,
+                .caption = "Poster",
+                .picture = P::Poster,
+                .children = {childAt("Clue_lock2", "clue")},
+                .clue = "clue_seen2"}},
+      {.frame = 27,
+       .view = {.zoom = 7,
+                .room = 2,
+                .caption = "Chair",
+                .picture = P::Chair,
+                .children = {pickupChild(kCoin4)},
+                .pickup = kCoin4}},
+      {.frame = 30,
+       .view = {.zoom = 8,
+                .room = 2,
+                .caption = "Three-dial lock",
+                .picture = P::Safe,
+                .children = {childAt("ahae_172", "lock2")}}},
+      {.frame = 33,
+       .view = {.zoom = 13,
+                .room = 2,
+                .caption = "Little drawer C",
+                .picture = P::Drawer,
+                .children = {childAt("Sprite268copy3_201", "drawer3")}}},
+      {.frame = 42,
+       .view = {.zoom = 15,
+                .room = 2,
+                .caption = "Coin lock",
+                .picture = P::Slot,
+                .children = {childAt("sa_24", "lock3")}}},
+      {.frame = 44,
+       .view = {.zoom = 16,
+                .room = 2,
+                .caption = "Little drawer D",
+                .picture = P::Drawer,
+                .children = {childAt("Sprite268copy4_203", "drawer4")}}},
       // "main3"
-      {23, {12, 3, "Sword stand", P::DisplayCase, {at("rahe_154", "smc"), spot(28)}}},
-      {29, {17, 3, "Tool table", P::Table, {pickup(6)}, 6}},
-      {32, {19, 3, "Wardrobe", P::Wardrobe, {pickup(9)}, 9}},
-      {25, {20, 3, "Ring puzzle", P::Puzzle, {at("rhsetcopy2_196", "ringMc")}}},
-      {35, {21, 3, "Pot", P::Pot, {at("sjrt_159", "potMc"), spot(26), spot(27, 80)}}},
-      {36, {22, 3, "Fire", P::Fireplace, {at("czxzz_49", "fireMc"), spot(29)}}},
-      {39, {23, 3, "Chest", P::Chest, {at("_6071935282copy_157", "chestMc"), spot(30), spot(31, 80)}}},
-      {38, {26, 3, "Barrel", P::Barrel, {pickup(14)}, 14, "", false}},
-      {41, {27, 3, "Cupboard", P::Cupboard, {pickup(17)}, 17, "", false}},
-      {45, {28, 3, "Mirror lock", P::Mirror, {at("ewaaje_57", "lock6")}, 0, "", false}},
-      {46, {29, 3, "Mirror", P::Mirror, {at("rhset_27", "mirror")}, 0, "", false}},
-      {49, {30, 3, "Clock", P::Clock, {decor()}, 0, "", false}},
-      {50, {31, 3, "Curtain", P::Curtain, {decor()}, 0, "", false}},
+      {.frame = 23,
+       .view = {.zoom = 12,
+                .room = 3,
+                .caption = "Sword stand",
+                .picture = P::DisplayCase,
+                .children = {childAt("rahe_154", "smc"), spot(28)}}},
+      {.frame = 29,
+       .view = {.zoom = 17,
+                .room = 3,
+                .caption = "Tool table",
+                .picture = P::Table,
+                .children = {pickupChild(kHammer)},
+                .pickup = kHammer}},
+      {.frame = 32,
+       .view = {.zoom = 19,
+                .room = 3,
+                .caption = "Wardrobe",
+                .picture = P::Wardrobe,
+                .children = {pickupChild(kSword2)},
+                .pickup = kSword2}},
+      {.frame = 25,
+       .view = {.zoom = 20,
+                .room = 3,
+                .caption = "Ring puzzle",
+                .picture = P::Puzzle,
+                .children = {childAt("rhsetcopy2_196", "ringMc")}}},
+      {.frame = 35,
+       .view = {.zoom = 21,
+                .room = 3,
+                .caption = "Pot",
+                .picture = P::Pot,
+                .children = {childAt("sjrt_159", "potMc"), spot(26), spot(27, 80)}}},
+      {.frame = 36,
+       .view = {.zoom = 22,
+                .room = 3,
+                .caption = "Fire",
+                .picture = P::Fireplace,
+                .children = {childAt("czxzz_49", "fireMc"), spot(29)}}},
+      {.frame = 39,
+       .view = {.zoom = 23,
+                .room = 3,
+                .caption = "Chest",
+                .picture = P::Chest,
+                .children = {childAt("_6071935282copy_157", "chestMc"), spot(30), spot(31, 80)}}},
+      {.frame = 38,
+       .view = {.zoom = 26,
+                .room = 3,
+                .caption = "Barrel",
+                .picture = P::Barrel,
+                .children = {pickupChild(kWeight4)},
+                .pickup = kWeight4,
+                .spot = false}},
+      {.frame = 41,
+       .view = {.zoom = 27,
+                .room = 3,
+                .caption = "Cupboard",
+                .picture = P::Cupboard,
+                .children = {pickupChild(kTumbler)},
+                .pickup = kTumbler,
+                .spot = false}},
+      {.frame = 45,
+       .view = {.zoom = 28,
+                .room = 3,
+                .caption = "Mirror lock",
+                .picture = P::Mirror,
+                .children = {childAt("ewaaje_57", "lock6")},
+                .spot = false}},
+      {.frame = 46,
+       .view = {.zoom = 29,
+                .room = 3,
+                .caption = "Mirror",
+                .picture = P::Mirror,
+                .children = {childAt("rhset_27", "mirror")},
+                .spot = false}},
+      {.frame = 49,
+       .view = {.zoom = 30,
+                .room = 3,
+                .caption = "Clock",
+                .picture = P::Clock,
+                .children = {engine::decor(kDecorY)},
+                .spot = false}},
+      {.frame = 50,
+       .view = {.zoom = 31,
+                .room = 3,
+                .caption = "Curtain",
+                .picture = P::Curtain,
+                .children = {engine::decor(kDecorY)},
+                .spot = false}},
   };
   return rows;
 }
@@ -87,23 +259,20 @@ void coinView(engine::GameMc& g) {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 13", 6, 16);
   using engine::makeScene;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 13"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
   for (int n = 1; n <= 3; ++n) all.push_back(engine::viewRoom(16 + n, n, zoomViews()));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
   const double xs[] = {130, 270, 410, 550};
   std::vector<Child> coins;
   for (int k = 1; k <= 4; ++k)
-    coins.push_back(at("Coin_s" + std::to_string(k), "s" + std::to_string(k), xs[k - 1], 230));
+    coins.push_back(childAt("Coin_s" + std::to_string(k), "s" + std::to_string(k), xs[k - 1], 230));
   Scene coinsScene = engine::viewCloseup(58, 1, "Coins", coins);
   coinsScene.script = coinView;
   all.push_back(coinsScene);
-  all.push_back(engine::viewCloseup(59, 2, "Clue Paper", {at("Clue_rings", "clue")}, "clue_seen4"));
-  all.push_back(engine::viewCloseup(60, 3, "Glimmerpot", {at("_ClipGroup__207", "wish")}));
-  all.push_back(engine::viewCloseup(61, 4, "Book", {at("Symbol29copy_212", "bookMc")}));
+  all.push_back(engine::viewCloseup(59, 2, "Clue Paper", {childAt("Clue_rings", "clue")}, "clue_seen4"));
+  all.push_back(engine::viewCloseup(60, 3, "Glimmerpot", {childAt("_ClipGroup__207", "wish")}));
+  all.push_back(engine::viewCloseup(61, 4, "Book", {childAt("Symbol29copy_212", "bookMc")}));
   all.push_back(makeScene(65, "end", SceneKind::End, "You escaped!"));
   return all;
 }
@@ -116,17 +285,17 @@ void addSceneSymbols(platform::Library& lib) {
     if (!v.spot) engine::addSpotButton(lib, v);
   lib.add("Decor", engine::stillShape(label(300, 40, "Nothing more here.", 18)));
   lib.add("Clue_lock1",
-          engine::stillShape(pictured(clue(340, 170, "Four-dial lock", {"5 4 7 1"}), P::Painting)));
+          engine::stillShape(
+              pictured(clue(340, 170, "Four-dial lock", {engine::codeText(kFourDialCode)}), P::Painting)));
   lib.add("Clue_lock2",
-          engine::stillShape(pictured(clue(340, 170, "Three-dial lock", {"3 6 9"}), P::Poster)));
+          engine::stillShape(
+              pictured(clue(340, 170, "Three-dial lock", {engine::codeText(kThreeDialCode)}), P::Poster)));
   // Each coin carries one digit of the coin lock, in its place.
-  const char* digits[] = {"7", "6", "2", "3"};
-  for (int k = 1; k <= 4; ++k) {
-    Look coin = engine::itemPicture(tables().items[static_cast<std::size_t>(k)], 100);
-    std::string sym = "Coin_s" + std::to_string(k);
-    lib.add(sym + ".digit",
-            engine::stillShape(
-                label(140, 60, "Coin lock " + std::to_string(k) + ": " + std::string(digits[k - 1]), 18)));
+  for (std::size_t k = 0; k < kCoins.size(); ++k) {
+    Look coin = engine::itemPicture(tables().items[static_cast<std::size_t>(kCoins[k])], 100);
+    std::string n = std::to_string(k + 1), sym = "Coin_s" + n;
+    lib.add(sym + ".digit", engine::stillShape(label(
+                                140, 60, "Coin lock " + n + ": " + std::to_string(kCoinLockCode[k]), 18)));
     lib.add(sym, clipSymbol(coin, frames(1, {place(sym + ".digit", "digit", 0, 90)})));
   }
   // The clue paper: the picture each ring's first tile must show, ring 1 to ring 5.

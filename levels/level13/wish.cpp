@@ -63,17 +63,12 @@ void addWishEntry(Library& lib) {
   lib.add(fieldSym, textSymbol(field(300, 40, 18), {.centred = false, .mouse = true}));
   std::string okSym = std::string(kSymbol) + ".ok";
   lib.add(okSym, buttonSymbol(90, 40, "OK"));
-  PropArt art = told(lib, kSymbol,
-                     {"Glimmerpot",
-                      Picture::Pot,
-                      kLast,
-                      {{1, 1, "Its lid glimmers. Tap it."},
-                       {2, kOpenEnd, "The lid lifts..."},
-                       {kRest, kRest, "Make a wish: type it, then tap OK."},
-                       {kRest + 1, kLast, "The wish is granted: the way out opens..."}},
-                      460,
-                      300,
-                      {0, 0}});
+  PropArt art = told(lib, kSymbol, "Glimmerpot", Picture::Pot, kLast,
+                     {{1, 1, "Its lid glimmers. Tap it."},
+                      {2, kOpenEnd, "The lid lifts..."},
+                      {kRest, kRest, "Make a wish: type it, then tap OK."},
+                      {kRest + 1, kLast, "The wish is granted: the way out opens..."}},
+                     460, 300, {0, 0});
   std::vector<Placement> own = {place(fieldSym, "wtxt", -50, 90, kRest, kRest, 3),
                                 place(okSym, "okBut", 160, 90, kRest, kRest, 3)};
   setDoneFlag(lib, kSymbol, "open7");
