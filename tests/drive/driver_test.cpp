@@ -55,10 +55,10 @@ class FakeGame : public Clip, public LevelProbe {
  private:
   void show(std::vector<std::pair<std::string, int>> buttons) {
     removeChildren();
-    double x = 100;
+    double left = 100;
     for (auto& [n, frame] : buttons) {
-      auto b = makeShape(n, button(n), x, 300);
-      x += 150;
+      auto b = makeShape(n, button(n), left, 300);
+      left += 150;
       int to = frame;
       b->on(Ev::Click, "go", [this, to](Event&) {
         if (to == 3 && lockedC) return;
