@@ -157,7 +157,8 @@ TEST_F(Scripts, FailuresNameTheLineAndTheReason) {
 
 // What a script runner steps through, and a failure's line number names.
 TEST(ScriptSteps, KeepTheirLineNumbersAndLoseTheirComments) {
-  auto steps = drive::scriptSteps("# a comment\nstart\n\n  tap a.b   # why\nreach #3 # the third\n   \nwait 5");
+  auto steps =
+      drive::scriptSteps("# a comment\nstart\n\n  tap a.b   # why\nreach #3 # the third\n   \nwait 5");
   std::vector<std::pair<int, std::string>> got;
   for (auto& s : steps) got.push_back({s.line, s.text});
   EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{
