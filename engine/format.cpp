@@ -35,12 +35,6 @@ std::string urlEncode(const std::string& s) {
   return out;
 }
 
-std::string codeText(const std::vector<int>& code, const std::string& gap) {
-  std::string s;
-  for (int d : code) s += (s.empty() ? "" : gap) + std::to_string(d);
-  return s;
-}
-
 std::string dialText(const std::vector<int>& code, int dial) {
   return "dial " + std::to_string(dial) + ":  " + std::to_string(code.at(static_cast<std::size_t>(dial - 1)));
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/answers.h"
+
 namespace engine {
 
 // "mm:ss": each part at least two digits, minutes may run to three.
@@ -11,9 +13,8 @@ std::string timerText(int seconds);
 // 1000000 over the seconds, halves rounded up; no time played scores 0.
 long scoreFor(int seconds);
 
-// A code as the clues, hints and walkthroughs write it: "8 5 10 7" (a
-// wider `gap` for a card that spaces it out).
-std::string codeText(const std::vector<int>& code, const std::string& gap = " ");
+// A code as the clues, hints and walkthroughs write it: "8 5 10 7".
+using platform::codeText;
 
 // Percent-encodes a value for a query string (RFC 3986 unreserved kept).
 std::string urlEncode(const std::string& s);

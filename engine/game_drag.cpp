@@ -57,11 +57,11 @@ void GameMc::upFun() {
   if (!clicked || !globalMc) return;
   containermc* h = globalMc;
   auto keep = h->self();
-  std::string id = h->strName;
+  std::string item = h->strName;
   int slot = slotOf(h);
   h->stopDrag();
   clicked = false;
-  applyRules(*h, id, slot);
+  applyRules(*h, item, slot);
   sendHome(*h);
 }
 
@@ -81,12 +81,12 @@ bool GameMc::checkvariables(int count, const std::string& prefix) const {
   return true;
 }
 
-void GameMc::applyRules(containermc& held, const std::string& id, int slot) {
+void GameMc::applyRules(containermc& held, const std::string& heldId, int slot) {
   // One drop places one item: once a rule has fired, the holder may already
   // show the next item (the gap closed), which no later rule may take.
   for (auto& rule : tables_.rules)
-    if (applyRule(rule, held, id, slot)) return;
-  extraRules(held, id, slot);
+    if (applyRule(rule, held, heldId, slot)) return;
+  extraRules(held, heldId, slot);
 }
 
 namespace {
@@ -142,8 +142,8 @@ bool GameMc::applyShowRule(const UseRule& rule, containermc& held, int slot) {
   return true;
 }
 
-bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string& id, int slot) {
-  if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) return false;
+bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string& heldId, int slot) {
+  if (std::find(rule.items.begin(), rule.items.end(), heldId) == rule.items.end()) return false;
   if (currentLabel() != rule.scene) return false;
   if (tables_.rulesNeedVisible && !held.visible) return false;
   if (!rule.guard.empty() && Data::flag(rule.guard)) return false;
@@ -154,10 +154,10 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
   }
   // Without a target: a picture the rule shows, or the game clip's own parts,
   // which wait on its scene label rather than on a frame.
-  bool own = rule.target.empty();
-  if (own && !rule.shows.empty()) return applyShowRule(rule, held, slot);
-  Clip* target = own ? this : as<Clip>(rule.target);
-  if (!target || (!own && !onRest(*target, rule))) return false;
+  bool onGame = rule.target.empty();
+  if (onGame && !rule.shows.empty()) return applyShowRule(rule, held, slot);
+  Clip* target = onGame ? this : as<Clip>(rule.target);
+  if (!target || (!onGame && !onRest(*target, rule))) return false;
   DisplayObject* hit = rule.hitParent     ? target->parent()
                        : rule.hit.empty() ? target
                                           : target->getChildByName(rule.hit);
@@ -201,8 +201,8 @@ bool GameMc::applyRule(const UseRule& rule, containermc& held, const std::string
     case Effect::Set: {
       int n = static_cast<int>(rule.slots.size());
       int k = 0;
-      auto own =
-          static_cast<std::size_t>(std::find(rule.items.begin(), rule.items.end(), id) - rule.items.begin());
+      auto own = static_cast<std::size_t>(std::find(rule.items.begin(), rule.items.end(), heldId) -
+                                          rule.items.begin());
       if (rule.effect == Effect::Set && own < rule.hits.size()) hit = target->getChildByName(rule.hits[own]);
       if (!hit || !meets(*hit, held, rule.exact)) return false;
       if (rule.effect == Effect::Set) {

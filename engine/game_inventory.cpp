@@ -100,11 +100,11 @@ void GameMc::OncompleteFunction(int slot, int frame, DisplayObject* flight, cons
                                 const std::function<void()>& landed) {
   placed[static_cast<std::size_t>(slot)] = true;
   containermc* h = holder(slot);
-  std::string id = "i" + std::to_string(frame);
+  std::string slotName = "i" + std::to_string(frame);
   if (h) {
     h->visible = true;
     h->gotoAndStop(frame);
-    h->strName = id;
+    h->strName = slotName;
     h->setScale(0);
     // The pop-in holds the lock on behalf of the holder now.
     Data::enablefalse(h);
@@ -113,7 +113,7 @@ void GameMc::OncompleteFunction(int slot, int frame, DisplayObject* flight, cons
                                           .easing = Ease::Linear,
                                           .onComplete = [] { Data::enabletrue(); }});
   }
-  if (sharedobj) sharedobj->set("inven" + std::to_string(slot), Json::array({true, true, frame, id}));
+  if (sharedobj) sharedobj->set("inven" + std::to_string(slot), Json::array({true, true, frame, slotName}));
   storeFlag(flag, true);
   if (landed) landed();
   if (flight && flight->parent()) flight->parent()->removeChild(flight);
@@ -188,9 +188,10 @@ void GameMc::update(double fraction) {
   if (!column) return;
   double height = tables_.slots * tables_.layout.holderStep;
   double difference = std::max(0.0, height - tables_.layout.inventoryView);
-  double y = -std::floor(difference * fraction + 0.5);
-  nums = y;
-  rt().tweens().to(column->self(), TweenSpec{.to = {{Prop::Y, y}}, .seconds = 0.5, .easing = Ease::ExpoOut});
+  double top = -std::floor(difference * fraction + 0.5);
+  nums = top;
+  rt().tweens().to(column->self(),
+                   TweenSpec{.to = {{Prop::Y, top}}, .seconds = 0.5, .easing = Ease::ExpoOut});
 }
 
 }  // namespace engine

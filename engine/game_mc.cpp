@@ -115,9 +115,9 @@ void GameMc::setFrame(const std::string& path, int frame) {
   if (auto* c = as<Clip>(path)) c->gotoAndStop(frame);
 }
 
-void GameMc::storeFlag(const std::string& name, Json value) {
-  Data::set(name, value);
-  if (sharedobj) sharedobj->set(name, value);
+void GameMc::storeFlag(const std::string& key, Json value) {
+  Data::set(key, value);
+  if (sharedobj) sharedobj->set(key, value);
 }
 
 // --- title
@@ -162,8 +162,8 @@ void GameMc::titleScene() {
   }
 }
 
-void GameMc::tweenTitleButton(const std::string& name, Point to) {
-  DisplayObject* b = at(name);
+void GameMc::tweenTitleButton(const std::string& button, Point to) {
+  DisplayObject* b = at(button);
   if (!b) return;
   rt().tweens().to(
       b->self(), TweenSpec{.to = {{Prop::X, to.x}, {Prop::Y, to.y}}, .seconds = 1, .easing = Ease::ExpoOut});

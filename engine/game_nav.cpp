@@ -60,25 +60,25 @@ void GameMc::wirePickup(int item) {
   });
 }
 
-bool GameMc::navOpen(const std::string& name) const {
-  auto gate = tables_.navGates.find(name);
+bool GameMc::navOpen(const std::string& child) const {
+  auto gate = tables_.navGates.find(child);
   return gate == tables_.navGates.end() || Data::flag(gate->second);
 }
 
-bool GameMc::isNavName(const std::string& name) const {
-  if (name == "downbtn" || name == "closeBtn" || name == "closeBtn1" || name == "main") return true;
+bool GameMc::isNavName(const std::string& child) const {
+  if (child == "downbtn" || child == "closeBtn" || child == "closeBtn1" || child == "main") return true;
   for (auto& r : tables_.rooms)
-    if (name == r) return true;
-  return name.find("zoom") != std::string::npos;
+    if (child == r) return true;
+  return child.find("zoom") != std::string::npos;
 }
 
-void GameMc::zoomFun(const std::string& name) {
-  if (name == "downbtn") {
+void GameMc::zoomFun(const std::string& view) {
+  if (view == "downbtn") {
     goScene(backFrame);
     playsound("arrowsnd");
     return;
   }
-  if (name == "closeBtn") {
+  if (view == "closeBtn") {
     if (!inCloseup()) return;  // no close-up open: nothing to close
     containermc* h = nullptr;
     for (std::size_t i = 1; i < holders_.size(); ++i)
@@ -97,21 +97,21 @@ void GameMc::zoomFun(const std::string& name) {
     goScene(lastFrame);
     return;
   }
-  if (name == "closeBtn1") {
+  if (view == "closeBtn1") {
     playsound("arrowsnd");
     goScene(prevsFrame);
     return;
   }
-  if (!navOpen(name)) return;  // a gated button: no scene change, no sound
-  bool room = name == "main";
-  for (auto& r : tables_.rooms) room = room || name == r;
+  if (!navOpen(view)) return;  // a gated button: no scene change, no sound
+  bool room = view == "main";
+  for (auto& r : tables_.rooms) room = room || view == r;
   if (room) {
     playsound("arrowsnd");
-    goScene(name);
+    goScene(view);
     return;
   }
-  if (name.find("zoom") != std::string::npos) {
-    goScene(name);
+  if (view.find("zoom") != std::string::npos) {
+    goScene(view);
     playsound("arrowsnd");
   }
 }

@@ -9,16 +9,16 @@ namespace engine {
 
 using namespace platform;
 
-std::string GameMc::navTarget(const std::string& name, const Scene& s) const {
+std::string GameMc::navTarget(const std::string& child, const Scene& s) const {
   bool current = currentLabel() == s.label;
-  if (name == "downbtn") {
+  if (child == "downbtn") {
     if (!s.room.empty()) return s.room;
     return current && !backFrame.empty() ? backFrame : s.homeRoom;
   }
-  if (name == "closeBtn") return current ? lastFrame : "";
-  if (name == "closeBtn1") return current ? prevsFrame : "";
-  if (timeline().frameOf(name) == 0) return "";
-  return name;
+  if (child == "closeBtn") return current ? lastFrame : "";
+  if (child == "closeBtn1") return current ? prevsFrame : "";
+  if (timeline().frameOf(child) == 0) return "";
+  return child;
 }
 
 std::vector<NavLink> GameMc::navigation(const std::string& scene) const {
@@ -38,11 +38,12 @@ std::vector<NavLink> GameMc::buttons(const Scene& s, bool anyState) const {
     DisplayObject* d = at(path);
     return d && d->shownOnStage();
   };
-  auto add = [&](const std::string& path, const std::string& name) {
+  auto add = [&](const std::string& path, const std::string& child) {
     // Where a close-up's button returns depends on where it was opened.
-    bool back = name == "closeBtn" || name == "closeBtn1";
-    std::string to = anyState && back ? "" : navTarget(name, s);
-    if (!to.empty() && to != s.label && (anyState || navOpen(name)) && shown(path)) out.push_back({path, to});
+    bool back = child == "closeBtn" || child == "closeBtn1";
+    std::string to = anyState && back ? "" : navTarget(child, s);
+    if (!to.empty() && to != s.label && (anyState || navOpen(child)) && shown(path))
+      out.push_back({path, to});
   };
   for (auto& c : s.children) {
     const Symbol* sym = lib ? lib->find(c.symbol) : nullptr;
@@ -89,34 +90,34 @@ std::string GameMc::sceneOfFrame(int frame) const {
   return label;
 }
 
-std::string GameMc::sceneHolding(const std::string& name) const {
+std::string GameMc::sceneHolding(const std::string& wanted) const {
   const Library* lib = library();
-  std::function<bool(const std::string&, int)> holds = [&](const std::string& symbol, int depth) {
-    const Symbol* sym = lib ? lib->find(symbol) : nullptr;
+  std::function<bool(const std::string&, int)> holds = [&](const std::string& inner, int depth) {
+    const Symbol* sym = lib ? lib->find(inner) : nullptr;
     if (!sym || depth > 3) return false;
     for (auto& p : sym->timeline.placements)
-      if (p.name == name || p.symbol == name || holds(p.symbol, depth + 1)) return true;
+      if (p.name == wanted || p.symbol == wanted || holds(p.symbol, depth + 1)) return true;
     return false;
   };
   for (auto& s : tables_.scenes)
     for (auto& c : s.children)
-      if (c.name == name || c.symbol == name || holds(c.symbol, 1)) return s.label;
+      if (c.name == wanted || c.symbol == wanted || holds(c.symbol, 1)) return s.label;
   return "";
 }
 
-std::optional<std::string> GameMc::flag(const std::string& name) const {
-  if (Data::known(name)) return Data::value(name).dump();
-  if (name == "timeCount") return std::to_string(Data::timeCount);
-  if (name == "langvar") return std::to_string(Data::langvar);
-  if (name == "currentlabel") return Json(Data::currentlabel).dump();
-  if (name == "bgsoundon") return Data::bgsoundon ? "true" : "false";
-  if (name == "effctsound") return Data::effctsound ? "true" : "false";
-  if (name == "volumse") return Json(Data::volumse).dump();
-  if (name == "locked") return Data::locked() ? "true" : "false";
+std::optional<std::string> GameMc::flag(const std::string& key) const {
+  if (Data::known(key)) return Data::value(key).dump();
+  if (key == "timeCount") return std::to_string(Data::timeCount);
+  if (key == "langvar") return std::to_string(Data::langvar);
+  if (key == "currentlabel") return Json(Data::currentlabel).dump();
+  if (key == "bgsoundon") return Data::bgsoundon ? "true" : "false";
+  if (key == "effctsound") return Data::effctsound ? "true" : "false";
+  if (key == "volumse") return Json(Data::volumse).dump();
+  if (key == "locked") return Data::locked() ? "true" : "false";
   return std::nullopt;
 }
 
-DisplayObject* GameMc::itemHolder(const std::string& id) const { return holderOf(id); }
+DisplayObject* GameMc::itemHolder(const std::string& item) const { return holderOf(item); }
 
 std::vector<std::string> GameMc::sceneLabels() const {
   std::vector<std::string> out;
@@ -163,12 +164,13 @@ SceneForm GameMc::sceneForm(const std::string& label) const {
 // Play, then past the instructions (when Play shows them) into the set-up.
 void GameMc::beginPlay() {
   playfn();
-  if (const Scene* s = tables_.scene(currentLabel()); s && s->kind == SceneKind::Instructions) goScene("game");
+  if (const Scene* s = tables_.scene(currentLabel()); s && s->kind == SceneKind::Instructions)
+    goScene("game");
 }
 
-bool GameMc::setFlag(const std::string& name) {
-  if (!Data::known(name) || !Data::value(name).is_boolean()) return false;
-  Data::set(name, true);
+bool GameMc::setFlag(const std::string& key) {
+  if (!Data::known(key) || !Data::value(key).is_boolean()) return false;
+  Data::set(key, true);
   return true;
 }
 

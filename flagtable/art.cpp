@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/format.h"
-#include "engine/props/registry.h"
+#include "platform/answers.h"
 #include "flagtable/game.h"
 #include "platform/art/faces.h"
 #include "platform/display.h"
@@ -116,7 +115,7 @@ void addDialLock(platform::Library& lib, const DialLockArt& art) {
   if (platform::paintsOwnControls(art.picture)) l.variant = platform::kBareFace;
   addClip(lib, art.symbol, art.make ? art.make : maker<DialLock>(art.spec), animTimeline(art.frames, parts),
           l);
-  engine::setAnswer(lib, art.symbol, engine::codeText(answer));
+  platform::setAnswer(lib, art.symbol, platform::codeText(answer));
 }
 
 }  // namespace flagtable

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/answers.h"
+
 namespace flagtable {
 
 std::vector<std::string> numbered(const std::string& prefix, int n, const std::string& suffix) {
@@ -70,13 +72,8 @@ Tables withBacks(Tables tables) {
   return tables;
 }
 
-std::string codeText(const std::vector<int>& code, std::string_view separator) {
-  std::string text;
-  for (std::size_t k = 0; k < code.size(); ++k) {
-    if (k) text += separator;
-    text += std::to_string(code[k]);
-  }
-  return text;
+std::string codeText(const std::vector<int>& code, const std::string& gap) {
+  return platform::codeText(code, gap);
 }
 
 std::vector<int> codePart(const std::vector<int>& code, std::size_t from, std::size_t count) {

@@ -48,7 +48,7 @@ Rule setRule(const std::string& scene, const std::string& prefix, int size, cons
 Tables withBacks(Tables tables);
 
 // A code as the level's cards write it: "4 - 5 - 9 - 6" (the walkthrough: "4 5 9 6").
-std::string codeText(const std::vector<int>& code, std::string_view separator = " - ");
+std::string codeText(const std::vector<int>& code, const std::string& gap = " - ");
 // `count` numbers of the code from `from` on: the part of it one clue shows.
 std::vector<int> codePart(const std::vector<int>& code, std::size_t from, std::size_t count);
 

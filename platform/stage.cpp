@@ -62,8 +62,8 @@ DisplayObject* find(DisplayObject& d, const Probe& pr) {
 }
 }  // namespace
 
-DisplayObject* Stage::hitTarget(double x, double y) const {
-  Probe probe{x, y, nullptr, true};
+DisplayObject* Stage::hitTarget(double px, double py) const {
+  Probe probe{px, py, nullptr, true};
   auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (it->get() != overlay_.get()) {
@@ -81,10 +81,10 @@ DisplayObject* Stage::hitTarget(double x, double y) const {
   return nullptr;
 }
 
-DisplayObject* Stage::objectUnder(double x, double y, const DisplayObject* skip) const {
+DisplayObject* Stage::objectUnder(double px, double py, const DisplayObject* skip) const {
   auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (DisplayObject* hit = find(**it, {x, y, skip, false})) return hit;
+    if (DisplayObject* hit = find(**it, {px, py, skip, false})) return hit;
   return nullptr;
 }
 
@@ -131,46 +131,46 @@ void Stage::moveDragged() {
   d->y = ny;
 }
 
-void Stage::pointerMove(double x, double y) {
-  pointer_ = {x, y};
+void Stage::pointerMove(double px, double py) {
+  pointer_ = {px, py};
   moveDragged();
-  DisplayObject* target = hitTarget(x, y);
+  DisplayObject* target = hitTarget(px, py);
   updateHover(target);
   if (target)
-    target->dispatch(Ev::MouseMove, x, y);
+    target->dispatch(Ev::MouseMove, px, py);
   else {
-    Event e{Ev::MouseMove, this, this, x, y};
+    Event e{Ev::MouseMove, this, this, px, py};
     notify(e);
   }
 }
 
-void Stage::pointerDown(double x, double y) {
-  pointer_ = {x, y};
-  DisplayObject* target = hitTarget(x, y);
+void Stage::pointerDown(double px, double py) {
+  pointer_ = {px, py};
+  DisplayObject* target = hitTarget(px, py);
   updateHover(target);
   pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>{};
   if (target)
-    target->dispatch(Ev::MouseDown, x, y);
+    target->dispatch(Ev::MouseDown, px, py);
   else {
-    Event e{Ev::MouseDown, this, this, x, y};
+    Event e{Ev::MouseDown, this, this, px, py};
     notify(e);
   }
 }
 
-void Stage::pointerUp(double x, double y) {
-  pointer_ = {x, y};
+void Stage::pointerUp(double px, double py) {
+  pointer_ = {px, py};
   moveDragged();
-  DisplayObject* target = hitTarget(x, y);
+  DisplayObject* target = hitTarget(px, py);
   auto pressed = pressed_.lock();
   pressed_.reset();
   if (target)
-    target->dispatch(Ev::MouseUp, x, y);
+    target->dispatch(Ev::MouseUp, px, py);
   else {
-    Event e{Ev::MouseUp, this, this, x, y};
+    Event e{Ev::MouseUp, this, this, px, py};
     notify(e);
   }
   // A click needs press and release on the same object.
-  if (target && pressed && pressed.get() == target && target->onStage()) target->dispatch(Ev::Click, x, y);
+  if (target && pressed && pressed.get() == target && target->onStage()) target->dispatch(Ev::Click, px, py);
   if (TextField* f = dynamic_cast<TextField*>(target); f && f->editable) focus_ = f;
 }
 

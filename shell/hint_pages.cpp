@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "shell/costs.h"
+
 namespace shell {
 
 namespace {
 
 // An explicit table, so that the linker keeps every level's file.
 using PagesFn = HintPages (*)();
-constexpr std::array<PagesFn, 30> kLevels = {
+constexpr std::array<PagesFn, kLevelCount> kLevels = {
     hints::level01, hints::level02, hints::level03, hints::level04, hints::level05, hints::level06,
     hints::level07, hints::level08, hints::level09, hints::level10, hints::level11, hints::level12,
     hints::level13, hints::level14, hints::level15, hints::level16, hints::level17, hints::level18,
@@ -16,9 +18,9 @@ constexpr std::array<PagesFn, 30> kLevels = {
     hints::level25, hints::level26, hints::level27, hints::level28, hints::level29, hints::level30,
 };
 
-std::array<HintPages, 30>& table() {
-  static std::array<HintPages, 30> pages = [] {
-    std::array<HintPages, 30> all;
+std::array<HintPages, kLevelCount>& table() {
+  static std::array<HintPages, kLevelCount> pages = [] {
+    std::array<HintPages, kLevelCount> all;
     for (std::size_t i = 0; i < kLevels.size(); ++i) all[i] = kLevels[i]();
     return all;
   }();
@@ -29,12 +31,12 @@ std::array<HintPages, 30>& table() {
 
 const HintPages& hintPages(int level) {
   static const HintPages none;
-  if (level < 1 || level > 30) return none;
+  if (!isLevel(level)) return none;
   return table()[static_cast<std::size_t>(level - 1)];
 }
 
 void replaceHintPages(int level, HintPages pages) {
-  if (level >= 1 && level <= 30) table()[static_cast<std::size_t>(level - 1)] = std::move(pages);
+  if (isLevel(level)) table()[static_cast<std::size_t>(level - 1)] = std::move(pages);
 }
 
 int hintPageFor(int level, const std::string& scene) { return hintPageIn(hintPages(level), scene); }

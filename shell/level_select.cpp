@@ -66,8 +66,8 @@ void Main::readdfun() {
     if (!b) continue;
     if (progress_.levelopen[n]) b->gotoAndStop(2);
     show(button(n) + ".done", progress_.levelCompletedPoints[n]);
-    std::string name = b->name;
-    b->on(Ev::Click, "continuefun", [this, name](Event&) { continuefun(name); });
+    std::string levelName = b->name;
+    b->on(Ev::Click, "continuefun", [this, levelName](Event&) { continuefun(levelName); });
   }
   storeobject();
 }

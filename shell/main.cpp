@@ -93,10 +93,10 @@ void Main::show(const std::string& path, bool shown) {
   if (DisplayObject* d = at(path)) d->visible = shown;
 }
 
-void Main::place(const std::string& path, double x, double y) {
+void Main::place(const std::string& path, double toX, double toY) {
   if (DisplayObject* d = at(path)) {
-    d->x = x;
-    d->y = y;
+    d->x = toX;
+    d->y = toY;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
 #include "engine/props/stages.h"
+#include "platform/answers.h"
 #include "platform/art/faces.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
@@ -262,7 +263,7 @@ void addDialLock(Library& lib, const std::string& symbol, DialLockRow row, PropA
   fitDials(art, row);
   std::vector<Placement> own = dialChildren(lib, symbol, row, art);
   setDoneFlag(lib, symbol, row.solved);
-  setAnswer(lib, symbol, answerText(row));
+  platform::setAnswer(lib, symbol, answerText(row));
   std::map<int, std::string> labels;
   if (row.dialFrame > 2) labels[row.dialFrame] = "a2";
   if (row.laterFrame) labels[row.rest] = "a2";

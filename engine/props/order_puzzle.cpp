@@ -4,6 +4,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/answer_text.h"
 #include "engine/props/registry.h"
+#include "platform/answers.h"
 #include "platform/art/faces.h"
 #include "platform/runtime.h"
 #include "platform/symbols.h"
@@ -94,7 +95,7 @@ void addOrderPuzzle(Library& lib, const std::string& symbol, OrderPuzzleRow row,
   int last = row.release + 1;
   if (row.item) own.push_back(pickupAt(row.item, art.rewardAt, last, last));
   setDoneFlag(lib, symbol, row.solved);
-  setAnswer(lib, symbol, answerText(row));
+  platform::setAnswer(lib, symbol, answerText(row));
   addPropSymbol(
       lib, symbol, last, art, [row] { return make<OrderPuzzle>(row); }, own, true);
 }

@@ -90,9 +90,9 @@ std::string Prop::takeFunFor(const std::string& child, int item) const {
   if (child.rfind("mc", 0) == 0) return "takeFun" + child.substr(2);
   if (std::find(kOb.begin(), kOb.end(), child) == kOb.end()) return "takeFun" + std::to_string(item);
   int rank = 0;
-  for (auto& name : kOb) {
-    if (getChildByName(name)) ++rank;
-    if (name == child) break;
+  for (auto& ob : kOb) {
+    if (getChildByName(ob)) ++rank;
+    if (ob == child) break;
   }
   return "takeFun" + std::to_string(rank);
 }
@@ -176,9 +176,9 @@ void growTo(PropArt& art, double w, double h) {
   // A centred look grows both ways, one from its top-left corner to the right and down.
   double x0 = art.look.centred ? -art.look.w / 2 : 0, y0 = art.look.centred ? -art.look.h / 2 : 0;
   double back = art.look.centred ? 0.5 : 0, on = art.look.centred ? 0.5 : 1;
-  auto out = [](double& v, double from, double size, double grow, double back, double on) {
-    if (v > from + size) v += grow * on;
-    if (v < from) v -= grow * back;
+  auto out = [](double& v, double from, double size, double grow, double backShare, double onShare) {
+    if (v > from + size) v += grow * onShare;
+    if (v < from) v -= grow * backShare;
   };
   for (Placement& p : art.extra) {
     out(p.x, x0, art.look.w, dw, back, on);

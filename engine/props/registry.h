@@ -20,13 +20,5 @@ void setGoneWith(platform::Library& lib, const std::string& symbol, const std::s
                  const std::string& flag);
 std::string goneWith(const platform::Library& lib, const std::string& symbol, const std::string& child);
 
-// The answer a puzzle checks, as a player reads it ("8 5 10 7"), noted by
-// every kind that checks one. A clip whose stages check several notes each.
-void setAnswer(platform::Library& lib, const std::string& symbol, const std::string& text);
-struct Answer {
-  std::string symbol, text;
-};
-// Every answer noted in the library, by symbol name, a clip's in its stages' order.
-std::vector<Answer> answers(const platform::Library& lib);
 
 }  // namespace engine

@@ -54,7 +54,7 @@ class StillReveal : public Prop {
 
 class ClickThrough : public Prop {
  public:
-  explicit ClickThrough(double alpha) { this->alpha = alpha; }
+  explicit ClickThrough(double shown) { alpha = shown; }
   void init() override {
     // Frame 1 does not stop it: the clip plays on, as a timeline clip does.
     addFrameScript(1, [this] {

@@ -1,5 +1,6 @@
 // Clips whose kinds follow one another on one timeline.
 #include "engine/props/stages.h"
+#include "platform/answers.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -71,7 +72,7 @@ void addStages(Library& lib, const std::string& symbol, StagesRow row, PropArt a
     std::visit(
         [&](const auto& kind) {
           if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, WaitRow>)
-            setAnswer(lib, symbol, answerText(kind));
+            platform::setAnswer(lib, symbol, answerText(kind));
         },
         s.kind);
   addPropSymbol(

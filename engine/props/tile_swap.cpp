@@ -7,6 +7,7 @@
 #include "engine/props/registry.h"
 #include "engine/props/stage.h"
 #include "engine/props/stages.h"
+#include "platform/answers.h"
 #include "platform/symbols.h"
 
 namespace engine {
@@ -209,7 +210,7 @@ std::vector<Placement> tileChildren(Library& lib, const std::string& symbol, con
 void addTileSwap(Library& lib, const std::string& symbol, TileSwapRow row, PropArt art) {
   std::vector<Placement> own = tileChildren(lib, symbol, row, art);
   setDoneFlag(lib, symbol, row.solved);
-  setAnswer(lib, symbol, answerText(row));
+  platform::setAnswer(lib, symbol, answerText(row));
   addPropSymbol(
       lib, symbol, row.rest, art, [row] { return soleStage<TileStage>(row); }, own, true);
 }

@@ -177,14 +177,14 @@ void drawClue(const Context& c) {
   if (!sw.empty()) {
     double rowH = c.look.texts.empty() ? body.h : body.h * 0.45;
     double gap = 4;
-    double side = std::min(rowH, (body.w - gap * double(sw.size() - 1)) / double(sw.size()));
-    if (side > 1) {
-      double rowW = side * double(sw.size()) + gap * double(sw.size() - 1);
-      double x = body.x + (body.w - rowW) / 2, y = body.y + body.h - rowH + (rowH - side) / 2;
+    double swatch = std::min(rowH, (body.w - gap * double(sw.size() - 1)) / double(sw.size()));
+    if (swatch > 1) {
+      double rowW = swatch * double(sw.size()) + gap * double(sw.size() - 1);
+      double x = body.x + (body.w - rowW) / 2, y = body.y + body.h - rowH + (rowH - swatch) / 2;
       for (Colour colour : sw) {
-        roundedRect(cr, {x, y, side, side}, side * 0.15);
+        roundedRect(cr, {x, y, swatch, swatch}, swatch * 0.15);
         outlined(cr, colour, palette::kInk, 1.5);
-        x += side + gap;
+        x += swatch + gap;
       }
     }
     body.h -= rowH;

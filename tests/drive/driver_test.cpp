@@ -55,10 +55,10 @@ class FakeGame : public Clip, public LevelProbe {
  private:
   void show(std::vector<std::pair<std::string, int>> buttons) {
     removeChildren();
-    double x = 100;
+    double left = 100;
     for (auto& [n, frame] : buttons) {
-      auto b = makeShape(n, button(n), x, 300);
-      x += 150;
+      auto b = makeShape(n, button(n), left, 300);
+      left += 150;
       int to = frame;
       b->on(Ev::Click, "go", [this, to](Event&) {
         if (to == 3 && lockedC) return;
@@ -157,7 +157,8 @@ TEST_F(Scripts, FailuresNameTheLineAndTheReason) {
 
 // What a script runner steps through, and a failure's line number names.
 TEST(ScriptSteps, KeepTheirLineNumbersAndLoseTheirComments) {
-  auto steps = drive::scriptSteps("# a comment\nstart\n\n  tap a.b   # why\nreach #3 # the third\n   \nwait 5");
+  auto steps =
+      drive::scriptSteps("# a comment\nstart\n\n  tap a.b   # why\nreach #3 # the third\n   \nwait 5");
   std::vector<std::pair<int, std::string>> got;
   for (auto& s : steps) got.push_back({s.line, s.text});
   EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{

@@ -164,6 +164,6 @@ TEST_P(DeepSaveSoak, RandomInputNeverLeavesTheLockOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DeepSaveSoak, ::testing::ValuesIn(kSaves),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         [](const auto& row) { return "level" + std::to_string(row.param.level); });
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/props/registry.h"
+#include "platform/answers.h"
 #include "shell/hint_pages.h"
 #include "support/loaded_level.h"
 
@@ -139,7 +139,7 @@ std::string walkthroughText(int level) {
   return text;
 }
 
-const OtherForm* otherForm(int level, const engine::Answer& a) {
+const OtherForm* otherForm(int level, const platform::Answer& a) {
   for (auto& f : kOtherForms)
     if (f.level == level && a.symbol == f.symbol && a.text == f.answer) return &f;
   return nullptr;
@@ -195,13 +195,13 @@ class LevelCodes : public ::testing::TestWithParam<int> {
     if (!testsupport::levelBuilt(level)) GTEST_SKIP() << "level " << level << " is not built";
     testsupport::LoadedLevel loaded(level, "stated-codes");
     ASSERT_NE(loaded.library(), nullptr);
-    answers = engine::answers(*loaded.library());
+    answers = platform::answers(*loaded.library());
     for (auto& page : shell::hintPages(level)) hints.push_back({page.scene, page.text});
     walkthrough = walkthroughText(level);
   }
 
   const int level = GetParam();
-  std::vector<engine::Answer> answers;
+  std::vector<platform::Answer> answers;
   shell::HintPages hints;
   std::string walkthrough;
 };
@@ -225,7 +225,7 @@ TEST_P(LevelCodes, PagesStateEveryAnswer) {
   // A row whose puzzle no longer checks its answer is stale.
   for (auto& f : kOtherForms) {
     if (f.level != level) continue;
-    bool noted = std::any_of(answers.begin(), answers.end(), [&](const engine::Answer& a) {
+    bool noted = std::any_of(answers.begin(), answers.end(), [&](const platform::Answer& a) {
       return a.symbol == f.symbol && a.text == f.answer;
     });
     EXPECT_TRUE(noted) << "level " << level << ": " << f.symbol << " checks no \"" << f.answer

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"seventyThousandDeep", nestedText(70000), kTooDeep},
                     Broken{"hundredThousandDeepInAKey", R"({"adverts": )" + nestedText(100000) + "}",
                            kTooDeep}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 TEST_F(SettingsTest, FileValuesBecomeText) {
   write(R"({"levelExtension": ".module", "bannerId": "unit-7", "count": 3, "volume": 0.5,
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsFolders,
                                          Folder{"empty", "dataFolder", "",
                                                 "/home/player/.local/share/roomescape"},
                                          Folder{"emptyLevels", "levelFolder", "", "@../levels"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 
 struct BoolCase {
   const char* text;
@@ -254,7 +254,9 @@ TEST_P(SettingsMisfit, IsReportedInOneLineAndTheDefaultStays) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find(std::string("\"") + c.key + "\""), std::string::npos) << err;
   EXPECT_NE(err.find(std::string("; ") + c.said + "\n"), std::string::npos) << err;
-  if (c.kept) EXPECT_EQ(s.get(c.key, "-"), c.kept);
+  if (c.kept) {
+    EXPECT_EQ(s.get(c.key, "-"), c.kept);
+  }
   EXPECT_EQ(s.get("storeId"), "kept");
 }
 
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Misfit{"pageListNestedToTheLimit",
                            R"({"storeId": "kept", "walkthroughs": )" + nestedText(63) + "}", "walkthroughs",
                            nullptr, "using the local pages"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 struct Unknown {
   const char* key;

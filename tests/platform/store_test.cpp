@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Brackets in text are not nesting, nor is a quote in it the end of the text.
                     RoundTrip{"bracketsInText", std::string(100, '[') + "\"" + std::string(100, '{')},
                     RoundTrip{"bracketsInTextInArrays", Json::parse(nestedText(60, R"("]]]]\"[[[[[[[[")"))}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 // A program shows its first screen before it touches the disk: the folder and
 // the file are made when a record is first asked for, not with the store.
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedRead{"trueText", "true", -1, -1, "true"}, TypedRead{"emptyText", "", -1, -1, ""},
                     TypedRead{"array", Json::array({1}), -1, -1, "fallback"},
                     TypedRead{"null", nullptr, -1, -1, "fallback"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 // ---- flushing ----
 
@@ -441,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "CREATE TABLE entries(record TEXT, key TEXT, value TEXT, PRIMARY KEY(key));",
                               ""},
                     NotAStore{"otherTables", "CREATE TABLE scores(name TEXT, points INTEGER);", ""}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 TEST_F(StoreTest, SetAsideTakesTheNextFreeNameAndItsCompanions) {
   writeBytes(file_ + ".corrupt", "first");
@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoreUnreadableRow,
                                          Unreadable{"deeperThanTheLimitInObjects",
                                                     nestedText(40, R"({"a": )" + nestedText(24) + "}")},
                                          Unreadable{"hundredThousandDeep", nestedText(100000)}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 
 // ---- no file at all ----
 
@@ -545,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "blocker/sub/store.db"},
         Unopenable{"pathIsAFolder", [](const fs::path& d) { fs::create_directories(d / "store.db"); },
                    "store.db"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 // ---- files that may be read but not written ----
 
@@ -601,7 +601,7 @@ INSTANTIATE_TEST_SUITE_P(
                                fs::permissions(file, fs::perms::owner_read | fs::perms::group_read |
                                                          fs::perms::others_read);
                              }}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 // ---- a file another program holds locked at start ----
 
@@ -659,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(Locks, StoreLockedAtStart,
                                                          EXPECT_TRUE(store.writable());
                                                          ASSERT_EQ(other.exec("COMMIT; BEGIN EXCLUSIVE"), "");
                                                        }}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 
 TEST_F(StoreTest, UnreadableFileIsNotMovedAside) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";

@@ -48,14 +48,14 @@ void expectLaidOut(const DisplayObject& holder, bool framed) {
   }
 }
 
-struct Case {
+struct DialogCase {
   const char* screen;
   const char* path;
   bool framed;                  // a panel with a drawn frame, or a bare holder
   const char* turns = nullptr;  // a child clip whose every frame is checked
 };
 
-const Case kCases[] = {
+const DialogCase kCases[] = {
     {"mainpage", "moregamespanel", true}, {"mainpage", "gamesClose_mc", true},
     {"level", "purchasepanel", true},     {"level", "purchasepanel.giftnotget", true},
     {"level", "spinPanel", true},         {"level", "comm1.commonlevel1", false},
@@ -65,7 +65,7 @@ const Case kCases[] = {
 };
 
 TEST(Layout, DialogsKeepTheirPartsInsideAndApart) {
-  for (const Case& c : kCases) {
+  for (const DialogCase& c : kCases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.path);
     shelltest::ShellEnv env;
     shell::Main* main = nullptr;

@@ -2,7 +2,7 @@
 // buttons that turn another dial, the locks that send the game to a room),
 // the door-symbol assemblies of "iner1" with the close that uses the halves
 // up, and the symbol door's swap panel.
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace enginetest {
 namespace {

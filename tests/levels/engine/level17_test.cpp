@@ -41,7 +41,9 @@ TEST_F(Level17, TheOrderPuzzleTakesOnlyOneTwoThreeFourWhileItsGateIsSet) {
     EXPECT_EQ(flag("puzzlesolved3"), c.solved);
     advance(1200);
     EXPECT_EQ(clip("orderMc")->currentFrame(), c.solved ? 19 : 1);
-    if (!c.solved) EXPECT_EQ(clip("orderMc.S1")->currentFrame(), 1);
+    if (!c.solved) {
+      EXPECT_EQ(clip("orderMc.S1")->currentFrame(), 1);
+    }
   }
 }
 
@@ -145,7 +147,9 @@ TEST_F(Level17, ATwoStagePropLeftBeforeItsTapWaitsOnItsStageForIt) {
     advance(1500);
     EXPECT_EQ(clip(c.prop)->currentFrame(), c.last);
     EXPECT_FALSE(flag("locked"));
-    if (*c.reward) EXPECT_TRUE(at(std::string(c.prop) + "." + c.reward)->visible);
+    if (*c.reward) {
+      EXPECT_TRUE(at(std::string(c.prop) + "." + c.reward)->visible);
+    }
   }
 }
 

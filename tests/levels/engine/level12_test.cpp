@@ -92,10 +92,14 @@ TEST_F(Level12, AStagedPropCreatedAgainStandsOnItsFurthestStage) {
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.prop) + " on " + std::to_string(c.frame));
     resume(c.scene, c.flags, c.inspect ? std::vector<int>{c.inspect} : std::vector<int>{});
-    if (c.inspect) ASSERT_TRUE(tap(probe_->itemHolder("i" + std::to_string(c.inspect))));
+    if (c.inspect) {
+      ASSERT_TRUE(tap(probe_->itemHolder("i" + std::to_string(c.inspect))));
+    }
     ASSERT_NE(clip(c.prop), nullptr);
     EXPECT_EQ(clip(c.prop)->currentFrame(), c.frame);
-    if (*c.label) EXPECT_EQ(clip(c.prop)->currentLabel(), c.label);
+    if (*c.label) {
+      EXPECT_EQ(clip(c.prop)->currentLabel(), c.label);
+    }
   }
 }
 

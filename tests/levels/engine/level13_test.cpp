@@ -183,7 +183,9 @@ TEST_F(Level13, PropsStandAsTheirFlagsSay) {
     SCOPED_TRACE(std::string(c.prop) + " with " + std::to_string(c.flags.size()) + " flags");
     resume(c.scene, c.flags, {});
     EXPECT_EQ(clip(c.prop)->currentFrame(), c.frame);
-    if (!c.label.empty()) EXPECT_EQ(clip(c.prop)->currentLabel(), c.label);
+    if (!c.label.empty()) {
+      EXPECT_EQ(clip(c.prop)->currentLabel(), c.label);
+    }
     for (auto& s : c.shown) EXPECT_TRUE(at(s)->visible) << s;
     for (auto& h : c.hidden) EXPECT_FALSE(at(h)->visible) << h;
     EXPECT_FALSE(flag("locked"));

@@ -1,7 +1,7 @@
 // Level 30 in the built module: Play tapped twice, the swap board's picks and
 // pauses and its known solution, and the Screw Driver's two uses in either
 // order with a pick-up between them.
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

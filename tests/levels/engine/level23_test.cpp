@@ -1,6 +1,6 @@
 // Level 23 in the built module: the yellow lock's gate, wheels that stay on
 // 9 and start over when shown again, and the record a title drops.
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

@@ -37,7 +37,9 @@ TEST(PathBoard, OnlyOfferedNodesTakeATap) {
     PathBoard b = after(c.taps);
     PathBoard before = b;
     EXPECT_EQ(b.tap(c.node), c.taken);
-    if (!c.taken) EXPECT_EQ(b.state, before.state);
+    if (!c.taken) {
+      EXPECT_EQ(b.state, before.state);
+    }
   }
 }
 

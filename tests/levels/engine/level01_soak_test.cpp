@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"objtaken25", true}, {"objtaken27", true},    {"objtaken24", true},
                                       {"inven1", slot(19)}, {"inven2", slot(21)},    {"inven3", slot(26)},
                                       {"inven4", slot(24)}, {"inven5", slot(25)},    {"inven6", slot(27)}}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Level 27 in the built module: close-ups that give their item back when
 // closed before what they hold is taken.
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Level 25 in the built module: the ground's chain of sticks (one drop, one
 // stage) and the flower box showing what is in when seen again.
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

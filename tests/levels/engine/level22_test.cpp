@@ -1,7 +1,7 @@
 // Level 22 in the built module: the sliding puzzle's taps and a known
 // solution, the one-tap props, and a pickup left in mid-flight.
 #include "platform/sound.h"
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

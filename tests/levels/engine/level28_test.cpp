@@ -2,7 +2,7 @@
 // the hammer cabinet, which uses the Scroll up also when the player leaves
 // within the 400 ms before its opening.
 #include "levels/level28/colour_groups.h"
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

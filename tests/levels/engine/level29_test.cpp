@@ -2,7 +2,7 @@
 // nothing, the shortest solution, a fresh start at every showing), the
 // Chisel on either eye first, the skeleton lock's wrapping bones and the
 // symbol assembly with one piece owned.
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and a wheel stepped past its last face stays there or wraps to 1 as its
 // level has it.
 #include "platform/sound.h"
-#include "tests/engine/built_level.h"
+#include "support/built_level.h"
 
 namespace {
 

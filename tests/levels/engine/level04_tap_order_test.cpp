@@ -1,7 +1,7 @@
 // The fruit bowl's tap order: a wrong tap empties what was tapped.
-#include "levels/level04/tap_order.h"
-
 #include <gtest/gtest.h>
+
+#include "levels/level04/tap_order.h"
 
 namespace {
 
