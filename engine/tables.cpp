@@ -56,8 +56,8 @@ LevelTables freshStartTables(const std::string& name, int totalFrames, int rooms
 
 void addUsedUp(LevelTables& l, const std::vector<UsedUp>& used) {
   for (auto& u : used) {
-    l.closeRemovals.push_back({itemName(u.item), u.flag, u.item});
-    l.resumeRemovals.push_back({u.flag, u.item});
+    l.closeRemovals.push_back({itemName(u.item), u.flag, u.item, u.also});
+    l.resumeRemovals.push_back({u.flag, u.item, u.also});
   }
 }
 
@@ -67,10 +67,19 @@ std::vector<std::string> mainRooms(int count) {
   return rooms;
 }
 
-std::vector<Scene> openingScenes(const std::string& title) {
+Title titleRow(double y) {
+  Title t;
+  t.delayMs = 500;
+  t.play = {290, y};
+  t.cont = {510, y};
+  t.more = {705.05, y};
+  return t;
+}
+
+std::vector<Scene> openingScenes(const std::string& title, int instFrame, int gameFrame) {
   return {makeScene(1, "start", SceneKind::Title, title),
-          makeScene(11, "inst", SceneKind::Instructions, "How to play"),
-          makeScene(21, "game", SceneKind::SetUp, "Getting ready...")};
+          makeScene(instFrame, "inst", SceneKind::Instructions, "How to play"),
+          makeScene(gameFrame, "game", SceneKind::SetUp, "Getting ready...")};
 }
 
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,

@@ -109,6 +109,7 @@ struct ResumeRemoval {
 struct UsedUp {
   int item;
   std::string flag;
+  std::vector<std::string> also = {};  // further flags that must be set too (its reward taken)
 };
 enum class Effect {
   Use,       // holder hidden, slot freed, flag stored, target plays, gap closed
@@ -209,6 +210,9 @@ struct Title {
   platform::Point play{292.65, 428.7}, cont{506.1, 428.7}, more{719.6, 428.7};
   std::string moreSymbol = "MoreButton";  // the third button, a clip of the level
 };
+// The title many levels show: Play, Continue and the third button in a row
+// at height `y` (x 290, 510, 705.05), flying in 500 ms after it shows.
+Title titleRow(double y);
 
 // The game clip's form at the edges of play. The default is the resumable
 // form; `leanForm()` the lean one, whose record only Continue reads.
@@ -248,8 +252,9 @@ std::vector<std::string> howToPlay(const std::string& goal, const std::string& i
 Scene makeScene(int frame, const std::string& label, SceneKind kind, const std::string& caption,
                 std::vector<Child> children = {});
 
-// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open with.
-std::vector<Scene> openingScenes(const std::string& title);
+// The title "start" (frame 1, captioned `title`), "inst" (11) and "game" (21) that most levels open with;
+// a level whose instructions and set-up stand on other frames gives them.
+std::vector<Scene> openingScenes(const std::string& title, int instFrame = 11, int gameFrame = 21);
 
 struct LevelTables {
   std::string name = "Level";
