@@ -13,9 +13,9 @@ using namespace engine;
 
 void GameMc::checkmagnet() {
   if (Data::flag("magnet_hitted1") && Data::flag("magnet_hitted2"))
-    visiblefalse(1);
+    visiblefalse(kMagnet);
   else
-    visibletrue(1);
+    visibletrue(kMagnet);
 }
 
 const LevelTables& tables() {
@@ -25,30 +25,23 @@ const LevelTables& tables() {
     l.name = "Level 15";
     l.totalFrames = 63;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // A clue item leaves once its lock is solved, when its close-up closes and
     // at every start of play; the piggy bank once its clue paper is taken.
-    const std::pair<int, const char*> usedUp[] = {{3, "puzzlesolved1"},
-                                                  {21, "puzzlesolved3"},
-                                                  {12, "clue_taken4"},
-                                                  {20, "puzzlesolved4"},
-                                                  {16, "puzzlesolved7"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
-    l.closeRemovals.push_back({"i14", "puzzlesolved5", 14});
+    addUsedUp(l, {{kNumberPlate, "puzzlesolved1"},
+                  {kPinkCluePaper, "puzzlesolved3"},
+                  {kPiggyBank, "clue_taken4"},
+                  {kCreamCluePaper, "puzzlesolved4"},
+                  {kBlueCluePaper, "puzzlesolved7"}});
+    l.closeRemovals.push_back({itemName(kClueBox), "puzzlesolved5", kClueBox});
     // A game left while the magnet's second target played kept the magnet in
     // its slot: it leaves at the next start of play, as its target would have
     // made it.
-    l.resumeRemovals.push_back({"magnet_hitted1", 1, {"magnet_hitted2"}});
+    l.resumeRemovals.push_back({"magnet_hitted1", kMagnet, {"magnet_hitted2"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
-    l.title.delayMs = 500;
-    l.title.play = {290, 420};
-    l.title.cont = {510, 420};
-    l.title.more = {705.05, 420};
+    l.title = titleRow(420);
     l.flags = flags();
     l.instructions =
         howToPlay("Three rooms and a door with a lever slot.",
