@@ -17,21 +17,14 @@ const LevelTables& tables() {
     l.name = "Level 17";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // A clue paper leaves once its lock is solved, when its close-up closes
     // and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {{8, "puzzlesolved4"}, {11, "puzzlesolved5"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
+    addUsedUp(l, {{kPinkCluePaper, "puzzlesolved4"}, {kBlueCluePaper, "puzzlesolved5"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
-    l.title.delayMs = 500;
-    l.title.play = {290, 420};
-    l.title.cont = {510, 420};
-    l.title.more = {705.05, 420};
+    l.title = titleRow(420);
     l.flags = flags();
     l.instructions =
         howToPlay("Three rooms, a chain of locks and a door that leads out through the first room.",
