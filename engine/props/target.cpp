@@ -138,7 +138,11 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
   for (auto& r : rows) {
     int rest = r.release + 1;
     PropArt art = told(lib, r.symbol, r.caption, r.picture, rest,
-                       {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}});
+                       {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}, r.w, r.h);
+    if (!r.code.empty())
+      art.extra.push_back(
+          codeCard(lib, std::string(r.symbol) + ".code", r.codeFor, r.code, rest, rest, r.codeAt));
+    std::string own = r.hit ? r.hit : hit;
     addTarget(lib, r.symbol,
               {.flag = r.flag,
                .release = r.release,
@@ -146,8 +150,9 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                .item = r.reward,
                .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
                .rewardChild = rewardChild,
+               .giveAtRest = r.giveAtRest,
                .restLabel = restLabel},
-              hit.empty() ? art : withHit(art, hit));
+              own.empty() ? art : withHit(art, own));
   }
 }
 
