@@ -56,119 +56,87 @@ void addOpenables(platform::Library& lib) {
                         });
 }
 
-// A target an item plays once, drawn as what it is, with a line per step.
-struct TargetArt {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  const char* hit;
-  const char* flag;
-  int release;
-  int item;
-  const char* itemFlag;
-  const char* before;
-  const char* during;
-  const char* after;
-  std::vector<std::string> code;  // a code shown on the last frame, for the lock named in `codeFor`
-  const char* codeFor = "";
-  double w = 280, h = 180;
-};
-
-const std::vector<TargetArt>& targets() {
-  static const std::vector<TargetArt> rows = {
-      {.symbol = "Symbol26_211",
-       .caption = "Dining table",
-       .picture = P::Table,
-       .hit = "nhit",
-       .flag = "noodles_hitted",
-       .release = 33,
-       .item = kDirtyPlate,
-       .itemFlag = "plate_taken",
-       .before = "An empty plate. Someone is hungry.",
-       .during = "Eating...",
-       .after = "All eaten: only a dirty plate is left."},
-      {.symbol = "Symbol8_56",
-       .caption = "Wooden crate",
-       .picture = P::Crate,
-       .hit = "hhit",
-       .flag = "hammer_hitted",
-       .release = 37,
-       .item = kHandle,
-       .itemFlag = "handle_taken",
-       .before = "Nailed shut. Something is inside.",
-       .during = "Smashing...",
-       .after = "A handle was inside."},
-      {.symbol = "vhdk_283",
-       .caption = "Dirty plate",
-       .picture = P::Plate,
-       .hit = "chit",
-       .flag = "cloth_hitted",
-       .release = 39,
-       .item = 0,
-       .itemFlag = "",
-       .before = "Too dirty to read.",
-       .during = "Wiping...",
-       .after = "Clean: a code shows.",
-       .code = {codeText(kPlateCode)},
-       .codeFor = "Plate lock (here)"},
-      {.symbol = "Symbol39_163",
-       .caption = "Suitcase",
-       .picture = P::Suitcase,
-       .hit = "khit",
-       .flag = "key_hitted1",
-       .release = 17,
-       .item = kPuzzle4,
-       .itemFlag = "puzzle_taken4",
-       .before = "Locked. It needs a key.",
-       .during = "Unlocking...",
-       .after = "Open: a puzzle piece inside."},
-      {.symbol = "balloon_221",
-       .caption = "Balloon",
-       .picture = P::Balloon,
-       .hit = "nhit",
-       .flag = "needle_hitted",
-       .release = 39,
-       .item = kCreamCluePaper,
-       .itemFlag = "clue_taken2",
-       .before = "Something rattles inside.",
-       .during = "Pop!",
-       .after = "A clue paper fell out."},
-      {.symbol = "gdjg_289",
-       .caption = "Cream clue paper",
-       .picture = P::Note,
-       .hit = "chit",
-       .flag = "clue_hitted",
-       .release = 13,
-       .item = 0,
-       .itemFlag = "",
-       .before = "Holes in it: lay the pink one on it.",
-       .during = "Laying it on...",
-       .after = "Read through the holes:",
-       .code = {codeText(kHolesCode)},
-       .codeFor = "Seven dials (here)"},
-  };
-  return rows;
-}
-
 void addTargets(platform::Library& lib) {
-  for (auto& t : targets()) {
-    int rest = t.release + 1;
-    PropArt art = withHit(told(lib, t.symbol, t.caption, t.picture, rest,
-                               {{1, 1, t.before}, {2, t.release, t.during}, {rest, rest, t.after}}, t.w, t.h),
-                          t.hit);
-    if (!t.code.empty())
-      art.extra.push_back(
-          codeCard(lib, std::string(t.symbol) + ".code", t.codeFor, t.code, rest, rest, {0, 0}));
-    addTarget(lib, t.symbol,
-              {.flag = t.flag,
-               .release = t.release,
-               .rest = rest,
-               .item = t.item,
-               .itemFlag = t.itemFlag,
-               // The plate comes straight into the column: the food target has no pickup.
-               .giveAtRest = t.symbol == std::string("Symbol26_211")},
-              art);
-  }
+  // Targets an item plays once, each drawn as what it is with a line per step.
+  // The plate comes straight into the column: the food target has no pickup.
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "Symbol26_211",
+                   .caption = "Dining table",
+                   .picture = P::Table,
+                   .flag = "noodles_hitted",
+                   .release = 33,
+                   .reward = kDirtyPlate,
+                   .before = "An empty plate. Someone is hungry.",
+                   .during = "Eating...",
+                   .after = "All eaten: only a dirty plate is left.",
+                   .hit = "nhit",
+                   .w = 280,
+                   .h = 180,
+                   .giveAtRest = true},
+                  {.symbol = "Symbol8_56",
+                   .caption = "Wooden crate",
+                   .picture = P::Crate,
+                   .flag = "hammer_hitted",
+                   .release = 37,
+                   .reward = kHandle,
+                   .before = "Nailed shut. Something is inside.",
+                   .during = "Smashing...",
+                   .after = "A handle was inside.",
+                   .hit = "hhit",
+                   .w = 280,
+                   .h = 180},
+                  {.symbol = "vhdk_283",
+                   .caption = "Dirty plate",
+                   .picture = P::Plate,
+                   .flag = "cloth_hitted",
+                   .release = 39,
+                   .reward = 0,
+                   .before = "Too dirty to read.",
+                   .during = "Wiping...",
+                   .after = "Clean: a code shows.",
+                   .hit = "chit",
+                   .w = 280,
+                   .h = 180,
+                   .code = {codeText(kPlateCode)},
+                   .codeFor = "Plate lock (here)"},
+                  {.symbol = "Symbol39_163",
+                   .caption = "Suitcase",
+                   .picture = P::Suitcase,
+                   .flag = "key_hitted1",
+                   .release = 17,
+                   .reward = kPuzzle4,
+                   .before = "Locked. It needs a key.",
+                   .during = "Unlocking...",
+                   .after = "Open: a puzzle piece inside.",
+                   .hit = "khit",
+                   .w = 280,
+                   .h = 180},
+                  {.symbol = "balloon_221",
+                   .caption = "Balloon",
+                   .picture = P::Balloon,
+                   .flag = "needle_hitted",
+                   .release = 39,
+                   .reward = kCreamCluePaper,
+                   .before = "Something rattles inside.",
+                   .during = "Pop!",
+                   .after = "A clue paper fell out.",
+                   .hit = "nhit",
+                   .w = 280,
+                   .h = 180},
+                  {.symbol = "gdjg_289",
+                   .caption = "Cream clue paper",
+                   .picture = P::Note,
+                   .flag = "clue_hitted",
+                   .release = 13,
+                   .reward = 0,
+                   .before = "Holes in it: lay the pink one on it.",
+                   .during = "Laying it on...",
+                   .after = "Read through the holes:",
+                   .hit = "chit",
+                   .w = 280,
+                   .h = 180,
+                   .code = {codeText(kHolesCode)},
+                   .codeFor = "Seven dials (here)"}});
   // The handle goes in, then a tap on the drawer pulls it open.
   addStaged(lib, "hjdhj_194",
             {.steps = fitThenTap("handle_hitted", 11, "open2", 25),

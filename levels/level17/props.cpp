@@ -19,64 +19,40 @@ namespace {
 using P = platform::Picture;
 
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    const char* hit;
-    const char* flag;
-    int release;
-    Reward reward;
-    const char* before;
-    const char* after;
-    std::vector<std::string> shows;  // a code on the last frame ({} none)
-  };
-  const Row rows[] = {
-      {.symbol = "Symbol6copy6_211",
-       .caption = "Star plate",
-       .picture = P::Statue,
-       .hit = "shit",
-       .flag = "star_hitted",
-       .release = 31,
-       .reward = {kKey1, "key_taken1"},
-       .before = "A star-shaped hollow.",
-       .after = "The plate slides aside: a key."},
-      {.symbol = "Wegcopy2_61",
-       .caption = "Keyhole box",
-       .picture = P::Chest,
-       .hit = "khit",
-       .flag = "key_hitted1",
-       .release = 43,
-       .reward = {kButton4, "button_taken4"},
-       .before = "A small brass keyhole.",
-       .after = "The box opens: a yellow button."},
-      {.symbol = "vh7copy_216",
-       .caption = "Mirror",
-       .picture = P::Mirror,
-       .hit = "hhit",
-       .flag = "hammer_hitted",
-       .release = 31,
-       .before = "An old mirror. Something is behind it.",
-       .after = "Smashed. Numbers were behind it.",
-       .shows = {codeText(kMirrorCode)}},
-  };
-  for (auto& r : rows) {
-    int rest = r.release + 1;
-    PropArt art =
-        withHit(told(lib, r.symbol, r.caption, r.picture, rest,
-                     {{1, 1, r.before}, {2, r.release, "Something moves..."}, {rest, rest, r.after}}),
-                r.hit);
-    if (!r.shows.empty())
-      art.extra.push_back(codeCard(lib, std::string(r.symbol) + ".code", "Four-dial safe (room 1)", r.shows,
-                                   rest, rest, {0, -10}));
-    addTarget(lib, r.symbol,
-              {.flag = r.flag,
-               .release = r.release,
-               .rest = rest,
-               .item = r.reward.item,
-               .itemFlag = r.reward.flag},
-              art);
-  }
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "Symbol6copy6_211",
+                   .caption = "Star plate",
+                   .picture = P::Statue,
+                   .flag = "star_hitted",
+                   .release = 31,
+                   .reward = kKey1,
+                   .before = "A star-shaped hollow.",
+                   .during = "Something moves...",
+                   .after = "The plate slides aside: a key.",
+                   .hit = "shit"},
+                  {.symbol = "Wegcopy2_61",
+                   .caption = "Keyhole box",
+                   .picture = P::Chest,
+                   .flag = "key_hitted1",
+                   .release = 43,
+                   .reward = kButton4,
+                   .before = "A small brass keyhole.",
+                   .during = "Something moves...",
+                   .after = "The box opens: a yellow button.",
+                   .hit = "khit"},
+                  {.symbol = "vh7copy_216",
+                   .caption = "Mirror",
+                   .picture = P::Mirror,
+                   .flag = "hammer_hitted",
+                   .release = 31,
+                   .reward = 0,
+                   .before = "An old mirror. Something is behind it.",
+                   .during = "Something moves...",
+                   .after = "Smashed. Numbers were behind it.",
+                   .hit = "hhit",
+                   .code = {codeText(kMirrorCode)},
+                   .codeFor = "Four-dial safe (room 1)",
+                   .codeAt = {0, -10}}});
 }
 
 // Props that take an item, rest on "a2" and open on a tap.
