@@ -1,7 +1,6 @@
 // Level 14's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level14/level14.h"
 #include "platform/loader.h"
@@ -34,14 +33,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addToggle(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level14::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level14.html", "Escape the Rooms: Level 14");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addToggle},
+      [] { return platform::make<level14::GameMc>(); }, "walkthroughs/level14.html",
+      "Escape the Rooms: Level 14");
 }
 
 }  // namespace level14

@@ -5,6 +5,7 @@
 // "iner3" 52, the clue paper's "iner2" 59 (it sets `clue_seen3`); "end" 65.
 #include "engine/decor_view.h"
 #include "engine/format.h"
+#include "engine/picture_card.h"
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -243,14 +244,8 @@ void addSceneSymbols(platform::Library& lib) {
     pictures.push_back(place(sym, "dress" + std::to_string(d.item), 200 + 46.0 * static_cast<double>(k % 2),
                              -40 + 40.0 * (d.zone - 1), 1, 1, 2));
   }
-  Symbol card = clipSymbol(pictured(clue(560, 200, "Dress the doll", lines), P::Dress), frames(1, pictures));
-  card.make = [] {
-    auto c = make<Clip>();
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-  };
-  lib.add("Clue_dresses", card);
+  engine::addPictureCard(lib, "Clue_dresses", pictured(clue(560, 200, "Dress the doll", lines), P::Dress),
+                         pictures);
 }
 
 }  // namespace level14

@@ -1,8 +1,7 @@
 // Level 15's tables put together, its library, its own game-clip operation
 // and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level15/level15.h"
 #include "platform/loader.h"
@@ -52,13 +51,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level15::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level15.html", "Escape the Rooms: Level 15");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level15::GameMc>(); },
+      "walkthroughs/level15.html", "Escape the Rooms: Level 15");
 }
 
 }  // namespace level15

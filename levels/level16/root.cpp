@@ -1,7 +1,6 @@
 // Level 16's tables put together, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level16/level16.h"
 #include "platform/loader.h"
@@ -48,13 +47,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level16::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level16.html", "Escape the Rooms: Level 16");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level16::GameMc>(); },
+      "walkthroughs/level16.html", "Escape the Rooms: Level 16");
 }
 
 }  // namespace level16

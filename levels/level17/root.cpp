@@ -1,7 +1,6 @@
 // Level 17's tables put together, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level17/level17.h"
 #include "platform/loader.h"
@@ -35,13 +34,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level17::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level17.html", "Escape the Rooms: Level 17");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level17::GameMc>(); },
+      "walkthroughs/level17.html", "Escape the Rooms: Level 17");
 }
 
 }  // namespace level17

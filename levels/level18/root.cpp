@@ -1,7 +1,6 @@
 // Level 18's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level18/level18.h"
 #include "platform/loader.h"
@@ -51,13 +50,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level18::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level18.html", "Escape the Rooms: Level 18");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level18::GameMc>(); },
+      "walkthroughs/level18.html", "Escape the Rooms: Level 18");
 }
 
 }  // namespace level18

@@ -7,6 +7,7 @@
 
 #include "engine/decor_view.h"
 #include "engine/format.h"
+#include "engine/picture_card.h"
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -289,16 +290,10 @@ void addSceneSymbols(platform::Library& lib) {
     dressed.push_back(
         place(sym, "piece" + std::to_string(k + 1), 170, worn[k][0], 1, 1, 2 + (k == 1 ? 1 : 0)));
   }
-  Symbol card = clipSymbol(clue(520, 230, "Dress the man (his close-up)",
-                                {"cap on his head,", "tie and shirt", "on his body,", "pant on his legs"}),
-                           frames(1, dressed));
-  card.make = [] {
-    auto c = make<Clip>();
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-  };
-  lib.add("Clue_paper7", card);
+  engine::addPictureCard(lib, "Clue_paper7",
+                         clue(520, 230, "Dress the man (his close-up)",
+                              {"cap on his head,", "tie and shirt", "on his body,", "pant on his legs"}),
+                         dressed);
   // The switch panel's pattern: all twelve, on or off.
   std::string line1, line2;
   for (int k = 1; k <= 12; ++k) {
