@@ -113,6 +113,11 @@ struct ToldOpenable {
   const char* open = "Open.";
   const char* closed = "Closed. Tap to open it.";
   double w = 300, h = 200;
+  std::vector<Reward> more = {};       // offered beside `item`
+  platform::Point reward = {0, -20};   // where the rewards stand
+  std::vector<std::string> code = {};  // a card on the open frame with these lines (a code inside)...
+  const char* codeFor = "";            // ... captioned with the lock they open
+  platform::Point codeAt = {0, 0};
 };
 void addToldOpenables(platform::Library& lib, const std::vector<ToldOpenable>& rows);
 
