@@ -176,10 +176,14 @@ void addDoorAndLinks(platform::Library& lib) {
                           {14, 118, "The door opens..."}},
                          300, 230),
                     "lhit"));
-  addOpenable(lib, "Symbol2copy11_303",
-              {.flag = "open2", .release = 4, .rest = 5, .item = kCoin3, .itemFlag = "coin_taken3"},
-              told(lib, "Symbol2copy11_303", "Cupboard", P::Cupboard, 5,
-                   {{1, 1, "Closed. Tap to open it."}, {2, 4, "Opening..."}, {5, 5, "Open."}}));
+  addToldOpenables(lib, {{.symbol = "Symbol2copy11_303",
+                          .flag = "open2",
+                          .release = 4,
+                          .rest = 5,
+                          .item = kCoin3,
+                          .itemFlag = "coin_taken3",
+                          .caption = "Cupboard",
+                          .picture = P::Cupboard}});
   addLinkButton(
       lib, "arjcopy2_13",
       platform::pictured(platform::button(200, 60, "More games by the maker", {}, kButtonFace), P::Computer),

@@ -23,12 +23,18 @@ void addOpenables(platform::Library& lib) {
               told(lib, "Symbol29copy4_27", "Door to room 2", P::Door, 10,
                    {{1, 1, "Closed. Tap to open it."}, {2, 9, "Opening..."}, {10, 10, "Open: go through."}},
                    200, 260));
-  PropArt high = told(lib, "ikbl_286", "High box", P::Box, 16,
-                      {{1, 1, "Closed. Tap to open it."}, {2, 15, "Opening..."}, {16, 16, "Open."}});
-  high.extra.push_back(
-      codeCard(lib, "ikbl_286.code", "Paper lock (Crushed Paper)", {codeText(kPaperCode)}, 16, 16, {0, 10}));
-  addOpenable(lib, "ikbl_286", {.flag = "open3", .release = 15, .rest = 16}, high);
   addToldOpenables(lib, {
+                            {.symbol = "ikbl_286",
+                             .flag = "open3",
+                             .release = 15,
+                             .rest = 16,
+                             .item = 0,
+                             .itemFlag = "",
+                             .caption = "High box",
+                             .picture = P::Box,
+                             .code = {codeText(kPaperCode)},
+                             .codeFor = "Paper lock (Crushed Paper)",
+                             .codeAt = {0, 10}},
                             {.symbol = "yuv_172",
                              .flag = "open4",
                              .release = 17,

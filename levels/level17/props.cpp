@@ -90,10 +90,14 @@ void addTwoStageProps(platform::Library& lib) {
 }
 
 void addOthers(platform::Library& lib) {
-  addOpenable(lib, "arhcopy_171",
-              {.flag = "open1", .release = 13, .rest = 14, .item = kButton2, .itemFlag = "button_taken2"},
-              told(lib, "arhcopy_171", "Cupboard", P::Cupboard, 14,
-                   {{1, 1, "Closed. Tap to open it."}, {2, 13, "Opening..."}, {14, 14, "Open."}}));
+  addToldOpenables(lib, {{.symbol = "arhcopy_171",
+                          .flag = "open1",
+                          .release = 13,
+                          .rest = 14,
+                          .item = kButton2,
+                          .itemFlag = "button_taken2",
+                          .caption = "Cupboard",
+                          .picture = P::Cupboard}});
   addItemHolder(lib, "aghrhethbtrhcopy_291", {.item = kButton3, .flag = "button_taken3"},
                 told(lib, "aghrhethbtrhcopy_291",
                      {.caption = "Little stand",

@@ -19,55 +19,72 @@ namespace {
 
 using P = platform::Picture;
 
-PropArt opening(platform::Library& lib, const char* symbol, const char* caption, P picture, int release,
-                const char* open, double w = 300, double h = 200) {
-  return told(
-      lib, symbol, caption, picture, release + 1,
-      {{1, 1, "Closed. Tap to open it."}, {2, release, "Opening..."}, {release + 1, release + 1, open}}, w,
-      h);
-}
-
 void addOpenables(platform::Library& lib) {
-  // Each opened front gives one digit of the three-dial safe, with its place.
-  struct Digit {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    const char* flag;
-    int release;
-  };
-  const Digit digits[] = {
-      {.symbol = "_4AWcopy_58",
-       .caption = "Cupboard",
-       .picture = P::Cupboard,
-       .flag = "open1",
-       .release = 22},
-      {.symbol = "SRT_402", .caption = "Drawer", .picture = P::Drawer, .flag = "open2", .release = 14},
-      {.symbol = "_4AW_410", .caption = "Chest", .picture = P::Chest, .flag = "open3", .release = 18}};
-  for (std::size_t k = 0; k < std::size(digits); ++k) {
-    const Digit& d = digits[k];
-    PropArt art = opening(lib, d.symbol, d.caption, d.picture, d.release, "Open: a digit is painted inside.");
-    art.extra.push_back(codeCard(lib, std::string(d.symbol) + ".code", "Three-dial safe (room 1)",
-                                 {placeText(k, kSafeCode[k])}, d.release + 1, d.release + 1, {0, 0}, 220,
-                                 80));
-    addOpenable(lib, d.symbol, {.flag = d.flag, .release = d.release, .rest = d.release + 1}, art);
-  }
-  PropArt wardrobe = opening(lib, "AEWHr_64", "Wardrobe", P::Wardrobe, 26, "Open: two T-shirts hang inside.");
-  wardrobe.rewardAt = {-60, -20};
-  addOpenable(lib, "AEWHr_64",
-              {.flag = "open4",
-               .release = 26,
-               .rest = 27,
-               .item = kTShirt2,
-               .itemFlag = "tshirt_taken2",
-               .moreItems = {{kTShirt4, "tshirt_taken4"}}},
-              wardrobe);
-  addOpenable(lib, "sdjasd_478",
-              {.flag = "open5", .release = 20, .rest = 21, .item = kPuzzle, .itemFlag = "puzzle_taken"},
-              opening(lib, "sdjasd_478", "Hand bag", P::Handbag, 20, "Open."));
-  addOpenable(lib, "Symbol17copy2_471",
-              {.flag = "open8", .release = 54, .rest = 55, .item = kBlade, .itemFlag = "blade_taken"},
-              opening(lib, "Symbol17copy2_471", "Shoe", P::Shoe, 54, "The sole is open."));
+  // Each opened front of the first three gives one digit of the three-dial
+  // safe, with its place.
+  const char* digit = "Open: a digit is painted inside.";
+  const char* safe = "Three-dial safe (room 1)";
+  addToldOpenables(lib, {{.symbol = "_4AWcopy_58",
+                          .flag = "open1",
+                          .release = 22,
+                          .rest = 23,
+                          .item = 0,
+                          .itemFlag = "",
+                          .caption = "Cupboard",
+                          .picture = P::Cupboard,
+                          .open = digit,
+                          .code = {placeText(0, kSafeCode[0])},
+                          .codeFor = safe},
+                         {.symbol = "SRT_402",
+                          .flag = "open2",
+                          .release = 14,
+                          .rest = 15,
+                          .item = 0,
+                          .itemFlag = "",
+                          .caption = "Drawer",
+                          .picture = P::Drawer,
+                          .open = digit,
+                          .code = {placeText(1, kSafeCode[1])},
+                          .codeFor = safe},
+                         {.symbol = "_4AW_410",
+                          .flag = "open3",
+                          .release = 18,
+                          .rest = 19,
+                          .item = 0,
+                          .itemFlag = "",
+                          .caption = "Chest",
+                          .picture = P::Chest,
+                          .open = digit,
+                          .code = {placeText(2, kSafeCode[2])},
+                          .codeFor = safe},
+                         {.symbol = "AEWHr_64",
+                          .flag = "open4",
+                          .release = 26,
+                          .rest = 27,
+                          .item = kTShirt2,
+                          .itemFlag = "tshirt_taken2",
+                          .caption = "Wardrobe",
+                          .picture = P::Wardrobe,
+                          .open = "Open: two T-shirts hang inside.",
+                          .more = {{kTShirt4, "tshirt_taken4"}},
+                          .reward = {-60, -20}},
+                         {.symbol = "sdjasd_478",
+                          .flag = "open5",
+                          .release = 20,
+                          .rest = 21,
+                          .item = kPuzzle,
+                          .itemFlag = "puzzle_taken",
+                          .caption = "Hand bag",
+                          .picture = P::Handbag},
+                         {.symbol = "Symbol17copy2_471",
+                          .flag = "open8",
+                          .release = 54,
+                          .rest = 55,
+                          .item = kBlade,
+                          .itemFlag = "blade_taken",
+                          .caption = "Shoe",
+                          .picture = P::Shoe,
+                          .open = "The sole is open."}});
 }
 
 // The pot: each drop of the magnifier plays it, shows the code at its
