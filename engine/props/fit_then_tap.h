@@ -9,7 +9,8 @@
 #include "engine/props/kinds.h"
 
 namespace engine {
-  std::vector<StagedStep> fitThenTap(const std::string& fitted, int fittedRest, const std::string& tapped,
-                                     int rest);
+
+std::vector<StagedStep> fitThenTap(const std::string& fitted, int fittedRest, const std::string& tapped,
+                                   int rest);
 
 }  // namespace engine
