@@ -68,6 +68,15 @@ std::vector<std::string> mainRooms(int count) {
   return rooms;
 }
 
+Title titleRow(double y) {
+  Title t;
+  t.delayMs = 500;
+  t.play = {290, y};
+  t.cont = {510, y};
+  t.more = {705.05, y};
+  return t;
+}
+
 std::vector<Scene> openingScenes(const std::string& title, int instFrame, int gameFrame) {
   return {makeScene(1, "start", SceneKind::Title, title),
           makeScene(instFrame, "inst", SceneKind::Instructions, "How to play"),

@@ -211,6 +211,9 @@ struct Title {
   platform::Point play{292.65, 428.7}, cont{506.1, 428.7}, more{719.6, 428.7};
   std::string moreSymbol = "MoreButton";  // the third button, a clip of the level
 };
+// The title many levels show: Play, Continue and the third button in a row
+// at height `y` (x 290, 510, 705.05), flying in 500 ms after it shows.
+Title titleRow(double y);
 
 // The game clip's form at the edges of play. The default is the resumable
 // form; `leanForm()` the lean one, whose record only Continue reads.

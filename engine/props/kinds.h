@@ -113,6 +113,11 @@ struct ToldOpenable {
   const char* open = "Open.";
   const char* closed = "Closed. Tap to open it.";
   double w = 300, h = 200;
+  std::vector<Reward> more = {};       // offered beside `item`
+  platform::Point reward = {0, -20};   // where the rewards stand
+  std::vector<std::string> code = {};  // a card on the open frame with these lines (a code inside)...
+  const char* codeFor = "";            // ... captioned with the lock they open
+  platform::Point codeAt = {0, 0};
 };
 void addToldOpenables(platform::Library& lib, const std::vector<ToldOpenable>& rows);
 
@@ -128,7 +133,13 @@ struct ToldTarget {
   const char* before;
   const char* during;
   const char* after;
-  const char* hit = nullptr;  // this row's drop area, in place of the table's `hit`
+  // Where a row differs from its table:
+  const char* hit = nullptr;           // its own drop area, in place of the table's `hit`
+  double w = 300, h = 200;             // the picture's size
+  std::vector<std::string> code = {};  // a card on the rest frame with these lines (a code it shows)...
+  const char* codeFor = "";            // ... captioned with the lock they open
+  platform::Point codeAt = {0, 0};
+  bool giveAtRest = false;  // the rest frame gives the reward straight into the column (no pickup)
 };
 // `hit`: a drop area of that name over each look, for rules that test it ("" none).
 void addToldTargets(platform::Library& lib, const std::vector<Item>& items,

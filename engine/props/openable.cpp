@@ -165,17 +165,27 @@ void addOpenable(Library& lib, const std::string& symbol, OpenableRow row, PropA
 }
 
 void addToldOpenables(Library& lib, const std::vector<ToldOpenable>& rows) {
-  for (auto& r : rows)
-    addOpenable(
-        lib, r.symbol,
-        {.flag = r.flag, .release = r.release, .rest = r.rest, .item = r.item, .itemFlag = r.itemFlag},
-        told(lib, r.symbol,
-             {r.caption,
-              r.picture,
-              r.rest,
-              {{1, 1, r.closed}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
-              r.w,
-              r.h}));
+  for (auto& r : rows) {
+    PropArt art = told(lib, r.symbol,
+                       {.caption = r.caption,
+                        .picture = r.picture,
+                        .total = r.rest,
+                        .parts = {{1, 1, r.closed}, {2, r.release, "Opening..."}, {r.rest, r.rest, r.open}},
+                        .w = r.w,
+                        .h = r.h,
+                        .reward = r.reward});
+    if (!r.code.empty())
+      art.extra.push_back(
+          codeCard(lib, std::string(r.symbol) + ".code", r.codeFor, r.code, r.rest, r.rest, r.codeAt));
+    addOpenable(lib, r.symbol,
+                {.flag = r.flag,
+                 .release = r.release,
+                 .rest = r.rest,
+                 .item = r.item,
+                 .itemFlag = r.itemFlag,
+                 .moreItems = r.more},
+                art);
+  }
 }
 
 }  // namespace engine

@@ -137,9 +137,12 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                     const std::string& restLabel, const std::string& rewardChild, const std::string& hit) {
   for (auto& r : rows) {
     int rest = r.release + 1;
-    std::string area = r.hit ? r.hit : hit;
     PropArt art = told(lib, r.symbol, r.caption, r.picture, rest,
-                       {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}});
+                       {{1, 1, r.before}, {2, r.release, r.during}, {rest, rest, r.after}}, r.w, r.h);
+    if (!r.code.empty())
+      art.extra.push_back(
+          codeCard(lib, std::string(r.symbol) + ".code", r.codeFor, r.code, rest, rest, r.codeAt));
+    std::string own = r.hit ? r.hit : hit;
     addTarget(lib, r.symbol,
               {.flag = r.flag,
                .release = r.release,
@@ -147,8 +150,9 @@ void addToldTargets(Library& lib, const std::vector<Item>& items, const std::vec
                .item = r.reward,
                .itemFlag = items[static_cast<std::size_t>(r.reward)].takenFlag,
                .rewardChild = rewardChild,
+               .giveAtRest = r.giveAtRest,
                .restLabel = restLabel},
-              area.empty() ? art : withHit(art, area));
+              own.empty() ? art : withHit(art, own));
   }
 }
 

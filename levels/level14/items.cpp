@@ -9,9 +9,9 @@ using P = platform::Picture;
 
 // Items that share a name differ by colour: the six Dresses by the colours
 // the doll's clue names, and by pattern (plain, striped, dotted; the two of
-// one zone differ); the Buttons of the blue panel (9, 10, 11) are blue,
-// those of the red panel (12, 18, 19, 20) red; the three Chemicals green,
-// violet and amber.
+// one zone differ); the Buttons of the blue panel (kButton1 to kButton3)
+// are blue, those of the red panel (kButton4 to kButton7) red; the three
+// Chemicals green, violet and amber.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kDress1, .name = "Dress", .flag = "dress_taken1", .colour = 0xD7263D, .picture = P::DressDotted},
     {.id = kDress2, .name = "Dress", .flag = "dress_taken2", .colour = 0xF2C40F, .picture = P::DressStriped},
@@ -105,8 +105,12 @@ std::vector<engine::Item> items() { return engine::itemTable(kItemRows); }
 
 const std::vector<Dress>& dresses() {
   static const std::vector<Dress> rows = {
-      {5, 0x2E86C1, "blue", 1},  {2, 0xF2C40F, "yellow", 1}, {6, 0xF08CC0, "pink", 2},
-      {3, 0x27AE60, "green", 2}, {1, 0xD7263D, "red", 3},    {4, 0x8E44AD, "violet", 3},
+      {.item = kDress5, .colour = 0x2E86C1, .colourName = "blue", .zone = 1},
+      {.item = kDress2, .colour = 0xF2C40F, .colourName = "yellow", .zone = 1},
+      {.item = kDress6, .colour = 0xF08CC0, .colourName = "pink", .zone = 2},
+      {.item = kDress3, .colour = 0x27AE60, .colourName = "green", .zone = 2},
+      {.item = kDress1, .colour = 0xD7263D, .colourName = "red", .zone = 3},
+      {.item = kDress4, .colour = 0x8E44AD, .colourName = "violet", .zone = 3},
   };
   return rows;
 }

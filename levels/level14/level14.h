@@ -73,6 +73,13 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes and orders the locks check, which their clues show as well.
+inline const std::vector<int> kBoxCode = {2, 4, 3, 1};                // the painting
+inline const std::vector<int> kSafeCode = {6, 8, 10, 4};              // the blue panel, complete
+inline const std::vector<int> kChestCode = {1, 3, 2, 4, 2, 1, 3, 4};  // the clue paper
+inline const std::vector<int> kDrawerCode = {3, 4, 2};                // the switch's other side
+inline const std::vector<int> kCabinetCode = {4, 3, 2};               // the full test tubes
+inline const std::vector<int> kOrder1 = {3, 7, 5, 1, 9};              // the note in room 1
+inline const std::vector<int> kOrder2 = {9, 7, 2, 6, 3};              // the note in room 3
 
 }  // namespace level14

@@ -1,5 +1,6 @@
 // Level 14's five dial locks and two order puzzles. Each tells on its front
 // where its code is.
+#include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/props/order_puzzle.h"
 #include "levels/level14/level14.h"
@@ -12,125 +13,89 @@ namespace {
 
 using P = platform::Picture;
 
-struct LockRow {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  std::vector<int> targets;
-  int dialFrames;
-  const char* gate;
-  const char* solved;
-  int usesItem;
-  int release;
-  int item;
-  const char* itemFlag;
-};
-
-const LockRow kLocks[] = {
-    {"rstej_38",
-     "Four-dial box: its code hangs in room 2",
-     P::Box,
-     {2, 4, 3, 1},
-     0,
-     "clue_seen2",
-     "puzzlesolved2",
-     0,
-     9,
-     8,
-     "clue_taken1"},
-    {"rstejcopy_42",
-     "Four-dial safe: the blue panel, complete, shows its code",
-     P::Safe,
-     {6, 8, 10, 4},
-     10,
-     "allbutton_hitted",
-     "puzzlesolved7",
-     0,
-     9,
-     12,
-     "abut_taken1"},
-    {"dydy_186",
-     "Eight-dial chest: its code is on a clue paper",
-     P::Chest,
-     {1, 3, 2, 4, 2, 1, 3, 4},
-     0,
-     "clue_seen3",
-     "puzzlesolved3",
-     8,
-     14,
-     9,
-     "button_taken1"},
-    {"dydycopy_227",
-     "Three-dial drawer: the switch's other side shows its code",
-     P::Drawer,
-     {3, 4, 2},
-     0,
-     "clue_seen6",
-     "puzzlesolved6",
-     0,
-     14,
-     15,
-     "syrup_taken1"},
-    {"ae_234",
-     "Three-dial cabinet: the full test tubes show its code",
-     P::Cabinet,
-     {4, 3, 2},
-     0,
-     "syrup_hitted3",
-     "puzzlesolved5",
-     14,
-     14,
-     20,
-     "abut_taken4"},
-};
-
+// Nine buttons tapped in an order that a note elsewhere gives.
 struct OrderRow {
   const char* symbol;
   const char* caption;
-  const char* order;
+  const std::vector<int>& order;
   const char* gate;
   const char* solved;
-  int item;
-  const char* itemFlag;
-};
-
-const OrderRow kOrders[] = {
-    {"zrhstjs_213", "Nine buttons: the order is on a note in room 1", "S3S7S5S1S9", "clue_seen1",
-     "puzzlesolved1", 7, "pic_taken"},
-    {"tjsrt_196", "Nine buttons: the order is on a note in room 3", "S9S7S2S6S3", "clue_seen4",
-     "puzzlesolved4", 13, "sdriver_taken"},
+  Reward reward;
 };
 
 }  // namespace
 
 void addLocks(platform::Library& lib) {
-  for (auto& r : kLocks) {
-    int n = static_cast<int>(r.targets.size());
-    double w = n > 5 ? 54 : 60;
-    addDialLock(lib, r.symbol,
-                {.targets = r.targets,
-                 .dialFrames = r.dialFrames,
-                 .gate = r.gate,
-                 .usesItem = r.usesItem,
-                 .solved = r.solved,
-                 .release = r.release,
-                 .rest = r.release + 1,
-                 .item = r.item,
-                 .itemFlag = r.itemFlag,
-                 .dialW = w},
-                lockArt(r.caption, n, r.picture, w, 230));
-  }
+  addCaptionedLocks(lib, {
+                             {.symbol = "rstej_38",
+                              .caption = "Four-dial box: its code hangs in room 2",
+                              .picture = P::Box,
+                              .targets = kBoxCode,
+                              .gates = {"clue_seen2"},
+                              .solved = "puzzlesolved2",
+                              .release = 9,
+                              .reward = {kCluePaper1, "clue_taken1"}},
+                             {.symbol = "rstejcopy_42",
+                              .caption = "Four-dial safe: the blue panel, complete, shows its code",
+                              .picture = P::Safe,
+                              .targets = kSafeCode,
+                              .gates = {"allbutton_hitted"},
+                              .solved = "puzzlesolved7",
+                              .release = 9,
+                              .reward = {kButton4, "abut_taken1"},
+                              .dialFrames = 10},
+                             {.symbol = "dydy_186",
+                              .caption = "Eight-dial chest: its code is on a clue paper",
+                              .picture = P::Chest,
+                              .targets = kChestCode,
+                              .gates = {"clue_seen3"},
+                              .solved = "puzzlesolved3",
+                              .usesItem = kCluePaper1,
+                              .release = 14,
+                              .reward = {kButton1, "button_taken1"}},
+                             {.symbol = "dydycopy_227",
+                              .caption = "Three-dial drawer: the switch's other side shows its code",
+                              .picture = P::Drawer,
+                              .targets = kDrawerCode,
+                              .gates = {"clue_seen6"},
+                              .solved = "puzzlesolved6",
+                              .release = 14,
+                              .reward = {kChemical1, "syrup_taken1"}},
+                             {.symbol = "ae_234",
+                              .caption = "Three-dial cabinet: the full test tubes show its code",
+                              .picture = P::Cabinet,
+                              .targets = kCabinetCode,
+                              .gates = {"syrup_hitted3"},
+                              .solved = "puzzlesolved5",
+                              .usesItem = kEmptyTestTubes,
+                              .release = 14,
+                              .reward = {kButton7, "abut_taken4"}},
+                         });
+  const OrderRow orders[] = {
+      {.symbol = "zrhstjs_213",
+       .caption = "Nine buttons: the order is on a note in room 1",
+       .order = kOrder1,
+       .gate = "clue_seen1",
+       .solved = "puzzlesolved1",
+       .reward = {kDolls, "pic_taken"}},
+      {.symbol = "tjsrt_196",
+       .caption = "Nine buttons: the order is on a note in room 3",
+       .order = kOrder2,
+       .gate = "clue_seen4",
+       .solved = "puzzlesolved4",
+       .reward = {kScrewDriver, "sdriver_taken"}},
+  };
   std::vector<std::string> marks;
   for (int k = 1; k <= 9; ++k) marks.push_back(std::to_string(k));
-  for (auto& r : kOrders)
+  for (auto& r : orders)
     addOrderPuzzle(lib, r.symbol,
                    {.buttons = 9,
-                    .correctstring = r.order,
+                    .correctstring = orderString(r.order),
                     .gate = r.gate,
                     .solved = r.solved,
                     .release = 11,
-                    .item = r.item,
-                    .itemFlag = r.itemFlag,
+                    .item = r.reward.item,
+                    .itemFlag = r.reward.flag,
                     .marks = marks,
                     .buttonSize = 64},
                    lockArt(r.caption, 9, P::None, 52, 230));

@@ -1,6 +1,7 @@
 // Level 14's props: the three wardrobes of dresses, the screwdriver's and the
 // hacksaw's targets, the test tubes, the two button panels, the doll picture
 // dressed zone by zone, the lock of the key, the exit door and four links.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level14/level14.h"
@@ -25,17 +26,36 @@ void addWardrobes(platform::Library& lib) {
   struct Row {
     const char* symbol;
     const char* flag;
-    int release, rest, first;
+    int release, rest;
+    int first, second;  // the two dresses inside
     const char* caption;
   };
-  const Row rows[] = {{"xjttkty_13", "open1", 17, 18, 1, "Wardrobe"},
-                      {"xjttktycopy_210", "open2", 19, 20, 3, "Tall wardrobe"},
-                      {"xjttktycopy2_181", "open3", 19, 20, 5, "Clothes cupboard"}};
+  const Row rows[] = {{.symbol = "xjttkty_13",
+                       .flag = "open1",
+                       .release = 17,
+                       .rest = 18,
+                       .first = kDress1,
+                       .second = kDress2,
+                       .caption = "Wardrobe"},
+                      {.symbol = "xjttktycopy_210",
+                       .flag = "open2",
+                       .release = 19,
+                       .rest = 20,
+                       .first = kDress3,
+                       .second = kDress4,
+                       .caption = "Tall wardrobe"},
+                      {.symbol = "xjttktycopy2_181",
+                       .flag = "open3",
+                       .release = 19,
+                       .rest = 20,
+                       .first = kDress5,
+                       .second = kDress6,
+                       .caption = "Clothes cupboard"}};
   for (auto& r : rows) {
     StagedRow row{.steps = {{.flag = r.flag, .lockOn = 2, .lockOff = r.release, .rest = r.rest, .tap = true}},
                   .item = r.first,
                   .itemFlag = item(r.first).takenFlag,
-                  .moreItems = {{r.first + 1, item(r.first + 1).takenFlag}}};
+                  .moreItems = {{r.second, item(r.second).takenFlag}}};
     PropArt art =
         told(lib, r.symbol, r.caption, P::Wardrobe, r.rest,
              {{1, 1, "Shut. Tap it to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}});
@@ -47,13 +67,17 @@ void addWardrobes(platform::Library& lib) {
 void addTargets(platform::Library& lib) {
   addTarget(
       lib, "sjrt_45",
-      {.flag = "sdriver_hitted", .release = 94, .rest = 95, .item = 14, .itemFlag = "flask_taken"},
+      {.flag = "sdriver_hitted",
+       .release = 94,
+       .rest = 95,
+       .item = kEmptyTestTubes,
+       .itemFlag = "flask_taken"},
       withHit(told(lib, "sjrt_45", "Screwed cabinet", P::Cabinet, 95,
                    {{1, 1, "Four screws hold its door shut."}, {2, 94, "Unscrewing..."}, {95, 95, "Open."}}),
               "shit"));
   addTarget(
       lib, "rae_239",
-      {.flag = "hacksaw_hitted", .release = 34, .rest = 35, .item = 18, .itemFlag = "abut_taken2"},
+      {.flag = "hacksaw_hitted", .release = 34, .rest = 35, .item = kButton5, .itemFlag = "abut_taken2"},
       withHit(
           told(lib, "rae_239", "Chained box", P::Box, 35,
                {{1, 1, "A thick chain holds it shut."}, {2, 34, "Sawing..."}, {35, 35, "The chain is cut."}}),
@@ -77,7 +101,8 @@ void addTubes(platform::Library& lib) {
                               {110, 110, "All three are full."}},
                              300, 220),
                         "shit");
-  art.extra.push_back(codeCard(lib, "Code_tubes", "Three-dial lock", {"4 3 2"}, 110, 110, {0, -70}, 200, 70));
+  art.extra.push_back(
+      codeCard(lib, "Code_tubes", "Three-dial lock", {codeText(kCabinetCode)}, 110, 110, {0, -70}, 200, 70));
   addStaged(lib, "aew_265", row, art);
 }
 
@@ -85,9 +110,10 @@ void addPanels(platform::Library& lib) {
   std::vector<platform::Point> three = {{-80, 0}, {0, 0}, {80, 0}};
   PropArt blue = told(lib, "tjsrk_218", "Blue button panel", P::Keypad, 2,
                       {{1, 1, "Three holes for blue buttons."}, {2, 2, "Complete."}}, 320, 220);
-  blue.extra.push_back(codeCard(lib, "Code_panel", "Four-dial lock", {"6 8 10 4"}, 2, 2, {0, 70}, 200, 60));
+  blue.extra.push_back(
+      codeCard(lib, "Code_panel", "Four-dial lock", {codeText(kSafeCode)}, 2, 2, {0, 70}, 200, 60));
   addItemSet(lib, "tjsrk_218",
-             {.partSymbol = partPicture(lib, 9, 60),
+             {.partSymbol = partPicture(lib, kButton1, 60),
               .parts = three,
               .partFlags = "button_hitted",
               .complete = "allbutton_hitted",
@@ -97,38 +123,40 @@ void addPanels(platform::Library& lib) {
              blue);
   addItemSet(lib, "raekrs_69",
              {.letter = 'a',
-              .partSymbol = partPicture(lib, 12, 56),
+              .partSymbol = partPicture(lib, kButton4, 56),
               .parts = {{-105, 0}, {-35, 0}, {35, 0}, {105, 0}},
               .partFlags = "abut_hitted",
               .complete = "allabut_hitted",
               .release = 10,
               .rest = 11,
-              .item = 22,
+              .item = kKey,
               .itemFlag = "key_taken",
               .hit = {-150, -40, 300, 80}},
              told(lib, "raekrs_69",
-                  {"Red button panel",
-                   P::Keypad,
-                   11,
-                   {{1, 1, "Four holes for red buttons."}, {2, 10, "The panel opens..."}, {11, 11, "A key!"}},
-                   340,
-                   220,
-                   {0, -60}}));
+                  {.caption = "Red button panel",
+                   .picture = P::Keypad,
+                   .total = 11,
+                   .parts = {{1, 1, "Four holes for red buttons."},
+                             {2, 10, "The panel opens..."},
+                             {11, 11, "A key!"}},
+                   .w = 340,
+                   .h = 220,
+                   .reward = {0, -60}}));
 }
 
 // The doll picture: three zones, each taking the two dresses of its colours;
 // the zones are painted solid, so that a dress dropped on one meets it in drawn pixels.
 void addDoll(platform::Library& lib) {
   PropArt art = told(lib, "rjstr_214",
-                     {"Doll picture",
-                      P::Doll,
-                      15,
-                      {{1, 1, "Dress the doll: each zone takes two dresses."},
-                       {2, 14, "The picture slides aside..."},
-                       {15, 15, "A button was behind it."}},
-                      420,
-                      300,
-                      {150, -100}});
+                     {.caption = "Doll picture",
+                      .picture = P::Doll,
+                      .total = 15,
+                      .parts = {{1, 1, "Dress the doll: each zone takes two dresses."},
+                                {2, 14, "The picture slides aside..."},
+                                {15, 15, "A button was behind it."}},
+                      .w = 420,
+                      .h = 300,
+                      .reward = {150, -100}});
   const platform::Colour tint[] = {0xDCE8F5, 0xF5E1EA, 0xF3DADA};
   for (int z = 1; z <= 3; ++z) {
     std::string sym = "rjstr_214.hit" + std::to_string(z);
@@ -145,7 +173,7 @@ void addDoll(platform::Library& lib) {
                  .complete = "alldress_hitted",
                  .release = 14,
                  .rest = 15,
-                 .item = 19,
+                 .item = kButton6,
                  .itemFlag = "abut_taken3",
                  .hit = {-200, -140, 1, 1}};
   for (std::size_t k = 0; k < dresses().size(); ++k) {

@@ -9,22 +9,13 @@ using engine::UseRule;
 
 namespace {
 
-std::vector<std::string> ids(std::vector<int> items) {
-  std::vector<std::string> out;
-  for (int i : items) out.push_back("i" + std::to_string(i));
-  return out;
-}
+using engine::itemNames;
 
 // A chemical into the test tubes at stage `stage` (frame 1, then "a2", "a3").
 UseRule chemical(int stage) {
-  UseRule r = engine::useRule(15, "iner3", "flaskMc", "shit", "syrup_hitted" + std::to_string(stage));
-  r.items = ids({15, 16, 17});
-  if (stage > 1) {
-    r.onFrame = 0;
-    r.onLabel = "a" + std::to_string(stage);
-  }
-  r.playFrom = 0;
-  return r;
+  return engine::stageRule(itemNames({kChemical1, kChemical2, kChemical3}), "iner3", "flaskMc", "shit",
+                           "syrup_hitted" + std::to_string(stage),
+                           stage > 1 ? "a" + std::to_string(stage) : "");
 }
 
 // Like items into the next free part of a panel, each shown as it fills.
@@ -32,8 +23,9 @@ UseRule panel(std::vector<int> items, const std::string& scene, const std::strin
               const std::string& family) {
   std::vector<std::string> parts;
   for (std::size_t k = 1; k <= items.size(); ++k) parts.push_back(std::string(1, letter) + std::to_string(k));
-  UseRule r = engine::setRule(Effect::Counter, ids(items), scene, target, std::string(1, letter) + "hit",
-                              parts, family, "all" + family, AfterSet::PlayFrom2);
+  UseRule r =
+      engine::setRule(Effect::Counter, itemNames(items), scene, target, std::string(1, letter) + "hit", parts,
+                      family, "all" + family, AfterSet::PlayFrom2);
   r.showPart = true;
   return r;
 }
@@ -48,7 +40,7 @@ UseRule dressing() {
     parts.push_back("d" + std::to_string(k + 1));
     zones.push_back("hit" + std::to_string(dresses()[k].zone));
   }
-  UseRule r = engine::setRule(Effect::Set, ids(items), "iner1", "picMc", "", parts, "dress_hitted",
+  UseRule r = engine::setRule(Effect::Set, itemNames(items), "iner1", "picMc", "", parts, "dress_hitted",
                               "alldress_hitted", AfterSet::PlayFrom2);
   r.hits = zones;
   r.exact = true;
@@ -61,15 +53,15 @@ UseRule dressing() {
 
 std::vector<UseRule> rules() {
   return {
-      engine::useRule(13, "zoom16", "smc", "shit", "sdriver_hitted"),
-      engine::useRule(21, "zoom23", "hmc", "hhit", "hacksaw_hitted"),
-      engine::useRule(22, "zoom26", "doorMc.doorMc1", "khit", "key_hitted"),
+      engine::useRule(kScrewDriver, "zoom16", "smc", "shit", "sdriver_hitted"),
+      engine::useRule(kHacksaw, "zoom23", "hmc", "hhit", "hacksaw_hitted"),
+      engine::useRule(kKey, "zoom26", "doorMc.doorMc1", "khit", "key_hitted"),
       chemical(1),
       chemical(2),  // tried only when the first did not fire: one drop, one stage
       chemical(3),
-      panel({12, 18, 19, 20}, "zoom25", "amc", 'a', "abut_hitted"),
+      panel({kButton4, kButton5, kButton6, kButton7}, "zoom25", "amc", 'a', "abut_hitted"),
       dressing(),
-      panel({9, 10, 11}, "zoom12", "bmc", 'b', "button_hitted"),
+      panel({kButton1, kButton2, kButton3}, "zoom12", "bmc", 'b', "button_hitted"),
   };
 }
 

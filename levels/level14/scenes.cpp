@@ -3,6 +3,10 @@
 // the room their back arrow returns to, zoom27..zoom31 a button in another
 // view of that room. Close-ups: the dolls' "iner1" 51, the test tubes'
 // "iner3" 52, the clue paper's "iner2" 59 (it sets `clue_seen3`); "end" 65.
+#include "engine/decor_view.h"
+#include "engine/format.h"
+#include "engine/picture_card.h"
+#include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -23,63 +27,169 @@ using engine::childAt;
 using engine::pickupChild;
 
 using engine::decor;
+using engine::decorView;
 // The button of a view with no spot in its room, standing in another view.
 Child goTo(int zoom, double x = 600, double y = 400) {
   return childAt("Go_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, y);
 }
 
+// An order as its note gives it: "1st: 3, 2nd: 7, ...".
+std::string steps(const std::vector<int>& order) {
+  std::string s;
+  for (std::size_t k = 0; k < order.size(); ++k) s += (k ? ", " : "") + engine::placeText(k, order[k]);
+  return s;
+}
+
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
-      {1, 1, "Wardrobe", P::Wardrobe, {childAt("xjttkty_13", "wardrobe1"), goTo(27)}},
-      {2, 1, "Tall wardrobe", P::Wardrobe, {childAt("xjttktycopy_210", "wardrobe2"), goTo(29)}},
-      {3, 1, "Clothes cupboard", P::Cupboard, {childAt("xjttktycopy2_181", "wardrobe3")}},
-      {4, 3, "Three-dial cabinet", P::Cabinet, {childAt("ae_234", "lock5")}},
-      {5, 2, "Four-dial box", P::Box, {childAt("rstej_38", "lock2")}},
-      {6, 1, "Dress chart", P::Poster, {childAt("Clue_dresses", "clue")}, 0, "order_seen"},
-      {7, 1, "Note by the door", P::Note, {childAt("Clue_order1", "clue")}, 0, "clue_seen1"},
-      {8, 3, "Button board", P::Keypad, {childAt("tjsrt_196", "order2")}},
-      {9, 2, "Painting", P::Painting, {childAt("Clue_box", "clue")}, 0, "clue_seen2"},
-      {10, 1, "Button board", P::Keypad, {childAt("zrhstjs_213", "order1")}},
-      {11, 2, "Eight-dial chest", P::Chest, {childAt("dydy_186", "lock3")}},
-      {12,
-       2,
-       "Blue panel",
-       P::Keypad,
-       {childAt("tjsrk_218", "bmc", kMidX, 200), pickupChild(10, 600, 380)},
-       10},
-      {13, 1, "Shelf", P::Shelf, {pickupChild(11)}, 11},
-      {14, 3, "Corner", P::Plant, {decor(), goTo(28, 500), goTo(31, 620)}},
-      {15, 1, "Switch", P::Switch, {childAt("tsjsrt_199", "switch")}},
-      {16,
-       3,
-       "Screwed cabinet",
-       P::Cabinet,
-       {childAt("sjrt_45", "smc", 230, kMidY), childAt("Clue_order2", "clue", 540, 170)},
-       0,
-       "clue_seen4"},
-      {17, 2, "Four-dial safe", P::Safe, {childAt("rstejcopy_42", "lock7")}},
-      {18, 1, "Three-dial drawer", P::Drawer, {childAt("dydycopy_227", "lock6")}},
-      {19, 2, "Window", P::Window, {decor()}},
-      {20, 3, "Rug", P::Rug, {decor(), goTo(30)}},
-      {21, 1, "Table", P::Table, {pickupChild(16)}, 16},
-      {22, 2, "Desk", P::Desk, {pickupChild(17)}, 17},
-      {23, 3, "Chained box", P::Box, {childAt("rae_239", "hmc")}},
-      {24, 3, "Bench", P::Bench, {pickupChild(21)}, 21},
-      {25, 3, "Red panel", P::Keypad, {childAt("raekrs_69", "amc")}},
-      {26, 1, "Door lock", P::Keyhole, {childAt("DoorFrame", "doorMc")}},
-      {27,
-       1,
-       "Game portals",
-       P::Computer,
-       {childAt("XCVVcopy2_254", "link1", 230, 200), childAt("XCVVcopy_253", "link2", 450, 200),
-        childAt("dfcdcopy4_260", "link3", 230, 300), childAt("rrtcopy2_255", "link4", 450, 300)},
-       0,
-       "",
-       false},
-      {28, 3, "Old picture", P::Painting, {childAt("raecopy_249", "picture")}, 0, "", false},
-      {29, 1, "Top shelf", P::Shelf, {decor()}, 0, "", false},
-      {30, 3, "Under the rug", P::Rug, {decor()}, 0, "", false},
-      {31, 3, "Corner shelf", P::Shelf, {decor()}, 0, "", false},
+      {.zoom = 1,
+       .room = 1,
+       .caption = "Wardrobe",
+       .picture = P::Wardrobe,
+       .children = {childAt("xjttkty_13", "wardrobe1"), goTo(27)}},
+      {.zoom = 2,
+       .room = 1,
+       .caption = "Tall wardrobe",
+       .picture = P::Wardrobe,
+       .children = {childAt("xjttktycopy_210", "wardrobe2"), goTo(29)}},
+      {.zoom = 3,
+       .room = 1,
+       .caption = "Clothes cupboard",
+       .picture = P::Cupboard,
+       .children = {childAt("xjttktycopy2_181", "wardrobe3")}},
+      {.zoom = 4,
+       .room = 3,
+       .caption = "Three-dial cabinet",
+       .picture = P::Cabinet,
+       .children = {childAt("ae_234", "lock5")}},
+      {.zoom = 5,
+       .room = 2,
+       .caption = "Four-dial box",
+       .picture = P::Box,
+       .children = {childAt("rstej_38", "lock2")}},
+      {.zoom = 6,
+       .room = 1,
+       .caption = "Dress chart",
+       .picture = P::Poster,
+       .children = {childAt("Clue_dresses", "clue")},
+       .clue = "order_seen"},
+      {.zoom = 7,
+       .room = 1,
+       .caption = "Note by the door",
+       .picture = P::Note,
+       .children = {childAt("Clue_order1", "clue")},
+       .clue = "clue_seen1"},
+      {.zoom = 8,
+       .room = 3,
+       .caption = "Button board",
+       .picture = P::Keypad,
+       .children = {childAt("tjsrt_196", "order2")}},
+      {.zoom = 9,
+       .room = 2,
+       .caption = "Painting",
+       .picture = P::Painting,
+       .children = {childAt("Clue_box", "clue")},
+       .clue = "clue_seen2"},
+      {.zoom = 10,
+       .room = 1,
+       .caption = "Button board",
+       .picture = P::Keypad,
+       .children = {childAt("zrhstjs_213", "order1")}},
+      {.zoom = 11,
+       .room = 2,
+       .caption = "Eight-dial chest",
+       .picture = P::Chest,
+       .children = {childAt("dydy_186", "lock3")}},
+      {.zoom = 12,
+       .room = 2,
+       .caption = "Blue panel",
+       .picture = P::Keypad,
+       .children = {childAt("tjsrk_218", "bmc", engine::kViewMidX, 200), pickupChild(kButton2, 600, 380)},
+       .pickup = kButton2},
+      {.zoom = 13,
+       .room = 1,
+       .caption = "Shelf",
+       .picture = P::Shelf,
+       .children = {pickupChild(kButton3)},
+       .pickup = kButton3},
+      {.zoom = 14,
+       .room = 3,
+       .caption = "Corner",
+       .picture = P::Plant,
+       .children = {decor(), goTo(28, 500), goTo(31, 620)}},
+      {.zoom = 15,
+       .room = 1,
+       .caption = "Switch",
+       .picture = P::Switch,
+       .children = {childAt("tsjsrt_199", "switch")}},
+      {.zoom = 16,
+       .room = 3,
+       .caption = "Screwed cabinet",
+       .picture = P::Cabinet,
+       .children = {childAt("sjrt_45", "smc", 230, engine::kViewMidY),
+                    childAt("Clue_order2", "clue", 540, 170)},
+       .clue = "clue_seen4"},
+      {.zoom = 17,
+       .room = 2,
+       .caption = "Four-dial safe",
+       .picture = P::Safe,
+       .children = {childAt("rstejcopy_42", "lock7")}},
+      {.zoom = 18,
+       .room = 1,
+       .caption = "Three-dial drawer",
+       .picture = P::Drawer,
+       .children = {childAt("dydycopy_227", "lock6")}},
+      {.zoom = 19, .room = 2, .caption = "Window", .picture = P::Window, .children = {decor()}},
+      {.zoom = 20, .room = 3, .caption = "Rug", .picture = P::Rug, .children = {decor(), goTo(30)}},
+      {.zoom = 21,
+       .room = 1,
+       .caption = "Table",
+       .picture = P::Table,
+       .children = {pickupChild(kChemical2)},
+       .pickup = kChemical2},
+      {.zoom = 22,
+       .room = 2,
+       .caption = "Desk",
+       .picture = P::Desk,
+       .children = {pickupChild(kChemical3)},
+       .pickup = kChemical3},
+      {.zoom = 23,
+       .room = 3,
+       .caption = "Chained box",
+       .picture = P::Box,
+       .children = {childAt("rae_239", "hmc")}},
+      {.zoom = 24,
+       .room = 3,
+       .caption = "Bench",
+       .picture = P::Bench,
+       .children = {pickupChild(kHacksaw)},
+       .pickup = kHacksaw},
+      {.zoom = 25,
+       .room = 3,
+       .caption = "Red panel",
+       .picture = P::Keypad,
+       .children = {childAt("raekrs_69", "amc")}},
+      {.zoom = 26,
+       .room = 1,
+       .caption = "Door lock",
+       .picture = P::Keyhole,
+       .children = {childAt("DoorFrame", "doorMc")}},
+      {.zoom = 27,
+       .room = 1,
+       .caption = "Game portals",
+       .picture = P::Computer,
+       .children = {childAt("XCVVcopy2_254", "link1", 230, 200), childAt("XCVVcopy_253", "link2", 450, 200),
+                    childAt("dfcdcopy4_260", "link3", 230, 300), childAt("rrtcopy2_255", "link4", 450, 300)},
+       .spot = false},
+      {.zoom = 28,
+       .room = 3,
+       .caption = "Old picture",
+       .picture = P::Painting,
+       .children = {childAt("raecopy_249", "picture")},
+       .spot = false},
+      decorView(29, 1, "Top shelf", P::Shelf),
+      decorView(30, 3, "Under the rug", P::Rug),
+      decorView(31, 3, "Corner shelf", P::Shelf),
   };
   return rows;
 }
@@ -87,11 +197,8 @@ const std::vector<View>& views() {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
   using engine::makeScene;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 14"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 14", 6, 16);
   for (int n = 1; n <= 3; ++n) {
     Scene room = engine::viewRoom(16 + n, n, views());
     if (n == 3) room.children.push_back(childAt("tsjsr_242", "exitDoor", 610, 230));
@@ -114,13 +221,11 @@ void addSceneSymbols(platform::Library& lib) {
       engine::addSceneButton(lib, "Go_zoom" + std::to_string(v.zoom),
                              pictured(hotspot(104, 80, v.caption), v.picture));
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  addCard(lib, "Clue_box", "Four-dial box (room 2)", {"2 4 3 1"});
-  addCard(lib, "Clue_paper", "Eight-dial chest (room 2)", {"1 3 2 4 2 1 3 4"}, 320);
+  addCard(lib, "Clue_box", "Four-dial box (room 2)", {engine::codeText(kBoxCode)});
+  addCard(lib, "Clue_paper", "Eight-dial chest (room 2)", {engine::codeText(kChestCode)}, 320);
   const char* grid = "buttons:  1 2 3 / 4 5 6 / 7 8 9";
-  addCard(lib, "Clue_order1", "Button board (room 1)", {grid, "tap 1st: 3, 2nd: 7, 3rd: 5, 4th: 1, 5th: 9"},
-          420, 130);
-  addCard(lib, "Clue_order2", "Button board (room 3)", {grid, "1st: 9, 2nd: 7, 3rd: 2, 4th: 6, 5th: 3"}, 260,
-          130);
+  addCard(lib, "Clue_order1", "Button board (room 1)", {grid, "tap " + steps(kOrder1)}, 420, 130);
+  addCard(lib, "Clue_order2", "Button board (room 3)", {grid, steps(kOrder2)}, 260, 130);
   // The doll's zones, each with the pictures of its two dresses.
   std::vector<std::string> lines;
   std::vector<Placement> pictures;
@@ -139,14 +244,8 @@ void addSceneSymbols(platform::Library& lib) {
     pictures.push_back(place(sym, "dress" + std::to_string(d.item), 200 + 46.0 * static_cast<double>(k % 2),
                              -40 + 40.0 * (d.zone - 1), 1, 1, 2));
   }
-  Symbol card = clipSymbol(pictured(clue(560, 200, "Dress the doll", lines), P::Dress), frames(1, pictures));
-  card.make = [] {
-    auto c = make<Clip>();
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-  };
-  lib.add("Clue_dresses", card);
+  engine::addPictureCard(lib, "Clue_dresses", pictured(clue(560, 200, "Dress the doll", lines), P::Dress),
+                         pictures);
 }
 
 }  // namespace level14

@@ -1,6 +1,7 @@
 // Level 14's two-state toggle: a switch that each tap flips. Its second
 // state shows the code of the three-dial drawer and, the first time it is
 // shown, sets that lock's gate. The state lives in `open4` and `open5`.
+#include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "levels/level14/level14.h"
 #include "platform/symbols.h"
@@ -48,7 +49,8 @@ class Toggle : public Prop {
 void addToggle(platform::Library& lib) {
   PropArt art = told(lib, "tsjsrt_199", "Switch", platform::Picture::Switch, 2,
                      {{1, 1, "Off. Tap it."}, {2, 2, "On. Tap it again to turn it off."}}, 260, 200);
-  art.extra.push_back(codeCard(lib, "Code_switch", "Three-dial drawer", {"3 4 2"}, 2, 2, {0, -70}, 200, 60));
+  art.extra.push_back(
+      codeCard(lib, "Code_switch", "Three-dial drawer", {codeText(kDrawerCode)}, 2, 2, {0, -70}, 200, 60));
   addPropSymbol(lib, "tsjsrt_199", 2, art, [] { return platform::make<Toggle>(); });
 }
 

@@ -9,16 +9,16 @@ using P = platform::Picture;
 
 // Items that share a name differ by colour: the Number Plate from the hole is
 // the torn piece (grey), the one from the second hiding place the plate
-// itself (yellow); the Clue Papers are pink (21), blue (16) and cream (20);
+// itself (yellow); the Clue Papers are pink, blue and cream;
 // the five Dolls wear red, green, blue, purple and orange.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kMagnet, .name = "Magnet", .flag = "magnet_taken", .colour = 0xD7263D, .picture = P::Magnet},
-    {.id = kNumberPlate1,
+    {.id = kTornPlate,
      .name = "Number Plate",
      .flag = "paper_taken1",
      .colour = 0x9A9A9A,
      .picture = P::NumberPlate},
-    {.id = kNumberPlate2,
+    {.id = kNumberPlate,
      .name = "Number Plate",
      .flag = "paper_taken2",
      .closeup = "iner1",
@@ -46,7 +46,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .colour = 0x8B5A2B,
      .picture = P::Box},
     {.id = kDoll3, .name = "Doll", .flag = "doll_taken3", .colour = 0x3A7BD5, .picture = P::Doll},
-    {.id = kCluePaper1,
+    {.id = kBlueCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken2",
      .closeup = "iner3",
@@ -55,14 +55,14 @@ const std::vector<engine::ItemRow> kItemRows = {
     {.id = kDoll4, .name = "Doll", .flag = "doll_taken4", .colour = 0x8E44AD, .picture = P::Doll},
     {.id = kDoll5, .name = "Doll", .flag = "doll_taken5", .colour = 0xE67E22, .picture = P::Doll},
     {.id = kLever, .name = "Lever", .flag = "lever_taken", .colour = 0xA9B4C2, .picture = P::Lever},
-    {.id = kCluePaper2,
+    {.id = kCreamCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken3",
      .closeup = "iner5",
      .colour = 0xF1E4C6,
      .picture = P::Note,
      .mark = "1"},
-    {.id = kCluePaper3,
+    {.id = kPinkCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken4",
      .closeup = "iner2",

@@ -15,8 +15,8 @@ namespace level15 {
 // props and scenes name an item by these.
 enum ItemId : int {
   kMagnet = 1,
-  kNumberPlate1,
-  kNumberPlate2,
+  kTornPlate,
+  kNumberPlate,
   kDuster,
   kPlug,
   kDoll1,
@@ -29,12 +29,12 @@ enum ItemId : int {
   kDoll2,
   kClueBox,
   kDoll3,
-  kCluePaper1,
+  kBlueCluePaper,
   kDoll4,
   kDoll5,
   kLever,
-  kCluePaper2,
-  kCluePaper3,
+  kCreamCluePaper,
+  kPinkCluePaper,
   kButton1,
   kButton2,
   kButton3,
@@ -63,6 +63,15 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes the locks check, which their clues show as well.
+inline const std::vector<int> kDollSafeCode = {8, 4, 6, 2};     // the lit lamp
+inline const std::vector<int> kNumberSafeCode = {8, 5, 10, 7};  // the clean number plate
+inline const std::vector<int> kChestCode = {3, 2, 1, 3, 2, 1};  // the blue clue paper
+inline const std::vector<int> kBoxCode = {3, 4, 6};             // the painting and the button panel
+inline const std::vector<int> kPaperBoxCode = {6, 4, 5};        // the calendar
+inline const std::vector<int> kPanelCode = {4, 5, 3, 6, 2, 1, 2, 5, 1, 4, 6, 3};  // the cream clue paper
+inline constexpr int kOkDialCode = 4;                                             // the pink clue paper
+// The box's dials the painting gives; the button panel gives the rest.
+inline constexpr std::size_t kBoxDialsPainted = 2;
 
 }  // namespace level15

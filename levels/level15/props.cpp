@@ -1,7 +1,9 @@
 // Level 15's props: the cupboard with a coin, the piggy bank, the two magnet
 // targets, the number plate, the lamp, the doll stand, the exit door and the
 // link to the developer's page.
+#include "engine/format.h"
 #include "engine/game_mc.h"
+#include "engine/props/fit_then_tap.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level15/level15.h"
@@ -36,8 +38,20 @@ void addMagnetTargets(platform::Library& lib) {
     const char* itemFlag;
   };
   const Row rows[] = {
-      {"areet_19", "Hole in the wall", P::Hatch, "magnet_hitted1", 20, 2, "paper_taken1"},
-      {"rhe_369", "Hiding place", P::Cabinet, "magnet_hitted2", 19, 3, "paper_taken2"},
+      {.symbol = "areet_19",
+       .caption = "Hole in the wall",
+       .picture = P::Hatch,
+       .flag = "magnet_hitted1",
+       .release = 20,
+       .item = kTornPlate,
+       .itemFlag = "paper_taken1"},
+      {.symbol = "rhe_369",
+       .caption = "Hiding place",
+       .picture = P::Cabinet,
+       .flag = "magnet_hitted2",
+       .release = 19,
+       .item = kNumberPlate,
+       .itemFlag = "paper_taken2"},
   };
   for (auto& r : rows) {
     int rest = r.release + 1;
@@ -53,7 +67,7 @@ void addMagnetTargets(platform::Library& lib) {
                .item = r.item,
                .itemFlag = r.itemFlag,
                .giveBackFrame = r.release,
-               .giveBackItem = 1,
+               .giveBackItem = kMagnet,
                .atGiveBack =
                    [](engine::GameMc& g) {
                      if (auto* own = dynamic_cast<level15::GameMc*>(&g)) own->checkmagnet();
@@ -69,12 +83,15 @@ void addPlateAndLamp(platform::Library& lib) {
                                         {2, 9, "The piece fits..."},
                                         {10, 10, "Whole, but too dirty to read."},
                                         {11, 38, "Dusting..."},
-                                        {39, 39, "Clean: it reads 8 5 10 7."}},
+                                        {39, 39, "Clean: it reads " + codeText(kNumberSafeCode) + "."}},
                                        320, 200),
                                   "phit"),
                           "tz_446", "dhit");
-  plate.extra.push_back(codeCard(lib, "tz_446.code", "Number safe (room 2)", {"8 5 10 7"}, 39, 39, {0, 10}));
-  addStaged(lib, "tz_446", {.steps = {{"piece_hitted", 2, 9, 10, "a2"}, {"duster_hitted", 11, 38, 39}}},
+  plate.extra.push_back(
+      codeCard(lib, "tz_446.code", "Number safe (room 2)", {codeText(kNumberSafeCode)}, 39, 39, {0, 10}));
+  addStaged(lib, "tz_446",
+            {.steps = {{.flag = "piece_hitted", .lockOn = 2, .lockOff = 9, .rest = 10, .label = "a2"},
+                       {.flag = "duster_hitted", .lockOn = 11, .lockOff = 38, .rest = 39}}},
             plate);
 
   PropArt lamp = withHit(told(lib, "tjrs_309", "Lamp", P::Lamp, 20,
@@ -84,11 +101,9 @@ void addPlateAndLamp(platform::Library& lib) {
                                {8, 19, "Switching on..."},
                                {20, 20, "The lamp lights up a code."}}),
                          "phit");
-  lamp.extra.push_back(codeCard(lib, "tjrs_309.code", "Doll safe (room 1)", {"8 4 6 2"}, 20, 20, {0, 10}));
-  addStaged(lib, "tjrs_309",
-            {.steps = {{"plug_hitted", 2, 6, 7, "a2"},
-                       {.flag = "open1", .lockOn = 8, .lockOff = 19, .rest = 20, .tap = true}}},
-            lamp);
+  lamp.extra.push_back(
+      codeCard(lib, "tjrs_309.code", "Doll safe (room 1)", {codeText(kDollSafeCode)}, 20, 20, {0, 10}));
+  addStaged(lib, "tjrs_309", {.steps = fitThenTap("plug_hitted", 7, "open1", 20)}, lamp);
 }
 
 void addPiggyBank(platform::Library& lib) {
@@ -110,9 +125,13 @@ void addPiggyBank(platform::Library& lib) {
   for (int k = 1; k <= 5; ++k) {
     int from = k == 1 ? 2 : rests[k - 2] + 1;
     std::string label = k < 5 ? "a" + std::to_string(k + 1) : "";
-    steps.push_back({"coin_hitted" + std::to_string(k), from, rests[k - 1] - 1, rests[k - 1], label});
+    steps.push_back({.flag = "coin_hitted" + std::to_string(k),
+                     .lockOn = from,
+                     .lockOff = rests[k - 1] - 1,
+                     .rest = rests[k - 1],
+                     .label = label});
   }
-  addStaged(lib, "are_315", {.steps = steps, .item = 21, .itemFlag = "clue_taken4"}, pig);
+  addStaged(lib, "are_315", {.steps = steps, .item = kPinkCluePaper, .itemFlag = "clue_taken4"}, pig);
 }
 
 void addDollStand(platform::Library& lib) {
@@ -121,32 +140,33 @@ void addDollStand(platform::Library& lib) {
                  .complete = "alldoll_hitted",
                  .release = 10,
                  .rest = 11,
-                 .item = 19,
+                 .item = kLever,
                  .itemFlag = "lever_taken",
                  .hit = {-170, -20, 340, 90}};
   // Each doll stands on its own place, drawn as in the inventory.
-  const int dolls[] = {6, 13, 15, 17, 18};
+  const int dolls[] = {kDoll1, kDoll2, kDoll3, kDoll4, kDoll5};
   for (int k = 0; k < 5; ++k) {
     std::string sym = "raher_418.doll" + std::to_string(k + 1);
     lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(dolls[k])], 56)));
     row.partSymbols.push_back(sym);
     row.parts.push_back({-140.0 + 70 * k, 25});
   }
-  addItemSet(
-      lib, "raher_418", row,
-      told(lib, "raher_418",
-           {"Doll stand",
-            P::DisplayCase,
-            11,
-            {{1, 1, "Five places for five dolls."}, {2, 10, "The stand turns..."}, {11, 11, "A lever!"}},
-            380,
-            230,
-            {0, -60}}));
+  addItemSet(lib, "raher_418", row,
+             told(lib, "raher_418",
+                  {.caption = "Doll stand",
+                   .picture = P::DisplayCase,
+                   .total = 11,
+                   .parts = {{1, 1, "Five places for five dolls."},
+                             {2, 10, "The stand turns..."},
+                             {11, 11, "A lever!"}},
+                   .w = 380,
+                   .h = 230,
+                   .reward = {0, -60}}));
 }
 
 void addDoorAndLinks(platform::Library& lib) {
   addStaged(lib, "srtjytdj_321",
-            {.steps = {{"lever_hitted", 2, 12, 13, "a2"},
+            {.steps = {{.flag = "lever_hitted", .lockOn = 2, .lockOff = 12, .rest = 13, .label = "a2"},
                        {.flag = "open3", .lockOn = 14, .lockOff = 0, .rest = 118, .tap = true}},
              .exit = true},
             withHit(told(lib, "srtjytdj_321", "The way out", P::Door, 118,
@@ -156,10 +176,14 @@ void addDoorAndLinks(platform::Library& lib) {
                           {14, 118, "The door opens..."}},
                          300, 230),
                     "lhit"));
-  addOpenable(lib, "Symbol2copy11_303",
-              {.flag = "open2", .release = 4, .rest = 5, .item = 9, .itemFlag = "coin_taken3"},
-              told(lib, "Symbol2copy11_303", "Cupboard", P::Cupboard, 5,
-                   {{1, 1, "Closed. Tap to open it."}, {2, 4, "Opening..."}, {5, 5, "Open."}}));
+  addToldOpenables(lib, {{.symbol = "Symbol2copy11_303",
+                          .flag = "open2",
+                          .release = 4,
+                          .rest = 5,
+                          .item = kCoin3,
+                          .itemFlag = "coin_taken3",
+                          .caption = "Cupboard",
+                          .picture = P::Cupboard}});
   addLinkButton(
       lib, "arjcopy2_13",
       platform::pictured(platform::button(200, 60, "More games by the maker", {}, kButtonFace), P::Computer),

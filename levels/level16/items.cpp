@@ -8,9 +8,9 @@ namespace {
 using P = platform::Picture;
 
 // Items that share a name differ by colour: the four Puzzle pieces are red
-// (10), green (11), blue (12) and yellow (18), as their slots on the board;
-// the Dice white (7) and ivory (13); the Keys brass (9), silver (21) and
-// copper (22); the Clue Papers pink (15) and cream (20).
+// (kPuzzle1), green, blue and yellow (kPuzzle4), as their slots on the
+// board; the Dice white and ivory; the Keys brass (kKey1), silver and copper
+// (kKey3); the Clue Papers pink and cream.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kFood, .name = "Food", .flag = "noodles_taken", .colour = 0xE8B04B, .picture = P::Bowl},
     {.id = kDirtyPlate,
@@ -42,7 +42,11 @@ const std::vector<engine::ItemRow> kItemRows = {
      .closeup = "iner4",
      .colour = 0xD4AF37,
      .picture = P::Badge},
-    {.id = kCluePaper1, .name = "Clue Paper", .flag = "clue_taken1", .colour = 0xF4B6C2, .picture = P::Note},
+    {.id = kPinkCluePaper,
+     .name = "Clue Paper",
+     .flag = "clue_taken1",
+     .colour = 0xF4B6C2,
+     .picture = P::Note},
     {.id = kWoodenClock,
      .name = "Wooden Clock",
      .flag = "clock_taken",
@@ -57,7 +61,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .picture = P::Pot},
     {.id = kPuzzle4, .name = "Puzzle", .flag = "puzzle_taken4", .colour = 0xE6C229, .picture = P::Piece},
     {.id = kNeedle, .name = "Needle", .flag = "needle_taken", .colour = 0xB0B7C0, .picture = P::Needle},
-    {.id = kCluePaper2,
+    {.id = kCreamCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken2",
      .closeup = "iner6",

@@ -28,12 +28,12 @@ enum ItemId : int {
   kPuzzle3,
   kDice2,
   kBadge,
-  kCluePaper1,
+  kPinkCluePaper,
   kWoodenClock,
   kPot,
   kPuzzle4,
   kNeedle,
-  kCluePaper2,
+  kCreamCluePaper,
   kKey2,
   kKey3,
   kSuitcase,
@@ -60,6 +60,12 @@ class GameMc : public engine::GameMc {
 
 platform::DisplayPtr makeRoot();
 
-constexpr double kMidX = 340, kMidY = 255;
+// The codes and the order the locks check, which their clues show as well.
+inline const std::vector<int> kPlateCode = {7, 9, 3, 5};                // the clean plate
+inline const std::vector<int> kPaperCode = {3, 6, 4, 1};                // the high box
+inline const std::vector<int> kHolesCode = {7, 8, 7, 1, 8, 5, 9};       // the two clue papers laid together
+inline const std::vector<int> kWallSafeCode = {1, 4, 3, 2, 7};          // the seven dials, open
+inline const std::vector<int> kClockCode = {4, 3};                      // the wall clock
+inline const std::vector<int> kButtonOrder = {2, 1, 3, 1, 2, 1, 3, 2};  // the painting
 
 }  // namespace level16

@@ -1,7 +1,9 @@
 // Level 16's props: the door into room 2, the openable boxes, the target
 // props the items play, the puzzle board, the dice drawer, the exit lock, the
 // exit door and the link to the developer's page.
+#include "engine/format.h"
 #include "engine/game_mc.h"
+#include "engine/props/fit_then_tap.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level16/level16.h"
@@ -21,100 +23,130 @@ void addOpenables(platform::Library& lib) {
               told(lib, "Symbol29copy4_27", "Door to room 2", P::Door, 10,
                    {{1, 1, "Closed. Tap to open it."}, {2, 9, "Opening..."}, {10, 10, "Open: go through."}},
                    200, 260));
-  PropArt high = told(lib, "ikbl_286", "High box", P::Box, 16,
-                      {{1, 1, "Closed. Tap to open it."}, {2, 15, "Opening..."}, {16, 16, "Open."}});
-  high.extra.push_back(
-      codeCard(lib, "ikbl_286.code", "Paper lock (Crushed Paper)", {"3 6 4 1"}, 16, 16, {0, 10}));
-  addOpenable(lib, "ikbl_286", {.flag = "open3", .release = 15, .rest = 16}, high);
   addToldOpenables(lib, {
-                            {"yuv_172", "open4", 17, 18, 11, "puzzle_taken2", "Cabinet", P::Cabinet},
-                            {"Symbol5copy12_228", "open6", 29, 30, 22, "key_taken3", "Pot", P::Pot},
-                            {"Symbol1copy18_186", "open7", 21, 22, 19, "needle_taken", "Badge", P::Badge},
+                            {.symbol = "ikbl_286",
+                             .flag = "open3",
+                             .release = 15,
+                             .rest = 16,
+                             .item = 0,
+                             .itemFlag = "",
+                             .caption = "High box",
+                             .picture = P::Box,
+                             .code = {codeText(kPaperCode)},
+                             .codeFor = "Paper lock (Crushed Paper)",
+                             .codeAt = {0, 10}},
+                            {.symbol = "yuv_172",
+                             .flag = "open4",
+                             .release = 17,
+                             .rest = 18,
+                             .item = kPuzzle2,
+                             .itemFlag = "puzzle_taken2",
+                             .caption = "Cabinet",
+                             .picture = P::Cabinet},
+                            {.symbol = "Symbol5copy12_228",
+                             .flag = "open6",
+                             .release = 29,
+                             .rest = 30,
+                             .item = kKey3,
+                             .itemFlag = "key_taken3",
+                             .caption = "Pot",
+                             .picture = P::Pot},
+                            {.symbol = "Symbol1copy18_186",
+                             .flag = "open7",
+                             .release = 21,
+                             .rest = 22,
+                             .item = kNeedle,
+                             .itemFlag = "needle_taken",
+                             .caption = "Badge",
+                             .picture = P::Badge},
                         });
 }
 
-// A target an item plays once, drawn as what it is, with a line per step.
-struct TargetArt {
-  const char* symbol;
-  const char* caption;
-  P picture;
-  const char* hit;
-  const char* flag;
-  int release;
-  int item;
-  const char* itemFlag;
-  const char* before;
-  const char* during;
-  const char* after;
-  std::vector<std::string> code;  // a code shown on the last frame, for the lock named in `codeFor`
-  const char* codeFor = "";
-  double w = 280, h = 180;
-};
-
-const std::vector<TargetArt>& targets() {
-  static const std::vector<TargetArt> rows = {
-      {"Symbol26_211", "Dining table", P::Table, "nhit", "noodles_hitted", 33, 2, "plate_taken",
-       "An empty plate. Someone is hungry.", "Eating...", "All eaten: only a dirty plate is left."},
-      {"Symbol8_56", "Wooden crate", P::Crate, "hhit", "hammer_hitted", 37, 5, "handle_taken",
-       "Nailed shut. Something is inside.", "Smashing...", "A handle was inside."},
-      {"vhdk_283",
-       "Dirty plate",
-       P::Plate,
-       "chit",
-       "cloth_hitted",
-       39,
-       0,
-       "",
-       "Too dirty to read.",
-       "Wiping...",
-       "Clean: a code shows.",
-       {"7 9 3 5"},
-       "Plate lock (here)"},
-      {"Symbol39_163", "Suitcase", P::Suitcase, "khit", "key_hitted1", 17, 18, "puzzle_taken4",
-       "Locked. It needs a key.", "Unlocking...", "Open: a puzzle piece inside."},
-      {"balloon_221", "Balloon", P::Balloon, "nhit", "needle_hitted", 39, 20, "clue_taken2",
-       "Something rattles inside.", "Pop!", "A clue paper fell out."},
-      {"gdjg_289",
-       "Cream clue paper",
-       P::Note,
-       "chit",
-       "clue_hitted",
-       13,
-       0,
-       "",
-       "Holes in it: lay the pink one on it.",
-       "Laying it on...",
-       "Read through the holes:",
-       {"7 8 7 1 8 5 9"},
-       "Seven dials (here)"},
-  };
-  return rows;
-}
-
 void addTargets(platform::Library& lib) {
-  for (auto& t : targets()) {
-    int rest = t.release + 1;
-    PropArt art = withHit(told(lib, t.symbol, t.caption, t.picture, rest,
-                               {{1, 1, t.before}, {2, t.release, t.during}, {rest, rest, t.after}}, t.w, t.h),
-                          t.hit);
-    if (!t.code.empty())
-      art.extra.push_back(
-          codeCard(lib, std::string(t.symbol) + ".code", t.codeFor, t.code, rest, rest, {0, 0}));
-    addTarget(lib, t.symbol,
-              {.flag = t.flag,
-               .release = t.release,
-               .rest = rest,
-               .item = t.item,
-               .itemFlag = t.itemFlag,
-               // The plate comes straight into the column: the food target has no pickup.
-               .giveAtRest = t.symbol == std::string("Symbol26_211")},
-              art);
-  }
+  // Targets an item plays once, each drawn as what it is with a line per step.
+  // The plate comes straight into the column: the food target has no pickup.
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "Symbol26_211",
+                   .caption = "Dining table",
+                   .picture = P::Table,
+                   .flag = "noodles_hitted",
+                   .release = 33,
+                   .reward = kDirtyPlate,
+                   .before = "An empty plate. Someone is hungry.",
+                   .during = "Eating...",
+                   .after = "All eaten: only a dirty plate is left.",
+                   .hit = "nhit",
+                   .w = 280,
+                   .h = 180,
+                   .giveAtRest = true},
+                  {.symbol = "Symbol8_56",
+                   .caption = "Wooden crate",
+                   .picture = P::Crate,
+                   .flag = "hammer_hitted",
+                   .release = 37,
+                   .reward = kHandle,
+                   .before = "Nailed shut. Something is inside.",
+                   .during = "Smashing...",
+                   .after = "A handle was inside.",
+                   .hit = "hhit",
+                   .w = 280,
+                   .h = 180},
+                  {.symbol = "vhdk_283",
+                   .caption = "Dirty plate",
+                   .picture = P::Plate,
+                   .flag = "cloth_hitted",
+                   .release = 39,
+                   .reward = 0,
+                   .before = "Too dirty to read.",
+                   .during = "Wiping...",
+                   .after = "Clean: a code shows.",
+                   .hit = "chit",
+                   .w = 280,
+                   .h = 180,
+                   .code = {codeText(kPlateCode)},
+                   .codeFor = "Plate lock (here)"},
+                  {.symbol = "Symbol39_163",
+                   .caption = "Suitcase",
+                   .picture = P::Suitcase,
+                   .flag = "key_hitted1",
+                   .release = 17,
+                   .reward = kPuzzle4,
+                   .before = "Locked. It needs a key.",
+                   .during = "Unlocking...",
+                   .after = "Open: a puzzle piece inside.",
+                   .hit = "khit",
+                   .w = 280,
+                   .h = 180},
+                  {.symbol = "balloon_221",
+                   .caption = "Balloon",
+                   .picture = P::Balloon,
+                   .flag = "needle_hitted",
+                   .release = 39,
+                   .reward = kCreamCluePaper,
+                   .before = "Something rattles inside.",
+                   .during = "Pop!",
+                   .after = "A clue paper fell out.",
+                   .hit = "nhit",
+                   .w = 280,
+                   .h = 180},
+                  {.symbol = "gdjg_289",
+                   .caption = "Cream clue paper",
+                   .picture = P::Note,
+                   .flag = "clue_hitted",
+                   .release = 13,
+                   .reward = 0,
+                   .before = "Holes in it: lay the pink one on it.",
+                   .during = "Laying it on...",
+                   .after = "Read through the holes:",
+                   .hit = "chit",
+                   .w = 280,
+                   .h = 180,
+                   .code = {codeText(kHolesCode)},
+                   .codeFor = "Seven dials (here)"}});
   // The handle goes in, then a tap on the drawer pulls it open.
   addStaged(lib, "hjdhj_194",
-            {.steps = {{"handle_hitted", 2, 10, 11, "a2"},
-                       {.flag = "open2", .lockOn = 12, .lockOff = 24, .rest = 25, .tap = true}},
-             .item = 6,
+            {.steps = fitThenTap("handle_hitted", 11, "open2", 25),
+             .item = kCrushedPaper,
              .itemFlag = "crushedpaper_taken"},
             withHit(told(lib, "hjdhj_194", "Wall drawer", P::Drawer, 25,
                          {{1, 1, "A drawer without a handle."},
@@ -127,24 +159,25 @@ void addTargets(platform::Library& lib) {
 
 // The puzzle board: four outlines, each the shape and colour of its piece, in drawn pixels.
 void addBoard(platform::Library& lib) {
-  PropArt art = told(
-      lib, "Symbol1copy17_175",
-      {"Puzzle board",
-       P::Board,
-       15,
-       {{1, 1, "Put each piece on its own outline."}, {2, 14, "The board opens..."}, {15, 15, "A dice!"}},
-       420,
-       300,
-       {150, -100}});
+  PropArt art = told(lib, "Symbol1copy17_175",
+                     {.caption = "Puzzle board",
+                      .picture = P::Board,
+                      .total = 15,
+                      .parts = {{1, 1, "Put each piece on its own outline."},
+                                {2, 14, "The board opens..."},
+                                {15, 15, "A dice!"}},
+                      .w = 420,
+                      .h = 300,
+                      .reward = {150, -100}});
   const char* parts[] = {"jvhjkc_178", "ych_177", "dkhvk_179", "yhci_180"};
-  const int pieces[] = {10, 11, 12, 18};
+  const int pieces[] = {kPuzzle1, kPuzzle2, kPuzzle3, kPuzzle4};
   ItemSetRow row{.letter = 'p',
                  .partFlags = "puzzle_hitted",
                  .partFull = 15,
                  .complete = "allpuzzle_hitted",
                  .release = 14,
                  .rest = 15,
-                 .item = 13,
+                 .item = kDice2,
                  .itemFlag = "dice_taken2",
                  .hit = {-200, -140, 1, 1}};
   for (int k = 0; k < 4; ++k) {
@@ -170,32 +203,34 @@ void addDrawer(platform::Library& lib) {
                  .complete = "alldice_hitted",
                  .release = 13,
                  .rest = 14,
-                 .item = 14,
+                 .item = kBadge,
                  .itemFlag = "badge_taken",
                  .hit = {-150, -50, 300, 100}};
   const char* slots[] = {"CVFDFV_190", "hfgsdfgsf_192"};
   for (int k = 0; k < 2; ++k) {
-    addSlot(lib, slots[k], "dice_hitted" + std::to_string(k + 1), 12, 13, tables().items[7]);
+    addSlot(lib, slots[k], "dice_hitted" + std::to_string(k + 1), 12, 13, tables().items[kDice1]);
     row.partSymbols.push_back(slots[k]);
     row.parts.push_back({-50.0 + 100 * k, 0});
   }
-  addItemSet(
-      lib, "szjhsrt_185", row,
-      told(lib, "szjhsrt_185",
-           {"Dice drawer",
-            P::Drawer,
-            14,
-            {{1, 1, "Two hollows for two dice."}, {2, 13, "The drawer slides out..."}, {14, 14, "A badge!"}},
-            340,
-            220,
-            {0, -70}}));
+  addItemSet(lib, "szjhsrt_185", row,
+             told(lib, "szjhsrt_185",
+                  {.caption = "Dice drawer",
+                   .picture = P::Drawer,
+                   .total = 14,
+                   .parts = {{1, 1, "Two hollows for two dice."},
+                             {2, 13, "The drawer slides out..."},
+                             {14, 14, "A badge!"}},
+                   .w = 340,
+                   .h = 220,
+                   .reward = {0, -70}}));
 }
 
 void addWayOut(platform::Library& lib) {
   // Two keys, either first: the lock rests on "a2" after one, and after the
   // second sends the game to room 3, where the door opens.
   addStaged(lib, "YUYcopy3_280",
-            {.steps = {{"key_hitted2", 2, 32, 33, "a2"}, {"key_hitted3", 34, 0, 55, "a3"}},
+            {.steps = {{.flag = "key_hitted2", .lockOn = 2, .lockOff = 32, .rest = 33, .label = "a2"},
+                       {.flag = "key_hitted3", .lockOn = 34, .lockOff = 0, .rest = 55, .label = "a3"}},
              .sceneAtLast = "main3",
              .sceneUnless = "anim_over1"},
             withHit(told(lib, "YUYcopy3_280", "Door lock", P::Keyhole, 55,
@@ -214,16 +249,16 @@ void addWayOut(platform::Library& lib) {
                .labels = {{31, "a2"}, {32, "a3"}},
                .lockFrom = 53},
               told(lib, "YUYcopy2_209",
-                   {"The way out",
-                    P::Door,
-                    112,
-                    {{1, 1, "Locked: look at its lock."},
-                     {2, 31, "One key in: the lock wants another."},
-                     {32, 111, "The door opens..."},
-                     {112, 112, "Open!"}},
-                    200,
-                    280,
-                    {0, 40}}));
+                   {.caption = "The way out",
+                    .picture = P::Door,
+                    .total = 112,
+                    .parts = {{1, 1, "Locked: look at its lock."},
+                              {2, 31, "One key in: the lock wants another."},
+                              {32, 111, "The door opens..."},
+                              {112, 112, "Open!"}},
+                    .w = 200,
+                    .h = 280,
+                    .reward = {0, 40}}));
   addLinkButton(lib, "rtjcopy3_9", platform::button(160, 56, "More games", {}, kButtonFace), "developerPage",
                 "walkthroughs/developer.html");
 }

@@ -1,9 +1,6 @@
 // Level 16's tables put together, its library and the module's root.
-#include <map>
-
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level16/level16.h"
 #include "platform/loader.h"
@@ -19,31 +16,26 @@ const LevelTables& tables() {
     l.name = "Level 16";
     l.totalFrames = 62;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // An inspected item leaves once what it served is done: when its
     // close-up closes and at every start of play. The plate and the crushed
     // paper stay until their lock's reward is taken too: their close-up is
     // the only way to it.
-    const std::pair<int, const char*> usedUp[] = {
-        {2, "puzzlesolved1"}, {6, "puzzlesolved2"},  {23, "puzzle_taken4"}, {14, "needle_taken"},
-        {24, "clue_taken2"},  {20, "puzzlesolved3"}, {16, "key_taken2"},    {17, "key_taken3"}};
-    const std::map<int, std::string> untilTaken = {{2, "hammer_taken"}, {6, "dice_taken1"}};
-    for (auto& [item, flag] : usedUp) {
-      std::vector<std::string> also;
-      if (auto reward = untilTaken.find(item); reward != untilTaken.end()) also = {reward->second};
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item, also});
-      l.resumeRemovals.push_back({flag, item, also});
-    }
+    addUsedUp(l, {{kDirtyPlate, "puzzlesolved1", {"hammer_taken"}},
+                  {kCrushedPaper, "puzzlesolved2", {"dice_taken1"}},
+                  {kSuitcase, "puzzle_taken4"},
+                  {kBadge, "needle_taken"},
+                  {kBalloon, "clue_taken2"},
+                  {kCreamCluePaper, "puzzlesolved3"},
+                  {kWoodenClock, "key_taken2"},
+                  {kPot, "key_taken3"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
     // The high box's view opens only once the ladder stands under it.
     l.navGates = {{"zoom10", "ladder_hitted"}};
     l.flightFrom = platform::Point{465.35, 287.05};
-    l.title.delayMs = 500;
-    l.title.play = {290, 420};
-    l.title.cont = {510, 420};
-    l.title.more = {705.05, 420};
+    l.title = titleRow(420);
     l.title.moreSymbol = "rtjcopy3_9";
     l.flags = flags();
     l.instructions = howToPlay("Three rooms, a door with two keyholes and a lot of locks.",
@@ -55,13 +47,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level16::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level16.html", "Escape the Rooms: Level 16");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level16::GameMc>(); },
+      "walkthroughs/level16.html", "Escape the Rooms: Level 16");
 }
 
 }  // namespace level16

@@ -7,14 +7,14 @@ namespace level17 {
 namespace {
 using P = platform::Picture;
 
-// The four Buttons are red, green, blue and yellow; the two Keys brass (5)
-// and silver (16); the Clue Papers pink (8) and blue (11); the Bulbs all
+// The four Buttons are red, green, blue and yellow; the two Keys brass
+// and silver; the Clue Papers pink and blue; the Bulbs all
 // clear yellow. Frames 17 to 32 carry names no item has.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kButton1, .name = "Button", .flag = "button_taken1", .colour = 0xD0312D, .picture = P::Button},
     {.id = kButton2, .name = "Button", .flag = "button_taken2", .colour = 0x2E8B57, .picture = P::Button},
     {.id = kButton3, .name = "Button", .flag = "button_taken3", .colour = 0x3A7BD5, .picture = P::Button},
-    {.id = kSymbol1, .name = "Symbol", .flag = "star_taken", .colour = 0xE0B020, .picture = P::Star},
+    {.id = kStar, .name = "Symbol", .flag = "star_taken", .colour = 0xE0B020, .picture = P::Star},
     {.id = kKey1, .name = "Key", .flag = "key_taken1", .colour = 0xC9A227, .picture = P::Key},
     {.id = kButton4, .name = "Button", .flag = "button_taken4", .colour = 0xE6C229, .picture = P::Button},
     {.id = kHammer1,
@@ -23,7 +23,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .colour = 0x8B5A2B,
      .picture = P::Hammer,
      .mark = "1"},
-    {.id = kCluePaper1,
+    {.id = kPinkCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken1",
      .closeup = "iner1",
@@ -31,7 +31,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .picture = P::Note},
     {.id = kRemote1, .name = "Remote", .flag = "remote_taken", .colour = 0x333333, .picture = P::Remote},
     {.id = kBulb1, .name = "Bulb", .flag = "bulb_taken1", .colour = 0xF7E27E, .picture = P::Bulb},
-    {.id = kCluePaper2,
+    {.id = kBlueCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken2",
      .closeup = "iner2",

@@ -17,14 +17,14 @@ enum ItemId : int {
   kButton1 = 1,
   kButton2,
   kButton3,
-  kSymbol1,
+  kStar,
   kKey1,
   kButton4,
   kHammer1,
-  kCluePaper1,
+  kPinkCluePaper,
   kRemote1,
   kBulb1,
-  kCluePaper2,
+  kBlueCluePaper,
   kBulb2,
   kLever1,
   kBulb3,
@@ -64,5 +64,16 @@ class GameMc : public engine::GameMc {
 };
 
 platform::DisplayPtr makeRoot();
+
+// The codes and the order the locks check, which their clues show as well.
+inline const std::vector<int> kBoxCode = {2, 3, 5, 4, 1};       // the note in room 1
+inline const std::vector<int> kMirrorCode = {2, 4, 1, 3};       // behind the mirror
+inline const std::vector<int> kChestCode = {4, 4, 2, 1, 2, 2};  // the blue clue paper
+inline const std::vector<int> kSmallBoxCode = {2, 3, 1};        // inside the six-dial chest
+inline const std::vector<int> kCabinetCode = {3, 8, 5, 10, 6};  // the clock, then the calendar
+inline constexpr std::size_t kCabinetClockDials = 3;            // the dials the clock gives
+inline const std::vector<int> kBulbSafeCode = {5, 4, 2, 3};     // the lit bulb board
+inline const std::vector<int> kBoardCode = {4, 1, 2, 3};  // the TV, the clue paper, the painting, the poster
+inline const std::vector<int> kButtonOrder = {1, 2, 3, 4};  // the four-dial safe, open
 
 }  // namespace level17

@@ -1,6 +1,8 @@
 // Level 17's locks: six dial locks, the button board that turns into a
 // seventh, the bulb board and the ten-button order puzzle. Each says on its
 // front where its code is; an opened lock shows the next link's clue.
+#include "engine/format.h"
+#include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/props/order_puzzle.h"
 #include "levels/level17/level17.h"
@@ -16,64 +18,55 @@ using P = platform::Picture;
 
 void addDialLocks(platform::Library& lib) {
   const std::vector<CaptionedLock> rows = {
-      {"aer_279",
-       "Five-dial box: the note in this room",
-       P::Box,
-       {2, 3, 5, 4, 1},
-       {"clue_seen1"},
-       "puzzlesolved1",
-       0,
-       10,
-       {1, "button_taken1"}},
-      {"Wegcopy_66",
-       "Four-dial safe: the smashed mirror",
-       P::Safe,
-       {2, 4, 1, 3},
-       {"hammer_hitted"},
-       "puzzlesolved2",
-       0,
-       20,
-       {},
-       {},
-       {"Ten buttons (room 1):", "press 1 2 3 4"}},
-      {"Symbol6copy7_252",
-       "Six-dial chest: the blue clue paper",
-       P::Chest,
-       {4, 4, 2, 1, 2, 2},
-       {"clue_seen5"},
-       "puzzlesolved5",
-       11,
-       15,
-       {},
-       {},
-       {"Three-dial box (room 3):", "2 3 1"}},
-      {"VYH_77",
-       "Three-dial box: inside the six-dial chest",
-       P::Box,
-       {2, 3, 1},
-       {"puzzlesolved5"},
-       "puzzlesolved6",
-       0,
-       27,
-       {12, "bulb_taken2"}},
-      {"aercopy2_233",
-       "Five-dial cabinet: the clock and the calendar",
-       P::Cabinet,
-       {3, 8, 5, 10, 6},
-       {"aclue1", "aclue2"},
-       "puzzlesolved7",
-       0,
-       19,
-       {13, "lever_taken"}},
-      {"ert_74",
-       "Four-dial safe: the lit bulb board",
-       P::Safe,
-       {5, 4, 2, 3},
-       {"allbulb_hitted"},
-       "puzzlesolved8",
-       0,
-       19,
-       {16, "key_taken2"}},
+      {.symbol = "aer_279",
+       .caption = "Five-dial box: the note in this room",
+       .picture = P::Box,
+       .targets = kBoxCode,
+       .gates = {"clue_seen1"},
+       .solved = "puzzlesolved1",
+       .release = 10,
+       .reward = {kButton1, "button_taken1"}},
+      {.symbol = "Wegcopy_66",
+       .caption = "Four-dial safe: the smashed mirror",
+       .picture = P::Safe,
+       .targets = kMirrorCode,
+       .gates = {"hammer_hitted"},
+       .solved = "puzzlesolved2",
+       .release = 20,
+       .shows = {"Ten buttons (room 1):", "press " + codeText(kButtonOrder)}},
+      {.symbol = "Symbol6copy7_252",
+       .caption = "Six-dial chest: the blue clue paper",
+       .picture = P::Chest,
+       .targets = kChestCode,
+       .gates = {"clue_seen5"},
+       .solved = "puzzlesolved5",
+       .usesItem = kBlueCluePaper,
+       .release = 15,
+       .shows = {"Three-dial box (room 3):", codeText(kSmallBoxCode)}},
+      {.symbol = "VYH_77",
+       .caption = "Three-dial box: inside the six-dial chest",
+       .picture = P::Box,
+       .targets = kSmallBoxCode,
+       .gates = {"puzzlesolved5"},
+       .solved = "puzzlesolved6",
+       .release = 27,
+       .reward = {kBulb2, "bulb_taken2"}},
+      {.symbol = "aercopy2_233",
+       .caption = "Five-dial cabinet: the clock and the calendar",
+       .picture = P::Cabinet,
+       .targets = kCabinetCode,
+       .gates = {"aclue1", "aclue2"},
+       .solved = "puzzlesolved7",
+       .release = 19,
+       .reward = {kLever1, "lever_taken"}},
+      {.symbol = "ert_74",
+       .caption = "Four-dial safe: the lit bulb board",
+       .picture = P::Safe,
+       .targets = kBulbSafeCode,
+       .gates = {"allbulb_hitted"},
+       .solved = "puzzlesolved8",
+       .release = 19,
+       .reward = {kKey2, "key_taken2"}},
   };
   addCaptionedLocks(lib, rows);
 }
@@ -96,8 +89,10 @@ void addPlacements(platform::Library& lib, const Placements& p) {
 // Four Buttons first, then the dials 4 1 2 3 behind four gates.
 void addButtonBoard(platform::Library& lib) {
   PropArt board = lockArt("Button board", 4, P::Board, 60, 320);
-  const Placements buttons{
-      {"GHFK_205", "HFU_207", "JEF_208", "UED_209"}, {15, 14, 14, 14}, "button_hitted", 17};
+  const Placements buttons{.symbols = {"GHFK_205", "HFU_207", "JEF_208", "UED_209"},
+                           .release = {15, 14, 14, 14},
+                           .used = "button_hitted",
+                           .item = kButton5};
   addPlacements(lib, buttons);
   for (int k = 0; k < 4; ++k)
     board.extra.push_back(
@@ -106,13 +101,13 @@ void addButtonBoard(platform::Library& lib) {
   board.extra.push_back(platform::place("rytkdyuf_195.bhit", "bhit", 0, -95, 1, 1, 1));
   board.rewardAt = {240, 0};
   addDialLock(lib, "rytkdyuf_195",
-              {.targets = {4, 1, 2, 3},
+              {.targets = kBoardCode,
                .gates = {"open2", "clue1", "clue2", "clue3"},
-               .usesItem = 8,
+               .usesItem = kPinkCluePaper,
                .solved = "puzzlesolved4",
                .release = 19,
                .rest = 20,
-               .item = 10,
+               .item = kBulb1,
                .itemFlag = "bulb_taken1",
                .dialW = 60,
                .dialFrame = 2,
@@ -122,8 +117,10 @@ void addButtonBoard(platform::Library& lib) {
 
 // Four Bulbs light it up; lit, it shows the last safe's code.
 void addBulbBoard(platform::Library& lib) {
-  const Placements bulbs{
-      {"DDFS_177", "GJH_180", "HFJC_182", "Symbol3_184"}, {24, 24, 24, 24}, "bulb_hitted", 10};
+  const Placements bulbs{.symbols = {"DDFS_177", "GJH_180", "HFJC_182", "Symbol3_184"},
+                         .release = {24, 24, 24, 24},
+                         .used = "bulb_hitted",
+                         .item = kBulb1};
   addPlacements(lib, bulbs);
   ItemSetRow row{.partFlags = "bulb_hitted",
                  .partFull = 25,
@@ -138,8 +135,8 @@ void addBulbBoard(platform::Library& lib) {
   PropArt art = told(
       lib, "a4qh5e_175", "Bulb board", P::Board, 7,
       {{1, 1, "Four sockets for four bulbs."}, {2, 6, "The bulbs light up..."}, {7, 7, "Lit."}}, 460, 260);
-  art.extra.push_back(
-      codeCard(lib, "a4qh5e_175.code", "Four-dial safe (room 3)", {"5 4 2 3"}, 7, 7, {0, -90}, 260, 60));
+  art.extra.push_back(codeCard(lib, "a4qh5e_175.code", "Four-dial safe (room 3)", {codeText(kBulbSafeCode)},
+                               7, 7, {0, -90}, 260, 60));
   addItemSet(lib, "a4qh5e_175", row, art);
 }
 
@@ -151,11 +148,11 @@ void addOrderPuzzle(platform::Library& lib) {
            {{1, 1, "Press the buttons in order."}, {2, 18, "Opening..."}, {19, 19, "Open."}}, 620, 220);
   engine::addOrderPuzzle(lib, "dstnhryjns_256",
                          {.buttons = 10,
-                          .correctstring = "S1S2S3S4",
+                          .correctstring = orderString(kButtonOrder),
                           .gate = "puzzlesolved2",
                           .solved = "puzzlesolved3",
                           .release = 18,
-                          .item = 8,
+                          .item = kPinkCluePaper,
                           .itemFlag = "clue_taken1",
                           .marks = marks,
                           .buttonSize = 50},

@@ -1,7 +1,10 @@
 // Level 17's props: the star and key targets, the mirror, the TV, the
 // roller and the door (an item, then a tap), the cupboard, the third
 // button's stand with its picture in the room, and the exit clip.
+#include "engine/format.h"
 #include "engine/game_mc.h"
+#include "engine/props/clue_text.h"
+#include "engine/props/fit_then_tap.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level17/level17.h"
@@ -16,65 +19,40 @@ namespace {
 using P = platform::Picture;
 
 void addTargets(platform::Library& lib) {
-  struct Row {
-    const char* symbol;
-    const char* caption;
-    P picture;
-    const char* hit;
-    const char* flag;
-    int release;
-    Reward reward;
-    const char* before;
-    const char* after;
-    std::vector<std::string> shows;  // a code on the last frame ({} none)
-  };
-  const Row rows[] = {
-      {"Symbol6copy6_211",
-       "Star plate",
-       P::Statue,
-       "shit",
-       "star_hitted",
-       31,
-       {5, "key_taken1"},
-       "A star-shaped hollow.",
-       "The plate slides aside: a key."},
-      {"Wegcopy2_61",
-       "Keyhole box",
-       P::Chest,
-       "khit",
-       "key_hitted1",
-       43,
-       {6, "button_taken4"},
-       "A small brass keyhole.",
-       "The box opens: a yellow button."},
-      {"vh7copy_216",
-       "Mirror",
-       P::Mirror,
-       "hhit",
-       "hammer_hitted",
-       31,
-       {},
-       "An old mirror. Something is behind it.",
-       "Smashed. Numbers were behind it.",
-       {"2 4 1 3"}},
-  };
-  for (auto& r : rows) {
-    int rest = r.release + 1;
-    PropArt art =
-        withHit(told(lib, r.symbol, r.caption, r.picture, rest,
-                     {{1, 1, r.before}, {2, r.release, "Something moves..."}, {rest, rest, r.after}}),
-                r.hit);
-    if (!r.shows.empty())
-      art.extra.push_back(codeCard(lib, std::string(r.symbol) + ".code", "Four-dial safe (room 1)", r.shows,
-                                   rest, rest, {0, -10}));
-    addTarget(lib, r.symbol,
-              {.flag = r.flag,
-               .release = r.release,
-               .rest = rest,
-               .item = r.reward.item,
-               .itemFlag = r.reward.flag},
-              art);
-  }
+  addToldTargets(lib, tables().items,
+                 {{.symbol = "Symbol6copy6_211",
+                   .caption = "Star plate",
+                   .picture = P::Statue,
+                   .flag = "star_hitted",
+                   .release = 31,
+                   .reward = kKey1,
+                   .before = "A star-shaped hollow.",
+                   .during = "Something moves...",
+                   .after = "The plate slides aside: a key.",
+                   .hit = "shit"},
+                  {.symbol = "Wegcopy2_61",
+                   .caption = "Keyhole box",
+                   .picture = P::Chest,
+                   .flag = "key_hitted1",
+                   .release = 43,
+                   .reward = kButton4,
+                   .before = "A small brass keyhole.",
+                   .during = "Something moves...",
+                   .after = "The box opens: a yellow button.",
+                   .hit = "khit"},
+                  {.symbol = "vh7copy_216",
+                   .caption = "Mirror",
+                   .picture = P::Mirror,
+                   .flag = "hammer_hitted",
+                   .release = 31,
+                   .reward = 0,
+                   .before = "An old mirror. Something is behind it.",
+                   .during = "Something moves...",
+                   .after = "Smashed. Numbers were behind it.",
+                   .hit = "hhit",
+                   .code = {codeText(kMirrorCode)},
+                   .codeFor = "Four-dial safe (room 1)",
+                   .codeAt = {0, -10}}});
 }
 
 // Props that take an item, rest on "a2" and open on a tap.
@@ -86,16 +64,11 @@ void addTwoStageProps(platform::Library& lib) {
                              {12, 36, "A picture comes up..."},
                              {37, 37, "The screen shows a number."}}),
                        "rhit");
-  tv.extra.push_back(codeCard(lib, "wta_246.code", "Button board (room 1)", {"1st: 4"}, 37, 37, {0, -20}));
-  addStaged(lib, "wta_246",
-            {.steps = {{"remote_hitted", 2, 10, 11, "a2"},
-                       {.flag = "open2", .lockOn = 12, .lockOff = 36, .rest = 37, .tap = true}}},
-            tv);
+  tv.extra.push_back(codeCard(lib, "wta_246.code", "Button board (room 1)", {placeText(0, kBoardCode[0])}, 37,
+                              37, {0, -20}));
+  addStaged(lib, "wta_246", {.steps = fitThenTap("remote_hitted", 11, "open2", 37)}, tv);
   addStaged(lib, "ydkdty_187",
-            {.steps = {{"lever_hitted", 2, 17, 18, "a2"},
-                       {.flag = "open3", .lockOn = 19, .lockOff = 39, .rest = 40, .tap = true}},
-             .item = 14,
-             .itemFlag = "bulb_taken3"},
+            {.steps = fitThenTap("lever_hitted", 18, "open3", 40), .item = kBulb3, .itemFlag = "bulb_taken3"},
             withHit(told(lib, "ydkdty_187", "Roller", P::Curtain, 40,
                          {{1, 1, "A rolled-down shutter with an empty lever slot."},
                           {2, 17, "The lever slides in..."},
@@ -104,31 +77,52 @@ void addTwoStageProps(platform::Library& lib) {
                           {40, 40, "Rolled up: a bulb was behind it."}}),
                     "lhit"));
   // Opened, the door sends the game to the first room, where the way out plays.
-  addStaged(
-      lib, "YUY_300",
-      {.steps = {{"key_hitted2", 2, 15, 16, "a2"}, {.flag = "open4", .lockOn = 0, .rest = 17, .tap = true}},
-       .sceneAtLast = "main1"},
-      withHit(told(lib, "YUY_300", "The way out", P::Door, 17,
-                   {{1, 1, "Locked. A silver key would fit."},
-                    {2, 15, "The key turns..."},
-                    {16, 17, "Unlocked. Tap the door to go out."}},
-                   300, 230),
-              "khit"));
+  addStaged(lib, "YUY_300",
+            {.steps = {{.flag = "key_hitted2", .lockOn = 2, .lockOff = 15, .rest = 16, .label = "a2"},
+                       {.flag = "open4", .lockOn = 0, .rest = 17, .tap = true}},
+             .sceneAtLast = "main1"},
+            withHit(told(lib, "YUY_300", "The way out", P::Door, 17,
+                         {{1, 1, "Locked. A silver key would fit."},
+                          {2, 15, "The key turns..."},
+                          {16, 17, "Unlocked. Tap the door to go out."}},
+                         300, 230),
+                    "khit"));
 }
 
 void addOthers(platform::Library& lib) {
-  addOpenable(lib, "arhcopy_171",
-              {.flag = "open1", .release = 13, .rest = 14, .item = 2, .itemFlag = "button_taken2"},
-              told(lib, "arhcopy_171", "Cupboard", P::Cupboard, 14,
-                   {{1, 1, "Closed. Tap to open it."}, {2, 13, "Opening..."}, {14, 14, "Open."}}));
-  addItemHolder(lib, "aghrhethbtrhcopy_291", {.item = 3, .flag = "button_taken3"},
-                told(lib, "aghrhethbtrhcopy_291", {"Little stand", P::Table, 1, {}, 240, 160, {0, -10}}));
-  addTakenPicture(lib, "aghrhethbtrh_214", {.item = 3, .flag = "button_taken3"},
-                  told(lib, "aghrhethbtrh_214", {"Stand (a zoom away)", P::Table, 12, {}, 150, 120, {0, 0}}));
-  addOneShot(
-      lib, "dgrryry4y5_87", {.trigger = "open4", .rest = 35, .exit = true, .from = 17},
-      told(lib, "dgrryry4y5_87",
-           {"The way out", P::Door, 35, {{1, 16, "Shut."}, {17, 35, "Out you go..."}}, 160, 200, {0, 0}}));
+  addToldOpenables(lib, {{.symbol = "arhcopy_171",
+                          .flag = "open1",
+                          .release = 13,
+                          .rest = 14,
+                          .item = kButton2,
+                          .itemFlag = "button_taken2",
+                          .caption = "Cupboard",
+                          .picture = P::Cupboard}});
+  addItemHolder(lib, "aghrhethbtrhcopy_291", {.item = kButton3, .flag = "button_taken3"},
+                told(lib, "aghrhethbtrhcopy_291",
+                     {.caption = "Little stand",
+                      .picture = P::Table,
+                      .total = 1,
+                      .w = 240,
+                      .h = 160,
+                      .reward = {0, -10}}));
+  addTakenPicture(lib, "aghrhethbtrh_214", {.item = kButton3, .flag = "button_taken3"},
+                  told(lib, "aghrhethbtrh_214",
+                       {.caption = "Stand (a zoom away)",
+                        .picture = P::Table,
+                        .total = 12,
+                        .w = 150,
+                        .h = 120,
+                        .reward = {0, 0}}));
+  addOneShot(lib, "dgrryry4y5_87", {.trigger = "open4", .rest = 35, .exit = true, .from = 17},
+             told(lib, "dgrryry4y5_87",
+                  {.caption = "The way out",
+                   .picture = P::Door,
+                   .total = 35,
+                   .parts = {{1, 16, "Shut."}, {17, 35, "Out you go..."}},
+                   .w = 160,
+                   .h = 200,
+                   .reward = {0, 0}}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Level 17's tables put together, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level17/level17.h"
 #include "platform/loader.h"
@@ -17,21 +16,14 @@ const LevelTables& tables() {
     l.name = "Level 17";
     l.totalFrames = 65;
     l.scenes = scenes();
-    for (int n = 1; n <= 6; ++n) l.rooms.push_back("main" + std::to_string(n));
+    l.rooms = mainRooms(6);
     l.items = items();
     // A clue paper leaves once its lock is solved, when its close-up closes
     // and at every start of play.
-    const std::pair<int, const char*> usedUp[] = {{8, "puzzlesolved4"}, {11, "puzzlesolved5"}};
-    for (auto& [item, flag] : usedUp) {
-      l.closeRemovals.push_back({"i" + std::to_string(item), flag, item});
-      l.resumeRemovals.push_back({flag, item});
-    }
+    addUsedUp(l, {{kPinkCluePaper, "puzzlesolved4"}, {kBlueCluePaper, "puzzlesolved5"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
-    l.title.delayMs = 500;
-    l.title.play = {290, 420};
-    l.title.cont = {510, 420};
-    l.title.more = {705.05, 420};
+    l.title = titleRow(420);
     l.flags = flags();
     l.instructions =
         howToPlay("Three rooms, a chain of locks and a door that leads out through the first room.",
@@ -42,13 +34,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level17::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level17.html", "Escape the Rooms: Level 17");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level17::GameMc>(); },
+      "walkthroughs/level17.html", "Escape the Rooms: Level 17");
 }
 
 }  // namespace level17

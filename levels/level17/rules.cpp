@@ -21,17 +21,17 @@ UseRule board(std::vector<std::string> items, const std::string& scene, const st
 std::vector<UseRule> rules() {
   using engine::useRule;
   return {
-      useRule(4, "zoom6", "smc", "shit", "star_hitted"),
-      useRule(9, "zoom13", "tvMc", "rhit", "remote_hitted"),
-      useRule(16, "zoom27", "doorMc", "khit", "key_hitted2"),
-      useRule(5, "zoom7", "kmc", "khit", "key_hitted1"),
-      useRule(7, "zoom9", "mirrorMc", "hhit", "hammer_hitted"),
-      useRule(13, "zoom23", "rollMc", "lhit", "lever_hitted"),
+      useRule(kStar, "zoom6", "smc", "shit", "star_hitted"),
+      useRule(kRemote1, "zoom13", "tvMc", "rhit", "remote_hitted"),
+      useRule(kKey2, "zoom27", "doorMc", "khit", "key_hitted2"),
+      useRule(kKey1, "zoom7", "kmc", "khit", "key_hitted1"),
+      useRule(kHammer1, "zoom9", "mirrorMc", "hhit", "hammer_hitted"),
+      useRule(kLever1, "zoom23", "rollMc", "lhit", "lever_hitted"),
       // The fourth Button also frees the input: the board's dials show at once.
-      board({"i1", "i2", "i3", "i6"}, "zoom16", "puzzleMc", "button_hitted", "allbutton_hitted",
-            AfterSet::UnlockPlay2),
-      board({"i10", "i12", "i14", "i15"}, "zoom25", "bulbMc", "bulb_hitted", "allbulb_hitted",
-            AfterSet::PlayFrom2),
+      board(engine::itemNames({kButton1, kButton2, kButton3, kButton4}), "zoom16", "puzzleMc",
+            "button_hitted", "allbutton_hitted", AfterSet::UnlockPlay2),
+      board(engine::itemNames({kBulb1, kBulb2, kBulb3, kBulb4}), "zoom25", "bulbMc", "bulb_hitted",
+            "allbulb_hitted", AfterSet::PlayFrom2),
   };
 }
 

@@ -3,6 +3,9 @@
 // the close-ups "iner1" 58 and "iner2" 59 and the score 65. "zoom1" to
 // "zoom27" have a button in the room their back arrow returns to; "zoom28"
 // to "zoom31" hold nothing and no button leads to them.
+#include "engine/decor_view.h"
+#include "engine/format.h"
+#include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -23,45 +26,187 @@ using View = engine::FramedView;
 
 using engine::childAt;
 using engine::decor;
+using engine::decorView;
 using engine::pickupChild;
 Child card(const std::string& symbol) { return childAt(symbol, "clue"); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {20, {1, 1, "Five-dial box", P::Box, {childAt("aer_279", "lock1")}}},
-      {21, {2, 1, "Four-dial safe", P::Safe, {childAt("Wegcopy_66", "lock2")}}},
-      {22, {3, 1, "Note on the wall", P::Note, {card("Clue_five")}, 0, "clue_seen1"}},
-      {28, {9, 1, "Mirror", P::Mirror, {childAt("vh7copy_216", "mirrorMc")}}},
-      {31, {12, 1, "Ten buttons", P::Keypad, {childAt("dstnhryjns_256", "orderMc")}}},
-      {35, {14, 1, "Painting", P::Painting, {card("Clue_third")}, 0, "clue2"}},
-      {40, {27, 1, "The way out", P::Door, {childAt("YUY_300", "doorMc")}}},
-      {42, {15, 1, "Calendar", P::Calendar, {card("Clue_lever2")}, 0, "aclue2"}},
-      {47, {16, 1, "Button board", P::Board, {childAt("rytkdyuf_195", "puzzleMc")}}},
-      {48, {28, 1, "Corner", P::Plant, {decor()}, 0, "", false}},
+      {20,
+       {.zoom = 1,
+        .room = 1,
+        .caption = "Five-dial box",
+        .picture = P::Box,
+        .children = {childAt("aer_279", "lock1")}}},
+      {21,
+       {.zoom = 2,
+        .room = 1,
+        .caption = "Four-dial safe",
+        .picture = P::Safe,
+        .children = {childAt("Wegcopy_66", "lock2")}}},
+      {22,
+       {.zoom = 3,
+        .room = 1,
+        .caption = "Note on the wall",
+        .picture = P::Note,
+        .children = {card("Clue_five")},
+        .clue = "clue_seen1"}},
+      {28,
+       {.zoom = 9,
+        .room = 1,
+        .caption = "Mirror",
+        .picture = P::Mirror,
+        .children = {childAt("vh7copy_216", "mirrorMc")}}},
+      {31,
+       {.zoom = 12,
+        .room = 1,
+        .caption = "Ten buttons",
+        .picture = P::Keypad,
+        .children = {childAt("dstnhryjns_256", "orderMc")}}},
+      {35,
+       {.zoom = 14,
+        .room = 1,
+        .caption = "Painting",
+        .picture = P::Painting,
+        .children = {card("Clue_third")},
+        .clue = "clue2"}},
+      {40,
+       {.zoom = 27,
+        .room = 1,
+        .caption = "The way out",
+        .picture = P::Door,
+        .children = {childAt("YUY_300", "doorMc")}}},
+      {42,
+       {.zoom = 15,
+        .room = 1,
+        .caption = "Calendar",
+        .picture = P::Calendar,
+        .children = {card("Clue_lever2")},
+        .clue = "aclue2"}},
+      {47,
+       {.zoom = 16,
+        .room = 1,
+        .caption = "Button board",
+        .picture = P::Board,
+        .children = {childAt("rytkdyuf_195", "puzzleMc")}}},
+      {48, decorView(28, 1, "Corner", P::Plant)},
       // "main2"
-      {24, {5, 2, "Cupboard", P::Cupboard, {childAt("arhcopy_171", "cupboard")}}},
-      {26, {4, 2, "Shelf", P::Shelf, {pickupChild(4)}, 4}},
-      {29, {8, 2, "Toolbox", P::Toolbox, {pickupChild(7)}, 7}},
-      {33, {10, 2, "Sofa", P::Sofa, {pickupChild(9)}, 9}},
-      {36, {17, 2, "Poster", P::Poster, {card("Clue_fourth")}, 0, "clue3"}},
-      {38, {11, 2, "Desk", P::Desk, {pickupChild(11)}, 11}},
-      {41, {18, 2, "Clock", P::Clock, {card("Clue_lever1")}, 0, "aclue1"}},
-      {44, {13, 2, "TV", P::Tv, {childAt("wta_246", "tvMc")}}},
-      {46, {29, 2, "Rug", P::Rug, {decor()}, 0, "", false}},
+      {24,
+       {.zoom = 5,
+        .room = 2,
+        .caption = "Cupboard",
+        .picture = P::Cupboard,
+        .children = {childAt("arhcopy_171", "cupboard")}}},
+      {26,
+       {.zoom = 4,
+        .room = 2,
+        .caption = "Shelf",
+        .picture = P::Shelf,
+        .children = {pickupChild(kStar)},
+        .pickup = kStar}},
+      {29,
+       {.zoom = 8,
+        .room = 2,
+        .caption = "Toolbox",
+        .picture = P::Toolbox,
+        .children = {pickupChild(kHammer1)},
+        .pickup = kHammer1}},
+      {33,
+       {.zoom = 10,
+        .room = 2,
+        .caption = "Sofa",
+        .picture = P::Sofa,
+        .children = {pickupChild(kRemote1)},
+        .pickup = kRemote1}},
+      {36,
+       {.zoom = 17,
+        .room = 2,
+        .caption = "Poster",
+        .picture = P::Poster,
+        .children = {card("Clue_fourth")},
+        .clue = "clue3"}},
+      {38,
+       {.zoom = 11,
+        .room = 2,
+        .caption = "Desk",
+        .picture = P::Desk,
+        .children = {pickupChild(kBlueCluePaper)},
+        .pickup = kBlueCluePaper}},
+      {41,
+       {.zoom = 18,
+        .room = 2,
+        .caption = "Clock",
+        .picture = P::Clock,
+        .children = {card("Clue_lever1")},
+        .clue = "aclue1"}},
+      {44,
+       {.zoom = 13, .room = 2, .caption = "TV", .picture = P::Tv, .children = {childAt("wta_246", "tvMc")}}},
+      {46, decorView(29, 2, "Rug", P::Rug)},
       // "main3"
-      {23, {6, 3, "Star plate", P::Statue, {childAt("Symbol6copy6_211", "smc")}}},
-      {25, {7, 3, "Keyhole box", P::Chest, {childAt("Wegcopy2_61", "kmc")}}},
-      {27, {19, 3, "Little stand", P::Table, {childAt("aghrhethbtrhcopy_291", "holder")}}},
-      {30, {20, 3, "Six-dial chest", P::Chest, {childAt("Symbol6copy7_252", "lock3")}}},
-      {32, {21, 3, "Three-dial box", P::Box, {childAt("VYH_77", "lock4")}}},
-      {34, {22, 3, "Five-dial cabinet", P::Cabinet, {childAt("aercopy2_233", "lock5")}}},
-      {37, {23, 3, "Roller", P::Curtain, {childAt("ydkdty_187", "rollMc")}}},
-      {39, {24, 3, "Four-dial safe", P::Safe, {childAt("ert_74", "lock6")}}},
-      {43, {25, 3, "Bulb board", P::Board, {childAt("a4qh5e_175", "bulbMc")}}},
-      {45, {26, 3, "Basket", P::Basket, {pickupChild(15)}, 15}},
-      {49, {30, 3, "Window", P::Window, {decor()}, 0, "", false}},
-      {50, {31, 3, "Fireplace", P::Fireplace, {decor()}, 0, "", false}},
+      {23,
+       {.zoom = 6,
+        .room = 3,
+        .caption = "Star plate",
+        .picture = P::Statue,
+        .children = {childAt("Symbol6copy6_211", "smc")}}},
+      {25,
+       {.zoom = 7,
+        .room = 3,
+        .caption = "Keyhole box",
+        .picture = P::Chest,
+        .children = {childAt("Wegcopy2_61", "kmc")}}},
+      {27,
+       {.zoom = 19,
+        .room = 3,
+        .caption = "Little stand",
+        .picture = P::Table,
+        .children = {childAt("aghrhethbtrhcopy_291", "holder")}}},
+      {30,
+       {.zoom = 20,
+        .room = 3,
+        .caption = "Six-dial chest",
+        .picture = P::Chest,
+        .children = {childAt("Symbol6copy7_252", "lock3")}}},
+      {32,
+       {.zoom = 21,
+        .room = 3,
+        .caption = "Three-dial box",
+        .picture = P::Box,
+        .children = {childAt("VYH_77", "lock4")}}},
+      {34,
+       {.zoom = 22,
+        .room = 3,
+        .caption = "Five-dial cabinet",
+        .picture = P::Cabinet,
+        .children = {childAt("aercopy2_233", "lock5")}}},
+      {37,
+       {.zoom = 23,
+        .room = 3,
+        .caption = "Roller",
+        .picture = P::Curtain,
+        .children = {childAt("ydkdty_187", "rollMc")}}},
+      {39,
+       {.zoom = 24,
+        .room = 3,
+        .caption = "Four-dial safe",
+        .picture = P::Safe,
+        .children = {childAt("ert_74", "lock6")}}},
+      {43,
+       {.zoom = 25,
+        .room = 3,
+        .caption = "Bulb board",
+        .picture = P::Board,
+        .children = {childAt("a4qh5e_175", "bulbMc")}}},
+      {45,
+       {.zoom = 26,
+        .room = 3,
+        .caption = "Basket",
+        .picture = P::Basket,
+        .children = {pickupChild(kBulb4)},
+        .pickup = kBulb4}},
+      {49, decorView(30, 3, "Window", P::Window)},
+      {50, decorView(31, 3, "Fireplace", P::Fireplace)},
   };
   return rows;
 }
@@ -76,10 +221,7 @@ const std::vector<engine::ZoomView>& zoomViews() {
 std::vector<Scene> scenes() {
   using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 17"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 17", 6, 16);
   for (int n = 1; n <= 3; ++n) {
     Scene room = engine::viewRoom(16 + n, n, zoomViews());
     // The way out plays here once the door is open; the third button's
@@ -99,13 +241,15 @@ void addSceneSymbols(platform::Library& lib) {
   using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items);
   lib.add("Decor", platform::shapeSymbol(platform::label(360, 60, "Nothing useful here.", 20)));
-  addCard(lib, "Clue_five", "Five-dial box (room 1)", {"2 3 5 4 1"});
-  addCard(lib, "Clue_third", "Button board (room 1)", {"3rd: 2"});
-  addCard(lib, "Clue_fourth", "Button board (room 1)", {"4th: 3"});
-  addCard(lib, "Clue_lever1", "Five-dial cabinet (room 3)", {"3 8 5 _ _"});
-  addCard(lib, "Clue_lever2", "Five-dial cabinet (room 3)", {"_ _ _ 10 6"});
-  addCard(lib, "Clue_paper8", "Button board (room 1)", {"2nd: 1"});
-  addCard(lib, "Clue_paper11", "Six-dial chest (room 3)", {"4 4 2 1 2 2"});
+  addCard(lib, "Clue_five", "Five-dial box (room 1)", {engine::codeText(kBoxCode)});
+  addCard(lib, "Clue_third", "Button board (room 1)", {engine::placeText(2, kBoardCode[2])});
+  addCard(lib, "Clue_fourth", "Button board (room 1)", {engine::placeText(3, kBoardCode[3])});
+  addCard(lib, "Clue_lever1", "Five-dial cabinet (room 3)",
+          {engine::codePart(kCabinetCode, 0, kCabinetClockDials)});
+  addCard(lib, "Clue_lever2", "Five-dial cabinet (room 3)",
+          {engine::codePart(kCabinetCode, kCabinetClockDials, kCabinetCode.size())});
+  addCard(lib, "Clue_paper8", "Button board (room 1)", {engine::placeText(1, kBoardCode[1])});
+  addCard(lib, "Clue_paper11", "Six-dial chest (room 3)", {engine::codeText(kChestCode)});
 }
 
 }  // namespace level17

@@ -8,8 +8,8 @@ namespace {
 using P = platform::Picture;
 
 // Items that share a name differ by colour: the four T-shirts (the fourth
-// named "Card") red, green, blue and yellow; the Clue Papers cream (5), pink
-// (7) and blue (19); the six Coins gold.
+// named "Card") red, green, blue and yellow; the Clue Papers cream, pink
+// and blue; the six Coins gold.
 const std::vector<engine::ItemRow> kItemRows = {
     {.id = kTShirt1,
      .name = "T Shirt",
@@ -35,7 +35,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .closeup = "iner2",
      .colour = 0xA0522D,
      .picture = P::Box},
-    {.id = kCluePaper1,
+    {.id = kCreamCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken1",
      .closeup = "iner4",
@@ -47,7 +47,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .closeup = "iner5",
      .colour = 0x8E44AD,
      .picture = P::Handbag},
-    {.id = kCluePaper2,
+    {.id = kPinkCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken2",
      .closeup = "iner7",
@@ -73,7 +73,7 @@ const std::vector<engine::ItemRow> kItemRows = {
     {.id = kCoin3, .name = "Coin", .flag = "coin_taken3", .colour = 0xC9A227, .picture = P::Coin},
     {.id = kCoin4, .name = "Coin", .flag = "coin_taken4", .colour = 0xC9A227, .picture = P::Coin},
     {.id = kCoin5, .name = "Coin", .flag = "coin_taken5", .colour = 0xC9A227, .picture = P::Coin},
-    {.id = kCluePaper3,
+    {.id = kBlueCluePaper,
      .name = "Clue Paper",
      .flag = "clue_taken3",
      .closeup = "iner9",
@@ -99,7 +99,7 @@ const std::vector<engine::ItemRow> kItemRows = {
      .colour = 0xE67E22,
      .picture = P::Puzzle},
     {.id = kCoin6, .name = "Coin", .flag = "coin_taken6", .colour = 0xC9A227, .picture = P::Coin},
-    {.id = kCard,
+    {.id = kTShirt4,
      .name = "Card",
      .flag = "tshirt_taken4",
      .closeup = "iner3",

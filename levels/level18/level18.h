@@ -19,9 +19,9 @@ enum ItemId : int {
   kTShirt2,
   kShoe,
   kBox,
-  kCluePaper1,
+  kCreamCluePaper,
   kHandBag,
-  kCluePaper2,
+  kPinkCluePaper,
   kMagnifier,
   kMan,
   kCap,
@@ -33,13 +33,13 @@ enum ItemId : int {
   kCoin3,
   kCoin4,
   kCoin5,
-  kCluePaper3,
+  kBlueCluePaper,
   kDocument,
   kBlade,
   kTShirt3,
   kPuzzle,
   kCoin6,
-  kCard,
+  kTShirt4,
 };
 
 const engine::LevelTables& tables();
@@ -51,6 +51,18 @@ std::vector<engine::Data::Flag> flags();
 void addSceneSymbols(platform::Library& lib);
 void addProps(platform::Library& lib);
 void addLocks(platform::Library& lib);
+
+// The codes the locks check, which their clues show as well.
+inline const std::vector<int> kSafeCode = {4, 2, 3};          // the cupboard, the drawer, the chest
+inline const std::vector<int> kTShirtCode = {1, 2, 3, 4};     // the T-shirts, one digit each
+inline const std::vector<int> kChestCode = {1, 3, 2};         // the cream clue paper, then the puzzle
+inline constexpr std::size_t kChestPaperDials = 2;            // the dials the clue paper gives
+inline const std::vector<int> kCabinetCode = {1, 3, 4, 2};    // the pot, through the magnifier
+inline const std::vector<int> kDrawerCode = {9, 4, 7, 6};     // the painting
+inline const std::vector<int> kLastSafeCode = {3, 5, 10, 8};  // the four-dial drawer, open
+
+// The man's clothes, in the order he wears them (cap, tie, shirt, pant).
+inline constexpr int kClothes[] = {kCap, kTie, kShirt, kPant};
 
 // The switches of the panel that stand on at its solution (the others off).
 const std::vector<int>& switchesOn();

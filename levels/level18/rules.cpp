@@ -9,21 +9,21 @@ using engine::UseRule;
 
 std::vector<UseRule> rules() {
   // The magnifier hides while the pot plays; the pot hands it back, every time.
-  UseRule magnifier = engine::useRule(8, "zoom11", "potMc", "mhit", "magnifier_hitted");
+  UseRule magnifier = engine::useRule(kMagnifier, "zoom11", "potMc", "mhit", "magnifier_hitted");
   magnifier.guard.clear();
   magnifier.effect = Effect::KeepSlot;
   // Any coin into the cup's lowest empty place.
-  UseRule coins = engine::setRule(Effect::Counter, {"i14", "i15", "i16", "i17", "i18", "i24"}, "zoom24",
-                                  "cupMc", "chit", {"c1", "c2", "c3", "c4", "c5", "c6"}, "coin_hitted",
-                                  "allcoin_hitted", AfterSet::PlayFrom2);
+  UseRule coins = engine::setRule(
+      Effect::Counter, engine::itemNames({kCoin1, kCoin2, kCoin3, kCoin4, kCoin5, kCoin6}), "zoom24", "cupMc",
+      "chit", {"c1", "c2", "c3", "c4", "c5", "c6"}, "coin_hitted", "allcoin_hitted", AfterSet::PlayFrom2);
   // Each piece of clothing onto the man, once his clue paper has been read;
   // dressed, he takes that clue paper back.
   UseRule clothes =
-      engine::setRule(Effect::Set, {"i10", "i11", "i12", "i13"}, "iner8", "manMc", "dhit",
+      engine::setRule(Effect::Set, engine::itemNames({kCap, kTie, kShirt, kPant}), "iner8", "manMc", "dhit",
                       {"d1", "d2", "d3", "d4"}, "dress_hitted", "alldress_hitted", AfterSet::PlayFrom2);
   clothes.needs = {"hint_seen"};
-  clothes.afterRemoves = {7};
-  return {magnifier, engine::useRule(21, "iner2", "boxMc", "bhit", "blade_hitted"), coins, clothes};
+  clothes.afterRemoves = {kPinkCluePaper};
+  return {magnifier, engine::useRule(kBlade, "iner2", "boxMc", "bhit", "blade_hitted"), coins, clothes};
 }
 
 }  // namespace level18

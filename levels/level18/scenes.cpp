@@ -5,6 +5,10 @@
 // views "zoom26" to "zoom31" have none and hold nothing.
 #include <algorithm>
 
+#include "engine/decor_view.h"
+#include "engine/format.h"
+#include "engine/picture_card.h"
+#include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -25,46 +29,180 @@ using engine::childAt;
 using engine::pickupChild;
 
 using engine::decor;
-View empty(int frame, int zoom, int room, const char* caption, P picture) {
-  return {frame, {zoom, room, caption, picture, {decor()}, 0, "", false}};
-}
-
+using engine::decorView;
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
       // "main1"
-      {20, {1, 1, "Cupboard", P::Cupboard, {childAt("_4AWcopy_58", "prop1")}}},
-      {21, {2, 1, "Drawer", P::Drawer, {childAt("SRT_402", "prop2")}}},
-      {22, {3, 1, "Chest", P::Chest, {childAt("_4AW_410", "prop3")}}},
-      {26, {4, 1, "Three-dial safe", P::Safe, {childAt("arae_270", "lock1")}}},
-      {27, {5, 1, "Rug", P::Rug, {pickupChild(3)}, 3}},
-      {34, {6, 1, "Hat stand", P::PegRack, {pickupChild(10)}, 10}},
-      {41, {7, 1, "Chair", P::Chair, {pickupChild(15)}, 15}},
-      {46, {8, 1, "Wardrobe", P::Wardrobe, {childAt("AEWHr_64", "wardrobe")}}},
-      empty(47, 26, 1, "Window", P::Window),
-      empty(48, 27, 1, "Plant", P::Plant),
+      {20,
+       {.zoom = 1,
+        .room = 1,
+        .caption = "Cupboard",
+        .picture = P::Cupboard,
+        .children = {childAt("_4AWcopy_58", "prop1")}}},
+      {21,
+       {.zoom = 2,
+        .room = 1,
+        .caption = "Drawer",
+        .picture = P::Drawer,
+        .children = {childAt("SRT_402", "prop2")}}},
+      {22,
+       {.zoom = 3,
+        .room = 1,
+        .caption = "Chest",
+        .picture = P::Chest,
+        .children = {childAt("_4AW_410", "prop3")}}},
+      {26,
+       {.zoom = 4,
+        .room = 1,
+        .caption = "Three-dial safe",
+        .picture = P::Safe,
+        .children = {childAt("arae_270", "lock1")}}},
+      {27,
+       {.zoom = 5,
+        .room = 1,
+        .caption = "Rug",
+        .picture = P::Rug,
+        .children = {pickupChild(kShoe)},
+        .pickup = kShoe}},
+      {34,
+       {.zoom = 6,
+        .room = 1,
+        .caption = "Hat stand",
+        .picture = P::PegRack,
+        .children = {pickupChild(kCap)},
+        .pickup = kCap}},
+      {41,
+       {.zoom = 7,
+        .room = 1,
+        .caption = "Chair",
+        .picture = P::Chair,
+        .children = {pickupChild(kCoin2)},
+        .pickup = kCoin2}},
+      {46,
+       {.zoom = 8,
+        .room = 1,
+        .caption = "Wardrobe",
+        .picture = P::Wardrobe,
+        .children = {childAt("AEWHr_64", "wardrobe")}}},
+      {47, decorView(26, 1, "Window", P::Window)},
+      {48, decorView(27, 1, "Plant", P::Plant)},
       // "main2"
-      {25, {9, 2, "Four-dial box", P::Box, {childAt("raeat_411", "lock2")}}},
-      {28, {10, 2, "Shelf", P::Shelf, {pickupChild(4)}, 4}},
-      {30, {12, 2, "Sofa", P::Sofa, {pickupChild(6)}, 6}},
-      {32, {11, 2, "Pot", P::Pot, {childAt("Symbol48_258", "potMc")}}},
-      {35, {13, 2, "Table", P::Table, {pickupChild(11)}, 11}},
-      {37, {14, 2, "Bed", P::Bed, {pickupChild(13)}, 13}},
-      {38, {15, 2, "Painting", P::Painting, {childAt("Clue_lock5", "clue")}, 0, "clue_seen5"}},
-      {40, {16, 2, "Three-dial chest", P::Chest, {childAt("wehar_426", "lock3")}}},
-      {42, {17, 2, "Desk", P::Desk, {pickupChild(16)}, 16}},
-      {44, {18, 2, "Basket", P::Basket, {pickupChild(18)}, 18}},
+      {25,
+       {.zoom = 9,
+        .room = 2,
+        .caption = "Four-dial box",
+        .picture = P::Box,
+        .children = {childAt("raeat_411", "lock2")}}},
+      {28,
+       {.zoom = 10,
+        .room = 2,
+        .caption = "Shelf",
+        .picture = P::Shelf,
+        .children = {pickupChild(kBox)},
+        .pickup = kBox}},
+      {30,
+       {.zoom = 12,
+        .room = 2,
+        .caption = "Sofa",
+        .picture = P::Sofa,
+        .children = {pickupChild(kHandBag)},
+        .pickup = kHandBag}},
+      {32,
+       {.zoom = 11,
+        .room = 2,
+        .caption = "Pot",
+        .picture = P::Pot,
+        .children = {childAt("Symbol48_258", "potMc")}}},
+      {35,
+       {.zoom = 13,
+        .room = 2,
+        .caption = "Table",
+        .picture = P::Table,
+        .children = {pickupChild(kTie)},
+        .pickup = kTie}},
+      {37,
+       {.zoom = 14,
+        .room = 2,
+        .caption = "Bed",
+        .picture = P::Bed,
+        .children = {pickupChild(kPant)},
+        .pickup = kPant}},
+      {38,
+       {.zoom = 15,
+        .room = 2,
+        .caption = "Painting",
+        .picture = P::Painting,
+        .children = {childAt("Clue_lock5", "clue")},
+        .clue = "clue_seen5"}},
+      {40,
+       {.zoom = 16,
+        .room = 2,
+        .caption = "Three-dial chest",
+        .picture = P::Chest,
+        .children = {childAt("wehar_426", "lock3")}}},
+      {42,
+       {.zoom = 17,
+        .room = 2,
+        .caption = "Desk",
+        .picture = P::Desk,
+        .children = {pickupChild(kCoin3)},
+        .pickup = kCoin3}},
+      {44,
+       {.zoom = 18,
+        .room = 2,
+        .caption = "Basket",
+        .picture = P::Basket,
+        .children = {pickupChild(kCoin5)},
+        .pickup = kCoin5}},
       // "main3"
-      {23, {19, 3, "Four-dial cabinet", P::Cabinet, {childAt("rajekz_441", "lock4")}}},
-      {24, {24, 3, "Cup", P::Cup, {childAt("raeh_450", "cupMc")}}},
-      {29, {20, 3, "Four-dial drawer", P::Drawer, {childAt("rahar_449", "lock5")}}},
-      {31, {21, 3, "Four-dial safe", P::Safe, {childAt("raehrae_279", "lock6")}}},
-      {33, {22, 3, "Switch panel", P::Switch, {childAt("dtydykdyk_36", "panel")}}},
-      {36, {23, 3, "Bench", P::Bench, {pickupChild(12)}, 12}},
-      empty(39, 28, 3, "Bookcase", P::Bookcase),
-      {43, {25, 3, "Vase", P::Vase, {pickupChild(17)}, 17}},
-      empty(45, 29, 3, "Fireplace", P::Fireplace),
-      empty(49, 30, 3, "Mirror", P::Mirror),
-      empty(50, 31, 3, "Clock", P::Clock),
+      {23,
+       {.zoom = 19,
+        .room = 3,
+        .caption = "Four-dial cabinet",
+        .picture = P::Cabinet,
+        .children = {childAt("rajekz_441", "lock4")}}},
+      {24,
+       {.zoom = 24,
+        .room = 3,
+        .caption = "Cup",
+        .picture = P::Cup,
+        .children = {childAt("raeh_450", "cupMc")}}},
+      {29,
+       {.zoom = 20,
+        .room = 3,
+        .caption = "Four-dial drawer",
+        .picture = P::Drawer,
+        .children = {childAt("rahar_449", "lock5")}}},
+      {31,
+       {.zoom = 21,
+        .room = 3,
+        .caption = "Four-dial safe",
+        .picture = P::Safe,
+        .children = {childAt("raehrae_279", "lock6")}}},
+      {33,
+       {.zoom = 22,
+        .room = 3,
+        .caption = "Switch panel",
+        .picture = P::Switch,
+        .children = {childAt("dtydykdyk_36", "panel")}}},
+      {36,
+       {.zoom = 23,
+        .room = 3,
+        .caption = "Bench",
+        .picture = P::Bench,
+        .children = {pickupChild(kShirt)},
+        .pickup = kShirt}},
+      {39, decorView(28, 3, "Bookcase", P::Bookcase)},
+      {43,
+       {.zoom = 25,
+        .room = 3,
+        .caption = "Vase",
+        .picture = P::Vase,
+        .children = {pickupChild(kCoin4)},
+        .pickup = kCoin4}},
+      {45, decorView(29, 3, "Fireplace", P::Fireplace)},
+      {49, decorView(30, 3, "Mirror", P::Mirror)},
+      {50, decorView(31, 3, "Clock", P::Clock)},
   };
   return rows;
 }
@@ -88,17 +226,14 @@ void tshirts(engine::GameMc& g) {
 std::vector<Scene> scenes() {
   using engine::makeScene;
   using engine::viewCloseup;
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 18"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 18", 6, 16);
   for (int n = 1; n <= 3; ++n) {
     Scene room = engine::viewRoom(16 + n, n, zoomViews());
     if (n == 2) {
       // The Pant's picture in this room is a clip of its own that hides it once taken.
       for (auto& c : room.children)
-        if (c.name == "pt13") c = childAt("Symbol5copy4_240", "pantMc", c.x, c.y);
-      std::erase(room.hides, 13);
+        if (c.name == "pt" + std::to_string(kPant)) c = childAt("Symbol5copy4_240", "pantMc", c.x, c.y);
+      std::erase(room.hides, kPant);
     }
     all.push_back(room);
   }
@@ -132,14 +267,17 @@ void addSceneSymbols(platform::Library& lib) {
   using engine::addCard;
   engine::addViewButtons(lib, zoomViews(), tables().items);
   lib.add("Decor", shapeSymbol(label(360, 60, "Nothing useful here.", 20)));
-  addCard(lib, "Clue_lock5", "Four-dial drawer (room 3)", {"9 4 7 6"});
+  addCard(lib, "Clue_lock5", "Four-dial drawer (room 3)", {engine::codeText(kDrawerCode)});
   addCard(lib, "Clue_tshirts", "Four-dial box (room 2)", {"one digit per T-shirt, in its place"}, 460, 90);
   for (int k = 1; k <= 4; ++k) {
     std::string n = std::to_string(k);
-    addCard(lib, "Mark_t" + n, "place " + n, {n}, 120, 110, P::TShirt);
+    addCard(lib, "Mark_t" + n, "place " + n, {std::to_string(kTShirtCode[static_cast<std::size_t>(k - 1)])},
+            120, 110, P::TShirt);
   }
-  addCard(lib, "Clue_paper5", "Three-dial chest (room 2)", {"1 3 _"});
-  addCard(lib, "Clue_puzzle", "Three-dial chest (room 2)", {"_ _ 2"}, 260, 120, P::Puzzle);
+  addCard(lib, "Clue_paper5", "Three-dial chest (room 2)",
+          {engine::codePart(kChestCode, 0, kChestPaperDials)});
+  addCard(lib, "Clue_puzzle", "Three-dial chest (room 2)",
+          {engine::codePart(kChestCode, kChestPaperDials, kChestCode.size())}, 260, 120, P::Puzzle);
   // The man as his clue paper shows him, in cap, tie, shirt and pant.
   std::vector<Placement> dressed;
   lib.add("Clue_paper7.man", engine::stillShape(engine::panelPicture(150, 190, "", P::Figure)));
@@ -148,20 +286,14 @@ void addSceneSymbols(platform::Library& lib) {
   for (int k = 0; k < 4; ++k) {
     std::string sym = "Clue_paper7.piece" + std::to_string(k + 1);
     lib.add(sym, engine::stillShape(
-                     engine::itemPicture(tables().items[static_cast<std::size_t>(10 + k)], worn[k][1])));
+                     engine::itemPicture(tables().items[static_cast<std::size_t>(kClothes[k])], worn[k][1])));
     dressed.push_back(
         place(sym, "piece" + std::to_string(k + 1), 170, worn[k][0], 1, 1, 2 + (k == 1 ? 1 : 0)));
   }
-  Symbol card = clipSymbol(clue(520, 230, "Dress the man (his close-up)",
-                                {"cap on his head,", "tie and shirt", "on his body,", "pant on his legs"}),
-                           frames(1, dressed));
-  card.make = [] {
-    auto c = make<Clip>();
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-  };
-  lib.add("Clue_paper7", card);
+  engine::addPictureCard(lib, "Clue_paper7",
+                         clue(520, 230, "Dress the man (his close-up)",
+                              {"cap on his head,", "tie and shirt", "on his body,", "pant on his legs"}),
+                         dressed);
   // The switch panel's pattern: all twelve, on or off.
   std::string line1, line2;
   for (int k = 1; k <= 12; ++k) {
