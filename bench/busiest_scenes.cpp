@@ -70,6 +70,8 @@ const std::vector<Row>& rows() {
       jumped("Level08BigLock", 8, "p17"),
       // Level 9, the needle gauge sweeping and lighting its lamps in "zoom3".
       played("Level09NeedleGauge", "level09.drive", 101),
+      // Level 10, the picture puzzle in "zoom10" with a tile marked, part-way to the picture.
+      played("Level10PicturePuzzle", "level10.drive", 213),
       // Level 11, the seed pot growing after the chemical; the growth starts
       // again whenever it ends, so every timed frame animates.
       played("Level11SeedPotGrowing", "level11.drive", 250,
