@@ -6,13 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "built_levels.h"
 #include "platform/bitmap.h"
 #include "platform/clip.h"
 #include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-
-#include "built_levels.h"
 
 namespace {
 

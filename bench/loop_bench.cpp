@@ -1,11 +1,11 @@
 // Frame tick cost of a busy stage, and the time a level module takes to load.
 #include <benchmark/benchmark.h>
 
+#include "built_levels.h"
 #include "platform/clip.h"
 #include "platform/loader.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "built_levels.h"
 
 using namespace platform;
 

@@ -21,9 +21,9 @@ struct ZoomView {
   std::string caption;
   platform::Picture picture;  // what its button shows
   std::vector<Child> children;
-  int pickup = 0;    // the game clip pickup "pt" + N it arms
-  std::string clue;  // set and stored on every showing ("" none)
-  bool spot = true;  // false: no button in its room leads to it
+  int pickup = 0;               // the game clip pickup "pt" + N it arms
+  std::string clue;             // set and stored on every showing ("" none)
+  bool spot = true;             // false: no button in its room leads to it
   platform::Colour colour = 0;  // what its button's picture is painted in (0: its own colours)
 };
 

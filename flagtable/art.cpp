@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/answers.h"
 #include "flagtable/game.h"
+#include "platform/answers.h"
 #include "platform/art/faces.h"
 #include "platform/display.h"
 

@@ -12,8 +12,8 @@ SimpleButton::SimpleButton() {
   on(Ev::RemovedFromStage, "state", [this](Event&) { state_ = State::Up; });
 }
 
-std::shared_ptr<SimpleButton> makeButton(const std::string& name, const std::string& caption, double x, double y,
-                                         double w, double h) {
+std::shared_ptr<SimpleButton> makeButton(const std::string& name, const std::string& caption, double x,
+                                         double y, double w, double h) {
   auto b = make<SimpleButton>();
   b->name = name;
   b->look = Look{.kind = LookKind::Button, .w = w, .h = h, .caption = caption};

@@ -6,17 +6,17 @@
 namespace platform {
 
 class SimpleButton : public DisplayObject {
-public:
+ public:
   enum class State { Up, Over, Down };
   SimpleButton();
   State state() const { return state_; }
 
-private:
+ private:
   State state_ = State::Up;
 };
 
 // A button of the Button look with a caption, at (x, y).
-std::shared_ptr<SimpleButton> makeButton(const std::string& name, const std::string& caption, double x, double y,
-                                         double w = 120, double h = 40);
+std::shared_ptr<SimpleButton> makeButton(const std::string& name, const std::string& caption, double x,
+                                         double y, double w = 120, double h = 40);
 
 }  // namespace platform

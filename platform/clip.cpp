@@ -201,7 +201,8 @@ DisplayPtr Library::make(const std::string& name) {
   d->symbol = name;
   if (d->look.kind == LookKind::None) d->look = s->look;
   if (auto* clip = dynamic_cast<Clip*>(d.get())) {
-    if (clip->timeline_.placements.empty() && clip->timeline_.totalFrames <= 1 && clip->timeline_.labels.empty())
+    if (clip->timeline_.placements.empty() && clip->timeline_.totalFrames <= 1 &&
+        clip->timeline_.labels.empty())
       clip->timeline_ = s->timeline;
     clip->library_ = this;
     if (s->stopped) clip->playing_ = false;

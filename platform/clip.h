@@ -33,7 +33,7 @@ struct Timeline {
 
 // Named values a clip's code reaches by composed names ("placed" + n).
 class Fields {
-public:
+ public:
   using Value = std::variant<bool, double, std::string>;
   void set(const std::string& key, Value v) { values_[key] = std::move(v); }
   bool has(const std::string& key) const { return values_.count(key) != 0; }
@@ -42,14 +42,14 @@ public:
   std::string getStr(const std::string& key, const std::string& fallback = "") const;
   const std::map<std::string, Value>& all() const { return values_; }
 
-private:
+ private:
   std::map<std::string, Value> values_;
 };
 
 class Library;
 
 class Clip : public DisplayObject {
-public:
+ public:
   Clip();
   ~Clip() override;
 
@@ -86,7 +86,7 @@ public:
   void setLibrary(Library* lib) { library_ = lib; }
   void advanceFrame() override;
 
-private:
+ private:
   friend class Library;
   void enter(int frame);
   int resolve(const std::string& label) const;
@@ -110,7 +110,7 @@ struct Symbol {
 };
 
 class Library {
-public:
+ public:
   void add(const std::string& name, Symbol s) { symbols_[name] = std::move(s); }
   bool has(const std::string& name) const { return symbols_.count(name) != 0; }
   const Symbol* find(const std::string& name) const;
@@ -129,7 +129,7 @@ public:
   void note(const std::string& key, std::string value) { notes_[key] = std::move(value); }
   std::string noted(const std::string& key) const;  // "" when nothing is noted
 
-private:
+ private:
   std::map<std::string, Symbol> symbols_;
   std::map<std::string, std::string> notes_;
 };

@@ -145,7 +145,9 @@ void DisplayObject::announce(Ev type) {
     if (c->parent_ == this) c->announce(type);
 }
 
-DisplayObject* DisplayObject::addChild(DisplayPtr child) { return addChildAt(std::move(child), children_.size()); }
+DisplayObject* DisplayObject::addChild(DisplayPtr child) {
+  return addChildAt(std::move(child), children_.size());
+}
 
 DisplayObject* DisplayObject::addChildAt(DisplayPtr child, std::size_t index) {
   if (!child || child.get() == this || child->contains(this)) return nullptr;

@@ -62,7 +62,7 @@ struct Glow {
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+ public:
   DisplayObject();
   virtual ~DisplayObject();
   DisplayObject(const DisplayObject&) = delete;
@@ -99,10 +99,14 @@ public:
   void removeChildren();
   DisplayObject* getChildByName(const std::string& n) const;
   template <class T>
-  T* child(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+  T* child(const std::string& n) const {
+    return dynamic_cast<T*>(getChildByName(n));
+  }
   // A descendant by its dot-separated instance names ("optionbt.mc.Menu_bt"), or null.
   DisplayObject* at(const std::string& path) const;
-  DisplayObject* getChildAt(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  DisplayObject* getChildAt(std::size_t i) const {
+    return i < children_.size() ? children_[i].get() : nullptr;
+  }
   std::size_t numChildren() const { return children_.size(); }
   int getChildIndex(const DisplayObject* c) const;
   void setChildIndex(DisplayObject* c, std::size_t index);
@@ -116,7 +120,7 @@ public:
   void on(Ev type, const std::string& key, Handler h);
   void off(Ev type, const std::string& key);
   bool hasListener(Ev type, const std::string& key) const;
-  bool listensFor(Ev type) const;  // any listener of this type
+  bool listensFor(Ev type) const;       // any listener of this type
   void removeListenersOf(Owner owner);  // in the whole subtree
   // Runs the listeners of this object only.
   void notify(Event& e);
@@ -143,10 +147,10 @@ public:
   // One frame of this object's own animation; the stage calls it every tick.
   virtual void advanceFrame() {}
 
-protected:
+ protected:
   virtual void onAddedToStage() {}
 
-private:
+ private:
   friend class Stage;
   struct Listener {
     Ev type;
@@ -171,12 +175,12 @@ std::shared_ptr<T> make(Args&&... args) {
 DisplayPtr makeShape(const std::string& name, Look look, double x = 0, double y = 0);
 
 class TextField : public DisplayObject {
-public:
+ public:
   std::string text;
   bool editable = false;
   bool centredText = false;
   bool fitText = false;  // a text too wide for the box shows in smaller type, never past its edges
-  int maxChars = 0;  // 0: no limit
+  int maxChars = 0;      // 0: no limit
   void type(const std::string& chars);  // as if the player typed them
 };
 

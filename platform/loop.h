@@ -20,7 +20,7 @@ constexpr double kFramePeriodMs = 1000.0 / kFrameRate;
 using TimerId = std::uint64_t;
 
 class Loop {
-public:
+ public:
   using Task = std::function<void()>;
 
   // A virtual loop's clock only moves through advance(); a real one follows the wall clock.
@@ -51,18 +51,18 @@ public:
   void setOwner(Owner o) { owner_ = o; }
   // Runs code on behalf of an owner: what it starts belongs to that owner.
   class OwnerScope {
-  public:
+   public:
     OwnerScope(Loop& loop, Owner owner) : loop_(loop), saved_(loop.owner_) { loop.owner_ = owner; }
     ~OwnerScope() { loop_.owner_ = saved_; }
     OwnerScope(const OwnerScope&) = delete;
     OwnerScope& operator=(const OwnerScope&) = delete;
 
-  private:
+   private:
     Loop& loop_;
     Owner saved_;
   };
 
-private:
+ private:
   struct Timer {
     Task task;
     double interval = -1;  // < 0: one shot

@@ -30,30 +30,57 @@ double bounceIn(double t) { return 1 - bounceOut(1 - t); }
 
 double get(const DisplayObject& d, Prop p) {
   switch (p) {
-    case Prop::X: return d.x;
-    case Prop::Y: return d.y;
-    case Prop::ScaleX: return d.scaleX;
-    case Prop::ScaleY: return d.scaleY;
-    case Prop::Scale: return d.scaleX;
-    case Prop::Width: return d.width();
-    case Prop::Height: return d.height();
-    case Prop::Alpha: return d.alpha;
-    case Prop::Rotation: return d.rotation;
+    case Prop::X:
+      return d.x;
+    case Prop::Y:
+      return d.y;
+    case Prop::ScaleX:
+      return d.scaleX;
+    case Prop::ScaleY:
+      return d.scaleY;
+    case Prop::Scale:
+      return d.scaleX;
+    case Prop::Width:
+      return d.width();
+    case Prop::Height:
+      return d.height();
+    case Prop::Alpha:
+      return d.alpha;
+    case Prop::Rotation:
+      return d.rotation;
   }
   return 0;
 }
 
 void put(DisplayObject& d, Prop p, double v) {
   switch (p) {
-    case Prop::X: d.x = v; break;
-    case Prop::Y: d.y = v; break;
-    case Prop::ScaleX: d.scaleX = v; break;
-    case Prop::ScaleY: d.scaleY = v; break;
-    case Prop::Scale: d.setScale(v); break;
-    case Prop::Width: d.setWidth(v); break;
-    case Prop::Height: d.setHeight(v); break;
-    case Prop::Alpha: d.alpha = v; break;
-    case Prop::Rotation: d.rotation = v; break;
+    case Prop::X:
+      d.x = v;
+      break;
+    case Prop::Y:
+      d.y = v;
+      break;
+    case Prop::ScaleX:
+      d.scaleX = v;
+      break;
+    case Prop::ScaleY:
+      d.scaleY = v;
+      break;
+    case Prop::Scale:
+      d.setScale(v);
+      break;
+    case Prop::Width:
+      d.setWidth(v);
+      break;
+    case Prop::Height:
+      d.setHeight(v);
+      break;
+    case Prop::Alpha:
+      d.alpha = v;
+      break;
+    case Prop::Rotation:
+      d.rotation = v;
+      break;
   }
 }
 
@@ -72,19 +99,32 @@ Point bezierAt(Point a, const std::vector<Point>& controls, Point b, double t) {
 double ease(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::QuadIn: return quadIn(t);
-    case Ease::QuadOut: return quadOut(t);
-    case Ease::QuadInOut: return inOut<quadIn, quadOut>(t);
-    case Ease::ExpoIn: return expoIn(t);
-    case Ease::ExpoOut: return expoOut(t);
-    case Ease::ExpoInOut: return inOut<expoIn, expoOut>(t);
-    case Ease::BounceIn: return bounceIn(t);
-    case Ease::BounceOut: return bounceOut(t);
-    case Ease::BounceInOut: return inOut<bounceIn, bounceOut>(t);
-    case Ease::CircIn: return circIn(t);
-    case Ease::CircOut: return circOut(t);
-    case Ease::CircInOut: return inOut<circIn, circOut>(t);
+    case Ease::Linear:
+      return t;
+    case Ease::QuadIn:
+      return quadIn(t);
+    case Ease::QuadOut:
+      return quadOut(t);
+    case Ease::QuadInOut:
+      return inOut<quadIn, quadOut>(t);
+    case Ease::ExpoIn:
+      return expoIn(t);
+    case Ease::ExpoOut:
+      return expoOut(t);
+    case Ease::ExpoInOut:
+      return inOut<expoIn, expoOut>(t);
+    case Ease::BounceIn:
+      return bounceIn(t);
+    case Ease::BounceOut:
+      return bounceOut(t);
+    case Ease::BounceInOut:
+      return inOut<bounceIn, bounceOut>(t);
+    case Ease::CircIn:
+      return circIn(t);
+    case Ease::CircOut:
+      return circOut(t);
+    case Ease::CircInOut:
+      return inOut<circIn, circOut>(t);
   }
   return t;
 }
@@ -116,7 +156,8 @@ bool Tweener::active(TweenId id) const {
 }
 
 bool Tweener::isTweening(const DisplayObject* target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target.lock().get() == target; });
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [&](const Tween& t) { return t.target.lock().get() == target; });
 }
 
 void Tweener::step(double nowMs) {

@@ -15,10 +15,18 @@ enum class Prop { X, Y, ScaleX, ScaleY, Scale, Width, Height, Alpha, Rotation };
 
 enum class Ease {
   Linear,
-  QuadIn, QuadOut, QuadInOut,
-  ExpoIn, ExpoOut, ExpoInOut,
-  BounceIn, BounceOut, BounceInOut,
-  CircIn, CircOut, CircInOut,
+  QuadIn,
+  QuadOut,
+  QuadInOut,
+  ExpoIn,
+  ExpoOut,
+  ExpoInOut,
+  BounceIn,
+  BounceOut,
+  BounceInOut,
+  CircIn,
+  CircOut,
+  CircInOut,
 };
 
 double ease(Ease e, double t);  // t in 0..1
@@ -27,16 +35,16 @@ struct TweenSpec {
   std::vector<std::pair<Prop, double>> to;  // end values
   double seconds = 0.5;
   Ease easing = Ease::ExpoOut;
-  double delay = 0;                 // seconds before it starts
-  std::vector<Point> bezier;        // control points for x/y, in the parent's space
-  bool motionBlur = false;          // drawn as a short trail while it moves
+  double delay = 0;           // seconds before it starts
+  std::vector<Point> bezier;  // control points for x/y, in the parent's space
+  bool motionBlur = false;    // drawn as a short trail while it moves
   std::function<void()> onComplete;
 };
 
 using TweenId = std::uint64_t;
 
 class Tweener {
-public:
+ public:
   TweenId to(const DisplayPtr& target, TweenSpec spec);
   void killTweensOf(const DisplayObject* target);
   void killOwner(Owner owner);
@@ -47,7 +55,7 @@ public:
   // Moves every tween to time `nowMs`; completions run after all have moved.
   void step(double nowMs);
 
-private:
+ private:
   struct Tween {
     TweenId id;
     std::weak_ptr<DisplayObject> target;

@@ -3,8 +3,8 @@
 // virtual clock: one fresh temporary store per `start`.
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ struct Step {
 std::vector<Step> scriptSteps(const std::string& text);
 
 class Driver {
-public:
+ public:
   Driver();
   ~Driver();
 
@@ -51,7 +51,7 @@ public:
   // The store's folder of the running (or last) start; "" before the first.
   const std::string& dataFolder() const { return dataDir_; }
 
-private:
+ private:
   std::string start(bool fresh);
   platform::AppProbe* app() const;
   platform::LevelProbe* level() const;

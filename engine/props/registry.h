@@ -20,5 +20,4 @@ void setGoneWith(platform::Library& lib, const std::string& symbol, const std::s
                  const std::string& flag);
 std::string goneWith(const platform::Library& lib, const std::string& symbol, const std::string& child);
 
-
 }  // namespace engine

@@ -1,12 +1,12 @@
 // Clips whose kinds follow one another on one timeline.
 #include "engine/props/stages.h"
-#include "platform/answers.h"
 
 #include <algorithm>
 #include <type_traits>
 
 #include "engine/props/answer_text.h"
 #include "engine/props/registry.h"
+#include "platform/answers.h"
 
 namespace engine {
 

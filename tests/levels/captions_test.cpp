@@ -22,10 +22,8 @@ struct Row {
 const Row kRows[] = {
     {24, "Spot_zoom19", Picture::Safe, 0x2E8B57},  // "Green dial box", its button in room 3
     {24, "Lock_keybox", Picture::Safe, 0x2E8B57},  // and the lock itself
-    {24, "Spot_zoom11", Picture::BareTree},
-    {13, "sa_24", Picture::Slot},
-    {13, "ewaaje_57", Picture::Mirror},
-    {2, "lap_top_361", Picture::Laptop},
+    {24, "Spot_zoom11", Picture::BareTree},       {13, "sa_24", Picture::Slot},
+    {13, "ewaaje_57", Picture::Mirror},           {2, "lap_top_361", Picture::Laptop},
     {6, "LAPTOP_282", Picture::Laptop},
 };
 

@@ -1,8 +1,9 @@
 // Frame entry: children made, kept and removed by the timeline; child scripts
 // before the parent's; jumps from inside a frame script abandon the entry.
+#include "platform/clip.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/clip.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
 
@@ -21,7 +22,9 @@ struct Fixture : ::testing::Test {
                       c->addFrameScript(1, [this, raw = c.get()] { log.push_back("kid1:" + raw->name); });
                       return c;
                     },
-                    {}, {}, true});
+                    {},
+                    {},
+                    true});
     Timeline t;
     t.totalFrames = 4;
     t.labels = {{1, "one"}, {3, "three"}};
@@ -47,7 +50,8 @@ TEST_F(Fixture, ChildrenFollowTheFramesTheySpan) {
     std::vector<std::string> children;
   };
   // "c" is deeper (depth -1) than the others, so it stays at the back.
-  std::vector<Case> cases{{1, {"c", "a"}}, {2, {"c", "a", "b"}}, {3, {"c", "b"}}, {1, {"c", "a"}}, {4, {"c", "b"}}};
+  std::vector<Case> cases{
+      {1, {"c", "a"}}, {2, {"c", "a", "b"}}, {3, {"c", "b"}}, {1, {"c", "a"}}, {4, {"c", "b"}}};
   for (auto& c : cases) {
     p->gotoAndStop(c.frame);
     EXPECT_EQ(names(*p), c.children) << "frame " << c.frame;
@@ -116,7 +120,8 @@ TEST_F(Fixture, LabelsAndPlayback) {
     int frame;
     std::string label, frameLabel;
   };
-  for (auto c : std::vector<Case>{{1, "one", "one"}, {2, "one", ""}, {3, "three", "three"}, {4, "three", ""}}) {
+  for (auto c :
+       std::vector<Case>{{1, "one", "one"}, {2, "one", ""}, {3, "three", "three"}, {4, "three", ""}}) {
     p->gotoAndStop(c.frame);
     EXPECT_EQ(p->currentLabel(), c.label);
     EXPECT_EQ(p->currentFrameLabel(), c.frameLabel);

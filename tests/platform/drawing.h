@@ -58,7 +58,8 @@ inline int difference(const platform::Bitmap& a, const platform::Bitmap& b) {
   int n = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
-      if (channelGap(a.colourAt(x, y), b.colourAt(x, y)) > 24 || std::abs(a.alphaAt(x, y) - b.alphaAt(x, y)) > 24)
+      if (channelGap(a.colourAt(x, y), b.colourAt(x, y)) > 24 ||
+          std::abs(a.alphaAt(x, y) - b.alphaAt(x, y)) > 24)
         ++n;
   return n;
 }

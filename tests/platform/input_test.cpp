@@ -49,10 +49,10 @@ TEST_F(Input, InputSwitches) {
   };
   std::vector<Case> cases{
       {true, true, true, "knob"},
-      {true, false, true, "panel"},   // children switched off: the panel takes it
-      {false, true, true, "knob"},    // the panel alone switched off: its children still hear
-      {false, false, true, ""},       // the whole panel locked
-      {true, true, false, "panel"},   // an invisible child takes nothing
+      {true, false, true, "panel"},  // children switched off: the panel takes it
+      {false, true, true, "knob"},   // the panel alone switched off: its children still hear
+      {false, false, true, ""},      // the whole panel locked
+      {true, true, false, "panel"},  // an invisible child takes nothing
   };
   for (auto& c : cases) {
     panel->mouseEnabled = c.panelEnabled;
@@ -190,8 +190,8 @@ TEST_F(Input, ButtonStatesFollowThePointer) {
     double x;
     S state;
   };
-  std::vector<Step> steps{{'m', 110, S::Over}, {'d', 110, S::Down}, {'u', 110, S::Over}, {'m', 500, S::Up},
-                          {'d', 110, S::Down}, {'m', 500, S::Up}};
+  std::vector<Step> steps{{'m', 110, S::Over}, {'d', 110, S::Down}, {'u', 110, S::Over},
+                          {'m', 500, S::Up},   {'d', 110, S::Down}, {'m', 500, S::Up}};
   for (auto& s : steps) {
     if (s.what == 'm') stage.pointerMove(s.x, 110);
     if (s.what == 'd') stage.pointerDown(s.x, 110);

@@ -1,14 +1,16 @@
+#include "platform/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime.h"
 #include "platform/stage.h"
-#include "platform/tween.h"
 
 using namespace platform;
 
 TEST(Ease, EveryEasingStartsAtZeroAndEndsAtOne) {
-  for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::ExpoIn, Ease::ExpoOut, Ease::ExpoInOut, Ease::BounceIn, Ease::BounceOut,
-                 Ease::BounceInOut, Ease::CircIn, Ease::CircOut, Ease::CircInOut}) {
+  for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::ExpoIn, Ease::ExpoOut,
+                 Ease::ExpoInOut, Ease::BounceIn, Ease::BounceOut, Ease::BounceInOut, Ease::CircIn,
+                 Ease::CircOut, Ease::CircInOut}) {
     EXPECT_NEAR(ease(e, 0), 0, 1e-3) << static_cast<int>(e);
     EXPECT_NEAR(ease(e, 1), 1, 1e-3) << static_cast<int>(e);
     EXPECT_NEAR(ease(e, 0.5), e == Ease::Linear ? 0.5 : ease(e, 0.5), 1e-9);

@@ -88,7 +88,8 @@ void knife(const Context& c) {
   p.fill(kSteel);
   p.line({{0.4, 0.38}, {0.92, 0.36}}, 0xFFFFFF, 1.2);
   if (c.look.variant == 1)
-    for (double x : {0.44, 0.58, 0.72}) p.poly({{x, 0.24}, {x + 0.08, 0.24}, {x + 0.02, 0.76}, {x - 0.06, 0.76}}, kCloth);
+    for (double x : {0.44, 0.58, 0.72})
+      p.poly({{x, 0.24}, {x + 0.08, 0.24}, {x + 0.02, 0.76}, {x - 0.06, 0.76}}, kCloth);
 }
 
 // A long straight blade with a cross guard and a wrapped grip.
