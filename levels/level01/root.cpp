@@ -1,7 +1,6 @@
 // Level 1's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level01/level01.h"
 #include "platform/loader.h"
@@ -46,14 +45,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addPlate(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level01::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level01.html", "Escape the Rooms: Level 1");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addPlate},
+      [] { return platform::make<level01::GameMc>(); }, "walkthroughs/level01.html",
+      "Escape the Rooms: Level 1");
 }
 
 }  // namespace level01

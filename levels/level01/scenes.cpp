@@ -5,6 +5,7 @@
 // "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level01/level01.h"
 #include "platform/compose.h"
@@ -208,13 +209,11 @@ std::function<void(engine::GameMc&)> doorByLock(const std::string& solved, const
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
-  all.push_back(makeScene(
-      1, "start", SceneKind::Title, "Escape the Rooms: Level 1",
-      {childAt("Symbol24_154", "share1", 70, 120), childAt("Symbol25_157", "share2", 70, 175),
-       childAt("Symbol26copy_160", "share3", 70, 230), childAt("Symbol59copy2_614", "language", 730, 120)}));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 1", 6, 11);
+  // The title holds the share buttons and the language button.
+  all[0].children = {childAt("Symbol24_154", "share1", 70, 120), childAt("Symbol25_157", "share2", 70, 175),
+                     childAt("Symbol26copy_160", "share3", 70, 230),
+                     childAt("Symbol59copy2_614", "language", 730, 120)};
   for (auto& r : roomRows()) all.push_back(roomScene(r));
 
   // Room 1.
@@ -274,7 +273,7 @@ std::vector<Scene> scenes() {
   all.push_back(zoom(63, "zoom44", 7, {childAt("arhsretjcopy7_337", "rack")}));
   all.push_back(zoom(64, "zoom45", 7, {childAt("Symbol49copy2_338", "pairlock")}));
   for (int f = 65; f <= 67; ++f) all.push_back(zoom(f, zoomLabel(f - 19), 7, {decor()}));
-  all.push_back(zoom(68, "zoom49", 7, {childAt("Spot_zoom50", "zoom50")}));
+  all.push_back(zoom(68, "zoom49", 7, {engine::spotButton(50)}));
   all.push_back(zoom(69, "zoom54", 7, {childAt("reastejcopy_328", "doorlock")}));
   all.push_back(zoom(70, "zoom50", 0, {childAt("aetsrtj_335", "phit13")}));
   all.back().caption = "Metal plate";

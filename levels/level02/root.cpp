@@ -1,7 +1,6 @@
 // Level 2's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level02/level02.h"
 #include "platform/loader.h"
@@ -41,14 +40,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addPath(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level02::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level02.html", "Escape the Rooms: Level 2");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addPath},
+      [] { return platform::make<level02::GameMc>(); }, "walkthroughs/level02.html",
+      "Escape the Rooms: Level 2");
 }
 
 }  // namespace level02

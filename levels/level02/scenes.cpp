@@ -1,6 +1,7 @@
 // Level 2's scene table. Zoom frame F (20..53) carries "zoom" + (F - 19);
 // zoom1..zoom26 have a button in the room their back arrow returns to, and
 // zoom27..zoom34 have none and hold nothing. Close-ups are frames 58..63.
+#include "engine/empty_zoom.h"
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/scene_labels.h"
@@ -189,18 +190,13 @@ Scene closeup(int n, const std::string& caption, std::vector<Child> children, co
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 2"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 2", 6, 16);
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(19 + v.zoom, v));
   // Views without a button hold nothing; their back arrow goes to the room of the table.
   for (int f = 46; f <= 53; ++f) {
     int back = f == 47 ? 2 : f == 48 ? 1 : 3;
-    Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = roomLabel(back);
-    all.push_back(s);
+    all.push_back(engine::emptyZoom(f, f - 19, back));
   }
   all.push_back(closeup(1, "SIM Card", {childAt("RAEWhtcopy_345", "simMc")}));
   all.push_back(closeup(2, "Hand Bag", {childAt("t_245", "purseMc")}));

@@ -1,7 +1,6 @@
 // Level 4's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level04/level04.h"
 #include "platform/loader.h"
@@ -58,14 +57,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addPuzzles(*lib);
-  addTapSequence(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level04::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level04.html", "Escape the Rooms: Level 4");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addPuzzles, addTapSequence},
+      [] { return platform::make<level04::GameMc>(); }, "walkthroughs/level04.html",
+      "Escape the Rooms: Level 4");
 }
 
 }  // namespace level04

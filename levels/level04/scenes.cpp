@@ -1,6 +1,7 @@
 // Level 4's scene table. Zoom frame F (20..48) carries "zoom" + (F - 19), with
 // a hotspot in the room its back arrow returns to; frames 49 and 50 carry
 // "zoom30" and "zoom31", have none and hold nothing. Close-ups are frames 58..63.
+#include "engine/empty_zoom.h"
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/scene_labels.h"
@@ -221,18 +222,11 @@ Scene roomScene(int n) {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 4"));
-  all.push_back(makeScene(6, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(16, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 4", 6, 16);
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(19 + v.zoom, v));
   // Views without a hotspot hold nothing; their back arrow goes to the room of the table.
-  for (int f = 49; f <= 50; ++f) {
-    Scene s = makeScene(f, zoomLabel(f - 19), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = roomLabel(f == 49 ? 1 : 3);
-    all.push_back(s);
-  }
+  for (int f = 49; f <= 50; ++f) all.push_back(engine::emptyZoom(f, f - 19, f == 49 ? 1 : 3));
   all.push_back(engine::viewCloseup(58, 1, "Crushed Paper", {card("Clue_iner1")}));
   all.push_back(engine::viewCloseup(59, 2, "Book", {card("Clue_iner2")}));
   all.push_back(engine::viewCloseup(60, 3, "Pot", {childAt("Tween4copy4_196", "pot")}));

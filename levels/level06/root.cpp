@@ -1,7 +1,6 @@
 // Level 6's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level06/level06.h"
 #include "platform/loader.h"
@@ -41,13 +40,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addProps(*lib);
-  addLocks(*lib);
-  addSceneSymbols(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level06::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level06.html", "Escape the Rooms: Level 6");
+  return tableLevelRoot(
+      tables(), {addProps, addLocks, addSceneSymbols}, [] { return platform::make<level06::GameMc>(); },
+      "walkthroughs/level06.html", "Escape the Rooms: Level 6");
 }
 
 }  // namespace level06

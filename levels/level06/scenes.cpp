@@ -2,10 +2,12 @@
 // frame's label and room below), close-ups "iner1".."iner8" on 57..64.
 // A view's button stands in the room its back arrow returns to; the views
 // without a button hold nothing.
+#include "engine/empty_zoom.h"
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level06/level06.h"
 #include "platform/compose.h"
@@ -297,7 +299,7 @@ Scene roomScene(int n) {
   for (auto& v : zoomed()) {
     if (v.room != n) continue;
     auto p = spotOf(v).centre();
-    s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom), p.x, p.y));
+    s.children.push_back(engine::spotButton(v.zoom, p.x, p.y));
     if (v.pickup) s.hides.push_back(v.pickup);
     last = &v;
   }
@@ -307,7 +309,7 @@ Scene roomScene(int n) {
   // Room 1 is left through the door of zoom18; main2 and main3 lead back.
   double x = 560;
   for (int other = 1; other < n; ++other) {
-    s.children.push_back(childAt("RoomButton" + std::to_string(other), roomLabel(other), x, 440));
+    s.children.push_back(engine::roomButton(other, x));
     x += 100;
   }
   if (n == 3) {
@@ -342,17 +344,10 @@ const Closeup kCloseups[] = {
 }  // namespace
 
 std::vector<Scene> scenes() {
-  std::vector<Scene> all;
-  all.push_back(makeScene(1, "start", SceneKind::Title, "Escape the Rooms: Level 6"));
-  all.push_back(makeScene(5, "inst", SceneKind::Instructions, "How to play"));
-  all.push_back(makeScene(11, "game", SceneKind::SetUp, "Getting ready..."));
+  std::vector<Scene> all = engine::openingScenes("Escape the Rooms: Level 6", 5, 11);
   for (int n = 1; n <= 3; ++n) all.push_back(roomScene(n));
   for (auto& v : views()) all.push_back(engine::viewZoom(v.frame, v.view));
-  for (auto& e : kEmpty) {
-    Scene s = makeScene(e[0], zoomLabel(e[1]), SceneKind::Zoom, "Nothing here", {decor()});
-    s.room = roomLabel(e[2]);
-    all.push_back(s);
-  }
+  for (auto& e : kEmpty) all.push_back(engine::emptyZoom(e[0], e[1], e[2]));
   for (int k = 1; k <= 8; ++k) {
     const Closeup& c = kCloseups[k - 1];
     Scene s = makeScene(56 + k, "iner" + std::to_string(k), SceneKind::Closeup, c.caption,

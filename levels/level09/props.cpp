@@ -2,6 +2,7 @@
 // the targets, the wood and the chest that take items in two stages, the bone
 // rack and the cup that fill up, and the crown stand that ends the level.
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
@@ -13,8 +14,6 @@ using namespace engine;
 namespace {
 
 using P = platform::Picture;
-
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addOpenables(platform::Library& lib) {
   addOpenable(lib, "Symbol2copy13_272",
@@ -128,7 +127,7 @@ void addChest(platform::Library& lib) {
                           "dhit");
   for (int k = 0; k < 3; ++k) {
     const Part& p = parts[k];
-    addSlot(lib, p.symbol, p.flag, p.release, p.rest, item(p.item));
+    addSlot(lib, p.symbol, p.flag, p.release, p.rest, itemOf(tables().items, p.item));
     chest.extra.push_back(
         platform::place(p.symbol, "d" + std::to_string(k + 1), -80 + 80 * k, 30, 18, 25, 3));
   }
@@ -143,8 +142,8 @@ void addChest(platform::Library& lib) {
 void addCounters(platform::Library& lib) {
   // A part shows its item from the moment it is filled; which button went in is not kept, so a plain one
   // shows.
-  addSlot(lib, "BonePart", "", 2, 3, item(kBone1));
-  addSlot(lib, "ButtonPart", "", 2, 3, item(kButton4));
+  addSlot(lib, "BonePart", "", 2, 3, itemOf(tables().items, kBone1));
+  addSlot(lib, "ButtonPart", "", 2, 3, itemOf(tables().items, kButton4));
   addItemSet(
       lib, "rhaet_293",
       {.partSymbol = "BonePart",

@@ -1,7 +1,8 @@
 // Level 9's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include <utility>
+
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level09/level09.h"
 #include "platform/loader.h"
@@ -25,10 +26,9 @@ const LevelTables& tables() {
                   {kBook1, "puzzlesolved6"},
                   {kJewelBox, "crown_taken"}});
     l.rules = rules();
-    l.title.delayMs = 500;
-    l.title.play = {290, 420};
-    l.title.more = {510, 420};
-    l.title.cont = {705.05, 420};
+    // The title row with Continue and the third button changing places.
+    l.title = titleRow(420);
+    std::swap(l.title.cont, l.title.more);
     l.tapEffect.on = true;
     l.flags = flags();
     l.instructions =
@@ -40,15 +40,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSkullHolders(*lib);
-  addNeedleGauge(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level09::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level09.html", "Escape the Rooms: Level 9");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addSkullHolders, addNeedleGauge},
+      [] { return platform::make<level09::GameMc>(); }, "walkthroughs/level09.html",
+      "Escape the Rooms: Level 9");
 }
 
 }  // namespace level09

@@ -1,7 +1,6 @@
 // Level 10's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level10/level10.h"
 #include "platform/loader.h"
@@ -33,10 +32,7 @@ const LevelTables& tables() {
     }
     l.rules = rules();
     l.rulesNeedVisible = false;
-    l.title.delayMs = 500;
-    l.title.play = {290, 430};
-    l.title.cont = {510, 430};
-    l.title.more = {705.05, 430};
+    l.title = titleRow(430);
     l.tapEffect.on = true;
     l.flags = flags();
     l.instructions =
@@ -48,15 +44,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addPicturePuzzle(*lib);
-  addBulbBox(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level10::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level10.html", "Escape the Rooms: Level 10");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addPicturePuzzle, addBulbBox},
+      [] { return platform::make<level10::GameMc>(); }, "walkthroughs/level10.html",
+      "Escape the Rooms: Level 10");
 }
 
 }  // namespace level10

@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level10/level10.h"
 #include "platform/symbols.h"
@@ -24,6 +25,7 @@ using P = platform::Picture;
 using engine::childAt;
 using engine::decor;
 using engine::pickupChild;
+using engine::roomButton;
 
 const std::vector<engine::FramedView>& views() {
   static const std::vector<engine::FramedView> rows = {
@@ -234,10 +236,10 @@ std::vector<Child> roomProps(int n) {
       return {childAt("erjstgicopy_20", "toolTwin", 115, 345), childAt("ast_14", "nicheTwin", 340, 345),
               childAt("stkjrk_21", "gateTwin", 565, 345)};
     case 2:
-      return {childAt("RoomButton1", "main1", 480, 440), childAt("RoomButton3", "main3", 600, 440)};
+      return {roomButton(1, 480), roomButton(3, 600)};
     case 3:
       return {childAt("gfdrgtsfser444_177", "boxMc1", 150, 345),
-              childAt("rhstjsrsth_254", "holeMc2", 420, 345), childAt("RoomButton2", "main2", 610, 440)};
+              childAt("rhstjsrsth_254", "holeMc2", 420, 345), roomButton(2, 610)};
     default:
       return {};
   }
@@ -250,7 +252,7 @@ Scene roomScene(int n) {
     s.caption = "Room 4 (below room 1)";
     s.room = "main1";
   }
-  if (n == 1) s.children.push_back(childAt("RoomButton4", "main4", 600, 250));
+  if (n == 1) s.children.push_back(roomButton(4, 600, 250));
   for (auto& c : roomProps(n)) s.children.push_back(c);
   return s;
 }

@@ -1,7 +1,6 @@
 // Level 11's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level11/level11.h"
 #include "platform/loader.h"
@@ -26,10 +25,7 @@ const LevelTables& tables() {
       for (int egg : kEggs) l.closeRemovals.push_back({itemName(shown), "puzzlesolved8", egg});
     for (int egg : kEggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
     l.rules = rules();
-    l.title.delayMs = 500;
-    l.title.play = {290, 430};
-    l.title.cont = {510, 430};
-    l.title.more = {705.05, 430};
+    l.title = titleRow(430);
     l.tapEffect.on = true;
     l.tapEffect.gameEndAtTap = true;
     l.flags = flags();
@@ -41,13 +37,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level11::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level11.html", "Escape the Rooms: Level 11");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks}, [] { return platform::make<level11::GameMc>(); },
+      "walkthroughs/level11.html", "Escape the Rooms: Level 11");
 }
 
 }  // namespace level11

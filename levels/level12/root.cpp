@@ -1,7 +1,6 @@
 // Level 12's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level12/level12.h"
 #include "platform/loader.h"
@@ -41,15 +40,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addPairMatcher(*lib);
-  addClickThrough(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level12::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level12.html", "Escape the Rooms: Level 12");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addPairMatcher, addClickThrough},
+      [] { return platform::make<level12::GameMc>(); }, "walkthroughs/level12.html",
+      "Escape the Rooms: Level 12");
 }
 
 }  // namespace level12

@@ -6,6 +6,7 @@
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level12/level12.h"
 #include "platform/symbols.h"
@@ -250,8 +251,7 @@ Scene roomScene(int n) {
   double x = 480;
   for (int other = 1; other <= 3; ++other)
     if (other != n) {
-      s.children.push_back(
-          childAt("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
+      s.children.push_back(engine::roomButton(other, x));
       x += 110;
     }
   if (n == 3) s.children.push_back(childAt("hsaecopy_378", "lightMc", 200, 340));

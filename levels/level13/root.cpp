@@ -1,7 +1,6 @@
 // Level 13's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level13/level13.h"
 #include "platform/loader.h"
@@ -45,15 +44,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addRingPuzzle(*lib);
-  addWishEntry(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level13::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level13.html", "Escape the Rooms: Level 13");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addRingPuzzle, addWishEntry},
+      [] { return platform::make<level13::GameMc>(); }, "walkthroughs/level13.html",
+      "Escape the Rooms: Level 13");
 }
 
 }  // namespace level13

@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level13/level13.h"
 #include "platform/symbols.h"
@@ -25,9 +26,7 @@ using engine::childAt;
 using engine::pickupChild;
 
 // The button of a view that opens from another view, in that view's corner.
-Child spot(int zoom, double x = 600) {
-  return childAt("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 395);
-}
+Child spot(int zoom, double x = 600) { return engine::spotButton(zoom, x, 395); }
 // The views' scenery stands higher than the engine's.
 constexpr double kDecorY = engine::kViewMidY + 60;
 

@@ -3,6 +3,7 @@
 // dressed zone by zone, the lock of the key, the exit door and four links.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level14/level14.h"
 #include "platform/symbols.h"
@@ -17,7 +18,6 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 std::string partPicture(platform::Library& lib, int n, double size) {
   return itemPart(lib, tables().items, n, size);
 }
@@ -54,8 +54,8 @@ void addWardrobes(platform::Library& lib) {
   for (auto& r : rows) {
     StagedRow row{.steps = {{.flag = r.flag, .lockOn = 2, .lockOff = r.release, .rest = r.rest, .tap = true}},
                   .item = r.first,
-                  .itemFlag = item(r.first).takenFlag,
-                  .moreItems = {{r.second, item(r.second).takenFlag}}};
+                  .itemFlag = itemOf(tables().items, r.first).takenFlag,
+                  .moreItems = {{r.second, itemOf(tables().items, r.second).takenFlag}}};
     PropArt art =
         told(lib, r.symbol, r.caption, P::Wardrobe, r.rest,
              {{1, 1, "Shut. Tap it to open it."}, {2, r.release, "Opening..."}, {r.rest, r.rest, "Open."}});

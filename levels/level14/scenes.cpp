@@ -8,6 +8,7 @@
 #include "engine/picture_card.h"
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level14/level14.h"
@@ -30,7 +31,7 @@ using engine::decor;
 using engine::decorView;
 // The button of a view with no spot in its room, standing in another view.
 Child goTo(int zoom, double x = 600, double y = 400) {
-  return childAt("Go_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, y);
+  return childAt("Go_" + engine::zoomLabel(zoom), engine::zoomLabel(zoom), x, y);
 }
 
 // An order as its note gives it: "1st: 3, 2nd: 7, ...".

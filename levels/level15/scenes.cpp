@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level15/level15.h"
 #include "platform/symbols.h"
@@ -28,9 +29,7 @@ using engine::decor;
 using engine::decorView;
 using engine::pickupChild;
 // The button of a view with no spot in its room.
-Child beyond(int zoom, double x) {
-  return childAt("Spot_zoom" + std::to_string(zoom), "zoom" + std::to_string(zoom), x, 355);
-}
+Child beyond(int zoom, double x) { return engine::spotButton(zoom, x, 355); }
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {

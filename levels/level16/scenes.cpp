@@ -10,6 +10,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level16/level16.h"
 #include "platform/symbols.h"
@@ -29,6 +30,7 @@ using engine::decorView;
 
 using engine::childAt;
 using engine::pickupChild;
+using engine::roomButton;
 
 const std::vector<View>& views() {
   static const std::vector<View> rows = {
@@ -193,10 +195,6 @@ const std::vector<engine::ZoomView>& zoomViews() {
   return rows;
 }
 
-Child roomButton(int n, double x) {
-  return childAt("RoomButton" + std::to_string(n), "main" + std::to_string(n), x, 440);
-}
-
 }  // namespace
 
 std::vector<Scene> scenes() {
@@ -212,7 +210,7 @@ std::vector<Scene> scenes() {
   Scene main2 = engine::viewSpots(14, 2, zoomViews());
   main2.children.push_back(childAt("Ladder_place", "lhit", 560, 283));
   main2.children.push_back(childAt("Ladder_up", "lmc", 560, 283));
-  main2.children.push_back(childAt("Spot_zoom10", "zoom10", 560, 150));
+  main2.children.push_back(engine::spotButton(10, 560, 150));
   main2.children.push_back(roomButton(1, 460));
   main2.children.push_back(roomButton(3, 580));
   // The ladder stands in its place once it is set up.
