@@ -8,12 +8,13 @@ namespace engine {
 
 platform::DisplayPtr tableLevelRoot(const LevelTables& t, std::initializer_list<LibraryFill> fill,
                                     std::function<std::shared_ptr<platform::DisplayObject>()> makeGame,
-                                    const std::string& url, const std::string& name) {
+                                    const std::string& url, const std::string& name,
+                                    const RootOptions& options) {
   auto lib = std::make_shared<platform::Library>();
   for (LibraryFill f : fill) f(*lib);
-  addSoundPanel(*lib);
+  if (options.soundPanel) addSoundPanel(*lib);
   addEngineSymbols(*lib, t, std::move(makeGame));
-  return makeLevelRoot(lib, url, name);
+  return makeLevelRoot(lib, url, name, options.newGame);
 }
 
 }  // namespace engine

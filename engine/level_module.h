@@ -15,8 +15,16 @@ namespace engine {
 
 using LibraryFill = void (*)(platform::Library&);
 
+// How a root departs from that order: without the sound panel, or with a new
+// game clip on the root's frame 2 (see `makeLevelRoot`).
+struct RootOptions {
+  bool soundPanel = true;
+  bool newGame = false;
+};
+
 platform::DisplayPtr tableLevelRoot(const LevelTables& t, std::initializer_list<LibraryFill> fill,
                                     std::function<std::shared_ptr<platform::DisplayObject>()> makeGame,
-                                    const std::string& url, const std::string& name);
+                                    const std::string& url, const std::string& name,
+                                    const RootOptions& options = {});
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // that opens once the bulb lock is solved, and the exit door that opens once
 // the pencil lock is solved and ends the level.
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "levels/level20/level20.h"
 #include "platform/symbols.h"
 
@@ -65,7 +66,7 @@ PropArt doorArt(platform::Library& lib, const std::string& symbol, int total,
 
 void addDoors(platform::Library& lib) {
   for (auto& d : kDoors) {
-    std::string next = "main" + std::to_string(d.room + 1);
+    std::string next = engine::roomLabel(d.room + 1);
     PropArt art = withHit(doorArt(lib, d.symbol, d.rest,
                                   {{1, 1, "Locked. It needs a key."},
                                    {2, 11, "Unlocking..."},

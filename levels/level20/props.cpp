@@ -4,6 +4,7 @@
 // the tile swap opens, and the four clue reveals.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level20/level20.h"
 #include "platform/symbols.h"
@@ -16,8 +17,6 @@ using platform::Placement;
 namespace {
 
 using P = platform::Picture;
-
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addLids(platform::Library& lib) {
   addToldOpenables(lib, {
@@ -141,7 +140,7 @@ void slots(platform::Library& lib, const std::vector<const char*>& symbols, cons
            std::vector<std::pair<int, int>> frames, int firstItem) {
   for (std::size_t k = 0; k < symbols.size(); ++k)
     addSlot(lib, symbols[k], family + std::to_string(k + 1), frames[k].first, frames[k].second,
-            item(firstItem + static_cast<int>(k)));
+            itemOf(tables().items, firstItem + static_cast<int>(k)));
 }
 
 void addTargets(platform::Library& lib) {

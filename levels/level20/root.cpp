@@ -1,7 +1,6 @@
 // Level 20's tables put together, its library, and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level20/level20.h"
 #include "platform/loader.h"
@@ -42,17 +41,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addDoors(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addBox(*lib);
-  addTv(*lib);
-  addSwitches(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level20::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level20.html", "Escape the Rooms: Level 20");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addDoors, addProps, addLocks, addBox, addTv, addSwitches},
+      [] { return platform::make<level20::GameMc>(); }, "walkthroughs/level20.html",
+      "Escape the Rooms: Level 20");
 }
 
 }  // namespace level20

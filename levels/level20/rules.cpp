@@ -1,4 +1,5 @@
 // Level 20's item-use rules, in testing order. One drop fires one rule.
+#include "engine/scene_labels.h"
 #include "levels/level20/level20.h"
 
 namespace level20 {
@@ -17,7 +18,8 @@ std::vector<std::string> parts(char letter, int n) {
 
 UseRule door(int key, int room, int used) {
   std::string n = std::to_string(room);
-  return engine::useRule(key, "main" + n, "doorMc" + n, "khit", "key_hitted" + std::to_string(used));
+  return engine::useRule(key, engine::roomLabel(room), "doorMc" + n, "khit",
+                         "key_hitted" + std::to_string(used));
 }
 
 // A tool hidden in its slot while `target` (or its drawing `part`) plays; the target gives it back.

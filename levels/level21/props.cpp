@@ -4,6 +4,7 @@
 // animation.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level21/level21.h"
 #include "platform/symbols.h"
 
@@ -14,8 +15,6 @@ using namespace engine;
 namespace {
 
 using P = platform::Picture;
-
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 // A prop that plays once its item is used: waiting, working, done.
 PropArt story(platform::Library& lib, const char* symbol, const char* caption, P picture, int release,
@@ -202,7 +201,8 @@ std::vector<std::string> addParts(platform::Library& lib, const std::string& hol
   for (std::size_t k = 0; k < lasts.size(); ++k) {
     std::string n = std::to_string(k + 1);
     std::string sym = holder + "." + letter + n;
-    addSlot(lib, sym, flags + n, lasts[k] - 1, lasts[k], item(shows[std::min(k, shows.size() - 1)]));
+    addSlot(lib, sym, flags + n, lasts[k] - 1, lasts[k],
+            itemOf(tables().items, shows[std::min(k, shows.size() - 1)]));
     out.push_back(sym);
   }
   return out;
@@ -297,8 +297,8 @@ void addSets(platform::Library& lib) {
     addItemSet(lib, r.symbol, set, art);
   }
   // The pool's two object places and their drop area, on the game clip itself.
-  addSlot(lib, "ObjectSlot1", "object_hitted1", 17, 18, item(kPaddle));
-  addSlot(lib, "ObjectSlot2", "object_hitted2", 28, 29, item(kAxe));
+  addSlot(lib, "ObjectSlot1", "object_hitted1", 17, 18, itemOf(tables().items, kPaddle));
+  addSlot(lib, "ObjectSlot2", "object_hitted2", 28, 29, itemOf(tables().items, kAxe));
   platform::Look rack = platform::pictured(platform::hotspot(200, 70, "Boat rack"), P::PlacePlate);
   rack.variant = 2;  // the paddle's place and the axe's
   lib.add("ObjectDrop", platform::shapeSymbol(rack));

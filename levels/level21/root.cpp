@@ -1,8 +1,7 @@
 // Level 21's tables put together, its library, its game clip's own steps and
 // the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level21/level21.h"
 #include "platform/loader.h"
@@ -43,10 +42,7 @@ const LevelTables& tables() {
                   {.item = kGun, .flag = "readygun_taken"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
-    l.title.delayMs = 500;
-    l.title.play = {290, 410};
-    l.title.cont = {510, 410};
-    l.title.more = {705.05, 410};
+    l.title = titleRow(410);
     l.flags = flags();
     l.instructions = howToPlay("Three rooms, a garden and a shark pool; a boat waits for its paddle.",
                                "tap a Scroll, the Pot, the Box or the Gun in the column to look at it.");
@@ -56,14 +52,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addShark(*lib);
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level21::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level21.html", "Escape the Rooms: Level 21");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addShark},
+      [] { return platform::make<level21::GameMc>(); }, "walkthroughs/level21.html",
+      "Escape the Rooms: Level 21");
 }
 
 }  // namespace level21

@@ -4,6 +4,7 @@
 // `mc` (the cupboard's `mc1`); the two whole-clip pickups are the clip itself.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level22/level22.h"
 #include "platform/symbols.h"
@@ -16,14 +17,12 @@ namespace {
 
 using P = platform::Picture;
 
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
-
 void addPickups(platform::Library& lib) {
   const std::pair<const char*, int> rows[] = {{"Axe_pickup", kAxe}, {"Lighter_pickup", kLighter}};
   for (auto& [symbol, n] : rows) {
     PropArt art;
-    art.look = itemPicture(item(n), 64);
-    addItemHolder(lib, symbol, {.item = n, .flag = item(n).takenFlag, .whole = true}, art);
+    art.look = itemPicture(itemOf(tables().items, n), 64);
+    addItemHolder(lib, symbol, {.item = n, .flag = itemOf(tables().items, n).takenFlag, .whole = true}, art);
   }
 }
 
@@ -109,7 +108,7 @@ void addTargets(platform::Library& lib) {
       {.steps = {{.flag = itemName(kMagnet) + "_hit", .lockOn = 2, .lockOff = 18, .rest = 19, .label = "a1"},
                  {.flag = itemName(kShovel) + "_hit", .lockOn = 20, .lockOff = 75, .rest = 76}},
        .item = kCluePiece4,
-       .itemFlag = item(kCluePiece4).takenFlag,
+       .itemFlag = itemOf(tables().items, kCluePiece4).takenFlag,
        .rewardChild = "mc"},
       told(lib, "Pit_sanim", "Sand pit", P::Crate, 76,
            {{1, 1, "Iron scraps lie on the sand."},
@@ -126,7 +125,7 @@ void addOpenables(platform::Library& lib) {
                .release = 0,
                .rest = 2,
                .item = kKey2,
-               .itemFlag = item(kKey2).takenFlag,
+               .itemFlag = itemOf(tables().items, kKey2).takenFlag,
                .rewardChild = "mc1",
                .wholeClip = true},
               told(lib, "Cupboard_ps1", "Small cupboard", P::Cupboard, 2,
@@ -155,8 +154,8 @@ void addCluePieces(platform::Library& lib) {
     int n = pieces[k];
     PropArt art;
     art.look = platform::pictured(platform::clue(90, 90, "", {std::to_string(kPiecesCode[k])}), P::Piece);
-    addMirror(lib, "Piece_" + itemName(n), {item(n).takenFlag}, art);
-    all.push_back(item(n).takenFlag);
+    addMirror(lib, "Piece_" + itemName(n), {itemOf(tables().items, n).takenFlag}, art);
+    all.push_back(itemOf(tables().items, n).takenFlag);
   }
   PropArt whole;
   whole.look = platform::label(380, 40, "", 16);

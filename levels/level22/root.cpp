@@ -1,7 +1,6 @@
 // Level 22's tables put together in the lean form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
-#include "engine/sound_mc.h"
 #include "engine/symbols.h"
 #include "levels/level22/level22.h"
 #include "platform/loader.h"
@@ -32,15 +31,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addSlidingPuzzle(*lib);
-  // In the library, on no scene.
-  addSoundPanel(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level22::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level22.html", "Escape the Rooms: Level 22");
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addLocks, addSlidingPuzzle},
+      [] { return platform::make<level22::GameMc>(); }, "walkthroughs/level22.html",
+      "Escape the Rooms: Level 22");
 }
 
 }  // namespace level22

@@ -4,6 +4,7 @@
 // its view buttons, the two openables and the finale.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level23/level23.h"
 #include "platform/symbols.h"
@@ -15,8 +16,6 @@ using namespace engine;
 namespace {
 
 using P = platform::Picture;
-
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
@@ -153,7 +152,7 @@ void addStagedTargets(platform::Library& lib) {
 
 // Three pans, each showing its stone once one is on it.
 void addWeighingMachine(platform::Library& lib) {
-  lib.add("Machine.stone", stillShape(itemPicture(item(kStone1), 48)));
+  lib.add("Machine.stone", stillShape(itemPicture(itemOf(tables().items, kStone1), 48)));
   PropArt art = told(lib, "Machine", "Weighing machine", P::Scales, 28,
                      {{1, 1, "Three pans: put a stone on each."},
                       {2, 27, "The scales tip..."},
@@ -191,7 +190,7 @@ void addOpenables(platform::Library& lib) {
                  .release = 25,
                  .rest = 26,
                  .item = r.reward,
-                 .itemFlag = item(r.reward).takenFlag,
+                 .itemFlag = itemOf(tables().items, r.reward).takenFlag,
                  .rewardChild = "ob",
                  .silent = true},
                 told(lib, symbol, r.caption, r.picture, 26,

@@ -1,5 +1,5 @@
 // Level 23's tables put together on the fresh-start form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level23/level23.h"
@@ -32,12 +32,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level23::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level23.html", "Escape the Rooms: Level 23");
+  return tableLevelRoot(tables(), {addSceneSymbols, addProps, addLocks},
+                        [] { return platform::make<level23::GameMc>(); }, "walkthroughs/level23.html",
+                        "Escape the Rooms: Level 23", {.soundPanel = false});
 }
 
 }  // namespace level23

@@ -4,6 +4,7 @@
 // the statue that sends the game to "main3"), the two openables and the finale.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level24/level24.h"
 #include "platform/symbols.h"
@@ -15,8 +16,6 @@ using namespace engine;
 namespace {
 
 using P = platform::Picture;
-
-const Item& item(int n) { return tables().items[static_cast<std::size_t>(n)]; }
 
 void addHolders(platform::Library& lib) {
   const std::vector<ToldHolder> rows = {
@@ -130,7 +129,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{.flag = "water_hit1", .lockOn = 2, .lockOff = 42, .rest = 43, .label = "s3"},
                        {.flag = "spade_hit1", .lockOn = 44, .lockOff = 63, .rest = 64}},
              .item = kShoe,
-             .itemFlag = item(kShoe).takenFlag,
+             .itemFlag = itemOf(tables().items, kShoe).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Ground", "Dry ground", P::Crate, 64,
@@ -144,7 +143,7 @@ void addStagedTargets(platform::Library& lib) {
                        {.flag = "symbol_hit2", .lockOn = 6, .lockOff = 21, .rest = 22, .label = "s5"},
                        {.flag = "screwdriver_hit1", .lockOn = 23, .lockOff = 39, .rest = 40}},
              .item = kKey1,
-             .itemFlag = item(kKey1).takenFlag,
+             .itemFlag = itemOf(tables().items, kKey1).takenFlag,
              .rewardChild = "ob",
              .sLabels = true},
             told(lib, "Tree_symbols", "Old tree", P::Tree, 40,
@@ -158,10 +157,10 @@ void addStagedTargets(platform::Library& lib) {
   addStaged(lib, "Door_key",
             {.steps = {{.flag = "key_hit1", .lockOn = 2, .lockOff = 21, .rest = 22}},
              .item = kStick1,
-             .itemFlag = item(kStick1).takenFlag,
+             .itemFlag = itemOf(tables().items, kStick1).takenFlag,
              .rewardChild = "ob",
-             .moreItems = {{kMagicWater1, item(kMagicWater1).takenFlag, "ob1"},
-                           {kBush, item(kBush).takenFlag, "ob2"}}},
+             .moreItems = {{kMagicWater1, itemOf(tables().items, kMagicWater1).takenFlag, "ob1"},
+                           {kBush, itemOf(tables().items, kBush).takenFlag, "ob2"}}},
             told(lib, "Door_key", "Gate", P::Door, 22,
                  {{1, 1, "Locked: a gold keyhole."},
                   {2, 21, "Unlocking..."},
@@ -177,7 +176,7 @@ void addStagedTargets(platform::Library& lib) {
   std::vector<Mark> marks;
   for (int k = 1; k <= 3; ++k) {
     std::string part = "s" + std::to_string(k), sym = "Tree_yellow." + part;
-    lib.add(sym, stillShape(itemPicture(item(kSymbol3 + k - 1), 44)));
+    lib.add(sym, stillShape(itemPicture(itemOf(tables().items, kSymbol3 + k - 1), 44)));
     yellow.extra.push_back(platform::place(sym, part, -70 + (k - 1) * 70, -50, 1, 117, 4));
     marks.push_back({part, "yellowsymbol_hit" + std::to_string(k)});
   }
@@ -185,7 +184,7 @@ void addStagedTargets(platform::Library& lib) {
             {.steps = {{.flag = "yellowsymbolhitsolved", .lockOn = 2, .lockOff = 6, .rest = 7, .label = "s3"},
                        {.flag = "cloth_hit1", .lockOn = 8, .lockOff = 116, .rest = 117}},
              .item = kEgg,
-             .itemFlag = item(kEgg).takenFlag,
+             .itemFlag = itemOf(tables().items, kEgg).takenFlag,
              .rewardChild = "ob",
              .marks = marks,
              .sLabels = true},
@@ -227,7 +226,7 @@ void addOpenables(platform::Library& lib) {
                  .release = r.release,
                  .rest = r.release + 1,
                  .item = r.reward,
-                 .itemFlag = item(r.reward).takenFlag,
+                 .itemFlag = itemOf(tables().items, r.reward).takenFlag,
                  .rewardChild = "ob",
                  .quietTap = true},
                 told(lib, r.symbol, r.caption, r.picture, r.release + 1,

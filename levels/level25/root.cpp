@@ -1,5 +1,5 @@
 // Level 25's tables put together in the fresh-start form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level25/level25.h"
@@ -30,13 +30,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level25::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level25.html", "Escape the Rooms: Level 25",
-                       tables().form.newGameAtRoot);
+  return tableLevelRoot(tables(), {addSceneSymbols, addProps, addLocks},
+                        [] { return platform::make<level25::GameMc>(); }, "walkthroughs/level25.html",
+                        "Escape the Rooms: Level 25",
+                        {.soundPanel = false, .newGame = tables().form.newGameAtRoot});
 }
 
 }  // namespace level25

@@ -4,6 +4,7 @@
 // table below says, each with its button in the room its back arrow returns
 // to, except "zoom27" and "zoom30", whose buttons lie on the finished path.
 // Close-ups "iner1" to "iner5" are frames 58 to 62, the score "cong" 66.
+#include "engine/decor_view.h"
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -220,13 +221,7 @@ const std::vector<View>& views() {
                 .children = {childAt("Pot_target", "pot")},
                 .spot = false}},
       // Opened from "zoom32"; its back arrow returns there.
-      {.frame = 26,
-       .view = {.zoom = 31,
-                .room = 1,
-                .caption = "Under the boat",
-                .picture = P::Boat,
-                .children = {engine::decor()},
-                .spot = false}},
+      {.frame = 26, .view = engine::decorView(31, 1, "Under the boat", P::Boat)},
   };
   return rows;
 }

@@ -1,5 +1,5 @@
 // Level 26's tables put together in the fresh-start form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level26/level26.h"
@@ -35,14 +35,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addDoors(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level26::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level26.html", "Escape the Rooms: Level 26",
-                       tables().form.newGameAtRoot);
+  return tableLevelRoot(tables(), {addSceneSymbols, addProps, addLocks, addDoors},
+                        [] { return platform::make<level26::GameMc>(); }, "walkthroughs/level26.html",
+                        "Escape the Rooms: Level 26",
+                        {.soundPanel = false, .newGame = tables().form.newGameAtRoot});
 }
 
 }  // namespace level26

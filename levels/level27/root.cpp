@@ -1,5 +1,5 @@
 // Level 27's tables put together in the fresh-start form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level27/level27.h"
@@ -33,13 +33,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level27::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level27.html", "Escape the Rooms: Level 27",
-                       tables().form.newGameAtRoot);
+  return tableLevelRoot(tables(), {addSceneSymbols, addProps, addLocks},
+                        [] { return platform::make<level27::GameMc>(); }, "walkthroughs/level27.html",
+                        "Escape the Rooms: Level 27",
+                        {.soundPanel = false, .newGame = tables().form.newGameAtRoot});
 }
 
 }  // namespace level27

@@ -1,5 +1,5 @@
 // Level 28's tables put together in the fresh-start form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level28/level28.h"
@@ -25,14 +25,10 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addLocks(*lib);
-  addButtonBox(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level28::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level28.html", "Escape the Rooms: Level 28",
-                       tables().form.newGameAtRoot);
+  return tableLevelRoot(tables(), {addSceneSymbols, addProps, addLocks, addButtonBox},
+                        [] { return platform::make<level28::GameMc>(); }, "walkthroughs/level28.html",
+                        "Escape the Rooms: Level 28",
+                        {.soundPanel = false, .newGame = tables().form.newGameAtRoot});
 }
 
 }  // namespace level28

@@ -1,6 +1,6 @@
 // Level 29's tables put together in the fresh-start form, its game clip's
 // dig handlers, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level29/level29.h"
@@ -53,16 +53,10 @@ void GameMc::c(int k) {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addSymbolAssembly(*lib);
-  addDigSpots(*lib);
-  addRing(*lib);
-  addLocks(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level29::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level29.html", "Escape the Rooms: Level 29",
-                       tables().form.newGameAtRoot);
+  return tableLevelRoot(
+      tables(), {addSceneSymbols, addProps, addSymbolAssembly, addDigSpots, addRing, addLocks},
+      [] { return platform::make<level29::GameMc>(); }, "walkthroughs/level29.html",
+      "Escape the Rooms: Level 29", {.soundPanel = false, .newGame = tables().form.newGameAtRoot});
 }
 
 }  // namespace level29

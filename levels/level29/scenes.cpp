@@ -5,6 +5,7 @@
 // of "zoom23"). Close-ups "iner1" 52, "iner2" 53, "iner3" 55; "cong" 56. No
 // scene records itself: every game starts in "main1".
 #include "engine/props/kinds.h"
+#include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level29/level29.h"
@@ -189,8 +190,7 @@ Scene room(int n) {
   if (n == 5) ways.push_back(4);
   double x = 560 - 100 * static_cast<double>(ways.size() - 1);
   for (int other : ways) {
-    s.children.push_back(
-        childAt("RoomButton" + std::to_string(other), "main" + std::to_string(other), x, 440));
+    s.children.push_back(childAt("RoomButton" + std::to_string(other), engine::roomLabel(other), x, 440));
     x += 100;
   }
   if (n == 2) s.children.push_back(childAt("Passage", "oneshot_animation_play2", 480, 260));

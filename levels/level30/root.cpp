@@ -1,5 +1,5 @@
 // Level 30's tables put together in the fresh-start form, its library and the module's root.
-#include "engine/level_root.h"
+#include "engine/level_module.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
 #include "levels/level30/level30.h"
@@ -31,12 +31,9 @@ const LevelTables& tables() {
 }
 
 platform::DisplayPtr makeRoot() {
-  auto lib = std::make_shared<platform::Library>();
-  addSceneSymbols(*lib);
-  addProps(*lib);
-  addPuzzles(*lib);
-  addEngineSymbols(*lib, tables(), [] { return platform::make<level30::GameMc>(); });
-  return makeLevelRoot(lib, "walkthroughs/level30.html", "Escape the Rooms: Level 30");
+  return tableLevelRoot(tables(), {addSceneSymbols, addProps, addPuzzles},
+                        [] { return platform::make<level30::GameMc>(); }, "walkthroughs/level30.html",
+                        "Escape the Rooms: Level 30", {.soundPanel = false});
 }
 
 }  // namespace level30

@@ -5,6 +5,7 @@
 // button stands on the ladder in "zoom10"), "zoom14" and "zoom15", which
 // only the cage and the closing animation reach. Close-ups "iner1" (the
 // Bag) 43 and "iner2" (the first Wooden Piece) 44; "cong" 57; "ll" 58.
+#include "engine/decor_view.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
@@ -123,13 +124,7 @@ const std::vector<View>& views() {
                 .picture = P::Cage,
                 .children = {childAt("Closing", "jump")},
                 .spot = false}},
-      {.frame = 41,
-       .view = {.zoom = 15,
-                .room = 4,
-                .caption = "Free!",
-                .picture = P::Door,
-                .children = {engine::decor()},
-                .spot = false}},
+      {.frame = 41, .view = engine::decorView(15, 4, "Free!", P::Door)},
   };
   return rows;
 }
