@@ -3,6 +3,7 @@
 // 20-75 carry "zoom" + (frame - 19), except in rooms 7 and 8, where frame
 // 69 is "zoom54" (the door lock of room 7), frame 70 "zoom50" (opened from
 // "zoom49"), and 71-75 are "zoom52", "zoom58", "zoom59", "zoom56", "zoom57".
+#include "engine/props/pickups.h"
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/view_buttons.h"
@@ -336,7 +337,7 @@ void addSceneSymbols(platform::Library& lib) {
   // The pictures a room shows of items its views hand out.
   for (int n :
        {kTomato1, kTomato2, kSpray, kCluePaper2, kButton3, kLens, kWaterBottle, kBook2, kHook, kWaterPot}) {
-    platform::Look l = engine::itemPicture(tables().items[static_cast<std::size_t>(n)], 36);
+    platform::Look l = engine::itemPicture(engine::itemOf(tables().items, n), 36);
     platform::Symbol s = shapeSymbol(l);
     s.make = still;
     lib.add("pic" + std::to_string(n), s);

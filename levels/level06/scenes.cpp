@@ -5,6 +5,7 @@
 #include "engine/empty_zoom.h"
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/view_buttons.h"
@@ -384,7 +385,7 @@ void addSceneSymbols(platform::Library& lib) {
       if (v.room != n || !v.pickup) continue;
       auto p = pictureOn(v);
       std::string pic = "pic" + std::to_string(v.pickup);
-      Look l = engine::itemIcon(tables().items[static_cast<std::size_t>(v.pickup)], true);
+      Look l = engine::itemIcon(engine::itemOf(tables().items, v.pickup), true);
       l.w = l.h = 36;
       l.caption = "";
       lib.add(pic, engine::stillShape(l));

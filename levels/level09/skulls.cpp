@@ -3,6 +3,7 @@
 // the fourth Bone, which all four share.
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/props/registry.h"
 #include "levels/level09/level09.h"
 #include "platform/symbols.h"
@@ -72,7 +73,7 @@ void addSkullHolders(Library& lib) {
              300, 220, {90, -40});
     art.hitName = "shit";
     // Its skull: faint while the stand waits, solid once in.
-    Look skull = itemPicture(tables().items[static_cast<std::size_t>(r.skull)], 70);
+    Look skull = itemPicture(engine::itemOf(tables().items, r.skull), 70);
     lib.add(std::string(r.symbol) + ".in", stillShape(skull));
     Symbol ghost = stillShape(skull);
     ghost.make = [] {

@@ -4,6 +4,7 @@
 #include "engine/format.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level10/level10.h"
 #include "platform/runtime.h"
@@ -37,8 +38,7 @@ void addMarks(platform::Library& lib, PropArt& art, StagedRow& row, const std::s
               int firstItem, const std::string& family, Row4 at) {
   for (int k = 1; k <= 4; ++k) {
     std::string name = std::string(1, letter) + std::to_string(k), sym = symbol + "." + name;
-    lib.add(sym,
-            stillShape(itemPicture(tables().items[static_cast<std::size_t>(firstItem + k - 1)], at.size)));
+    lib.add(sym, stillShape(itemPicture(engine::itemOf(tables().items, firstItem + k - 1), at.size)));
     art.extra.push_back(platform::place(sym, name, at.x0 + at.step * (k - 1), at.y, 1, INT_MAX, 4));
     row.marks.push_back({name, family + std::to_string(k)});
   }

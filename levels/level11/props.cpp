@@ -3,6 +3,7 @@
 // and the seed pot), the paper holder, the coin chest and the two exits.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level11/level11.h"
 #include "platform/symbols.h"
@@ -135,7 +136,7 @@ void addStagedTargets(platform::Library& lib) {
 
 void addChest(platform::Library& lib) {
   // A coin shows in its place as it drops in.
-  platform::Look coin = itemPicture(tables().items[kCoin1], 44);
+  platform::Look coin = itemPicture(engine::itemOf(tables().items, kCoin1), 44);
   lib.add("_6071935282copy_120.coin", stillShape(coin));
   PropArt chest =
       told(lib, "_6071935282copy_120", "Coin chest", P::Chest, 18,

@@ -7,6 +7,7 @@
 
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level11/level11.h"
@@ -256,7 +257,7 @@ void addSceneSymbols(platform::Library& lib) {
               pictured(clue(340, 170, "Painting safe", {engine::codeText(kPaintingSafeCode)}), P::Painting)));
   // Each egg tells one dial of the egg box; the scroll shows one of three pictures.
   for (std::size_t k = 0; k < kEggs.size(); ++k) {
-    Look egg = engine::itemPicture(tables().items[static_cast<std::size_t>(kEggs[k])], 110);
+    Look egg = engine::itemPicture(engine::itemOf(tables().items, kEggs[k]), 110);
     egg.h = 140;
     std::string dial = std::to_string(k + 1);
     pictureCard(lib, "Egg_e" + dial, egg, "Egg box", "dial " + dial + ": " + std::to_string(kEggBoxCode[k]));

@@ -4,6 +4,7 @@
 #include "engine/format.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level12/level12.h"
 #include "platform/symbols.h"
@@ -143,7 +144,7 @@ void addStarBoard(platform::Library& lib) {
                 .itemFlag = "lever_taken1"};
   for (std::size_t k = 0; k < kStars.size(); ++k) {
     std::string n = std::to_string(k + 1), name = "s" + n, sym = "aet_366." + name;
-    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(kStars[k])], 50)));
+    lib.add(sym, stillShape(itemPicture(engine::itemOf(tables().items, kStars[k]), 50)));
     board.extra.push_back(platform::place(sym, name, -135 + 70 * static_cast<double>(k), 0, 1, INT_MAX, 4));
     row.marks.push_back({name, "star_hitted" + n});
   }

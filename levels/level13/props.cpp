@@ -3,6 +3,7 @@
 // the ring reward mirror.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level13/level13.h"
 #include "platform/symbols.h"
@@ -126,7 +127,7 @@ void addTargets(platform::Library& lib) {
 
 void addSets(platform::Library& lib) {
   // Each sword shows in its place as it goes in.
-  lib.add("rahe_154.sword", stillShape(itemPicture(tables().items[kSword1], 60)));
+  lib.add("rahe_154.sword", stillShape(itemPicture(engine::itemOf(tables().items, kSword1), 60)));
   PropArt swords = told(lib, "rahe_154", "Sword stand", P::DisplayCase, 15,
                         {{1, 1, "Two empty places for swords."},
                          {2, 14, "The stand turns..."},
@@ -146,7 +147,8 @@ void addSets(platform::Library& lib) {
               .hit = {-150, -100, 300, 200}},
              swords);
 
-  lib.add("_6071935282copy_157.button", stillShape(itemPicture(tables().items[kButton1], 50)));
+  lib.add("_6071935282copy_157.button",
+          stillShape(itemPicture(engine::itemOf(tables().items, kButton1), 50)));
   PropArt chest = told(lib, "_6071935282copy_157", "Chest", P::Chest, 18,
                        {{1, 1, "Three holes for buttons."},
                         {2, 17, "The lid creaks open..."},

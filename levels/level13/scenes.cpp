@@ -6,6 +6,7 @@
 // open from a button in another view of the same room.
 #include "engine/format.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "engine/view_buttons.h"
 #include "engine/views.h"
@@ -291,7 +292,7 @@ void addSceneSymbols(platform::Library& lib) {
               pictured(clue(340, 170, "Three-dial lock", {engine::codeText(kThreeDialCode)}), P::Poster)));
   // Each coin carries one digit of the coin lock, in its place.
   for (std::size_t k = 0; k < kCoins.size(); ++k) {
-    Look coin = engine::itemPicture(tables().items[static_cast<std::size_t>(kCoins[k])], 100);
+    Look coin = engine::itemPicture(engine::itemOf(tables().items, kCoins[k]), 100);
     std::string n = std::to_string(k + 1), sym = "Coin_s" + n;
     lib.add(sym + ".digit", engine::stillShape(label(
                                 140, 60, "Coin lock " + n + ": " + std::to_string(kCoinLockCode[k]), 18)));

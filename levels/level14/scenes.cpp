@@ -8,6 +8,7 @@
 #include "engine/picture_card.h"
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
@@ -240,8 +241,7 @@ void addSceneSymbols(platform::Library& lib) {
   for (std::size_t k = 0; k < dresses().size(); ++k) {
     const Dress& d = dresses()[k];
     std::string sym = "Clue_dress" + std::to_string(d.item);
-    lib.add(sym,
-            engine::stillShape(engine::itemPicture(tables().items[static_cast<std::size_t>(d.item)], 40)));
+    lib.add(sym, engine::stillShape(engine::itemPicture(engine::itemOf(tables().items, d.item), 40)));
     pictures.push_back(place(sym, "dress" + std::to_string(d.item), 200 + 46.0 * static_cast<double>(k % 2),
                              -40 + 40.0 * (d.zone - 1), 1, 1, 2));
   }

@@ -5,6 +5,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/fit_then_tap.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level15/level15.h"
 #include "platform/symbols.h"
@@ -147,7 +148,7 @@ void addDollStand(platform::Library& lib) {
   const int dolls[] = {kDoll1, kDoll2, kDoll3, kDoll4, kDoll5};
   for (int k = 0; k < 5; ++k) {
     std::string sym = "raher_418.doll" + std::to_string(k + 1);
-    lib.add(sym, stillShape(itemPicture(tables().items[static_cast<std::size_t>(dolls[k])], 56)));
+    lib.add(sym, stillShape(itemPicture(engine::itemOf(tables().items, dolls[k]), 56)));
     row.partSymbols.push_back(sym);
     row.parts.push_back({-140.0 + 70 * k, 25});
   }

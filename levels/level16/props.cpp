@@ -5,6 +5,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/fit_then_tap.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level16/level16.h"
 #include "platform/symbols.h"
@@ -181,7 +182,7 @@ void addBoard(platform::Library& lib) {
                  .itemFlag = "dice_taken2",
                  .hit = {-200, -140, 1, 1}};
   for (int k = 0; k < 4; ++k) {
-    const Item& piece = tables().items[static_cast<std::size_t>(pieces[k])];
+    const Item& piece = engine::itemOf(tables().items, pieces[k]);
     Look outline = itemPicture(piece, 76);
     // Paler than the piece, in its colour and outline.
     outline.swatches = {((piece.look.swatches.at(0) & 0xFEFEFE) >> 1) + 0x7F7F7F};
@@ -208,7 +209,8 @@ void addDrawer(platform::Library& lib) {
                  .hit = {-150, -50, 300, 100}};
   const char* slots[] = {"CVFDFV_190", "hfgsdfgsf_192"};
   for (int k = 0; k < 2; ++k) {
-    addSlot(lib, slots[k], "dice_hitted" + std::to_string(k + 1), 12, 13, tables().items[kDice1]);
+    addSlot(lib, slots[k], "dice_hitted" + std::to_string(k + 1), 12, 13,
+            engine::itemOf(tables().items, kDice1));
     row.partSymbols.push_back(slots[k]);
     row.parts.push_back({-50.0 + 100 * k, 0});
   }

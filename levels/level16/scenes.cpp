@@ -9,6 +9,7 @@
 #include "engine/format.h"
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "engine/view_buttons.h"
 #include "engine/views.h"
@@ -252,7 +253,7 @@ void addSceneSymbols(platform::Library& lib) {
   Look ladder = pictured(hotspot(120, 150, "Where the ladder stands"), P::Ladder);
   ladder.swatches = {0xD8CBB8};
   lib.add("Ladder_place", shapeSymbol(ladder));
-  lib.add("Ladder_up", engine::stillShape(engine::itemPicture(tables().items[kLadder], 150)));
+  lib.add("Ladder_up", engine::stillShape(engine::itemPicture(engine::itemOf(tables().items, kLadder), 150)));
   addCard(lib, "Clue_clock", "Wooden clock: set its hands", {engine::codeText(kClockCode)});
   addCard(lib, "Clue_order", "Three buttons (room 2)", {engine::codeText(kButtonOrder)});
 }

@@ -5,6 +5,7 @@
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
 #include "engine/props/order_puzzle.h"
+#include "engine/props/pickups.h"
 #include "levels/level17/level17.h"
 #include "platform/symbols.h"
 
@@ -83,7 +84,7 @@ const double kPlaceX[] = {-150, -50, 50, 150};
 void addPlacements(platform::Library& lib, const Placements& p) {
   for (int k = 0; k < 4; ++k)
     addSlot(lib, p.symbols[k], p.used + std::to_string(k + 1), p.release[k], p.release[k] + 1,
-            tables().items[static_cast<std::size_t>(p.item)]);
+            engine::itemOf(tables().items, p.item));
 }
 
 // Four Buttons first, then the dials 4 1 2 3 behind four gates.

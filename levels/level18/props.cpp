@@ -7,6 +7,7 @@
 #include "engine/game_mc.h"
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "levels/level18/level18.h"
 #include "platform/symbols.h"
@@ -136,7 +137,7 @@ void addTargets(platform::Library& lib) {
     const Worn& w = worn[k];
     man.partSymbols.push_back(
         addPicturePart(lib, w.symbol, "dress_hitted" + std::to_string(k + 1), w.release,
-                       itemPicture(tables().items[static_cast<std::size_t>(kClothes[k])], w.size)));
+                       itemPicture(engine::itemOf(tables().items, kClothes[k]), w.size)));
     man.parts.push_back({0, w.y});
   }
   addItemSet(lib, "haercopy3_480", man,
@@ -164,7 +165,8 @@ void addTargets(platform::Library& lib) {
                                                 {"hthth_457", 15}, {"htht_456", 15}, {"hghh_455", 15}};
   for (int k = 0; k < 6; ++k) {
     cup.partSymbols.push_back(addPicturePart(lib, places[k].first, "coin_hitted" + std::to_string(k + 1),
-                                             places[k].second, itemPicture(tables().items[kCoin1], 40)));
+                                             places[k].second,
+                                             itemPicture(engine::itemOf(tables().items, kCoin1), 40)));
     cup.parts.push_back({-125.0 + 50 * k, 30});
   }
   addItemSet(lib, "raeh_450", cup,

@@ -10,6 +10,7 @@
 #include "engine/picture_card.h"
 #include "engine/props/clue_text.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "engine/symbols.h"
 #include "engine/views.h"
 #include "levels/level18/level18.h"
@@ -285,8 +286,8 @@ void addSceneSymbols(platform::Library& lib) {
   const double worn[][2] = {{-88, 40}, {-12, 30}, {-8, 64}, {48, 58}};  // y and size of each piece
   for (int k = 0; k < 4; ++k) {
     std::string sym = "Clue_paper7.piece" + std::to_string(k + 1);
-    lib.add(sym, engine::stillShape(
-                     engine::itemPicture(tables().items[static_cast<std::size_t>(kClothes[k])], worn[k][1])));
+    lib.add(sym,
+            engine::stillShape(engine::itemPicture(engine::itemOf(tables().items, kClothes[k]), worn[k][1])));
     dressed.push_back(
         place(sym, "piece" + std::to_string(k + 1), 170, worn[k][0], 1, 1, 2 + (k == 1 ? 1 : 0)));
   }

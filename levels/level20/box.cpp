@@ -5,6 +5,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level20/level20.h"
 #include "platform/art/faces.h"
 #include "platform/symbols.h"
@@ -81,7 +82,7 @@ class GaugeBox : public Prop {
 }  // namespace
 
 void addBox(Library& lib) {
-  const Item& green = tables().items[kButton1];
+  const Item& green = engine::itemOf(tables().items, kButton1);
   std::vector<Placement> kids;
   lib.add("hse_60.khit", shapeSymbol(pictured(hotspot(80, 70, "Key hole"), Picture::Keyhole)));
   kids.push_back(place("hse_60.khit", "khit", -170, -95, 1, INT_MAX, 2));

@@ -1,6 +1,7 @@
 // Level 20's dial locks, the button panel with dials and the tile swap. Each
 // lock tells on its front where its code is.
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level20/level20.h"
 #include "platform/symbols.h"
 
@@ -131,7 +132,7 @@ void addPanel(platform::Library& lib) {
   PropArt art = lockArt("Four red buttons, then the dials", 4, P::None, 50, 300);
   for (int k = 0; k < 4; ++k) {
     addSlot(lib, sockets[k], "dbut_hitted" + std::to_string(k + 1), frames[k].first, frames[k].second,
-            tables().items[static_cast<std::size_t>(kButton4 + k)]);
+            engine::itemOf(tables().items, kButton4 + k));
     double x = -87 + 58.0 * k;
     // The sockets stand on every frame, so that one still playing runs to its release.
     art.extra.push_back(platform::place(sockets[k], "v" + std::to_string(k + 1), x, -50, 1, INT_MAX, 2));

@@ -1,6 +1,7 @@
 // Level 22's six dial locks: parts s1.. of ten frames (the nine switches of
 // three), silent taps, 300 ms from the answer to the opening.
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level22/level22.h"
 #include "platform/symbols.h"
 
@@ -22,7 +23,7 @@ CaptionedLock quiet(CaptionedLock r) {
   r.dialW = n > 6 ? 48 : 56;
   r.silent = true;
   r.openDelayMs = 300;
-  r.reward = {r.reward.item, tables().items[static_cast<std::size_t>(r.reward.item)].takenFlag, "mc"};
+  r.reward = {r.reward.item, engine::itemOf(tables().items, r.reward.item).takenFlag, "mc"};
   return r;
 }
 

@@ -2,6 +2,7 @@
 // silent taps, 400 ms from the answer to the opening, each in the colour of
 // its clue.
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level23/level23.h"
 
 namespace level23 {
@@ -16,7 +17,7 @@ namespace {
 CaptionedLock wheels(CaptionedLock r) {
   r.picture = platform::Picture::Box;
   r.release = 15;
-  r.reward = {r.reward.item, tables().items[static_cast<std::size_t>(r.reward.item)].takenFlag, "ob"};
+  r.reward = {r.reward.item, engine::itemOf(tables().items, r.reward.item).takenFlag, "ob"};
   r.dialFrames = 9;
   r.letter = 'B';
   r.silent = true;

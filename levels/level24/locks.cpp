@@ -2,6 +2,7 @@
 // taps, the frog's clue as its gate; open, it offers the key box and takes
 // the frog out of the column whenever it shows its last frame.
 #include "engine/props/kinds.h"
+#include "engine/props/pickups.h"
 #include "levels/level24/level24.h"
 
 namespace level24 {
@@ -20,7 +21,7 @@ void addLocks(platform::Library& lib) {
                .release = 14,
                .rest = 15,
                .item = kKeyBox,
-               .itemFlag = tables().items[kKeyBox].takenFlag,
+               .itemFlag = engine::itemOf(tables().items, kKeyBox).takenFlag,
                .silent = true,
                .removesAtRest = kFrog,
                .rewardChild = "ob"},
