@@ -62,6 +62,16 @@ void addUsedUp(LevelTables& l, const std::vector<UsedUp>& used) {
   }
 }
 
+void addUsedUpTogether(LevelTables& l, const std::vector<int>& items, const std::string& flag,
+                       const std::vector<std::string>& also) {
+  if (items.empty()) return;
+  const std::vector<int> rest(items.begin() + 1, items.end());
+  for (int shown : items)
+    l.closeRemovals.push_back(
+        {.item = itemName(shown), .flag = flag, .remove = items.front(), .also = also, .more = rest});
+  for (int item : items) l.resumeRemovals.push_back({flag, item, also});
+}
+
 std::vector<std::string> mainRooms(int count) {
   std::vector<std::string> rooms;
   for (int n = 1; n <= count; ++n) rooms.push_back(roomLabel(n));

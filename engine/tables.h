@@ -301,6 +301,10 @@ struct LevelTables {
 
 // The close and resume removals of every item of `used`, in order.
 void addUsedUp(LevelTables& l, const std::vector<UsedUp>& used);
+// Items used up together once `flag` (and every flag of `also`) is set: all
+// of them leave when the close-up of any one closes, and at every start of play.
+void addUsedUpTogether(LevelTables& l, const std::vector<int>& items, const std::string& flag,
+                       const std::vector<std::string>& also = {});
 // The room names "main1".."main<count>" that the navigation follows.
 std::vector<std::string> mainRooms(int count);
 

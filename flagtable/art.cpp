@@ -118,4 +118,8 @@ void addDialLock(platform::Library& lib, const DialLockArt& art) {
   platform::setAnswer(lib, art.symbol, platform::codeText(answer));
 }
 
+void addDialLocks(platform::Library& lib, const std::vector<DialLockArt>& locks) {
+  for (const DialLockArt& lock : locks) addDialLock(lib, lock);
+}
+
 }  // namespace flagtable

@@ -73,6 +73,8 @@ struct DialLockArt {
   double h = 0;                                // 0: 240, and one dial row more for each further row
 };
 void addDialLock(platform::Library& lib, const DialLockArt& art);
+// A level's table of dial locks, each as addDialLock makes it.
+void addDialLocks(platform::Library& lib, const std::vector<DialLockArt>& locks);
 // The size addDialLock gives the lock.
 platform::Point dialLockSize(const DialLockArt& art);
 

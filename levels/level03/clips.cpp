@@ -79,7 +79,7 @@ void addClues(platform::Library& lib) {
 // Dials stop three positions past the highest number of their lock.
 void addLocks(platform::Library& lib) {
   using flagtable::DialLockArt;
-  const DialLockArt locks[] = {
+  const std::vector<DialLockArt> locks = {
       {.symbol = "GHFGHFHHH_10",
        .caption = "Desk lock",
        .spec = {.answer = kDeskCode, .gate = "check1", .solved = "check2", .reward = "box1"},
@@ -114,7 +114,7 @@ void addLocks(platform::Library& lib) {
        .frames = 16,
        .picture = Picture::Safe},
   };
-  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
+  flagtable::addDialLocks(lib, locks);
 }
 
 // --- the tile board and its copy

@@ -21,25 +21,11 @@ const LevelTables& tables() {
     // A used-up item leaves when its close-up closes and at every start of play
     // (the Fruit Bowl only once the Plate its sequence gives is taken).
     // The two books leave together, whichever of them is shown.
-    struct Leaving {
-      std::vector<int> closeups;
-      const char* flag;
-      std::vector<int> removes;
-      std::vector<std::string> also = {};
-    };
-    const Leaving usedUp[] = {
-        {{kCrushedPaper}, "puzzlesolved1", {kCrushedPaper}},
-        {{kPot}, "coin_taken", {kPot}},
-        {.closeups = {kFruitBowl}, .flag = "puzzlesolved4", .removes = {kFruitBowl}, .also = {"plate_taken"}},
-        {{kBook1, kBook2}, "puzzlesolved2", {kBook2, kBook1}},
-        {{kPlate}, "puzzlesolved5", {kPlate}}};
-    for (auto& u : usedUp)
-      for (int item : u.removes) {
-        for (int shown : u.closeups)
-          l.closeRemovals.push_back(
-              {.item = itemName(shown), .flag = u.flag, .remove = item, .also = u.also});
-        l.resumeRemovals.push_back({u.flag, item, u.also});
-      }
+    addUsedUp(l, {{kCrushedPaper, "puzzlesolved1"},
+                  {kPot, "coin_taken"},
+                  {.item = kFruitBowl, .flag = "puzzlesolved4", .also = {"plate_taken"}}});
+    addUsedUpTogether(l, {kBook2, kBook1}, "puzzlesolved2");
+    addUsedUp(l, {{kPlate, "puzzlesolved5"}});
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title.delayMs = 500;

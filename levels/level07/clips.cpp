@@ -91,7 +91,7 @@ flagtable::DialLockArt exitLock() {
 }
 
 void addLocks(platform::Library& lib) {
-  const flagtable::DialLockArt locks[] = {
+  const std::vector<flagtable::DialLockArt> locks = {
       {.symbol = "XVXCVXVXV_65",
        .caption = "Cabinet",
        .spec = {.answer = kCabinetCode,
@@ -115,7 +115,7 @@ void addLocks(platform::Library& lib) {
        .dialFrames = 11,
        .picture = Picture::Safe},
   };
-  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
+  flagtable::addDialLocks(lib, locks);
   flagtable::DialLockArt exit = exitLock();
   exit.make = maker<flagtable::EndingDialLock>(exit.spec);
   flagtable::addDialLock(lib, exit);

@@ -21,15 +21,8 @@ const LevelTables& tables() {
     // Used-up items leave when their close-up closes and at every start of play.
     addUsedUp(l, {{kStick, "readymagnet_taken"}, {kJoystick1, "rjoystick_taken"}, {kCluePaper, "bulb_over"}});
     // The four Stones of the rooms go together once the niche's four are taken.
-    const std::vector<std::string> rest = {"rstone_taken2", "rstone_taken3", "rstone_taken4"};
-    for (int stone : {kStone1, kStone2, kStone3, kStone4}) {
-      l.closeRemovals.push_back({.item = itemName(stone),
-                                 .flag = "rstone_taken1",
-                                 .remove = kStone1,
-                                 .also = rest,
-                                 .more = {kStone2, kStone3, kStone4}});
-      l.resumeRemovals.push_back({"rstone_taken1", stone, rest});
-    }
+    addUsedUpTogether(l, {kStone1, kStone2, kStone3, kStone4}, "rstone_taken1",
+                      {"rstone_taken2", "rstone_taken3", "rstone_taken4"});
     l.rules = rules();
     l.rulesNeedVisible = false;
     l.title = titleRow(430);

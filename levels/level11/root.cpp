@@ -21,9 +21,7 @@ const LevelTables& tables() {
     // The Liquid Bowl goes once its lock is open, the four eggs once theirs
     // is: when a close-up of theirs closes, and at every start of play.
     addUsedUp(l, {{kLiquidBowl, "puzzlesolved3"}});
-    for (int shown : kEggs)
-      for (int egg : kEggs) l.closeRemovals.push_back({itemName(shown), "puzzlesolved8", egg});
-    for (int egg : kEggs) l.resumeRemovals.push_back({"puzzlesolved8", egg});
+    addUsedUpTogether(l, kEggs, "puzzlesolved8");
     l.rules = rules();
     l.title = titleRow(430);
     l.tapEffect.on = true;

@@ -21,12 +21,7 @@ const LevelTables& tables() {
     // The coins go once the four-dial box is open, the clue paper once the
     // rings are solved, the book once its button is taken: when a close-up
     // of theirs closes, and at every start of play.
-    for (int coin : kCoins)
-      l.closeRemovals.push_back({.item = itemName(coin),
-                                 .flag = "puzzlesolved3",
-                                 .remove = kCoin1,
-                                 .more = {kCoin2, kCoin3, kCoin4}});
-    for (int coin : kCoins) l.resumeRemovals.push_back({"puzzlesolved3", coin});
+    addUsedUpTogether(l, kCoins, "puzzlesolved3");
     addUsedUp(l, {{kCluePaper1, "puzzlesolved4"}, {kBook1, "button_taken3"}});
     l.rules = rules();
     l.rulesNeedVisible = false;

@@ -21,13 +21,7 @@ const LevelTables& tables() {
     // Used-up items leave when their close-up closes and at every start of
     // play, tested in this order; the four T-shirts leave together, whichever
     // of their close-ups closes.
-    const std::vector<int> tshirts = {kTShirt1, kTShirt2, kTShirt3, kTShirt4};
-    for (int c : tshirts)
-      l.closeRemovals.push_back({.item = itemName(c),
-                                 .flag = "puzzlesolved2",
-                                 .remove = tshirts.front(),
-                                 .more = {tshirts.begin() + 1, tshirts.end()}});
-    for (int r : tshirts) l.resumeRemovals.push_back({"puzzlesolved2", r});
+    addUsedUpTogether(l, {kTShirt1, kTShirt2, kTShirt3, kTShirt4}, "puzzlesolved2");
     addUsedUp(l, {{kHandBag, "puzzle_taken"},
                   {kPuzzle, "puzzlesolved3"},
                   {kCreamCluePaper, "puzzlesolved3"},

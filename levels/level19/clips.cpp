@@ -90,7 +90,7 @@ void addClues(platform::Library& lib) {
 
 void addLocks(platform::Library& lib) {
   using flagtable::DialLockArt;
-  const DialLockArt locks[] = {
+  const std::vector<DialLockArt> locks = {
       {.symbol = "Symbol8copy9_94",
        .caption = "Desk drawer",
        .spec = {.answer = kDrawerCode, .gate = "check5", .solved = "check6", .reward = "axe"},
@@ -131,7 +131,7 @@ void addLocks(platform::Library& lib) {
        .w = 340,
        .picture = P::Box},
   };
-  for (auto& lock : locks) flagtable::addDialLock(lib, lock);
+  flagtable::addDialLocks(lib, locks);
 }
 
 // Twelve tiles on a 4 x 3 board; each starts on its partner's marker.
