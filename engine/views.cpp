@@ -10,6 +10,7 @@
 #include "engine/props/kinds.h"
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "platform/compose.h"
 #include "platform/place_view.h"
 #include "platform/symbols.h"
@@ -102,7 +103,7 @@ Scene roomOf(int frame, int n, const std::vector<ZoomView>& views) {
     if (v.room != n || !v.spot) continue;
     standing[v.zoom] = static_cast<int>(s.pieces.standing.size());
     s.pieces.standing.push_back({s.children.size(), v.picture});
-    s.children.push_back(childAt("Spot_" + zoomLabel(v.zoom), zoomLabel(v.zoom)));
+    s.children.push_back(spotButton(v.zoom));
   }
   auto opener = [&](const ZoomView& v) {
     for (auto& from : views)
@@ -174,7 +175,7 @@ Scene viewRoom(int frame, int n, const std::vector<ZoomView>& views, int rooms,
   double x = Layout{}.scene.w - 60 - 100.0 * std::max(0, count - 1);
   for (int other = 1; other <= rooms; ++other)
     if (shows(other)) {
-      s.children.push_back(childAt("RoomButton" + std::to_string(other), roomLabel(other), x, 440));
+      s.children.push_back(roomButton(other, x));
       x += 100;
     }
   return s;

@@ -9,6 +9,7 @@
 #include "engine/props/kinds.h"
 #include "engine/scene_labels.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level21/level21.h"
 #include "platform/symbols.h"
@@ -236,7 +237,7 @@ Scene room(int n) {
   const std::vector<int> leads = n == 2 ? std::vector<int>{1, 3} : std::vector<int>{4 - n};
   double x = 560;
   for (int other : leads) {
-    s.children.push_back(childAt("RoomButton" + std::to_string(other), engine::roomLabel(other), x, 440));
+    s.children.push_back(engine::roomButton(other, x));
     x += 100;
   }
   return s;

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level25/level25.h"
 #include "platform/symbols.h"
@@ -80,7 +81,7 @@ const std::vector<View>& views() {
                 .room = 1,
                 .caption = "Boat",
                 .picture = P::Boat,
-                .children = {childAt("Boat_target", "boat"), childAt("Spot_zoom31", "zoom31", 590, 90)}}},
+                .children = {childAt("Boat_target", "boat"), engine::spotButton(31, 590, 90)}}},
       // "main2"
       {.frame = 27,
        .view = {.zoom = 9,

@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/props/kinds.h"
 #include "engine/symbols.h"
+#include "engine/view_buttons.h"
 #include "engine/views.h"
 #include "levels/level26/level26.h"
 #include "platform/symbols.h"
@@ -44,8 +45,7 @@ const std::vector<View>& views() {
       view(4, 1, "Basket", P::Basket, {childAt("Star2_holder", "holder_star_taken2")}),
       view(8, 1, "Door to room 3", P::Door, {childAt("Lock_main3", "dial_clickNum3_Corrected")}),
       view(10, 1, "Painting", P::Painting, {childAt("Clue_zoom10", "clue")}),
-      view(12, 1, "Poster", P::Poster,
-           {childAt("Clue_zoom12", "clue"), childAt("Spot_zoom13", "zoom13", 560, 90)}),
+      view(12, 1, "Poster", P::Poster, {childAt("Clue_zoom12", "clue"), engine::spotButton(13, 560, 90)}),
       view(17, 1, "Vase", P::Vase, {childAt("Half5_holder", "holder_symbol_taken5")}),
       view(18, 1, "Window", P::Window, {engine::decor()}),
       view(19, 1, "Drawer", P::Drawer, {childAt("Half6_holder", "holder_symbol_taken6")}),
